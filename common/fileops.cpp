@@ -1,0 +1,146 @@
+#include "fileops.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileOps {
+
+static bool writeAll(int fd, const char *p, qint64 n)
+{
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, size_t(n));
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += w;
+        n -= w;
+    }
+    return true;
+}
+
+bool syncDir(const QString &dir)
+{
+    int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        qDebug("FileOps::syncDir open failed dir:%s errno:%d", qPrintable(dir), errno);
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool syncFile(const QString &path)
+{
+    int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode)
+{
+    const QString dir = QFileInfo(path).absolutePath();
+    QByteArray tmpl = QFile::encodeName(path) + ".XXXXXX";
+    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) {
+        qDebug("FileOps::writeFileAtomic mkstemp failed path:%s errno:%d", qPrintable(path), errno);
+        return false;
+    }
+    bool ok = ::fchmod(fd, mode) == 0
+           && writeAll(fd, data.constData(), data.size())
+           && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok)
+        ok = ::rename(tmpl.constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok) {
+        qDebug("FileOps::writeFileAtomic failed path:%s errno:%d", qPrintable(path), errno);
+        ::unlink(tmpl.constData());
+        return false;
+    }
+    return syncDir(dir);
+}
+
+bool readFile(const QString &path, QByteArray *data)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    *data = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+bool copyFileAtomic(const QString &src, const QString &dst, int mode)
+{
+    QByteArray data;
+    if (!readFile(src, &data)) {
+        qDebug("FileOps::copyFileAtomic cannot read src:%s", qPrintable(src));
+        return false;
+    }
+    mode_t m = 0644;
+    if (mode >= 0) {
+        m = mode_t(mode);
+    } else {
+        struct stat st;
+        if (::stat(QFile::encodeName(src).constData(), &st) == 0)
+            m = st.st_mode & 07777;
+    }
+    return writeFileAtomic(dst, data, m);
+}
+
+bool removeFile(const QString &path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
+        return true;
+    qDebug("FileOps::removeFile failed path:%s errno:%d", qPrintable(path), errno);
+    return false;
+}
+
+bool moveFile(const QString &src, const QString &dst)
+{
+    if (::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) != 0) {
+        qDebug("FileOps::moveFile failed src:%s dst:%s errno:%d", qPrintable(src), qPrintable(dst), errno);
+        return false;
+    }
+    return syncDir(QFileInfo(dst).absolutePath());
+}
+
+bool makeDirs(const QString &dir)
+{
+    return QDir().mkpath(dir);
+}
+
+bool isSafeName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
+        return false;
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+QString childPath(const QString &dir, const QString &name)
+{
+    if (!isSafeName(name))
+        return QString();
+    QString d = dir;
+    while (d.endsWith(QLatin1Char('/')) && d.size() > 1)
+        d.chop(1);
+    return d + QLatin1Char('/') + name;
+}
+
+} // namespace FileOps

@@ -1,0 +1,49 @@
+#ifndef FILEOPS_H
+#define FILEOPS_H
+
+#include <QByteArray>
+#include <QString>
+#include <sys/types.h>
+
+// File work without a shell.  All paths here are real paths (already passed
+// through unitPath()).  Every function reports failure by its result and
+// prints one debug line naming what failed.
+namespace FileOps {
+
+// Replaces `path` with `data` so that a power cut leaves either the old or the
+// new file whole: a temporary file beside it is written and fsync'ed, renamed
+// over the target and the folder is fsync'ed.  `mode` is applied to the new
+// file (0600 for files holding secrets).
+bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode = 0644);
+
+// Copies `src` over `dst` in the same safe way.  With mode -1 the new file
+// takes the mode of `src`.
+bool copyFileAtomic(const QString &src, const QString &dst, int mode = -1);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool readFile(const QString &path, QByteArray *data);
+
+// Removes a file; a file that does not exist counts as removed.
+bool removeFile(const QString &path);
+
+// Renames a file and syncs the target's folder.
+bool moveFile(const QString &src, const QString &dst);
+
+// fsync of a file and of a folder.
+bool syncFile(const QString &path);
+bool syncDir(const QString &dir);
+
+// Creates a folder and its parents.
+bool makeDirs(const QString &dir);
+
+// A file name that came from media, the network or a remote client is safe
+// when it is a single non-empty path component: no '/', not "." or "..",
+// no ".." anywhere and no control characters.
+bool isSafeName(const QString &name);
+
+// `dir`/`name` for a safe name, else an empty string.
+QString childPath(const QString &dir, const QString &name);
+
+} // namespace FileOps
+
+#endif

@@ -1,0 +1,2 @@
+#include "dal.h"
+extern "C" int DalInit(void) { return 0; }

@@ -1,0 +1,109 @@
+#include "fileops.h"
+#include "unitpath.h"
+#include "sandbox.h"
+
+#include <QtTest>
+#include <sys/stat.h>
+
+class TestUnitPath : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mapping_data();
+    void mapping();
+    void atomicWrite();
+    void atomicWriteFailsInMissingFolder();
+    void copyKeepsMode();
+    void safeNames_data();
+    void safeNames();
+};
+
+void TestUnitPath::mapping_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unset") << QString() << "/dvr/default.conf" << "/dvr/default.conf";
+    QTest::newRow("slash") << "/" << "/tmp/SYSTEM.log" << "/tmp/SYSTEM.log";
+    QTest::newRow("sandbox") << "/srv/box" << "/var/volatile/web_account.txt" << "/srv/box/var/volatile/web_account.txt";
+    QTest::newRow("trailing slash") << "/srv/box//" << "/data0/data.db6" << "/srv/box/data0/data.db6";
+    QTest::newRow("relative path") << "/srv/box" << "backup" << "/srv/box/backup";
+}
+
+void TestUnitPath::mapping()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    const QByteArray saved = qgetenv("DVR_ROOT");
+    if (root.isNull())
+        qunsetenv("DVR_ROOT");
+    else
+        qputenv("DVR_ROOT", root.toLocal8Bit());
+    QCOMPARE(unitPath(path), expected);
+    QCOMPARE(unitPath(path.toUtf8().constData()), expected);
+    QCOMPARE(unitRootIsSystem(), root.isEmpty() || root == "/");
+    qputenv("DVR_ROOT", saved);
+}
+
+void TestUnitPath::atomicWrite()
+{
+    Sandbox box;
+    const QString p = unitPath("/dvr/x.conf");
+    QVERIFY(FileOps::writeFileAtomic(p, "one", 0600));
+    QVERIFY(FileOps::writeFileAtomic(p, "two", 0600));
+    QByteArray d;
+    QVERIFY(FileOps::readFile(p, &d));
+    QCOMPARE(d, QByteArray("two"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(p).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    // No temporary file is left behind.
+    QCOMPARE(QDir(unitPath("/dvr")).entryList(QDir::Files), QStringList{"x.conf"});
+}
+
+void TestUnitPath::atomicWriteFailsInMissingFolder()
+{
+    Sandbox box;
+    QVERIFY(!FileOps::writeFileAtomic(unitPath("/nowhere/x.conf"), "data"));
+    QVERIFY(!FileOps::copyFileAtomic(unitPath("/dvr/missing"), unitPath("/dvr/y")));
+    QVERIFY(!QFile::exists(unitPath("/dvr/y")));
+}
+
+void TestUnitPath::copyKeepsMode()
+{
+    Sandbox box;
+    QVERIFY(FileOps::writeFileAtomic(unitPath("/dvr/a"), "secret", 0600));
+    QVERIFY(FileOps::copyFileAtomic(unitPath("/dvr/a"), unitPath("/tmp/a")));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(unitPath("/tmp/a")).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    QVERIFY(FileOps::removeFile(unitPath("/tmp/a")));
+    QVERIFY(FileOps::removeFile(unitPath("/tmp/a")));
+}
+
+void TestUnitPath::safeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("plain") << "dvr.conf" << true;
+    QTest::newRow("firmware") << "DVR_1.2.fwr" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dotdot") << ".." << false;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("escape") << "../../etc/passwd" << false;
+    QTest::newRow("newline") << "a\nb" << false;
+    QTest::newRow("semicolon stays a name") << "a;rm -rf x" << true;
+}
+
+void TestUnitPath::safeNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QCOMPARE(FileOps::isSafeName(name), safe);
+    QCOMPARE(FileOps::childPath("/backup", name).isEmpty(), !safe);
+}
+
+QTEST_GUILESS_MAIN(TestUnitPath)
+#include "tst_unitpath.moc"
