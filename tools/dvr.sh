@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test of the recorder on a Debian 12 machine.
+#
+#   tools/dvr.sh run [SANDBOX]   install what is missing, build, prepare a unit
+#                                root (default ./sandbox) and start the recorder
+#                                on the simulated device library
+#   tools/dvr.sh test            install what is missing, build and run every test
+#
+# Environment: BUILD_DIR (default ./build), JOBS (default: number of cores).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD_DIR:-$here/build}
+jobs=${JOBS:-$(nproc)}
+
+packages=(cmake g++ make pkg-config
+          qtbase5-dev qttools5-dev qttools5-dev-tools libhangul-dev
+          fonts-dejavu-core fonts-nanum fonts-wqy-microhei fonts-ipafont-gothic)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -q
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+}
+
+build_all() {
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$build" -j "$jobs"
+}
+
+# Lays out a unit root: the unit's folders and the files a unit ships with.
+prepare_sandbox() {
+    local root=$1
+    mkdir -p "$root"/{dvr,tmp,backup,var/volatile}
+    [ -f "$root/dvr/default.conf" ] || cp "$here/res/unit/default.conf" "$root/dvr/default.conf"
+    touch "$root/dvr/board_ok.txt"
+    if [ -f "$build/img_res.png" ]; then
+        cp "$build/img_res.png" "$root/dvr/img_res.png"
+        cp "$build/img_res.png" "$root/dvr/img_res.png.bak"
+    fi
+    # The unit's font folder: the families the screens ask for, served by
+    # free fonts.
+    local f
+    for f in /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+             /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+             /usr/share/fonts/truetype/nanum/NanumGothic.ttf \
+             /usr/share/fonts/truetype/wqy/wqy-microhei.ttc \
+             /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf; do
+        [ -f "$f" ] && cp "$f" "$root/dvr/"
+    done
+    return 0
+}
+
+cmd=${1:-}
+case "$cmd" in
+    test)
+        install_missing
+        build_all
+        cd "$build"
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
+        ;;
+    run)
+        install_missing
+        build_all
+        root=$(realpath -m "${2:-$here/sandbox}")
+        prepare_sandbox "$root"
+        export DVR_ROOT=$root
+        if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+            export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+        fi
+        echo "Unit root: $root"
+        exec "$build/ui/main/dvr"
+        ;;
+    *)
+        echo "usage: $0 run [SANDBOX] | test" >&2
+        exit 2
+        ;;
+esac
