@@ -1,0 +1,177 @@
+#include "texthelpers.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextCodec>
+#include <QTextEncoder>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const int MIB_UTF8 = 106;
+const int STR_BUF_SIZE = 256;
+
+// text encoded with codec, at most maxBytes long, cut between characters.
+QByteArray encodeFitted(QTextCodec *codec, const QString &text, int maxBytes)
+{
+    if (codec->mibEnum() == MIB_UTF8) {
+        QByteArray out = text.toUtf8();
+        out.truncate(utf8PrefixLength(out.constData(), out.size(), maxBytes));
+        return out;
+    }
+    QByteArray out = codec->fromUnicode(text);
+    if (out.size() <= maxBytes)
+        return out;
+    // Too long: encode one character (one code point) at a time and stop
+    // before the first that no longer fits.
+    out.clear();
+    QTextEncoder encoder(codec, QTextCodec::IgnoreHeader);
+    for (int i = 0; i < text.size();) {
+        const int n = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QByteArray part = encoder.fromUnicode(text.mid(i, n));
+        if (out.size() + part.size() > maxBytes)
+            break;
+        out += part;
+        i += n;
+    }
+    return out;
+}
+
+// text encoded into a field of size bytes, zero-terminated; returns 0.
+int storeEncoded(QTextCodec *codec, char *dest, const QString &text, int size)
+{
+    if (!dest || size <= 0)
+        return 0;
+    const QByteArray bytes = encodeFitted(codec, text, size - 1);
+    memcpy(dest, bytes.constData(), bytes.size());
+    dest[bytes.size()] = '\0';
+    return 0;
+}
+
+QTextCodec *utf8Codec()
+{
+    return QTextCodec::codecForMib(MIB_UTF8);
+}
+
+} // namespace
+
+void drawFittedText(QPainter *painter, const QRect &box, int flags, const QString &text)
+{
+    const int boxWidth = box.width();
+    if (text.isEmpty() || boxWidth <= 0)
+        return;
+    const int textWidth = painter->fontMetrics().horizontalAdvance(text);
+    if (textWidth < boxWidth) {
+        painter->drawText(box, flags, text);
+        return;
+    }
+    const QFont saved = painter->font();
+    QFont narrow = saved;
+    narrow.setStretch(qMax(1, boxWidth * 90 / textWidth));
+    painter->setFont(narrow);
+    painter->drawText(box, flags, text);
+    painter->setFont(saved);
+}
+
+QString formatDecimal(double value, int decimals)
+{
+    decimals = qBound(0, decimals, 9);
+    qint64 p = 1;
+    for (int i = 0; i < decimals; ++i)
+        p *= 10;
+    double scaled = value * p;
+    // A product such as 0.29 * 100 = 28.999999999999996 stands for 29; only
+    // digits that the value really has beyond `decimals` are cut.
+    const double nearest = std::round(scaled);
+    if (std::fabs(scaled - nearest) < 1e-9 * qMax(1.0, std::fabs(scaled)))
+        scaled = nearest;
+    const qint64 whole = qint64(scaled);
+    const qint64 fraction = whole % p;
+    if (fraction == 0)
+        return QString::number(whole / p);
+    return QString::fromLatin1("%1%2.%3")
+        .arg(value < 0 ? QLatin1String("-") : QLatin1String(""))
+        .arg(qAbs(whole / p))
+        .arg(qAbs(fraction), decimals, 10, QLatin1Char('0'));
+}
+
+QString resolutionLabel(int width, int height)
+{
+    if (width == 1920 && height == 1080)
+        return QStringLiteral("1080P");
+    if (width == 1280 && height == 720)
+        return QStringLiteral("720P");
+    const bool fullHeight = height == 576 || height == 480;
+    const bool halfHeight = height == 288 || height == 240;
+    if ((width == 944 || width == 960) && fullHeight)
+        return QStringLiteral("960H");
+    if ((width == 704 || width == 720) && fullHeight)
+        return QStringLiteral("D1");
+    if ((width == 704 || width == 720) && halfHeight)
+        return QStringLiteral("2CIF");
+    if ((width == 352 || width == 360) && halfHeight)
+        return QStringLiteral("CIF");
+    return QString::asprintf("%dx%d", width, height);
+}
+
+int utf8PrefixLength(const char *bytes, int len, int maxBytes)
+{
+    if (len <= maxBytes)
+        return qMax(len, 0);
+    if (maxBytes <= 0)
+        return 0;
+    // bytes[maxBytes] is the first byte left out; while it continues a
+    // character, that character starts earlier and is left out whole.
+    int n = maxBytes;
+    for (int back = 0; back < 3 && (uchar(bytes[n]) & 0xC0) == 0x80; ++back)
+        --n;
+    if ((uchar(bytes[n]) & 0xC0) == 0x80)
+        return maxBytes; // no character start nearby: not UTF-8, cut at the limit
+    return n;
+}
+
+int toUtf8Buf(char *dest, const QString &text, int size)
+{
+    return storeEncoded(utf8Codec(), dest, text, size);
+}
+
+const char *toUtf8Str(const QString &text)
+{
+    static thread_local char buf[STR_BUF_SIZE];
+    toUtf8Buf(buf, text, sizeof(buf));
+    return buf;
+}
+
+QString fromUtf8Str(const char *bytes)
+{
+    return utf8Codec()->toUnicode(bytes);
+}
+
+QString fromLocalStr(const char *bytes)
+{
+    return QTextCodec::codecForLocale()->toUnicode(bytes);
+}
+
+int toLocalBuf(char *dest, const QString &text, int size)
+{
+    return storeEncoded(QTextCodec::codecForLocale(), dest, text, size);
+}
+
+const char *toLocalStr(const QString &text)
+{
+    static thread_local char buf[STR_BUF_SIZE];
+    toLocalBuf(buf, text, sizeof(buf));
+    return buf;
+}
+
+int localToLocalBuf(char *dest, const char *bytes, int size)
+{
+    return toLocalBuf(dest, fromLocalStr(bytes), size);
+}
+
+int localToUtf8Buf(char *dest, const char *bytes, int size)
+{
+    return toUtf8Buf(dest, fromLocalStr(bytes), size);
+}

@@ -1,0 +1,45 @@
+#ifndef TEXTHELPERS_H
+#define TEXTHELPERS_H
+
+#include <QString>
+
+class QPainter;
+class QRect;
+
+// Small text tools shared by every screen: fitting a label into its box,
+// number and resolution labels, and moving text between QString and the
+// fixed char fields of settings records and device-library structures.
+//
+// Every copy into a fixed field of `size` bytes stores at most size-1 bytes
+// and a terminating zero, and never splits a character.  The functions that
+// return a pointer use a buffer of the calling thread, valid until that
+// thread's next call of the same function.
+
+// Draws text in box with the painter's font, narrowed (font stretch) when it
+// would not fit; the painter's font is restored afterwards.
+void drawFittedText(QPainter *painter, const QRect &box, int flags, const QString &text);
+
+// value with up to `decimals` digits after the point, cut (not rounded);
+// no point when those digits are all zero ("2", "0.25", "-1.5").
+QString formatDecimal(double value, int decimals);
+
+// "1080P", "720P", "960H", "D1", "2CIF", "CIF" or "<w>x<h>".
+QString resolutionLabel(int width, int height);
+
+// Length of the longest prefix of the len bytes of UTF-8 at bytes that is at
+// most maxBytes long and ends on a character boundary.
+int utf8PrefixLength(const char *bytes, int len, int maxBytes);
+
+// UTF-8 <-> QString.  toUtf8Buf returns 0.
+int toUtf8Buf(char *dest, const QString &text, int size);
+const char *toUtf8Str(const QString &text);
+QString fromUtf8Str(const char *bytes);
+
+// The same through the codec of the locale.  The *Buf functions return 0.
+QString fromLocalStr(const char *bytes);
+int toLocalBuf(char *dest, const QString &text, int size);
+const char *toLocalStr(const QString &text);
+int localToLocalBuf(char *dest, const char *bytes, int size);
+int localToUtf8Buf(char *dest, const char *bytes, int size);
+
+#endif

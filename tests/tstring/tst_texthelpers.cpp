@@ -1,0 +1,259 @@
+#include "texthelpers.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <thread>
+
+class TstTextHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fittedText_data();
+    void fittedText();
+    void fittedTextNothingToDraw();
+    void decimal_data();
+    void decimal();
+    void resolution_data();
+    void resolution();
+    void utf8Buf_data();
+    void utf8Buf();
+    void utf8Str();
+    void localCodec_data();
+    void localCodec();
+};
+
+namespace {
+
+QImage render(const QFont &font, const std::function<void(QPainter &)> &draw)
+{
+    QImage image(400, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    draw(painter);
+    return image;
+}
+
+} // namespace
+
+void TstTextHelpers::fittedText_data()
+{
+    QTest::addColumn<int>("widthChange");  // box width - text width
+    QTest::addColumn<int>("halve");        // 1: box half as wide as the text
+    QTest::addColumn<int>("stretch");      // 0: unchanged, -1: box * 90 / text
+
+    QTest::newRow("one pixel wider") << 1 << 0 << 0;
+    QTest::newRow("exactly as wide") << 0 << 0 << 90;
+    QTest::newRow("one pixel narrower") << -1 << 0 << -1;
+    QTest::newRow("twice as wide") << 0 << 1 << -1;
+}
+
+void TstTextHelpers::fittedText()
+{
+    QFETCH(int, widthChange);
+    QFETCH(int, halve);
+    QFETCH(int, stretch);
+
+    const QString text = QStringLiteral("Motion Detection");
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    const int boxWidth = (halve ? textWidth / 2 : textWidth) + widthChange;
+    if (stretch < 0)
+        stretch = boxWidth * 90 / textWidth;
+    const QRect box(10, 5, boxWidth, 30);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+
+    QFont fontBefore;
+    QFont fontAfter;
+    const QImage fitted = render(font, [&](QPainter &p) {
+        fontBefore = p.font();
+        drawFittedText(&p, box, flags, text);
+        fontAfter = p.font();
+    });
+    QCOMPARE(fontAfter, fontBefore);
+
+    QFont expectedFont = font;
+    if (stretch)
+        expectedFont.setStretch(stretch);
+    const QImage expected = render(expectedFont, [&](QPainter &p) { p.drawText(box, flags, text); });
+    QVERIFY(fitted == expected);
+
+    const QImage plain = render(font, [&](QPainter &p) { p.drawText(box, flags, text); });
+    QCOMPARE(fitted == plain, stretch == 0);
+}
+
+void TstTextHelpers::fittedTextNothingToDraw()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    const QImage blank = render(font, [](QPainter &) {});
+    for (const QRect &box : {QRect(10, 5, 0, 30), QRect(10, 5, -4, 30)}) {
+        QVERIFY(render(font, [&](QPainter &p) { drawFittedText(&p, box, 0, QString()); }) == blank);
+        QVERIFY(render(font, [&](QPainter &p) { drawFittedText(&p, box, 0, QStringLiteral("x")); })
+                == blank);
+    }
+}
+
+void TstTextHelpers::decimal_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("-0.25/2") << -0.25 << 2 << "-0.25";
+    QTest::newRow("0.25/2") << 0.25 << 2 << "0.25";
+    QTest::newRow("0.5/1") << 0.5 << 1 << "0.5";
+    QTest::newRow("-0.5/1") << -0.5 << 1 << "-0.5";
+    QTest::newRow("1.0/1") << 1.0 << 1 << "1";
+    QTest::newRow("-1.0/1") << -1.0 << 1 << "-1";
+    QTest::newRow("2.0/1") << 2.0 << 1 << "2";
+    QTest::newRow("-64.0/1") << -64.0 << 1 << "-64";
+    QTest::newRow("0.04/1") << 0.04 << 1 << "0";
+    QTest::newRow("-0.04/1") << -0.04 << 1 << "0";
+    QTest::newRow("1.05/2") << 1.05 << 2 << "1.05";
+    QTest::newRow("1.5/2") << 1.5 << 2 << "1.50";
+    QTest::newRow("-1.5/1") << -1.5 << 1 << "-1.5";
+    QTest::newRow("2.99/1 cut") << 2.99 << 1 << "2.9";
+    QTest::newRow("0.29/2 binary form") << 0.29 << 2 << "0.29";
+    QTest::newRow("4.35/2 binary form") << 4.35 << 2 << "4.35";
+    QTest::newRow("931.5/1") << 931.5 << 1 << "931.5";
+    QTest::newRow("7.9/0") << 7.9 << 0 << "7";
+}
+
+void TstTextHelpers::decimal()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(formatDecimal(value, decimals), text);
+}
+
+void TstTextHelpers::resolution_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("1080P") << 1920 << 1080 << "1080P";
+    QTest::newRow("720P") << 1280 << 720 << "720P";
+    QTest::newRow("960H 944x480") << 944 << 480 << "960H";
+    QTest::newRow("960H 960x576") << 960 << 576 << "960H";
+    QTest::newRow("D1 720x576") << 720 << 576 << "D1";
+    QTest::newRow("D1 704x480") << 704 << 480 << "D1";
+    QTest::newRow("2CIF 720x240") << 720 << 240 << "2CIF";
+    QTest::newRow("2CIF 704x288") << 704 << 288 << "2CIF";
+    QTest::newRow("CIF 352x288") << 352 << 288 << "CIF";
+    QTest::newRow("CIF 360x240") << 360 << 240 << "CIF";
+    QTest::newRow("944x240") << 944 << 240 << "944x240";
+    QTest::newRow("352x576") << 352 << 576 << "352x576";
+    QTest::newRow("1280x1024") << 1280 << 1024 << "1280x1024";
+    QTest::newRow("960x1080") << 960 << 1080 << "960x1080";
+}
+
+void TstTextHelpers::resolution()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(QString, label);
+    QCOMPARE(resolutionLabel(w, h), label);
+}
+
+void TstTextHelpers::utf8Buf_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("stored");
+
+    const QString ae = QStringLiteral("\u00e4");
+    QTest::newRow("11 bytes into 8") << "abcdefghijk" << 8 << QByteArray("abcdefg");
+    QTest::newRow("size 1") << "abc" << 1 << QByteArray("");
+    QTest::newRow("exact fit") << "abcdefg" << 8 << QByteArray("abcdefg");
+    QTest::newRow("2-byte char would split") << "a" + ae << 3 << QByteArray("a");
+    QTest::newRow("2-byte char fits") << "a" + ae << 4 << QByteArray("a\xc3\xa4");
+    QTest::newRow("3-byte chars") << QStringLiteral("\u65e5\u672c\u8a9e") << 8
+                                  << QByteArray("\xe6\x97\xa5\xe6\x9c\xac");
+    QTest::newRow("4-byte char") << QStringLiteral("x\U0001F600") << 5 << QByteArray("x");
+    QTest::newRow("4-byte char fits") << QStringLiteral("x\U0001F600") << 6
+                                      << QByteArray("x\xf0\x9f\x98\x80");
+}
+
+void TstTextHelpers::utf8Buf()
+{
+    QFETCH(QString, text);
+    QFETCH(int, size);
+    QFETCH(QByteArray, stored);
+
+    char buf[16];
+    memset(buf, 'X', sizeof(buf));
+    QCOMPARE(toUtf8Buf(buf, text, size), 0);
+    QCOMPARE(QByteArray(buf), stored);
+    for (int i = size; i < int(sizeof(buf)); ++i)
+        QCOMPARE(buf[i], 'X');  // nothing past the field
+    QCOMPARE(fromUtf8Str(buf), QString::fromUtf8(stored));
+}
+
+void TstTextHelpers::utf8Str()
+{
+    const QString longText(200, QChar(0xE9));  // 400 bytes of UTF-8
+    const QByteArray mine(toUtf8Str(longText));
+    QCOMPARE(mine.size(), 254);
+    QCOMPARE(QString::fromUtf8(mine), QString(127, QChar(0xE9)));
+
+    // Each thread has its own buffer.
+    const char *kept = toUtf8Str(QStringLiteral("main"));
+    std::thread other([] { toUtf8Str(QStringLiteral("other thread")); });
+    other.join();
+    QCOMPARE(QByteArray(kept), QByteArray("main"));
+    QCOMPARE(fromUtf8Str(nullptr), QString());
+}
+
+void TstTextHelpers::localCodec_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("local");
+
+    QTest::newRow("latin-1") << QByteArray("ISO-8859-1") << QStringLiteral("\u00e4\u00f6\u00fc")
+                             << 3 << QByteArray("\xe4\xf6");
+    QTest::newRow("shift-jis whole chars")
+        << QByteArray("Shift-JIS") << QStringLiteral("\u65e5\u672c\u8a9e") << 6
+        << QByteArray("\x93\xfa\x96\x7b");
+    QTest::newRow("utf-8 locale") << QByteArray("UTF-8") << QStringLiteral("\u00e4\u00e4") << 4
+                                  << QByteArray("\xc3\xa4");
+}
+
+void TstTextHelpers::localCodec()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(QString, text);
+    QFETCH(int, size);
+    QFETCH(QByteArray, local);
+
+    QTextCodec *c = QTextCodec::codecForName(codec);
+    QVERIFY(c);
+    QTextCodec::setCodecForLocale(c);
+
+    char buf[16];
+    QCOMPARE(toLocalBuf(buf, text, size), 0);
+    QCOMPARE(QByteArray(buf), local);
+    const QString decoded = fromLocalStr(local.constData());
+    QVERIFY(text.startsWith(decoded));
+    QCOMPARE(QByteArray(toLocalStr(text)), c->fromUnicode(text));
+
+    char again[16];
+    QCOMPARE(localToLocalBuf(again, local.constData(), size), 0);
+    QCOMPARE(QByteArray(again), local);
+    QCOMPARE(localToUtf8Buf(again, local.constData(), sizeof(again)), 0);
+    QCOMPARE(QByteArray(again), decoded.toUtf8());
+
+    QTextCodec::setCodecForLocale(nullptr);
+}
+
+QTEST_MAIN(TstTextHelpers)
+#include "tst_texthelpers.moc"
