@@ -1,8 +1,12 @@
 #include "tstring.h"
 
+#include "tdefault.h"
 #include "texthelpers.h"
+#include "tfonts.h"
+#include "tres.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFont>
 
 TString *g_string = nullptr;
 
@@ -603,10 +607,147 @@ const char *const s_sources[] = {
 static_assert(sizeof(s_sources) / sizeof(s_sources[0]) == STR_ID_COUNT,
               "one source text slot per id");
 
+struct LangEntry {
+    const char *catalogue;
+    const char *name;
+};
+
+const LangEntry s_languages[LANG_COUNT] = {
+    {":/lang_chn.qm", "Chinese"},
+    {":/lang_cze.qm", "Czech"},
+    {":/lang_deu.qm", "Deutsch"},
+    {":/lang_eng.qm", "English"},
+    {":/lang_fin.qm", "Finland"},
+    {":/lang_fra.qm", "French"},
+    {":/lang_heb.qm", "Hebrew"},
+    {":/lang_hun.qm", "Hungarian"},
+    {":/lang_ita.qm", "Italian"},
+    {":/lang_jpn.qm", "Japanese"},
+    {":/lang_kor.qm", "Korean"},
+    {":/lang_nor.qm", "Norwegian"},
+    {":/lang_per.qm", "Persian"},
+    {":/lang_pol.qm", "Polish"},
+    {":/lang_prt.qm", "Portuguese"},
+    {":/lang_rus.qm", "Russian"},
+    {":/lang_svk.qm", "Slovakia"},
+    {":/lang_esp.qm", "Spanish"},
+    {":/lang_swe.qm", "Swedish"},
+    {":/lang_tha.qm", "Thai"},
+    {":/lang_tpe.qm", "Taiwanese"},
+    {":/lang_tur.qm", "Turkish"},
+    {":/lang_vnm.qm", "Vietnamese"},
+};
+
+const int kOemDum = 2;
+const int kOemOsra = 4;
+const int kOemGorl = 9;
+
+int edition()
+{
+    return g_default ? g_default->getOem() : 0;
+}
+
+int scaled(int n)
+{
+    return g_res ? g_res->scaled(n) : n;
+}
+
+const char *fontFamily(const QString &name)
+{
+    if (name == QLatin1String("Japanese"))
+        return TFonts::Japanese;
+    if (name == QLatin1String("Chinese") || name == QLatin1String("Taiwanese"))
+        return TFonts::Chinese;
+    if (name == QLatin1String("Korean"))
+        return TFonts::Korean;
+    return TFonts::Latin;
+}
+
 } // namespace
+
+// The catalogues are a resource of the static library that no code refers
+// to by symbol, so it has to be registered by name.
+static void registerCatalogues()
+{
+    Q_INIT_RESOURCE(lang);
+}
 
 TString::TString()
 {
+    registerCatalogues();
+    TFonts::substituteFamilies();
+
+    // Catalogue names are taken as they stand: no search delimiters, no
+    // suffix.  A catalogue that fails to load translates nothing.
+    const QString none(QLatin1String(""));
+    const int oem = edition();
+    for (int i = 0; i < LANG_COUNT; ++i) {
+        const bool offered = (oem != kOemDum && oem != kOemOsra) || i == LANG_ENG || i == LANG_KOR;
+        if (!offered)
+            continue;
+        m_langNames[i] = QLatin1String(s_languages[i].name);
+        m_translators[i].load(QLatin1String(s_languages[i].catalogue), none, none, none);
+    }
+}
+
+void TString::setLanguage(const QString &newName, const QString &oldName)
+{
+    const int newSlot = languageSlot(newName);
+    const int oldSlot = languageSlot(oldName);
+    if (oldSlot >= 0)
+        QCoreApplication::removeTranslator(&m_translators[oldSlot]);
+    if (newSlot >= 0)
+        QCoreApplication::installTranslator(&m_translators[newSlot]);
+
+    QFont font;
+    font.setFamily(QLatin1String(fontFamily(newName)));
+    font.setPointSize(fontPointSize());
+    font.setWeight(75);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.0);
+    font.setWordSpacing(1.0);
+    font.setFixedPitch(true);
+    QApplication::setFont(font);
+}
+
+int TString::fontPointSize() const
+{
+    switch (edition()) {
+    case kOemOsra:
+        return scaled(m_displayRes && m_displayRes() == 1 ? 23 : 18);
+    case kOemGorl:
+        return scaled(14);
+    default:
+        return scaled(12);
+    }
+}
+
+int TString::languageSlot(const QString &name) const
+{
+    for (int i = 0; i < LANG_COUNT; ++i) {
+        if (m_langNames[i] == name)
+            return i;
+    }
+    return -1;
+}
+
+int TString::indexOfLanguage(const QString &name) const
+{
+    return languageList().indexOf(name);
+}
+
+QString TString::languageAt(int pos) const
+{
+    return languageList().value(pos);
+}
+
+QStringList TString::languageList() const
+{
+    QStringList list;
+    for (const QString &name : m_langNames) {
+        if (!name.isEmpty())
+            list << name;
+    }
+    return list;
 }
 
 QString TString::textById(unsigned id)

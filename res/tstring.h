@@ -3,6 +3,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+#include <functional>
 
 // Text ids: every text the recorder shows or logs in the user's language is
 // named by one of these numbers and turned into a string only when it is
@@ -598,17 +602,56 @@ enum StrId : unsigned {
 // Number of id slots (0..584).
 static const unsigned STR_ID_COUNT = 585;
 
+// Language slots: one translator and display name per slot.
+enum LangSlot {
+    LANG_CHN = 0,
+    LANG_CZE,
+    LANG_DEU,
+    LANG_ENG,
+    LANG_FIN,
+    LANG_FRA,
+    LANG_HEB,
+    LANG_HUN,
+    LANG_ITA,
+    LANG_JPN,
+    LANG_KOR,
+    LANG_NOR,
+    LANG_PER,
+    LANG_POL,
+    LANG_PRT,
+    LANG_RUS,
+    LANG_SVK,
+    LANG_ESP,
+    LANG_SWE,
+    LANG_THA,
+    LANG_TPE,
+    LANG_TUR,
+    LANG_VNM,
+    LANG_COUNT
+};
+
 // The text catalogue.  An id maps to a fixed English source text that is
 // looked up in the translation context "TString" through the translators
 // installed in the application; a catalogue that lacks a text leaves it in
 // English.  Nothing is cached, so a change of the installed translator shows
 // at the next lookup.  TString::tr (from Q_OBJECT) translates in the same
 // context.
+//
+// The object also owns the 23 language slots: a translator loaded from the
+// resource tree (":/lang_*.qm") and the display name the OSD settings store.
+// Editions 2 and 4 offer only English and Korean; the other slots stay
+// empty there.  Languages are switched on the GUI thread only.
 class TString : public QObject
 {
     Q_OBJECT
 
 public:
+    // `res` of the working DISPLAY group, which sets the font size of
+    // edition 4.
+    using DisplayResSource = std::function<int()>;
+
+    // Reads the edition from g_default (standard edition when there is none)
+    // and loads every slot's catalogue; installs nothing.
     TString();
 
     // The text of id in the current language; empty for id 180 and for any
@@ -619,6 +662,30 @@ public:
     // character boundary.  The buffer belongs to the calling thread and
     // stays unchanged until that thread's next call.
     static const char *textUtf8ById(unsigned id);
+
+    // Removes the translator of oldName's slot, installs the one of
+    // newName's slot (names no slot holds are passed over) and makes the
+    // font of newName the application font.
+    void setLanguage(const QString &newName, const QString &oldName);
+
+    // The first slot whose display name is name exactly (empty slots
+    // included), else -1.
+    int languageSlot(const QString &name) const;
+    // Position of name among the offered languages, else -1.
+    int indexOfLanguage(const QString &name) const;
+    // The offered language at pos; empty when pos is out of range.
+    QString languageAt(int pos) const;
+    // The offered languages in slot order.
+    QStringList languageList() const;
+
+    void setDisplayResSource(DisplayResSource source) { m_displayRes = std::move(source); }
+
+private:
+    int fontPointSize() const;
+
+    QTranslator m_translators[LANG_COUNT];
+    QString m_langNames[LANG_COUNT];
+    DisplayResSource m_displayRes;
 };
 
 // The one catalogue of the application, created at start-up.

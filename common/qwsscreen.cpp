@@ -1,0 +1,106 @@
+#include "qwsscreen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include "unitpath.h"
+
+namespace QwsScreen {
+
+static QRect envGeometry(const char *name, const QRect &fallback)
+{
+    QRect rect = fallback;
+    parseGeometry(qgetenv(name), &rect);
+    return rect;
+}
+
+bool parseGeometry(const QByteArray &text, QRect *rect)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{1,5})x(\\d{1,5})(?:\\+(\\d{1,5})\\+(\\d{1,5}))?$"));
+    QRegularExpressionMatch m = re.match(QString::fromLatin1(text));
+    if (!m.hasMatch())
+        return false;
+    int w = m.captured(1).toInt();
+    int h = m.captured(2).toInt();
+    if (w <= 0 || h <= 0)
+        return false;
+    *rect = QRect(m.captured(3).toInt(), m.captured(4).toInt(), w, h);
+    return true;
+}
+
+QRect screenRect()
+{
+    return envGeometry("QWS_SIZE", QRect(0, 0, 1280, 720));
+}
+
+QRect cvbsRect()
+{
+    return envGeometry("CVBS_SIZE", QRect());
+}
+
+QString fontDir()
+{
+    QByteArray dir = qgetenv("QT_QWS_FONTDIR");
+    if (dir.isEmpty())
+        return QString();
+    return unitPath(QFile::decodeName(dir));
+}
+
+int loadFonts()
+{
+    static bool loaded = false;
+    if (loaded || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return 0;
+    loaded = true;
+    QString dir = fontDir();
+    if (dir.isEmpty())
+        return 0;
+    int added = 0;
+    const QStringList files = QDir(dir).entryList(
+        {QStringLiteral("*.ttf"), QStringLiteral("*.ttc"), QStringLiteral("*.otf")},
+        QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    for (const QString &f : files) {
+        if (QFontDatabase::addApplicationFont(dir + QLatin1Char('/') + f) >= 0)
+            ++added;
+        else
+            qDebug("QwsScreen::loadFonts failed:%s", qPrintable(f));
+    }
+    qDebug("QwsScreen::loadFonts dir:%s added:%d", qPrintable(dir), added);
+    return added;
+}
+
+void enablePainting(bool on)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        w->setUpdatesEnabled(on);
+}
+
+void refresh()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w->isVisible())
+            w->repaint();
+    }
+}
+
+void changeScreen(int width, int height)
+{
+    QRect old = screenRect();
+    qputenv("QWS_SIZE", QByteArray::number(width) + 'x' + QByteArray::number(height) + "+0+0");
+    QRect now = screenRect();
+    qDebug("QwsScreen::changeScreen xres:%d yres:%d", now.width(), now.height());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w->geometry().contains(old))
+            w->setGeometry(now);
+    }
+}
+
+}

@@ -1,0 +1,47 @@
+#ifndef QWSSCREEN_H
+#define QWSSCREEN_H
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+
+// The screen as the embedded window system would give it, on a desktop Qt:
+// the geometry that QWS_SIZE and CVBS_SIZE name, the font folder that
+// QT_QWS_FONTDIR names, the server's painting switch and refresh, and the
+// new screen size after an output-resolution change.  GUI thread only.
+namespace QwsScreen {
+
+// "WxH+X+Y", or "WxH" for an offset of 0: the rectangle in *rect; false
+// (rect untouched) for anything else or for a width or height of 0.
+bool parseGeometry(const QByteArray &text, QRect *rect);
+
+// The screen of QWS_SIZE; 1280x720+0+0 when it is unset or malformed.
+QRect screenRect();
+
+// The second (CVBS) screen of CVBS_SIZE; an empty rectangle when it is
+// unset or malformed.
+QRect cvbsRect();
+
+// The unit's font folder that QT_QWS_FONTDIR names, placed under the unit
+// root; empty when the variable is unset or empty.
+QString fontDir();
+
+// Hands every .ttf, .ttc and .otf file of fontDir() to the font database,
+// once per process (the first call made while a GUI application exists);
+// returns how many of them this call added.
+int loadFonts();
+
+// The server's painting switch: updates of every top-level window on or off.
+void enablePainting(bool on);
+
+// Repaints every visible top-level window.
+void refresh();
+
+// The screen becomes width x height at (0, 0): QWS_SIZE is set to
+// "WxH+0+0" and every top-level window that covered the old screen is
+// given the new one.
+void changeScreen(int width, int height);
+
+}
+
+#endif

@@ -1,0 +1,53 @@
+#ifndef TDEFAULT_H
+#define TDEFAULT_H
+
+// The factory defaults of the unit ("/dvr/default.conf", INI group DEFAULT)
+// and the edition they name.  Read once at start-up; afterwards the record
+// and the edition index do not change.
+
+#include "propgroups.h"
+
+#include <QSettings>
+#include <QString>
+
+// Built-in values of this build, used where the factory-defaults file
+// leaves a key out.
+namespace Builtin {
+constexpr const char DnsServer[] = "8.8.8.8";            // a public resolver
+constexpr const char NtpServer[] = "pool.ntp.org";       // the public NTP pool
+constexpr const char NtpServerOem4[] = "europe.pool.ntp.org"; // edition 4's regional pool
+}
+
+enum { OEM_COUNT = 17 };
+
+class TDefault : public QSettings
+{
+    Q_OBJECT
+public:
+    // `path` is a real path (through unitPath()).  Nothing is read yet.
+    explicit TDefault(const QString &path);
+    ~TDefault() override;
+
+    // Built-in values, then the file's DEFAULT group; copies the record to
+    // `out` and maps the edition.  Always 0.
+    int load(PropDefault *out);
+    int getOem() const;
+    // 0 when the edition code is one of the 17, else -1 (index unchanged).
+    int mapOem();
+
+    // Writes the keys of a defaults record into the current INI group,
+    // leaving out what the loader's fallbacks give back by themselves.
+    static void saveGroup(QSettings &s, const PropDefault &rec);
+
+private:
+    PropDefault m_def;
+    int m_oem;
+};
+
+// The built-in factory values, every other byte zero.
+void initDefaults(PropDefault *rec);
+
+// Created by main before anything else; null until then.
+extern TDefault *g_default;
+
+#endif

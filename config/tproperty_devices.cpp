@@ -1,0 +1,118 @@
+// Settings group DEVICES: the device description, built from the device
+// library's capability records and kept in the settings file.
+#include "tproperty.h"
+
+#include "fileops.h"
+#include "tdvrapi.h"
+#include "tproperty_value.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+namespace {
+
+struct DeviceCount {
+    const char *key;
+    int PropDevices::*field;
+    int fallback;
+};
+
+// Keys after model, board and ntsc, in file order, with the loader's fixed
+// fallbacks.
+const DeviceCount s_counts[] = {
+    {"version", &PropDevices::version, 1000},
+    {"videos", &PropDevices::videos, 16},
+    {"audios", &PropDevices::audios, 16},
+    {"sensors", &PropDevices::sensors, 1},
+    {"alarmouts", &PropDevices::alarmouts, 1},
+    {"alarms_relay", &PropDevices::alarms_relay, 1},
+    {"txtin", &PropDevices::txtin, 16},
+    {"uarts", &PropDevices::uarts, 1},
+    {"storage", &PropDevices::storage, 1},
+    {"users", &PropDevices::users, 1},
+    {"frames", &PropDevices::frames, 120},
+    {"netframes", &PropDevices::netframes, 120},
+};
+
+const int s_version = 1047;
+
+int boundChannels(int n)
+{
+    return qBound(0, n, int(PROP_MAX_CH));
+}
+
+// Cameras, audio inputs and disk slots index the 16-entry tables of the
+// settings records.
+void boundDeviceCounts(PropDevices &d)
+{
+    d.videos = boundChannels(d.videos);
+    d.audios = boundChannels(d.audios);
+    d.storage = boundChannels(d.storage);
+}
+
+} // namespace
+
+void TProperty::loadDevices()
+{
+    PropDevices &d = m_devices;
+    const QByteArray none = QByteArrayLiteral("None");
+    Ini::copyText(d.model, sizeof d.model, Ini::readText(*this, QStringLiteral("model"), none));
+    Ini::copyText(d.board, sizeof d.board, Ini::readText(*this, QStringLiteral("board"), none));
+    d.ntsc = Ini::readFlag(*this, QStringLiteral("ntsc"), 1);
+    for (const DeviceCount &c : s_counts)
+        d.*c.field = Ini::readInt(*this, QLatin1String(c.key), c.fallback);
+    boundDeviceCounts(d);
+}
+
+void TProperty::saveDevices()
+{
+    const PropDevices &d = m_devices;
+    Ini::writeField(*this, QStringLiteral("model"), d.model);
+    Ini::writeField(*this, QStringLiteral("board"), d.board);
+    setValue(QStringLiteral("ntsc"), d.ntsc);
+    for (const DeviceCount &c : s_counts)
+        setValue(QLatin1String(c.key), d.*c.field);
+}
+
+void getDeviceInfo(PropDevices *out)
+{
+    PropDalCaps dal;
+    PropAvcCaps avc;
+    memset(&dal, 0, sizeof dal);
+    memset(&avc, 0, sizeof avc);
+    TDVRAPI::getCaps(&dal, &avc, nullptr);
+
+    const int sensors = dal.num_sensor > 0 ? dal.num_sensor : 1;
+    const int alarms = dal.num_alarm > 0 ? dal.num_alarm : 1;
+    qDebug("================ device num sens:%d alarm:%d =====================", sensors, alarms);
+
+    memset(out, 0, sizeof *out);
+    Ini::copyText(out->model, sizeof out->model, QByteArray(dal.model, int(qstrnlen(dal.model, sizeof dal.model))));
+    Ini::copyText(out->board, sizeof out->board, QByteArray(dal.board, int(qstrnlen(dal.board, sizeof dal.board))));
+    out->version = s_version;
+    out->capsWord0 = dal.capsWord0;
+    out->capsWord1 = dal.capsWord1;
+    out->videos = dal.num_vin;
+    out->audios = dal.num_ain;
+    out->sensors = sensors;
+    out->alarmouts = alarms + 3;
+    out->alarms_relay = dal.num_relay;
+    out->txtin = 5;
+    out->uarts = 1;
+    out->storage = dal.num_storage;
+    out->users = PROP_MAX_USER;
+    out->frames = avc.rridx[0].max_fps;
+    out->netframes = avc.nridx[0][0].max_fps;
+    boundDeviceCounts(*out);
+}
+
+QString settingsFileName(const PropDevices &dev)
+{
+    QString model = QString::fromLatin1(dev.model);
+    if (!FileOps::isSafeName(model)) {
+        qDebug("settingsFileName unusable model:%s", dev.model);
+        model = QStringLiteral("None");
+    }
+    return QStringLiteral("/dvr/") + model + QStringLiteral(".conf");
+}

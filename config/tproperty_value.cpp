@@ -1,0 +1,150 @@
+#include "tproperty_value.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <climits>
+#include <cstring>
+
+namespace Ini {
+
+// value(key, fallback), with a value that the INI format split at its
+// unquoted commas joined back into the text it was in the file.
+static QVariant plainValue(QSettings &s, const QString &key, const QVariant &fallback)
+{
+    const QVariant v = s.value(key, fallback);
+    if (v.type() == QVariant::StringList)
+        return v.toStringList().join(QLatin1String(", "));
+    return v;
+}
+
+int readInt(QSettings &s, const QString &key, int fallback)
+{
+    return plainValue(s, key, fallback).toInt();
+}
+
+unsigned int readUInt(QSettings &s, const QString &key, unsigned int fallback)
+{
+    return plainValue(s, key, fallback).toUInt();
+}
+
+double readDouble(QSettings &s, const QString &key, double fallback)
+{
+    return plainValue(s, key, fallback).toDouble();
+}
+
+int readFlag(QSettings &s, const QString &key, int fallback)
+{
+    return plainValue(s, key, fallback != 0).toBool() ? 1 : 0;
+}
+
+QByteArray readText(QSettings &s, const QString &key, const QByteArray &fallback)
+{
+    return plainValue(s, key, QString::fromLatin1(fallback)).toString().toLatin1();
+}
+
+void readField(QSettings &s, const QString &key, char *field, int size)
+{
+    copyText(field, size, readText(s, key, QByteArray(field)));
+}
+
+void writeField(QSettings &s, const QString &key, const char *field)
+{
+    s.setValue(key, QString::fromLatin1(field));
+}
+
+void copyText(char *field, int size, const QByteArray &text)
+{
+    if (size <= 0)
+        return;
+    int len = int(qstrnlen(text.constData(), uint(text.size())));
+    int n = qMin(len, size - 1);
+    if (n < len) {
+        // Cut inside a multi-byte character: drop its leading bytes too.
+        int lead = n;
+        while (lead > 0 && n - lead < 3 && (uchar(text[lead]) & 0xC0) == 0x80)
+            --lead;
+        if (lead < n && uchar(text[lead]) >= 0xC0)
+            n = lead;
+    }
+    memcpy(field, text.constData(), size_t(n));
+    field[n] = '\0';
+}
+
+QString flagRow(const unsigned char *flags, int count)
+{
+    QString row;
+    for (int k = 0; k < count; ++k)
+        row += QLatin1Char(flags[k] ? '1' : '0');
+    return row;
+}
+
+void parseFlagRow(const QByteArray &row, unsigned char *flags, int count)
+{
+    const QByteArray head = row.left(16);
+    for (int k = 0; k < count && k < 16; ++k)
+        flags[k] = (k < head.size() && head[k] == '1') ? 1 : 0;
+}
+
+QString digitRow(const unsigned char *cells, int count)
+{
+    QString row;
+    for (int k = 0; k < count; ++k)
+        row += QString::number(cells[k]);
+    return row;
+}
+
+int digitAt(const QByteArray &row, int pos)
+{
+    if (pos < 0 || pos >= row.size())
+        return -1;
+    const char c = row[pos];
+    return (c >= '0' && c <= '9') ? c - '0' : -1;
+}
+
+QString numberRow(const int *values, int count, const char *fmt)
+{
+    QStringList parts;
+    for (int k = 0; k < count; ++k)
+        parts << QString::asprintf(fmt, values[k]);
+    return parts.join(QLatin1Char(' '));
+}
+
+static bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+int scanNumbers(const QByteArray &text, int *out, int max, int width)
+{
+    const int limit = width > 0 ? width : text.size();
+    int pos = 0;
+    int count = 0;
+    while (count < max) {
+        while (pos < text.size() && isSpace(text[pos]))
+            ++pos;
+        int used = 0;
+        bool negative = false;
+        if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+            negative = text[pos] == '-';
+            ++pos;
+            ++used;
+        }
+        qint64 value = 0;
+        int digits = 0;
+        while (used < limit && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+            if (value <= INT_MAX)
+                value = value * 10 + (text[pos] - '0');
+            ++pos;
+            ++used;
+            ++digits;
+        }
+        if (digits == 0)
+            break;
+        value = qMin<qint64>(value, qint64(INT_MAX) + (negative ? 1 : 0));
+        out[count++] = int(negative ? -value : value);
+    }
+    return count;
+}
+
+} // namespace Ini

@@ -1,0 +1,72 @@
+// Board profile of the simulated device library: the built-in 16-camera
+// recorder and the scenario-file loader (see dalsim_test.h for the keys).
+#ifndef DALSIM_PROFILE_H
+#define DALSIM_PROFILE_H
+
+#include "dal.h"
+
+#include <string>
+#include <vector>
+
+struct LayoutDef {
+    int id;      // layout id of the DalVout calls
+    int cells;   // cells, big ones included
+    int cols, rows;
+    int nbig;    // big cells (top-left, side by side)
+    int span;    // grid cells across one big cell
+};
+
+struct OutRes {
+    int w, h;
+    double hz;
+};
+
+struct Profile {
+    std::string model = "DVR-1600HD";
+    std::string board = "SIM16 rev.B";
+    int cameras = 16;
+    int audios = 16;
+    int sensors = 16;
+    int relays = 4;
+    int alarms = 4;
+    int disks = 2;
+    int serial = 2;
+    int cpu = 0;
+    std::string mac = "00:1c:84:10:20:30";
+    bool pal = false;
+    std::vector<int> noSignal;
+    std::vector<int> hdCams;
+    int chips = 2;
+    int fpsPerChip = 240;      // NTSC frames per chip at the first resolution
+    int mdRows = 15;
+    int mdCols = 22;
+    std::vector<OutRes> outRes;
+    std::vector<int> layouts;  // layout ids, menu order
+    std::vector<OutRes> hdspot;
+    double maxZoom = 4.0;
+    int osdAlpha = 1;
+    std::vector<std::string> ptzDrivers;
+    bool usb = true;
+
+    static Profile builtin();
+    // Reads a scenario over this profile key by key; warnings collect the
+    // keys that were malformed.  False when the file cannot be read.
+    bool load(const char *path, std::vector<std::string> *warnings);
+
+    void fillDal(PropDalCaps *d) const;
+    void fillAvc(PropAvcCaps *a, bool palStd) const;
+    void fillVout(VoutCaps *v) const;
+    void fillTz(TzCaps *t) const;
+    void fillPtz(PtzCaps *p) const;
+    void fillDisks(DiskInfo *d) const;
+    void fillBackup(BackupDevInfo *b) const;
+    void fillDbAvc(DbAvcInfo *a, bool palStd) const;
+    int bitrate(int ridx, int fidx, int quality, bool palStd, bool net) const;
+
+    static const LayoutDef *layoutDef(int id);
+    static int layoutIdForCells(int cells);
+    // Windows of a layout on a w x h screen; returns the cell count.
+    static int layoutCells(int id, int w, int h, VidWnd out[32]);
+};
+
+#endif // DALSIM_PROFILE_H

@@ -1,0 +1,102 @@
+// dalsim_test.h - test interface of the simulated device library (C++).
+//
+// Only tests and tools use it; the recorder uses dal.h alone.  Injected
+// events are queued and delivered through the registered callbacks on the
+// library's own event thread, context first, exactly like device events.
+// DalSimWaitIdle() waits until everything queued so far has been delivered.
+//
+// Scenario file (INI; named by the environment variable DAL_SIM_SCENARIO or
+// loaded with DalSimLoadScenario).  Every key is optional; a missing key
+// keeps the built-in value, a malformed or out-of-range key keeps it too and
+// is reported on stderr (qWarning) and in DalSimScenarioWarnings().
+//
+//   [board]   model=TEXT  board=TEXT  cameras=1..16  audios=0..16
+//             sensors=0..16  relays=0..16  alarms=0..16 (alarm outputs)
+//             disks=0..16  serial=0..4  cpu=0..2 (1 spot, 2 spot + HD spot)
+//             mac=xx:xx:xx:xx:xx:xx
+//   [video]   standard=ntsc|pal  nosignal=LIST (0-based cameras without
+//             signal)  hd=LIST (cameras with a 1920x1080p input)
+//   [encoder] chips=1..8  fps_per_chip=1..1000 (NTSC frames per chip at the
+//             first recording resolution)  md_rows=1..32  md_cols=1..32
+//   [output]  resolutions=WxH[@HZ],...  (1..20)  layouts=CELLS,... (cell
+//             counts of 1,4,6,8,9,10,13,16,20,25,32; 1..24 of them)
+//             hdspot=WxH,... (0..20; a non-empty list implies cpu=2 unless
+//             cpu is given)  max_zoom=1..16  osd_alpha=0|1
+//   [ptz]     drivers=NAME,... (1..20, entry 0 stands for "no driver")
+//   [storage] usb=0|1 (a USB medium is present for backup)
+#ifndef DALSIM_TEST_H
+#define DALSIM_TEST_H
+
+#include "dal.h"
+
+#include <string>
+#include <thread>
+#include <vector>
+
+struct DalSimCall {
+    std::string name;   // e.g. "DalVoutSetLayout"
+    std::string args;   // short argument text, e.g. "out:0 lay:4"
+};
+
+struct DalSimWdt {
+    bool enabled = false;
+    int timeout = 0;     // seconds (ticks)
+    int remaining = 0;   // ticks until expiry
+    int expiries = 0;    // expiries recorded since reset
+    int clears = 0;      // DalIoClearWdt calls since reset
+};
+
+// ---- state ----
+// Back to the initial state: event thread stopped, callbacks, journal,
+// watchdog and device state cleared, manual tick off, the scenario of
+// DAL_SIM_SCENARIO (or the built-in profile) loaded again.
+void DalSimReset();
+// Loads a scenario file (nullptr or "" = built-in profile).  False when the
+// file cannot be read (the built-in profile is then used).
+bool DalSimLoadScenario(const char *path);
+std::vector<std::string> DalSimScenarioWarnings();
+bool DalSimIsStarted();
+std::string DalSimOem();
+std::thread::id DalSimThreadId();   // the event thread (default id when none)
+
+// ---- clock tick ----
+// Manual mode: no automatic tick; DalSimTick(n) delivers n ticks (CBT_IO_TIME,
+// the simulated clock advancing one second each) and returns after they have
+// been delivered.  Ticks need DalStart; returns the number delivered.
+void DalSimSetManualTick(bool manual);
+int DalSimTick(int n = 1);
+bool DalSimWaitIdle(int timeoutMs = 2000);
+
+// ---- journal ----
+std::vector<DalSimCall> DalSimJournal();
+void DalSimClearJournal();
+int DalSimJournalCount(const char *name);
+// Argument text of the last call of that name ("" when none).
+std::string DalSimLastArgs(const char *name);
+
+// ---- watchdog and outputs ----
+DalSimWdt DalSimWatchdog();
+int DalSimRelayBits();
+int DalSimBuzzer();
+
+// ---- injected events (queued to the event thread) ----
+void DalSimKey(int devKeyCode, int action = 1, bool remote = false);
+void DalSimJog(int step, int source = 1);
+void DalSimShuttle(int position, int source = 1);
+void DalSimSensor(int sensor, int state);
+void DalSimMotion(int ch, int on);
+void DalSimMotionState(int ch, const unsigned char state[128]);
+void DalSimVideoLoss(int ch, int lost);      // also changes DalVinGetInfo
+void DalSimCameraChanged(int ch);            // CBT_VIN_CAMERA
+void DalSimPosText(int ch, const char *text, int value = 1, int type = CBT_POS_TEXTIN);
+void DalSimEncNotify(int type, int ch, int data, const char *msg = nullptr); // disk events
+void DalSimNese(int type, int info0 = 0, const char *state = nullptr);
+void DalSimBackupEvent(int type, int info = 0, const char *status = nullptr);
+void DalSimNetEvent(int type, const char *text = nullptr, int value = 0);
+// A remote-client packet (CBT_NET_PACKET), delivered synchronously on the
+// event thread; returns the callback's result and the reply bytes.
+int DalSimNetPacket(int cmd, const void *payload, int len, std::vector<char> *reply = nullptr);
+void DalSimDecTime(int year, int month, int day, double sec, double rate);
+void DalSimFinger(const char *text);
+
+#endif // DALSIM_TEST_H

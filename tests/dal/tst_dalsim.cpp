@@ -1,0 +1,620 @@
+// The simulated device library: life cycle, callbacks on the library's own
+// thread, clock tick, journal, watchdog, scenarios and the DalCmd channel.
+#include "dal.h"
+#include "dalsim_test.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Event {
+    int source;           // 1 io, 2 vin, 3 pos, 4 enc-notify, 5 enc-cfg, 6 backup, 7 net
+    int type, a, b;
+    std::string text;
+    void *ctx;
+    std::thread::id tid;
+};
+
+struct Recorder {
+    std::mutex m;
+    std::vector<Event> events;
+    BackupRange lastRange{};
+    unsigned char lastMd[128] = {};
+
+    void add(int source, void *ctx, int type, int a, int b, const char *text = nullptr)
+    {
+        std::lock_guard<std::mutex> g(m);
+        events.push_back(Event{source, type, a, b, text ? text : "", ctx, std::this_thread::get_id()});
+    }
+    std::vector<Event> of(int source, int type = 0)
+    {
+        std::lock_guard<std::mutex> g(m);
+        std::vector<Event> out;
+        for (const Event &e : events)
+            if (e.source == source && (type == 0 || e.type == type))
+                out.push_back(e);
+        return out;
+    }
+};
+
+Recorder *rec(void *ctx) { return static_cast<Recorder *>(ctx); }
+
+int ioCb(void *ctx, int type, int ch, int data) { rec(ctx)->add(1, ctx, type, ch, data); return 0; }
+int vinCb(void *ctx, int type, const VinEvent *ev, void *)
+{
+    if (type == CBT_VIN_MDSTATE && ev->mdstate)
+        std::memcpy(rec(ctx)->lastMd, ev->mdstate, 128);
+    rec(ctx)->add(2, ctx, type, ev->ch, ev->state);
+    return 0;
+}
+int posCb(void *ctx, int type, int ch, int value, char *text) { rec(ctx)->add(3, ctx, type, ch, value, text); return 0; }
+int encNotifyCb(void *ctx, int type, int ch, int data, const char *msg)
+{
+    rec(ctx)->add(4, ctx, type, ch, data, msg);
+    return 0;
+}
+int encCfgCb(void *ctx, const struct tm *now, RecCfg *out, int count)
+{
+    for (int ch = 0; ch < 4; ++ch)
+        out->ch[ch].conti_on = 1;
+    rec(ctx)->add(5, ctx, 0, count, now != nullptr);
+    return 0;
+}
+int backupCb(void *ctx, int type, intptr_t info, char *status)
+{
+    if ((type == CBT_BACKUP_ESTI_END || type == CBT_BACKUP_ESTI_STOPPED) && info)
+        rec(ctx)->lastRange = *reinterpret_cast<const BackupRange *>(info);
+    rec(ctx)->add(6, ctx, type, 0, 0, status);
+    return 0;
+}
+int netCb(void *ctx, int type, void *data, NetReply *reply, int value)
+{
+    if (type == CBT_NET_PACKET && data && reply) {
+        const NetPacket *p = static_cast<const NetPacket *>(data);
+        const unsigned char *pl = DAL_NETPACKET_PAYLOAD(p);
+        reply->len = 1 + p->len;
+        reply->buf[0] = char(p->cmd & 0xff);
+        std::memcpy(reply->buf + 1, pl, size_t(p->len));
+    }
+    rec(ctx)->add(7, ctx, type, value, 0);
+    return 42;
+}
+
+bool waitFor(const std::function<bool()> &cond, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > ms)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+QString writeScenario(const QTemporaryDir &dir, const char *name, const QByteArray &text)
+{
+    QString path = dir.filePath(QLatin1String(name));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(text);
+    return path;
+}
+
+} // namespace
+
+class TestDalSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void lifeCycle();
+    void callbacksOnLibraryThread();
+    void nullCallbackIgnored();
+    void manualTicks();
+    void automaticTick();
+    void journal();
+    void journalThreadSafe();
+    void watchdogExpiryRecorded();
+    void scenarioEightCamerasPal();
+    void scenarioFromEnvironment();
+    void malformedKeysFallBack();
+    void missingScenarioFile();
+    void cmdQueryFitsBuffer_data();
+    void cmdQueryFitsBuffer();
+    void cmdImageReadsPixels();
+    void cmdUnknownWord();
+    void countsFitRecords();
+    void recordingConfigAsked();
+    void netPacketReply();
+    void backupRangeByPointer();
+    void motionStateByPointer();
+};
+
+void TestDalSim::initTestCase()
+{
+    qunsetenv("DAL_SIM_SCENARIO");
+}
+
+void TestDalSim::init()
+{
+    DalSimReset();
+}
+
+void TestDalSim::cleanupTestCase()
+{
+    DalStop();
+}
+
+void TestDalSim::lifeCycle()
+{
+    QCOMPARE(DalSetOem("PELV"), 0);
+    QCOMPARE(DalSimOem(), std::string("PELV"));
+    QCOMPARE(DalInit(), 0);
+    QVERIFY(!DalSimIsStarted());
+    QCOMPARE(DalCheckDead(), 0);
+    QCOMPARE(DalSetAvcCaps(50), 0);
+    QCOMPARE(DalStart(), 0);
+    QVERIFY(DalSimIsStarted());
+    QCOMPARE(DalDecStop(), 0);
+    QCOMPARE(DalEncrStop(), 0);
+    QCOMPARE(DalStop(), 0);
+    QVERIFY(!DalSimIsStarted());
+
+    std::vector<std::string> names;
+    for (const DalSimCall &c : DalSimJournal())
+        names.push_back(c.name);
+    const std::vector<std::string> expected = {"DalSetOem", "DalInit", "DalCheckDead", "DalSetAvcCaps",
+                                               "DalStart", "DalDecStop", "DalEncrStop", "DalStop"};
+    QCOMPARE(names, expected);
+    QCOMPARE(DalSimLastArgs("DalSetOem"), std::string("\"PELV\""));
+
+    // The standard set before DalStart is the one the capabilities report.
+    PropAvcCaps avc;
+    DalGetCaps(nullptr, &avc);
+    QCOMPARE(avc.ref_fps, 25);
+}
+
+void TestDalSim::callbacksOnLibraryThread()
+{
+    Recorder r;
+    DalInit();
+    QCOMPARE(DalIoSetCb(ioCb, &r), 0);
+    QCOMPARE(DalVinSetCb(vinCb, &r), 0);
+    QCOMPARE(DalPosSetCb(posCb, &r), 0);
+    DalSimSetManualTick(true);
+    DalStart();
+
+    DalSimKey(DAL_KEY_MENU, 1);
+    DalSimKey(DAL_KEY_DIGIT(5), 2, true);
+    DalSimJog(1);
+    DalSimSensor(3, 1);
+    DalSimVideoLoss(2, 1);
+    DalSimPosText(1, "COFFEE 2.50");
+    QCOMPARE(DalSimTick(1), 1);
+    QVERIFY(DalSimWaitIdle());
+
+    const std::thread::id me = std::this_thread::get_id();
+    const std::thread::id lib = DalSimThreadId();
+    QVERIFY(lib != std::thread::id());
+    QVERIFY(lib != me);
+    {
+        std::lock_guard<std::mutex> g(r.m);
+        QCOMPARE(int(r.events.size()), 7);
+        for (const Event &e : r.events) {
+            QCOMPARE(e.ctx, static_cast<void *>(&r));
+            QVERIFY(e.tid == lib);
+        }
+    }
+    auto keys = r.of(1, CBT_IO_KEY);
+    QCOMPARE(int(keys.size()), 1);
+    QCOMPARE(keys[0].a, 1);
+    QCOMPARE(keys[0].b, DAL_KEY_MENU);
+    auto rmc = r.of(1, CBT_IO_RMCKEY);
+    QCOMPARE(int(rmc.size()), 1);
+    QCOMPARE(rmc[0].a, 2);
+    QCOMPARE(rmc[0].b, 0x4B520035);
+    QCOMPARE(int(r.of(1, CBT_IO_JOG).size()), 1);
+    auto sens = r.of(1, CBT_IO_SENSOR);
+    QCOMPARE(sens[0].a, 3);
+    QCOMPARE(sens[0].b, 1);
+    auto vl = r.of(2, CBT_VIN_VL);
+    QCOMPARE(vl[0].a, 2);
+    QCOMPARE(vl[0].b, 1);
+    auto pos = r.of(3, CBT_POS_TEXTIN);
+    QCOMPARE(pos[0].text, std::string("COFFEE 2.50"));
+    QCOMPARE(int(r.of(1, CBT_IO_TIME).size()), 1);
+
+    // The lost camera reports no video from now on.
+    VinInfo vi;
+    QCOMPARE(DalVinGetInfo(2, &vi), 0);
+    QCOMPARE(vi.novideo, 1);
+    QCOMPARE(DalVinGetInfo(3, &vi), 0);
+    QCOMPARE(vi.novideo, 0);
+}
+
+void TestDalSim::nullCallbackIgnored()
+{
+    Recorder r, other;
+    DalInit();
+    QCOMPARE(DalIoSetCb(ioCb, &r), 0);
+    QVERIFY(DalIoSetCb(nullptr, &other) < 0);
+    QVERIFY(DalEncrSetCb(nullptr, nullptr, &other) < 0);
+    QCOMPARE(DalSimJournalCount("DalIoSetCb"), 2);
+    DalSimSensor(0, 1);
+    QVERIFY(DalSimWaitIdle());
+    QCOMPARE(int(r.of(1, CBT_IO_SENSOR).size()), 1);
+    QCOMPARE(r.of(1)[0].ctx, static_cast<void *>(&r));
+    QCOMPARE(int(other.events.size()), 0);
+}
+
+void TestDalSim::manualTicks()
+{
+    Recorder r;
+    DalInit();
+    DalIoSetCb(ioCb, &r);
+    DalSimSetManualTick(true);
+    QCOMPARE(DalSimTick(2), 0);              // not started: no tick
+    DalStart();
+    QThread::msleep(1300);
+    QVERIFY(DalSimWaitIdle());
+    QCOMPARE(int(r.of(1, CBT_IO_TIME).size()), 0);
+    QCOMPARE(DalSimTick(3), 3);
+    auto ticks = r.of(1, CBT_IO_TIME);
+    QCOMPARE(int(ticks.size()), 3);
+    QCOMPARE(ticks[1].b, ticks[0].b + 1);
+    QCOMPARE(ticks[2].b, ticks[1].b + 1);
+}
+
+void TestDalSim::automaticTick()
+{
+    Recorder r;
+    DalInit();
+    DalIoSetCb(ioCb, &r);
+    DalStart();
+    QVERIFY(waitFor([&] { return !r.of(1, CBT_IO_TIME).empty(); }, 3000));
+    DalStop();
+    const int n = int(r.of(1, CBT_IO_TIME).size());
+    QThread::msleep(1200);
+    QCOMPARE(int(r.of(1, CBT_IO_TIME).size()), n);   // nothing after DalStop
+}
+
+void TestDalSim::journal()
+{
+    int cams[32];
+    for (int i = 0; i < 32; ++i)
+        cams[i] = i < 9 ? i : -1;
+    QCOMPARE(DalVoutSetLayout(0, 4, cams), 0);
+    QCOMPARE(DalVoutNumCell(4), 9);
+    QCOMPARE(DalSimJournalCount("DalVoutSetLayout"), 1);
+    QVERIFY(DalSimLastArgs("DalVoutSetLayout").find("lay:4") != std::string::npos);
+    QCOMPARE(DalSimJournalCount("DalVoutNumCell"), 1);
+    DalSimClearJournal();
+    QCOMPARE(int(DalSimJournal().size()), 0);
+
+    // Every other call answers success and is journaled.
+    QCOMPARE(DalPtzSetAddr(1, 1, 2, 3, 3), 0);
+    QCOMPARE(DalNetSetPort(8000, 8001, 8002, 80), 0);
+    QCOMPARE(DalSimLastArgs("DalNetSetPort"), std::string("8000 8001 8002 80"));
+}
+
+void TestDalSim::journalThreadSafe()
+{
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([] {
+            for (int i = 0; i < 500; ++i)
+                DalIoAlarm();
+        });
+    for (auto &t : threads)
+        t.join();
+    QCOMPARE(DalSimJournalCount("DalIoAlarm"), 2000);
+}
+
+void TestDalSim::watchdogExpiryRecorded()
+{
+    DalInit();
+    DalSimSetManualTick(true);
+    DalStart();
+    QCOMPARE(DalIoSetWdt(1, 3), 0);
+    DalSimWdt w = DalSimWatchdog();
+    QVERIFY(w.enabled);
+    QCOMPARE(w.timeout, 3);
+    DalSimTick(2);
+    QCOMPARE(DalSimWatchdog().expiries, 0);
+    QCOMPARE(DalIoClearWdt(), 0);
+    DalSimTick(2);
+    QCOMPARE(DalSimWatchdog().expiries, 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("watchdog expired"));
+    DalSimTick(1);
+    w = DalSimWatchdog();
+    QCOMPARE(w.expiries, 1);
+    QCOMPARE(w.clears, 1);
+    QCOMPARE(DalSimJournalCount("WDT_EXPIRED"), 1);
+    QVERIFY(DalSimIsStarted());             // recorded, nothing reset
+
+    QCOMPARE(DalIoSetWdt(0, -1), 0);
+    DalSimTick(5);
+    QCOMPARE(DalSimWatchdog().expiries, 1);
+}
+
+void TestDalSim::scenarioEightCamerasPal()
+{
+    QTemporaryDir dir;
+    QString path = writeScenario(dir, "pal8.ini",
+                                 "[board]\nmodel=DVR-0800\ncameras=8\nrelays=0\nalarms=0\n"
+                                 "[video]\nstandard=pal\nnosignal=6\n"
+                                 "[output]\nhdspot=1920x1080\n");
+    QVERIFY(DalSimLoadScenario(path.toLocal8Bit().constData()));
+    QVERIFY(DalSimScenarioWarnings().empty());
+
+    PropDalCaps dal;
+    PropAvcCaps avc;
+    VoutCaps vout;
+    QCOMPARE(DalGetCaps(&dal, &avc), 0);
+    QCOMPARE(DalVoutGetCaps(&vout), 0);
+    QCOMPARE(QByteArray(dal.model), QByteArray("DVR-0800"));
+    QCOMPARE(dal.num_vin, 8);
+    QCOMPARE(dal.num_relay, 0);
+    QCOMPARE(dal.cpu, 2);
+    QCOMPARE(avc.ref_fps, 25);
+    QCOMPARE(avc.vridx[0].yres, 576);
+    QCOMPARE(avc.num_cam_per_chip, 4);
+    QCOMPARE(vout.num_hdspot_res, 1);
+    QCOMPARE(vout.hdspot_xres[0], 1920);
+
+    VinInfo vi;
+    QCOMPARE(DalVinGetInfo(7, &vi), 0);
+    QCOMPARE(vi.fps, 25.0);
+    QVERIFY(DalVinGetInfo(8, &vi) < 0);
+    QCOMPARE(DalVinGetInfo(6, &vi), 0);
+    QCOMPARE(vi.novideo, 1);
+
+    char buf[12] = {};
+    QCOMPARE(DalCmd("get-video-type", buf, int(sizeof buf)), 0);
+    QCOMPARE(QByteArray(buf), QByteArray("pal"));
+
+    // The standard follows DalSetAvcCaps.
+    DalSetAvcCaps(60);
+    DalGetCaps(nullptr, &avc);
+    QCOMPARE(avc.ref_fps, 30);
+}
+
+void TestDalSim::scenarioFromEnvironment()
+{
+    QTemporaryDir dir;
+    QString path = writeScenario(dir, "env.ini", "[board]\ncameras=4\n[video]\nstandard=pal\n");
+    qputenv("DAL_SIM_SCENARIO", path.toLocal8Bit());
+    DalSimReset();
+    qunsetenv("DAL_SIM_SCENARIO");
+    PropDalCaps dal;
+    PropAvcCaps avc;
+    DalGetCaps(&dal, &avc);
+    QCOMPARE(dal.num_vin, 4);
+    QCOMPARE(avc.ref_fps, 25);
+    DalSimReset();
+    DalGetCaps(&dal, &avc);
+    QCOMPARE(dal.num_vin, 16);
+    QCOMPARE(avc.ref_fps, 30);
+}
+
+void TestDalSim::malformedKeysFallBack()
+{
+    QTemporaryDir dir;
+    QString path = writeScenario(dir, "bad.ini",
+                                 "[board]\ncameras=abc\nrelays=99\nsensors=4\n"
+                                 "[video]\nstandard=secam\n"
+                                 "[output]\nresolutions=1280x720,huge\nlayouts=1,4,7\n");
+    for (const char *key : {"cameras", "relays", "standard", "resolutions", "layouts"})
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1String(key)));
+    QVERIFY(DalSimLoadScenario(path.toLocal8Bit().constData()));
+    QCOMPARE(int(DalSimScenarioWarnings().size()), 5);
+
+    PropDalCaps dal;
+    PropAvcCaps avc;
+    VoutCaps vout;
+    DalGetCaps(&dal, &avc);
+    DalVoutGetCaps(&vout);
+    QCOMPARE(dal.num_vin, 16);      // built-in
+    QCOMPARE(dal.num_relay, 4);     // built-in
+    QCOMPARE(dal.num_sensor, 4);    // the valid key is taken
+    QCOMPARE(avc.ref_fps, 30);
+    QCOMPARE(vout.num_res, 4);
+    QCOMPARE(vout.num_layout, 4);
+    QCOMPARE(vout.xres[1], 1920);
+}
+
+void TestDalSim::missingScenarioFile()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read"));
+    QVERIFY(!DalSimLoadScenario("/nonexistent/scenario.ini"));
+    PropDalCaps dal;
+    DalGetCaps(&dal, nullptr);
+    QCOMPARE(dal.num_vin, 16);
+}
+
+void TestDalSim::cmdQueryFitsBuffer_data()
+{
+    QTest::addColumn<QByteArray>("cmd");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("video type, 12") << QByteArray("get-video-type") << 12 << QByteArray("ntsc");
+    QTest::newRow("video type, 3") << QByteArray("get-video-type") << 3 << QByteArray("nt");
+    QTest::newRow("ethaddr, 128") << QByteArray("get-ethaddr") << 128 << QByteArray("00:1c:84:10:20:30");
+    QTest::newRow("ethaddr, 8") << QByteArray("get-ethaddr") << 8 << QByteArray("00:1c:8");
+    QTest::newRow("ethaddr, 1") << QByteArray("get-ethaddr") << 1 << QByteArray("");
+}
+
+void TestDalSim::cmdQueryFitsBuffer()
+{
+    QFETCH(QByteArray, cmd);
+    QFETCH(int, size);
+    QFETCH(QByteArray, expected);
+    char buf[160];
+    std::memset(buf, 'x', sizeof buf);
+    QCOMPARE(DalCmd(cmd.constData(), buf, size), 0);
+    QCOMPARE(QByteArray(buf), expected);
+    for (size_t i = size_t(size); i < sizeof buf - 1; ++i)
+        QCOMPARE(buf[i], 'x');
+
+    // Size 0: nothing is written.
+    std::memset(buf, 'x', sizeof buf);
+    QVERIFY(DalCmd(cmd.constData(), buf, 0) < 0);
+    QCOMPARE(buf[0], 'x');
+}
+
+void TestDalSim::cmdImageReadsPixels()
+{
+    std::vector<uint16_t> px(120 * 20, 0);
+    for (int i = 0; i < 10; ++i)
+        px[size_t(i)] = 0x7fff;
+    char text[160];
+    std::snprintf(text, sizeof text, "ch:%d src_buf:%016llx src_w:%d src_h:%d src_pitch:%d", 0,
+                  (unsigned long long)(uintptr_t)px.data(), 120, 20, 240);
+    QCOMPARE(DalCmd("spot_osd", text, int(std::strlen(text))), 0);
+    QVERIFY(DalSimLastArgs("DalCmd.image").find("px:10") != std::string::npos);
+
+    if (sizeof(void *) > 4) {
+        std::snprintf(text, sizeof text, "src_buf:%08x src_w:%d src_h:%d src_pitch:%d",
+                      unsigned(uintptr_t(px.data())), 120, 20, 240);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("truncated pointer"));
+        QVERIFY(DalCmd("time_font", text, int(std::strlen(text))) < 0);
+    }
+}
+
+void TestDalSim::cmdUnknownWord()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown command word"));
+    QVERIFY(DalCmd("no-such-word", "1", 0) < 0);
+    QCOMPARE(DalCmd("freeze", "0", 0), 0);
+    QCOMPARE(DalCmd("vga-type", "6", 128), 0);
+    QCOMPARE(DalSimJournalCount("DalCmd"), 3);
+}
+
+void TestDalSim::countsFitRecords()
+{
+    TzCaps tz;
+    PtzCaps ptz;
+    VoutCaps vout;
+    PropAvcCaps avc;
+    QCOMPARE(DalSysGetCaps(&tz), 0);
+    QCOMPARE(DalPtzGetCaps(&ptz), 0);
+    QCOMPARE(DalVoutGetCaps(&vout), 0);
+    QCOMPARE(DalGetCaps(nullptr, &avc), 0);
+    QVERIFY(tz.cnt > 0 && tz.cnt <= DAL_TZ_MAX);
+    for (int i = 0; i < tz.cnt; ++i)
+        QVERIFY(tz.tz[i].disp && std::strlen(tz.tz[i].disp) <= 43);
+    QVERIFY(ptz.cnt > 0 && ptz.cnt <= DAL_PTZ_MAX_DRIVER);
+    QCOMPARE(DalPtzFindDriver(ptz.drv[1].name), 1);
+    QVERIFY(vout.num_res <= DAL_VOUT_MAX_RES && vout.num_scr <= DAL_VOUT_MAX_RES);
+    QVERIFY(vout.num_layout <= DAL_VOUT_MAX_LAYOUT);
+    QVERIFY(vout.num_hdspot_res <= DAL_VOUT_MAX_RES);
+    QVERIFY(avc.num_vridx <= DAL_AVC_MAX_VRIDX && avc.num_rridx <= DAL_AVC_MAX_RRIDX);
+    QVERIFY(avc.num_nridx <= DAL_AVC_MAX_NRIDX && avc.num_fidx <= DAL_AVC_MAX_FIDX);
+    QVERIFY(avc.rridx[0].max_fps / 16 > 15);                  // a real-time recorder
+    const int expectedCells[] = {1, 4, 9, 16};
+    QCOMPARE(vout.num_layout, 4);
+    for (int i = 0; i < vout.num_layout; ++i) {
+        int cams[32];
+        for (int k = 0; k < 32; ++k)
+            cams[k] = k;
+        QCOMPARE(DalVoutSetLayout(0, vout.layout[i], cams), 0);
+        VidWnd wnd[32];
+        int count = -1;
+        QVERIFY(DalVoutGetLayoutInfo(0, 0, &count, wnd) >= 0);
+        QCOMPARE(count, expectedCells[i]);
+        QCOMPARE(DalVoutNumCell(vout.layout[i]), count);
+        for (int k = 0; k < count; ++k)
+            QVERIFY(wnd[k].x + wnd[k].w <= vout.scr_w[0] && wnd[k].y + wnd[k].h <= vout.scr_h[0]);
+    }
+}
+
+void TestDalSim::recordingConfigAsked()
+{
+    Recorder r;
+    DalInit();
+    DalEncrSetCb(encCfgCb, encNotifyCb, &r);
+    DalSimSetManualTick(true);
+    DalStart();
+    QCOMPARE(DalEncrStart(), 0);
+    QVERIFY(DalSimWaitIdle());
+    auto cfg = r.of(5);
+    QCOMPARE(int(cfg.size()), 1);
+    QCOMPARE(cfg[0].a, 32);
+    QCOMPARE(cfg[0].b, 1);
+    QVERIFY(cfg[0].tid != std::this_thread::get_id());
+    auto states = r.of(4, CBT_ENC_REC_STATE);
+    QCOMPARE(int(states.size()), 16);
+    QCOMPARE(states[0].b, 1);
+    QCOMPARE(states[5].b, 0);
+    QCOMPARE(DalEncrRefresh(), 0);
+    QVERIFY(DalSimWaitIdle());
+    QCOMPARE(int(r.of(5).size()), 2);
+    QCOMPARE(DalEncrMountSd(), 0);
+    QVERIFY(DalSimWaitIdle());
+    QCOMPARE(int(r.of(4, CBT_ENC_SD_MOUNT).size()), 1);
+}
+
+void TestDalSim::netPacketReply()
+{
+    Recorder r;
+    DalInit();
+    DalNetSetCb(netCb, &r);
+    const char payload[] = {1, 2, 3};
+    std::vector<char> reply;
+    QCOMPARE(DalSimNetPacket(0x701, payload, 3, &reply), 42);
+    QCOMPARE(int(reply.size()), 4);
+    QCOMPARE(int(reply[0]), 0x01);
+    QCOMPARE(int(reply[3]), 3);
+    auto ev = r.of(7, CBT_NET_PACKET);
+    QCOMPARE(int(ev.size()), 1);
+    QVERIFY(ev[0].tid != std::this_thread::get_id());
+}
+
+void TestDalSim::backupRangeByPointer()
+{
+    Recorder r;
+    DalInit();
+    DalBackupSetCb(backupCb, &r);
+    BackupRange range{};
+    range.from_idx = 2;
+    range.to_idx = 3;
+    range.start_pos = 3600.0;
+    range.end_pos = 7200.0;
+    QCOMPARE(DalBackupEstiRange(&range), 0);
+    QVERIFY(DalSimWaitIdle());
+    QCOMPARE(int(r.of(6, CBT_BACKUP_ESTI_END).size()), 1);
+    QCOMPARE(r.lastRange.from_idx, 2);
+    QCOMPARE(r.lastRange.end_pos, 7200.0);
+}
+
+void TestDalSim::motionStateByPointer()
+{
+    Recorder r;
+    DalInit();
+    DalVinSetCb(vinCb, &r);
+    unsigned char md[128] = {};
+    md[0] = 0x81;
+    md[127] = 0x7e;
+    DalSimMotionState(4, md);
+    QVERIFY(DalSimWaitIdle());
+    auto ev = r.of(2, CBT_VIN_MDSTATE);
+    QCOMPARE(int(ev.size()), 1);
+    QCOMPARE(ev[0].a, 4);
+    QCOMPARE(int(r.lastMd[0]), 0x81);
+    QCOMPARE(int(r.lastMd[127]), 0x7e);
+}
+
+QTEST_GUILESS_MAIN(TestDalSim)
+#include "tst_dalsim.moc"
