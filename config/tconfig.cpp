@@ -1,0 +1,244 @@
+#include "tconfig.h"
+
+#include "fileops.h"
+#include "tdvrapi.h"
+#include "tproperty.h"
+#include "unitpath.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTime>
+
+#include <cstring>
+#include <memory>
+
+TConfig *g_config = nullptr;
+
+// The complete copy of the last write-back; start-up falls back to it when
+// the flash file is missing or cut short.
+static const char kWriteBackPath[] = "/dvr/config.tmp";
+// A flash file of this size or less counts as cut short.
+static const qint64 kShortFile = 10;
+// The settings files hold passwords.
+static const int kPrivateMode = 0600;
+
+// Groups the two copies exchange: the user settings, DEFAULT and SEARCHOPT.
+static bool isExchangedGroup(int idx)
+{
+    return idx >= IDX_PROP_OSD && idx <= IDX_PROP_SEARCHOPT;
+}
+
+// Two text fields are equal up to their terminating zero.
+template <size_t N>
+static bool sameText(const char (&a)[N], const char (&b)[N])
+{
+    return qstrncmp(a, b, N) == 0;
+}
+
+TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *defaults)
+    : QObject(nullptr)
+    , m_work(nullptr)
+    , m_edit(nullptr)
+    , m_flashPath(path)
+{
+    m_workPath = QStringLiteral("/tmp/") + path.split(QLatin1Char('/')).last();
+
+    const QFileInfo flash(unitPath(m_flashPath));
+    const QString source = (!flash.exists() || flash.size() <= kShortFile)
+        ? QString::fromLatin1(kWriteBackPath) : m_flashPath;
+    if (!FileOps::copyFileAtomic(unitPath(source), unitPath(m_workPath), kPrivateMode))
+        qDebug("TConfig::TConfig copy failed src:%s", qPrintable(source));
+
+    m_work = new TProperty(unitPath(m_workPath), devices, defaults);
+    m_edit = new TProperty(QString(), devices, defaults);
+}
+
+TConfig::~TConfig()
+{
+    delete m_edit;
+    delete m_work;
+}
+
+void *TConfig::getgroup(int idx, int copy)
+{
+    return (copy ? m_work : m_edit)->group(idx);
+}
+
+int TConfig::exchange(int idx, void *editOut, void *workOut, bool toWork)
+{
+    if (!isExchangedGroup(idx))
+        return 0;
+    void *edit = m_edit->group(idx);
+    void *work = m_work->group(idx);
+    const size_t size = size_t(TProperty::groupSize(idx));
+    const int changed = memcmp(edit, work, size) != 0 ? 1 : 0;
+    if (editOut)
+        memmove(editOut, edit, size);
+    if (workOut)
+        memmove(workOut, work, size);
+    if (toWork)
+        memcpy(work, edit, size);
+    else
+        memcpy(edit, work, size);
+    return changed;
+}
+
+int TConfig::restore(int idx, void *editOut, void *workOut)
+{
+    return exchange(idx, editOut, workOut, false);
+}
+
+int TConfig::apply(int idx, void *editOut, void *workOut, int save)
+{
+    const int changed = exchange(idx, editOut, workOut, true);
+    if (changed && save)
+        this->save(idx);
+    return changed;
+}
+
+// The addresses DHCP fills in never count as a change; the DNS server does
+// only while it is set by hand.
+bool TConfig::netaddrChanged() const
+{
+    const PropNetAddr &w = m_work->m_netaddr;
+    const PropNetAddr &e = m_edit->m_netaddr;
+    if (!w.dhcp && !e.dhcp)
+        return memcmp(&w, &e, sizeof w) != 0;
+    if (w.type != e.type || w.dhcp != e.dhcp || w.dnsauto != e.dnsauto)
+        return true;
+    if (!sameText(w.dvr_name, e.dvr_name) || !sameText(w.pppid, e.pppid) || !sameText(w.ppppw, e.ppppw))
+        return true;
+    return w.dnsauto == 0 && !sameText(w.dns, e.dns);
+}
+
+int TConfig::ischanged()
+{
+    for (int idx = IDX_PROP_OSD; idx <= IDX_PROP_SMART; ++idx) {
+        const bool changed = idx == IDX_PROP_NETADDR
+            ? netaddrChanged()
+            : memcmp(m_edit->group(idx), m_work->group(idx), size_t(TProperty::groupSize(idx))) != 0;
+        if (changed)
+            return 1;
+    }
+    return 0;
+}
+
+void TConfig::setdefault(int idx)
+{
+    m_edit->setDefault(idx);
+}
+
+void TConfig::save(int idx)
+{
+    m_work->save(idx < 0 ? int(IDX_PROP_ALL) : idx);
+}
+
+bool TConfig::flush()
+{
+    const QString writeBack = unitPath(kWriteBackPath);
+    if (!FileOps::copyFileAtomic(unitPath(m_workPath), writeBack, kPrivateMode)) {
+        qDebug("TConfig::flush failed dst:%s", kWriteBackPath);
+        return false;
+    }
+    if (!FileOps::copyFileAtomic(writeBack, unitPath(m_flashPath), kPrivateMode)) {
+        qDebug("TConfig::flush failed dst:%s", qPrintable(m_flashPath));
+        return false;
+    }
+    return true;
+}
+
+int TConfig::reload(QString path)
+{
+    if (path.isEmpty()) {
+        copyall(m_edit, m_work);
+        return 0;
+    }
+    // Read only: without a device description the store writes nothing.
+    std::unique_ptr<TProperty> file(new TProperty(unitPath(path), nullptr, &m_work->m_default));
+    const PropDevices &dev = file->m_devices;
+    if (sameText(dev.model, m_work->m_devices.model) && dev.videos == m_work->m_devices.videos) {
+        copyall(m_edit, file.get());
+        return 0;
+    }
+    qDebug("TConfig::reload WARNING!! szmodel:%s videos:%d",
+           QByteArray(dev.model, int(qstrnlen(dev.model, sizeof dev.model))).constData(), dev.videos);
+    return -1;
+}
+
+// Every group but the capability records, which belong to the running unit;
+// the version stays the unit's too.
+void TConfig::copyall(TProperty *dst, TProperty *src)
+{
+    for (int idx = IDX_PROP_DEVICES; idx < IDX_PROP_AVCCAPS; ++idx)
+        memcpy(dst->group(idx), src->group(idx), size_t(TProperty::groupSize(idx)));
+    dst->m_devices.version = m_work->m_devices.version;
+}
+
+QString TConfig::timestr(int hour, int minute, int second)
+{
+    const QString format = m_work->m_dtform.time == 1
+        ? QStringLiteral("A hh:mm:ss") : QStringLiteral("HH:mm:ss");
+    return QLocale::c().toString(QTime(hour, minute, second), format);
+}
+
+QString TConfig::datestr(int year, int month, int day)
+{
+    QString format;
+    switch (m_work->m_dtform.date) {
+    case 1:
+        format = QStringLiteral("MM/dd/yyyy");
+        break;
+    case 2:
+        format = QStringLiteral("dd/MM/yyyy");
+        break;
+    default:
+        format = QStringLiteral("yyyy/MM/dd");
+        break;
+    }
+    return QLocale::c().toString(QDate(year, month, day), format);
+}
+
+double TConfig::fpsOf(const PropAvcCaps &caps, int vidx)
+{
+    const int count = qBound(0, caps.num_fidx, int(DAL_AVC_MAX_FIDX));
+    return caps.fidx2fps[(vidx >= 0 && vidx < count) ? vidx : 0];
+}
+
+// Frames per second of one recording setting, weighted by the cost of its
+// resolution (a resolution the encoder does not list costs 1).
+static double weightedRate(const PropAvcCaps &caps, double fps, int res)
+{
+    const int count = qBound(0, caps.num_rridx, int(DAL_AVC_MAX_RRIDX));
+    return (res >= 0 && res < count) ? fps * caps.rridx[res].ratio : fps;
+}
+
+double TConfig::getrecrate(const PropRecordItem *items, int cam)
+{
+    const PropCamera &cameras = m_edit->m_camera;
+    PropAvcCaps caps;
+    memset(&caps, 0, sizeof caps);
+    TDVRAPI::getCaps(nullptr, &caps, nullptr);
+
+    double total = 0.0;
+    const int count = qBound(0, m_work->m_devices.videos, int(PROP_MAX_CH));
+    for (int i = 0; i < count; ++i) {
+        if ((cam >= 0 && cam != i) || cameras.data[i].disableOn)
+            continue;
+        const PropRecordItem &item = items[i];
+        double cont = 0.0;
+        double evt = 0.0;
+        if (item.recType == 1 || item.recType == 3)
+            cont = weightedRate(caps, fpsOf(caps, item.contFps), item.contRes);
+        if (item.recType == 2 || item.recType == 3)
+            evt = weightedRate(caps, fpsOf(caps, item.evtFps), item.evtRes);
+        total += qMax(cont, evt);
+    }
+    return total;
+}
+
+int TConfig::getmaxlen(int selector)
+{
+    return selector == 0 ? 14 : 0;
+}

@@ -1,0 +1,125 @@
+#ifndef TCONFIG_H
+#define TCONFIG_H
+
+// The configuration model: the settings every part of the recorder reads.
+//
+// Two complete stores: the working copy, on the settings file's copy in
+// "/tmp", which the device interface and the live screens use, and the edit
+// copy, in memory only, which the setup pages change in place.  Groups move
+// between them with apply and restore; save writes the working copy to its
+// file and flush writes that file back to flash.  The model also serves the
+// option lists (optionlists.h).
+//
+// The settings files hold passwords: the working file, "/dvr/config.tmp" and
+// the flash file are kept with mode 0600.
+//
+// No lock: the GUI thread, the apply thread and the remote-setup handler use
+// the one model g_config.
+
+#include "optionlists.h"
+#include "propgroups.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class TProperty;
+
+class TConfig : public QObject
+{
+    Q_OBJECT
+public:
+    // `path` is the unit path of the settings file on flash ("/dvr/%s.conf"
+    // with the model text).  The file, or "/dvr/config.tmp" when the file is
+    // missing or holds 10 bytes or less, is copied to "/tmp/<same name>" and
+    // both copies are loaded from it.  Either pointer may be null.
+    TConfig(QString path, const PropDevices *devices, const PropDefault *defaults);
+    ~TConfig() override;
+
+    // The record of group idx (IDX_PROP_*) in the working copy (copy non-zero)
+    // or the edit copy (copy 0); null outside 0..36.
+    void *getgroup(int idx, int copy);
+
+    // Groups 1..32 only (any other index: 0, nothing copied).  Both first
+    // copy the edit record into editOut and the working record into workOut
+    // (each when given), then restore copies working over edit and apply
+    // edit over working.  apply saves the group when `save` is set and the
+    // two differed.  Result: 1 when they differed, else 0.
+    int restore(int idx, void *editOut, void *workOut);
+    int apply(int idx, void *editOut, void *workOut, int save);
+
+    // 1 when a user group (1..30) differs between the copies.  With DHCP on
+    // in either copy, NETADDR compares neither the addresses DHCP fills in
+    // nor, while the DNS server is automatic, the DNS server.
+    int ischanged();
+
+    // Factory values for the edit copy's group idx (IDX_PROP_ALL: 1..30, 32).
+    void setdefault(int idx);
+    // Writes the working copy's group idx (negative: all) to its file.
+    void save(int idx);
+
+    // Writes the working file back to flash: first whole into
+    // "/dvr/config.tmp", then over the flash file through a temporary file
+    // and a rename, so a power cut leaves one of the two whole.  False, with
+    // a debug line, when a copy failed; the flash file is then unchanged.
+    bool flush();
+
+    // Empty path: the edit copy becomes a copy of the working copy.  Else the
+    // settings file at the unit path `path` is read into the edit copy when
+    // its model text and camera count are the unit's; -1 (edit copy
+    // unchanged) when they are not.  Files and working copy stay untouched.
+    int reload(QString path);
+
+    // Time and date in the working copy's DTFORM formats.
+    QString timestr(int hour, int minute, int second);
+    QString datestr(int year, int month, int day);
+
+    // Frame-rate load (frames per second weighted by the resolution's cost)
+    // of camera `cam` of the 16 items, or of all cameras when cam < 0.
+    double getrecrate(const PropRecordItem *items, int cam);
+
+    // Longest text the user may type: 14 for the camera title (0), else 0.
+    int getmaxlen(int selector);
+
+    // The unit path of the settings file on flash.
+    QString flashPath() const { return m_flashPath; }
+
+    // ---- option lists (optionlists.cpp) ----
+
+    // The choices of list idx in the current language; `flag` is read by
+    // lists 5, 12 and 13 only.  A list that does not exist is fatal.
+    QStringList getdata(int idx, int flag = 0);
+    // The value behind choice vidx of list idx.  A list without int values
+    // is fatal; the frame rates (14) and PTZ drivers (51) have their own
+    // accessors below.
+    int getvaluefromindex(int idx, int vidx);
+    // The choice of a value (lists 22, 23, 29, 30, 36, 38, 39, 41, 42, 43,
+    // 52) or of a name (35, 51, 53); 0 when nothing matches.  Any other list
+    // is fatal.
+    int getindexfromvalue(int idx, int value);
+    int getindexfromvalue(int idx, const char *name);
+    // Frame rate of choice vidx of list 14, read afresh from the device
+    // library; choice 0 for an index outside the list.
+    double getfpsfromindex(int vidx);
+    // Driver name of choice vidx of list 51 (an entry of the edit copy's
+    // PTZ drivers); entry 0 for an index outside 0..cnt-1.
+    QByteArray getdriverfromindex(int vidx);
+
+private:
+    int exchange(int idx, void *editOut, void *workOut, bool toWork);
+    void copyall(TProperty *dst, TProperty *src);
+    bool netaddrChanged() const;
+    // Entry vidx of the frame-rate table, entry 0 outside it.
+    static double fpsOf(const PropAvcCaps &caps, int vidx);
+
+    TProperty *m_work;
+    TProperty *m_edit;
+    QString m_flashPath;     // unit paths
+    QString m_workPath;
+};
+
+// Created at start-up right after the Qt application; null until then.
+extern TConfig *g_config;
+
+#endif

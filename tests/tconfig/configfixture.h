@@ -1,0 +1,106 @@
+#ifndef CONFIGFIXTURE_H
+#define CONFIGFIXTURE_H
+
+#include "sandbox.h"
+#include "tconfig.h"
+#include "tdefault.h"
+#include "unitpath.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+// A unit root with factory defaults of one edition and the configuration
+// model of a 16-camera recorder on "/dvr/DVR-1600HD.conf".
+class ConfigFixture
+{
+public:
+    static constexpr const char *kFlash = "/dvr/DVR-1600HD.conf";
+    static constexpr const char *kWork = "/tmp/DVR-1600HD.conf";
+
+    explicit ConfigFixture(const char *oem = "z8")
+    {
+        setEdition(oem);
+    }
+    ~ConfigFixture()
+    {
+        g_config = nullptr;
+        g_default = nullptr;
+    }
+
+    static PropDevices devices16()
+    {
+        PropDevices d;
+        memset(&d, 0, sizeof d);
+        qstrncpy(d.model, "DVR-1600HD", sizeof d.model);
+        qstrncpy(d.board, "SIM16", sizeof d.board);
+        d.version = 1047;
+        d.videos = 16;
+        d.audios = 4;
+        d.sensors = 16;
+        d.alarmouts = 7;
+        d.alarms_relay = 4;
+        d.users = 16;
+        return d;
+    }
+
+    // g_default names the edition with code `oem`.
+    void setEdition(const char *oem)
+    {
+        const QString path = unitPath("/dvr/default.conf");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[DEFAULT]\noem=") + oem + "\nnum_ddns=2\nddns0=DynDNS\nddns1=NO-IP\n");
+        f.close();
+        m_default.reset(new TDefault(path));
+        m_default->load(&m_defaults);
+        g_default = m_default.get();
+    }
+
+    // A fresh model as the start-up builds it; with `withDevices` false the
+    // working file is left exactly as it was copied.
+    TConfig *start(bool withDevices = true)
+    {
+        m_config.reset();
+        const PropDevices dev = devices16();
+        m_config.reset(new TConfig(QString::fromLatin1(kFlash), withDevices ? &dev : nullptr, &m_defaults));
+        g_config = m_config.get();
+        return g_config;
+    }
+    TConfig *config() { return m_config.get(); }
+    void stop()
+    {
+        m_config.reset();
+        g_config = nullptr;
+    }
+
+    QString path(const char *unit) const { return unitPath(unit); }
+
+private:
+    Sandbox m_box;
+    std::unique_ptr<TDefault> m_default;
+    PropDefault m_defaults{};
+    std::unique_ptr<TConfig> m_config;
+};
+
+template <typename T>
+T *editGroup(int idx) { return static_cast<T *>(g_config->getgroup(idx, 0)); }
+template <typename T>
+T *workGroup(int idx) { return static_cast<T *>(g_config->getgroup(idx, 1)); }
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeBytes(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), qint64(data.size()));
+}
+
+#endif

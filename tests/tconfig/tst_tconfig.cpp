@@ -1,0 +1,521 @@
+#include "configfixture.h"
+
+#include "dalsim_test.h"
+#include "tproperty.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+static QByteArray recordBytes(const void *rec, int idx)
+{
+    return QByteArray(static_cast<const char *>(rec), TProperty::groupSize(idx));
+}
+
+static int fileMode(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// The PTZ driver list of the working copy, written to the working file.
+static void savePtzDrivers(const QList<QByteArray> &names)
+{
+    auto *drv = workGroup<PropPtzDrv>(IDX_PROP_PTZDRV);
+    memset(drv, 0, sizeof *drv);
+    drv->cnt = names.size();
+    for (int i = 0; i < names.size(); ++i)
+        qstrncpy(drv->driver[i], names.at(i).constData(), sizeof drv->driver[i]);
+    g_config->save(IDX_PROP_PTZDRV);
+}
+
+static QList<QByteArray> ptzDrivers(const PropPtzDrv *drv)
+{
+    QList<QByteArray> names;
+    for (int i = 0; i < drv->cnt; ++i)
+        names << QByteArray(drv->driver[i]);
+    return names;
+}
+
+class TestTConfig : public QObject
+{
+    Q_OBJECT
+private slots:
+    void getgroupSelectsCopy();
+    void applyAndRestore_data();
+    void applyAndRestore();
+    void applySavesOnlyAChangedGroup();
+    void ischanged_data();
+    void ischanged();
+    void startupSource_data();
+    void startupSource();
+    void flushThenFreshStart();
+    void interruptedFlush_data();
+    void interruptedFlush();
+    void reload_data();
+    void reload();
+    void reloadEmptyPathCopiesWorkingCopy();
+    void dateAndTime_data();
+    void dateAndTime();
+    void recordRate_data();
+    void recordRate();
+};
+
+void TestTConfig::getgroupSelectsCopy()
+{
+    ConfigFixture fx;
+    TConfig *c = fx.start();
+    QVERIFY(!c->getgroup(37, 1));
+    QVERIFY(!c->getgroup(-1, 0));
+    QVERIFY(c->getgroup(IDX_PROP_DEFAULT, 0));
+    QVERIFY(c->getgroup(IDX_PROP_DEFAULT, 0) != c->getgroup(IDX_PROP_DEFAULT, 1));
+    QCOMPARE(c->getgroup(IDX_PROP_DALCAPS, 7), c->getgroup(IDX_PROP_DALCAPS, 1));
+}
+
+void TestTConfig::applyAndRestore_data()
+{
+    QTest::addColumn<int>("idx");
+    QTest::addColumn<bool>("exchanged");
+    QTest::newRow("OSD") << int(IDX_PROP_OSD) << true;
+    QTest::newRow("DTFORM") << int(IDX_PROP_DTFORM) << true;
+    QTest::newRow("PRESET") << int(IDX_PROP_PRESET) << true;
+    QTest::newRow("NETADDR") << int(IDX_PROP_NETADDR) << true;
+    QTest::newRow("SMART") << int(IDX_PROP_SMART) << true;
+    QTest::newRow("DEFAULT") << int(IDX_PROP_DEFAULT) << true;
+    QTest::newRow("SEARCHOPT") << int(IDX_PROP_SEARCHOPT) << true;
+    QTest::newRow("DEVICES") << int(IDX_PROP_DEVICES) << false;
+    QTest::newRow("PTZDRV") << int(IDX_PROP_PTZDRV) << false;
+    QTest::newRow("AvcCaps") << int(IDX_PROP_AVCCAPS) << false;
+    QTest::newRow("DalCaps") << int(IDX_PROP_DALCAPS) << false;
+}
+
+void TestTConfig::applyAndRestore()
+{
+    QFETCH(int, idx);
+    QFETCH(bool, exchanged);
+    ConfigFixture fx;
+    TConfig *c = fx.start();
+    c->reload(QString());
+    char *edit = static_cast<char *>(c->getgroup(idx, 0));
+    char *work = static_cast<char *>(c->getgroup(idx, 1));
+    const int size = TProperty::groupSize(idx);
+    const QByteArray sentinel(size, char(0xa5));
+    QByteArray editOut = sentinel;
+    QByteArray workOut = sentinel;
+
+    QCOMPARE(c->apply(idx, editOut.data(), workOut.data(), 0), 0);
+    QCOMPARE(c->restore(idx, nullptr, nullptr), 0);
+
+    // apply: the working copy takes the edit, the outputs get new and old.
+    const QByteArray before = recordBytes(work, idx);
+    edit[0] ^= 0x5a;
+    edit[size - 1] ^= 0x21;
+    const QByteArray edited = recordBytes(edit, idx);
+    QCOMPARE(c->apply(idx, editOut.data(), workOut.data(), 0), exchanged ? 1 : 0);
+    QCOMPARE(editOut, exchanged ? edited : sentinel);
+    QCOMPARE(workOut, exchanged ? before : sentinel);
+    QCOMPARE(recordBytes(work, idx), exchanged ? edited : before);
+    QCOMPARE(recordBytes(edit, idx), edited);
+
+    // restore: the edit copy takes the working copy back.
+    const QByteArray kept = recordBytes(work, idx);
+    edit[size / 2] ^= 0x10;
+    const QByteArray discarded = recordBytes(edit, idx);
+    editOut = workOut = sentinel;
+    QCOMPARE(c->restore(idx, editOut.data(), workOut.data()), exchanged ? 1 : 0);
+    QCOMPARE(editOut, exchanged ? discarded : sentinel);
+    QCOMPARE(workOut, exchanged ? kept : sentinel);
+    QCOMPARE(recordBytes(edit, idx), exchanged ? kept : discarded);
+    QCOMPARE(recordBytes(work, idx), kept);
+
+    // Indexes outside the table touch nothing.
+    editOut = sentinel;
+    QCOMPARE(c->apply(37, editOut.data(), nullptr, 1), 0);
+    QCOMPARE(c->restore(-1, editOut.data(), nullptr), 0);
+    QCOMPARE(editOut, sentinel);
+}
+
+void TestTConfig::applySavesOnlyAChangedGroup()
+{
+    ConfigFixture fx;
+    TConfig *c = fx.start();
+    c->reload(QString());
+    const QString work = fx.path(ConfigFixture::kWork);
+    QVERIFY(QFile::remove(work));
+    auto *def = editGroup<PropDefault>(IDX_PROP_DEFAULT);
+
+    QCOMPARE(c->apply(IDX_PROP_DEFAULT, nullptr, nullptr, 1), 0);
+    QVERIFY(!QFile::exists(work));
+    qstrncpy(def->lang, "Deutsch", sizeof def->lang);
+    QCOMPARE(c->apply(IDX_PROP_DEFAULT, nullptr, nullptr, 0), 1);
+    QVERIFY(!QFile::exists(work));
+
+    qstrncpy(def->lang, "Francais", sizeof def->lang);
+    QCOMPARE(c->apply(IDX_PROP_DEFAULT, nullptr, nullptr, 1), 1);
+    QSettings file(work, QSettings::IniFormat);
+    QCOMPARE(file.value("DEFAULT/lang").toString(), QString("Francais"));
+    QCOMPARE(fileMode(work), 0600);
+}
+
+void TestTConfig::ischanged_data()
+{
+    QTest::addColumn<int>("idx");          // group whose last byte changes, -1 none
+    QTest::addColumn<QByteArray>("field"); // NETADDR field that changes
+    QTest::addColumn<int>("dhcpWork");
+    QTest::addColumn<int>("dhcpEdit");
+    QTest::addColumn<int>("dnsauto");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("nothing") << -1 << QByteArray() << 0 << 0 << 0 << 0;
+    QTest::newRow("OSD") << int(IDX_PROP_OSD) << QByteArray() << 0 << 0 << 0 << 1;
+    QTest::newRow("PRESET") << int(IDX_PROP_PRESET) << QByteArray() << 0 << 0 << 0 << 1;
+    QTest::newRow("SMART") << int(IDX_PROP_SMART) << QByteArray() << 0 << 0 << 0 << 1;
+    QTest::newRow("DEVICES is no user group") << int(IDX_PROP_DEVICES) << QByteArray() << 0 << 0 << 0 << 0;
+    QTest::newRow("DEFAULT is no user group") << int(IDX_PROP_DEFAULT) << QByteArray() << 0 << 0 << 0 << 0;
+    QTest::newRow("SEARCHOPT is no user group") << int(IDX_PROP_SEARCHOPT) << QByteArray() << 0 << 0 << 0 << 0;
+    QTest::newRow("PTZDRV is no user group") << int(IDX_PROP_PTZDRV) << QByteArray() << 0 << 0 << 0 << 0;
+
+    const int netaddr = IDX_PROP_NETADDR;
+    QTest::newRow("dhcp: nothing") << netaddr << QByteArray() << 1 << 1 << 0 << 0;
+    QTest::newRow("dhcp: ip") << netaddr << QByteArray("ip") << 1 << 1 << 0 << 0;
+    QTest::newRow("dhcp: mask") << netaddr << QByteArray("mask") << 1 << 1 << 0 << 0;
+    QTest::newRow("dhcp: gate") << netaddr << QByteArray("gate") << 1 << 1 << 0 << 0;
+    QTest::newRow("dhcp: dns, auto") << netaddr << QByteArray("dns") << 1 << 1 << 1 << 0;
+    QTest::newRow("dhcp: dns, by hand") << netaddr << QByteArray("dns") << 1 << 1 << 0 << 1;
+    QTest::newRow("dhcp: name") << netaddr << QByteArray("dvr_name") << 1 << 1 << 0 << 1;
+    QTest::newRow("dhcp: name, bytes after its end") << netaddr << QByteArray("stale") << 1 << 1 << 0 << 0;
+    QTest::newRow("dhcp: PPPoE id") << netaddr << QByteArray("pppid") << 1 << 1 << 0 << 1;
+    QTest::newRow("dhcp: PPPoE password") << netaddr << QByteArray("ppppw") << 1 << 1 << 0 << 1;
+    QTest::newRow("dhcp: type") << netaddr << QByteArray("type") << 1 << 1 << 0 << 1;
+    QTest::newRow("dhcp: dns auto switched") << netaddr << QByteArray("dnsauto") << 1 << 1 << 1 << 1;
+    QTest::newRow("dhcp switched off") << netaddr << QByteArray() << 1 << 0 << 0 << 1;
+    QTest::newRow("dhcp switched on") << netaddr << QByteArray() << 0 << 1 << 0 << 1;
+    QTest::newRow("static: ip") << netaddr << QByteArray("ip") << 0 << 0 << 0 << 1;
+    QTest::newRow("static: dns, auto") << netaddr << QByteArray("dns") << 0 << 0 << 1 << 1;
+}
+
+void TestTConfig::ischanged()
+{
+    QFETCH(int, idx);
+    QFETCH(QByteArray, field);
+    QFETCH(int, dhcpWork);
+    QFETCH(int, dhcpEdit);
+    QFETCH(int, dnsauto);
+    QFETCH(int, expected);
+    ConfigFixture fx;
+    TConfig *c = fx.start();
+    c->reload(QString());
+
+    auto *work = workGroup<PropNetAddr>(IDX_PROP_NETADDR);
+    auto *edit = editGroup<PropNetAddr>(IDX_PROP_NETADDR);
+    for (PropNetAddr *a : {work, edit}) {
+        a->dnsauto = dnsauto;
+        qstrncpy(a->dvr_name, "DVR", sizeof a->dvr_name);
+        qstrncpy(a->ip, "192.168.0.10", sizeof a->ip);
+        qstrncpy(a->dns, "192.168.0.1", sizeof a->dns);
+    }
+    work->dhcp = short(dhcpWork);
+    edit->dhcp = short(dhcpEdit);
+
+    if (field == "ip")
+        qstrncpy(edit->ip, "10.0.0.7", sizeof edit->ip);
+    else if (field == "mask")
+        qstrncpy(edit->mask, "255.0.0.0", sizeof edit->mask);
+    else if (field == "gate")
+        qstrncpy(edit->gate, "10.0.0.1", sizeof edit->gate);
+    else if (field == "dns")
+        qstrncpy(edit->dns, "8.8.4.4", sizeof edit->dns);
+    else if (field == "dvr_name")
+        qstrncpy(edit->dvr_name, "DVR2", sizeof edit->dvr_name);
+    else if (field == "stale")
+        edit->dvr_name[20] = 'x';
+    else if (field == "pppid")
+        qstrncpy(edit->pppid, "user", sizeof edit->pppid);
+    else if (field == "ppppw")
+        qstrncpy(edit->ppppw, "secret", sizeof edit->ppppw);
+    else if (field == "type")
+        edit->type = 1;
+    else if (field == "dnsauto")
+        edit->dnsauto = !dnsauto;
+    else if (idx >= 0 && idx != IDX_PROP_NETADDR)
+        static_cast<char *>(c->getgroup(idx, 0))[TProperty::groupSize(idx) - 1] ^= 1;
+
+    QCOMPARE(c->ischanged(), expected);
+}
+
+void TestTConfig::startupSource_data()
+{
+    QTest::addColumn<QByteArray>("flash");     // null: no flash file
+    QTest::addColumn<QByteArray>("writeBack"); // null: no "/dvr/config.tmp"
+    QTest::addColumn<QByteArray>("expected");  // null: no working file
+
+    const QByteArray writeBack("[PTZDRV]\ncnt=1\ndriver0=FromWriteBack\n");
+    QTest::newRow("no flash file") << QByteArray() << writeBack << writeBack;
+    QTest::newRow("empty flash file") << QByteArray("") << writeBack << writeBack;
+    QTest::newRow("10 bytes") << QByteArray("[A]\nb=1234") << writeBack << writeBack;
+    QTest::newRow("11 bytes") << QByteArray("[A]\nb=12345") << writeBack << QByteArray("[A]\nb=12345");
+    QTest::newRow("whole flash file") << QByteArray("[PTZDRV]\ncnt=1\ndriver0=FromFlash\n") << writeBack
+                                      << QByteArray("[PTZDRV]\ncnt=1\ndriver0=FromFlash\n");
+    QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray();
+}
+
+void TestTConfig::startupSource()
+{
+    QFETCH(QByteArray, flash);
+    QFETCH(QByteArray, writeBack);
+    QFETCH(QByteArray, expected);
+    ConfigFixture fx;
+    if (!flash.isNull())
+        writeBytes(fx.path(ConfigFixture::kFlash), flash);
+    if (!writeBack.isNull())
+        writeBytes(fx.path("/dvr/config.tmp"), writeBack);
+
+    // Without a device description nothing is written to the working file.
+    TConfig *c = fx.start(false);
+    const QString work = fx.path(ConfigFixture::kWork);
+    QCOMPARE(QFile::exists(work), !expected.isNull());
+    if (!expected.isNull()) {
+        QCOMPARE(readBytes(work), expected);
+        QCOMPARE(fileMode(work), 0600);
+    }
+    const QByteArray driver = expected.contains("driver0=") ? expected.mid(expected.indexOf("driver0=") + 8).trimmed()
+                                                            : QByteArray();
+    QCOMPARE(QByteArray(static_cast<PropPtzDrv *>(c->getgroup(IDX_PROP_PTZDRV, 1))->driver[0]), driver);
+}
+
+void TestTConfig::flushThenFreshStart()
+{
+    QByteArray flashed;
+    {
+        ConfigFixture fx;
+        fx.start();
+        savePtzDrivers({"None", "PELCO-D", "Flushed"});
+        QVERIFY(g_config->flush());
+        const QByteArray work = readBytes(fx.path(ConfigFixture::kWork));
+        flashed = readBytes(fx.path(ConfigFixture::kFlash));
+        QVERIFY(work.contains("Flushed"));
+        QCOMPARE(flashed, work);
+        QCOMPARE(readBytes(fx.path("/dvr/config.tmp")), work);
+        QCOMPARE(fileMode(fx.path(ConfigFixture::kFlash)), 0600);
+        QCOMPARE(fileMode(fx.path("/dvr/config.tmp")), 0600);
+    }
+    // Another unit root, so that nothing but the flash file carries over.
+    ConfigFixture fresh;
+    writeBytes(fresh.path(ConfigFixture::kFlash), flashed);
+    fresh.start();
+    QCOMPARE(ptzDrivers(workGroup<PropPtzDrv>(IDX_PROP_PTZDRV)),
+             QList<QByteArray>({"None", "PELCO-D", "Flushed"}));
+}
+
+void TestTConfig::interruptedFlush_data()
+{
+    QTest::addColumn<QString>("blocked");      // unit path that is a folder
+    QTest::addColumn<QByteArray>("restarted"); // last driver after a restart
+    QTest::newRow("write-back file") << QString("/dvr/config.tmp") << QByteArray("Old");
+    QTest::newRow("flash file") << QString(ConfigFixture::kFlash) << QByteArray("New");
+}
+
+// A rename that fails stands for a power cut right after a temporary file
+// was written: the flash file (or, without one, the write-back file) still
+// holds one whole settings file.
+void TestTConfig::interruptedFlush()
+{
+    QFETCH(QString, blocked);
+    QFETCH(QByteArray, restarted);
+    ConfigFixture fx;
+    const QString flash = fx.path(ConfigFixture::kFlash);
+    const QByteArray old("[PTZDRV]\ncnt=1\ndriver0=Old\n");
+    const bool flashBlocked = blocked == QLatin1String(ConfigFixture::kFlash);
+    if (!flashBlocked)
+        writeBytes(flash, old);
+    fx.start();
+    QVERIFY(QDir().mkdir(fx.path(qPrintable(blocked))));
+    savePtzDrivers({"New"});
+
+    QVERIFY(!g_config->flush());
+    // No temporary file is left behind.
+    QStringList left = QDir(fx.path("/dvr")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, QStringList({"DVR-1600HD.conf", "config.tmp", "default.conf"}));
+    if (flashBlocked) {
+        QVERIFY(QFileInfo(flash).isDir());
+        QCOMPARE(readBytes(fx.path("/dvr/config.tmp")), readBytes(fx.path(ConfigFixture::kWork)));
+        QVERIFY(QDir().rmdir(flash));
+    } else {
+        QCOMPARE(readBytes(flash), old);
+    }
+
+    fx.stop();
+    QVERIFY(QFile::remove(fx.path(ConfigFixture::kWork)));
+    fx.start();
+    const auto *drv = workGroup<PropPtzDrv>(IDX_PROP_PTZDRV);
+    QCOMPARE(drv->cnt, 1);
+    QCOMPARE(QByteArray(drv->driver[0]), restarted);
+}
+
+void TestTConfig::reload_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: no file
+    QTest::addColumn<int>("result");
+    const QByteArray rest("[PTZDRV]\ncnt=2\ndriver0=None\ndriver1=Imported\n"
+                          "[AvcCaps]\nnum_chip=7\n[DalCaps]\ncpu=1\n");
+    QTest::newRow("same model and cameras")
+        << QByteArray("[DEVICES]\nmodel=DVR-1600HD\nvideos=16\nversion=999\naudios=2\n") + rest << 0;
+    QTest::newRow("other model")
+        << QByteArray("[DEVICES]\nmodel=DVR-0800HD\nvideos=16\nversion=999\n") + rest << -1;
+    QTest::newRow("other camera count")
+        << QByteArray("[DEVICES]\nmodel=DVR-1600HD\nvideos=8\nversion=999\n") + rest << -1;
+    QTest::newRow("model with a longer name")
+        << QByteArray("[DEVICES]\nmodel=DVR-1600HDX\nvideos=16\n") + rest << -1;
+    QTest::newRow("no DEVICES group") << rest << -1;
+    QTest::newRow("no file") << QByteArray() << -1;
+}
+
+void TestTConfig::reload()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, result);
+    ConfigFixture fx;
+    TConfig *c = fx.start();
+    savePtzDrivers({"None", "Unit"});
+    c->reload(QString());
+    // The capability groups of the edit copy belong to the running unit.
+    editGroup<PropAvcCaps>(IDX_PROP_AVCCAPS)->num_chip = 42;
+    editGroup<PropDalCaps>(IDX_PROP_DALCAPS)->cpu = 2;
+
+    const QString import = fx.path("/backup/import.conf");
+    if (!file.isNull())
+        writeBytes(import, file);
+    QByteArray editBefore;
+    QByteArray workBefore;
+    for (int idx = 0; idx < IDX_PROP_COUNT; ++idx) {
+        editBefore += recordBytes(c->getgroup(idx, 0), idx);
+        workBefore += recordBytes(c->getgroup(idx, 1), idx);
+    }
+    const QByteArray workFile = readBytes(fx.path(ConfigFixture::kWork));
+
+    if (result != 0)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^TConfig::reload WARNING!! szmodel:.* videos:\\d+$"));
+    QCOMPARE(c->reload(QStringLiteral("/backup/import.conf")), result);
+
+    QByteArray editAfter;
+    QByteArray workAfter;
+    for (int idx = 0; idx < IDX_PROP_COUNT; ++idx) {
+        editAfter += recordBytes(c->getgroup(idx, 0), idx);
+        workAfter += recordBytes(c->getgroup(idx, 1), idx);
+    }
+    QCOMPARE(workAfter, workBefore);
+    QCOMPARE(readBytes(fx.path(ConfigFixture::kWork)), workFile);
+    QCOMPARE(readBytes(import), file);
+    if (result != 0) {
+        QCOMPARE(editAfter, editBefore);
+        return;
+    }
+    const auto *dev = editGroup<PropDevices>(IDX_PROP_DEVICES);
+    QCOMPARE(dev->version, 1047);
+    QCOMPARE(dev->audios, 2);
+    QCOMPARE(ptzDrivers(editGroup<PropPtzDrv>(IDX_PROP_PTZDRV)), QList<QByteArray>({"None", "Imported"}));
+    QCOMPARE(editGroup<PropAvcCaps>(IDX_PROP_AVCCAPS)->num_chip, 42);
+    QCOMPARE(editGroup<PropDalCaps>(IDX_PROP_DALCAPS)->cpu, 2);
+}
+
+void TestTConfig::reloadEmptyPathCopiesWorkingCopy()
+{
+    ConfigFixture fx;
+    TConfig *c = fx.start();
+    savePtzDrivers({"None", "Unit"});
+    editGroup<PropDtForm>(IDX_PROP_DTFORM)->date = 2;
+    editGroup<PropAvcCaps>(IDX_PROP_AVCCAPS)->num_chip = 42;
+
+    QCOMPARE(c->reload(QString()), 0);
+    for (int idx = 0; idx < IDX_PROP_AVCCAPS; ++idx)
+        QCOMPARE(recordBytes(c->getgroup(idx, 0), idx), recordBytes(c->getgroup(idx, 1), idx));
+    QCOMPARE(editGroup<PropAvcCaps>(IDX_PROP_AVCCAPS)->num_chip, 42);
+}
+
+void TestTConfig::dateAndTime_data()
+{
+    QTest::addColumn<int>("dateFormat");
+    QTest::addColumn<int>("timeFormat");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("clock");
+    const QTime afternoon(13, 5, 9);
+    QTest::newRow("year first, 24 h") << 0 << 0 << afternoon << "2024/03/07" << "13:05:09";
+    QTest::newRow("month first, 12 h") << 1 << 1 << afternoon << "03/07/2024" << "PM 01:05:09";
+    QTest::newRow("day first, 12 h after midnight") << 2 << 1 << QTime(0, 30, 0) << "07/03/2024" << "AM 12:30:00";
+    QTest::newRow("unknown formats") << 5 << 7 << afternoon << "2024/03/07" << "13:05:09";
+}
+
+void TestTConfig::dateAndTime()
+{
+    QFETCH(int, dateFormat);
+    QFETCH(int, timeFormat);
+    QFETCH(QTime, time);
+    QFETCH(QString, date);
+    QFETCH(QString, clock);
+    ConfigFixture fx;
+    TConfig *c = fx.start();
+    auto *form = workGroup<PropDtForm>(IDX_PROP_DTFORM);
+    form->date = dateFormat;
+    form->time = timeFormat;
+    // The edit copy does not count.
+    editGroup<PropDtForm>(IDX_PROP_DTFORM)->date = 1;
+    QCOMPARE(c->datestr(2024, 3, 7), date);
+    QCOMPARE(c->timestr(time.hour(), time.minute(), time.second()), clock);
+}
+
+void TestTConfig::recordRate_data()
+{
+    // Simulated encoder: frame rates 1 2 3 4 5 6 7.5 10 15 30, resolution
+    // costs 1, 0.5, 0.25.
+    QTest::addColumn<int>("recType");
+    QTest::addColumn<int>("contFps");
+    QTest::addColumn<int>("contRes");
+    QTest::addColumn<int>("evtFps");
+    QTest::addColumn<int>("evtRes");
+    QTest::addColumn<double>("rate");       // of one enabled camera
+    QTest::newRow("continuous") << 1 << 9 << 1 << 8 << 0 << 15.0;
+    QTest::newRow("event") << 2 << 9 << 0 << 8 << 2 << 3.75;
+    QTest::newRow("both: larger continuous") << 3 << 9 << 2 << 8 << 2 << 7.5;
+    QTest::newRow("both: larger event") << 3 << 2 << 0 << 8 << 2 << 3.75;
+    QTest::newRow("none") << 0 << 9 << 0 << 9 << 0 << 0.0;
+    QTest::newRow("frame rate past the table") << 1 << 200 << 0 << 0 << 0 << 1.0;
+    QTest::newRow("resolution past the table") << 1 << 7 << 9 << 0 << 0 << 10.0;
+}
+
+void TestTConfig::recordRate()
+{
+    QFETCH(int, recType);
+    QFETCH(int, contFps);
+    QFETCH(int, contRes);
+    QFETCH(int, evtFps);
+    QFETCH(int, evtRes);
+    QFETCH(double, rate);
+    DalSimReset();
+    ConfigFixture fx;
+    TConfig *c = fx.start();
+    PropRecordItem items[PROP_MAX_CH];
+    memset(items, 0, sizeof items);
+    for (PropRecordItem &it : items) {
+        it.recType = uchar(recType);
+        it.contFps = uchar(contFps);
+        it.contRes = uchar(contRes);
+        it.evtFps = uchar(evtFps);
+        it.evtRes = uchar(evtRes);
+    }
+    QCOMPARE(c->getrecrate(items, 3) + 1.0, rate + 1.0);
+    QCOMPARE(c->getrecrate(items, -1) + 1.0, 16 * rate + 1.0);
+
+    // A switched-off camera counts nothing; only the unit's cameras count.
+    editGroup<PropCamera>(IDX_PROP_CAMERA)->data[3].disableOn = 1;
+    QCOMPARE(c->getrecrate(items, 3) + 1.0, 1.0);
+    QCOMPARE(c->getrecrate(items, -1) + 1.0, 15 * rate + 1.0);
+    workGroup<PropDevices>(IDX_PROP_DEVICES)->videos = 4;
+    QCOMPARE(c->getrecrate(items, -1) + 1.0, 3 * rate + 1.0);
+    QCOMPARE(c->getrecrate(items, 5) + 1.0, 1.0);
+}
+
+QTEST_GUILESS_MAIN(TestTConfig)
+#include "tst_tconfig.moc"
