@@ -15,6 +15,12 @@ static const char s_oemCodes[OEM_COUNT][8] = {
     "gorl", "w7lund", "pomet", "haval", "sipe", "yorv", "bexo", "wq",
 };
 
+// The device library's name of each edition (DalSetOem); null for none.
+static const char *const s_oemDalNames[OEM_COUNT] = {
+    nullptr, "PELV", "DUM", "MARBECK", "9KELD", "LUMO", nullptr, "VESK", nullptr,
+    "GORL", nullptr, nullptr, nullptr, "SIPE", "YORV", "BEXO", "WQ",
+};
+
 static const unsigned int s_vlossColor = 0x001010f0;
 
 // Plain keys of the DEFAULT group: a text (size > 0) or an int (size 0).
@@ -161,12 +167,29 @@ int TDefault::load(PropDefault *out)
     if (out)
         *out = d;
     mapOem();
+
+    const char *builtinPw = "";
+    if (m_oem == 2 || m_oem == 4)
+        builtinPw = Builtin::FactoryPwOem2And4;
+    else if (m_oem == 9)
+        builtinPw = Builtin::FactoryPwOem9;
+    m_factoryPw = Ini::readText(*this, QStringLiteral("DEFAULT/factory_pw"), QByteArray(builtinPw));
     return 0;
 }
 
 int TDefault::getOem() const
 {
     return m_oem;
+}
+
+QByteArray TDefault::factoryPassword() const
+{
+    return m_factoryPw;
+}
+
+const char *TDefault::dalName(int oem)
+{
+    return oem >= 0 && oem < OEM_COUNT ? s_oemDalNames[oem] : nullptr;
 }
 
 int TDefault::mapOem()

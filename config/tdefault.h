@@ -16,6 +16,10 @@ namespace Builtin {
 constexpr const char DnsServer[] = "8.8.8.8";            // a public resolver
 constexpr const char NtpServer[] = "pool.ntp.org";       // the public NTP pool
 constexpr const char NtpServerOem4[] = "europe.pool.ntp.org"; // edition 4's regional pool
+// Factory password of the user accounts (key factory_pw): editions 2 and 4,
+// and edition 9.
+constexpr const char FactoryPwOem2And4[] = "29384756";
+constexpr const char FactoryPwOem9[] = "470258";
 }
 
 enum { OEM_COUNT = 17 };
@@ -32,6 +36,13 @@ public:
     // `out` and maps the edition.  Always 0.
     int load(PropDefault *out);
     int getOem() const;
+    // The name the device library knows edition oem by; null for the
+    // editions that hand it none.
+    static const char *dalName(int oem);
+    // The edition's factory password of the user accounts: the key
+    // factory_pw of the DEFAULT group, else the edition's built-in one
+    // (empty for editions without one).  Read by load().
+    QByteArray factoryPassword() const;
     // 0 when the edition code is one of the 17, else -1 (index unchanged).
     int mapOem();
 
@@ -42,6 +53,7 @@ public:
 private:
     PropDefault m_def;
     int m_oem;
+    QByteArray m_factoryPw;
 };
 
 // The built-in factory values, every other byte zero.

@@ -110,6 +110,132 @@ private:
     void saveAvcCaps();
     void loadDalCaps();
     void saveDalCaps();
+
+    // OSD, DISPLAY, DTFORM, INFOBAR, SPOTHD, SPOT, COLOR (tproperty_display.cpp)
+    // The cameras whose keys the per-camera groups read and write: the
+    // device's camera count, at most the 16 entries of the records.
+    int cameraCount() const;
+    void setDefaultOsd();
+    void loadOsd();
+    void saveOsd();
+    void setDefaultDisplay();
+    void loadDisplay();
+    void saveDisplay();
+    void setDefaultDtform();
+    void loadDtform();
+    void saveDtform();
+    void setDefaultInfobar();
+    void loadInfobar();
+    void saveInfobar();
+    void setDefaultSpothd();
+    void loadSpothd();
+    void saveSpothd();
+    void setDefaultSpot();
+    void loadSpot();
+    void saveSpot();
+    void setDefaultColor();
+    void loadColor();
+    void saveColor();
+
+    // CAMERA, PRIVATE, AUDIO, MOTION (tproperty_camera.cpp)
+    void setDefaultCamera();
+    void loadCamera();
+    void saveCamera();
+    void setDefaultPrivate();
+    void loadPrivate();
+    void savePrivate();
+    void setDefaultAudio();
+    void loadAudio();
+    void saveAudio();
+    void makeDefaultMotion(PropMotion *out) const;
+    void setDefaultMotion();
+    void loadMotion();
+    void saveMotion();
+
+    // RECORD, GROUP, SCHEDULE, HOLIDAY (tproperty_record.cpp).  loadGroup()
+    // and saveGroup() are the GROUP group's own; the int overloads above
+    // run any group by index.
+    void makeDefaultRecordItem(PropRecordItem *item, int camera) const;
+    void setDefaultRecord();
+    void loadRecord();
+    void saveRecord();
+    void setDefaultGroup();
+    void loadGroup();
+    void saveGroup();
+    void setDefaultSchedule();
+    void loadSchedule();
+    void saveSchedule();
+    void setDefaultHoliday();
+    void loadHoliday();
+    void saveHoliday();
+
+    // EVENT, ALARM (tproperty_event.cpp)
+    void setDefaultEvent();
+    void loadEvent();
+    void saveEvent();
+    void makeDefaultAlarm(PropAlarm &a) const;
+    void setDefaultAlarm();
+    void loadAlarm();
+    void saveAlarm();
+
+    // PTZ, PRESET, CONTROL (tproperty_ptz.cpp)
+    void setDefaultPtz();
+    void loadPtz();
+    void savePtz();
+    static void makeDefaultPreset(PropPreset &p);
+    void setDefaultPreset();
+    void loadPreset();
+    void savePreset();
+    void setDefaultControl();
+    void loadControl();
+    void saveControl();
+
+    // POS, SEARCHOPT (tproperty_pos.cpp)
+    void setDefaultPos();
+    void loadPos();
+    void savePos();
+    void setDefaultSearchopt();
+    void loadSearchopt();
+    void saveSearchopt();
+
+    // STORAGE, SMART (tproperty_storage.cpp)
+    void setDefaultStorage();
+    void loadStorage();
+    void saveStorage();
+    int buzzerSlot() const;
+    void setDefaultSmart();
+    void loadSmart();
+    void saveSmart();
+
+    // NETADDR, NETPORT, NETDDNS (tproperty_network.cpp)
+    void setDefaultNetaddr();
+    void loadNetaddr();
+    void saveNetaddr();
+    void setDefaultNetport();
+    void loadNetport();
+    void saveNetport();
+    void setDefaultNetddns();
+    void loadNetddns();
+    void saveNetddns();
+
+    // NETEMAIL, NETCONTROL (tproperty_email.cpp)
+    void setDefaultNetemail();
+    void loadNetemail();
+    void saveNetemail();
+    PropNetControlItem makeDefaultNetctrlItem() const;
+    void setDefaultNetctrl();
+    void loadNetctrl();
+    void saveNetctrl();
+
+    // DATETIME (tproperty_datetime.cpp)
+    void setDefaultDatetime();
+    void loadDatetime();
+    void saveDatetime();
+
+    // USER (tproperty_user.cpp)
+    void setDefaultUser();
+    void loadUser();
+    void saveUser();
 };
 
 // Fills a whole device description from the device library's capability

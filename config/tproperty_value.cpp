@@ -68,7 +68,8 @@ void copyText(char *field, int size, const QByteArray &text)
             n = lead;
     }
     memcpy(field, text.constData(), size_t(n));
-    field[n] = '\0';
+    // The rest of the field is cleared too: records are compared whole.
+    memset(field + n, 0, size_t(size - n));
 }
 
 QString flagRow(const unsigned char *flags, int count)

@@ -38,8 +38,8 @@ void readField(QSettings &s, const QString &key, char *field, int size);
 void writeField(QSettings &s, const QString &key, const char *field);
 
 // Copies text into a char array of `size` bytes: it stops at a NUL, keeps at
-// most size - 1 bytes, always terminates, and never cuts a UTF-8 character
-// in two.
+// most size - 1 bytes, always terminates, clears the bytes after the text,
+// and never cuts a UTF-8 character in two.
 void copyText(char *field, int size, const QByteArray &text);
 
 // A flag row: one character per channel, '1' on and '0' off.

@@ -2,13 +2,86 @@
 #define TDVRAPI_H
 
 // The one object through which the rest of the system reaches the device
-// library (global g_api, constructed before main runs).
+// library (global g_api, constructed before main runs).  The constructor only
+// makes the quick-options object; initApi, run by the main window or the
+// board-test window, sets the state up and creates the worker objects.
+//
+// There is no lock: the GUI thread, the apply thread, the PTZ tour thread and
+// the device library's callback threads read and write the members directly.
+// Flags and counters are single aligned words.
 
+#include "dvrmessage.h"
 #include "propgroups.h"
 
 #include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 
+class QImage;
+class TDvrTh;
+class TLog;
+class TLogThread;
+class TPtztourth;
 class TQuickOpt;
+
+// One picture of the on-screen display, painted by the main window.
+struct OsdItem {
+    QImage *image;   // owned by g_api, not by the item
+    int width;
+    int height;
+    int x;
+    int y;
+    int visible;     // 1 = paint it
+    int camera;
+};
+
+// The on-screen display of one camera: its items (null until the OSD is
+// built) and the states that the device messages report.
+struct CamOsd {
+    OsdItem *title;
+    OsdItem *contiMark;    // status icon 1: continuous recording
+    OsdItem *eventMark;    // status icon 2: event recording
+    OsdItem *sensorMark;   // status icon 3
+    OsdItem *motionMark;   // status icon 4
+    OsdItem *txtinMark;    // status icon 5: POS text
+    OsdItem *spareMark;    // status icon 6, never shown
+    OsdItem *infoLine;
+    OsdItem *spare[2];
+    int screenCh;          // camera while it has a window on screen, else -1
+    int titleWidth;
+    int conti;             // states, 0 or 1
+    int event;
+    int sensor;
+    int motion;
+    int vloss;
+    int txtin;
+};
+
+// The text area of one camera in the text-in overlay.
+struct TextInArea {
+    int active;      // a text is shown
+    int valid;       // the area fits the layout on screen
+    int drawnW;      // rectangle the last rendered text covered
+    int drawnH;
+    int drawnX;
+    int drawnY;
+    int cols;        // character cells
+    int rows;
+    int areaW;       // the area in screen pixels
+    int areaH;
+    int areaX;
+    int areaY;
+};
+
+// The text-in overlay: one image for all cameras (null until the OSD is
+// built) with one area per camera.
+struct TextInOverlay {
+    QImage *image;
+    int width;
+    int height;
+    TextInArea area[PROP_MAX_CH];
+};
 
 class TDVRAPI : public QObject
 {
@@ -17,17 +90,167 @@ public:
     TDVRAPI();
     ~TDVRAPI() override;
 
+    // Second construction step: state to its start values, worker objects,
+    // the system log on "/tmp/SYSTEM.log", the sg_fromDvr connection.
+    void initApi();
+    // Called first by main; nothing to do.
+    static int preInit();
+
     // Fills the wanted capability records (null = not wanted).  Always 0.
     static int getCaps(PropDalCaps *dal, PropAvcCaps *avc, VoutCaps *vout);
 
+    // ---- device messages (tdvrapi-notify.cpp) ----
+
+    // Hands device message `type` to the windows: directly, through
+    // sl_fromDvr in the GUI thread, or not at all.  `arg` is the remote
+    // client's kind code where a message has one; `str` is the message's
+    // text or record copy.  Callable from any thread.
+    void notifyEvent(int type, int val1 = 0, int val2 = 0, int arg = 0,
+                     const QString &str = QString());
+
+    // ---- accessors and flags (GUI thread) ----
+    void setSendTo(QObject *wnd);
+    int isBusy(int kind) const;
+    void setOsdLock(int lock);
+    int isLiveMode() const;
+    static int deferResolution();
+    int isPlay() const;
+    void setUserName(const char *name);
+    // Right byte `right` (0 setup .. 5 datetime, 6 and 7 spare) of the user
+    // logged in; 0 when nobody is or the number is no right.
+    int userAuth(int right) const;
+    bool isHddAlarm() const;
+    // Display text of one event-list item of the record index.
+    QString &recInfoText(QString &out, const DayEventItem &item);
+    int cellOfCamera(int camera) const;
+    void netportSetdevice();
+    static int isFingerReaderValid();
+    static void setEncSwap(int on);
+
+    // ---- output capabilities ----
+    double maxZoomRatio() const;
+    void setOsdScale(float scale);
+    float getOsdScale() const;
+    int osdScaled(int n) const;
+    static float osdScale(int mode);
+    static QSize displaySize(int copy);
+    bool hasHdSpot();
+    bool hasHdSpotOut();
+    bool hasSpotOut();
+    static bool isRealtimeRec();
+
+    // ---- PTZ tours (channel ch, all channels when ch < 0) ----
+    void startPtzTour(int ch);
+    void resumePtzTour(int ch);
+    void stopPtzTour(int ch);
+    // Refills the tour records from the working PTZ and PRESET groups.
+    void ptzDriverSetdevice(TPtztourth *tour, int ch);
+    // 1 when some camera with a driver has its tour on, an enabled preset
+    // and a tour step.
+    int hasPtzTour() const;
+
+    // Cameras of the working device description, at most 16.
+    static int numVideos();
+
+signals:
+    void sg_dvrNotify(int type, int val1, int val2, int rs_type = 0,
+                      QString str = QString(), QString strm = QString());
+    void sg_fromDvr(int type, int val1, int val2, int rs_type, QString str = QString());
+    void sg_decInfo(int ch, QString text);
+
+public slots:
+    void sl_fromDvr(int type, int val1, int val2, int rs_type, QString str = QString());
+    void sl_thFinished();
+    void sl_decInfo(int ch, QString text);
+
+private:
+    void tickPosOverlay();
+    void checkSd();
+    bool osdIconsShown(int ch) const;
+    void startTourThread();
+
+public:
     // ---- links ----
-    TQuickOpt *m_quickOpt;      // "/dvr/quickOpt.conf", made by the constructor
+    QObject *m_sendTo = nullptr;       // receiving window
+    TDvrTh *m_dvrTh = nullptr;         // job thread
+    TPtztourth *m_ptzTour = nullptr;   // PTZ tour thread
+    TLogThread *m_logTh = nullptr;     // log copy-back thread
+    TLog *m_log = nullptr;             // the system log on "/tmp/SYSTEM.log"
+    TQuickOpt *m_quickOpt = nullptr;   // "/dvr/quickOpt.conf", made by the constructor
+
+    // ---- user and control flags ----
+    char m_userName[16] = {};          // the user logged in, "" for nobody
+    int m_keySrc = 0;                  // 0 front keys, 1 second key source
+    int m_fPanic = 0;
+    int m_shuttle = 0;
+    int m_fStepKey = 0;
+    int m_wndOpen = 0;                 // written by the main window
+    int m_osdLock = 0;
+    int m_fBackup = 0;
+    int m_fBusy2 = 0;
+    int m_wdtOn = 0;
+    int m_setupBusy = 0;
+    int m_fUpgrade = 0;
+    int m_nTest = 0;
+    int m_nTestNet = 0;
+    QStringList m_testResults;
+    int m_fingerUser = 0;              // user being enrolled, -1 none
 
     // ---- capability copies ----
-    PropDalCaps m_dalCaps;
-    PropAvcCaps m_avcCaps;
-    VoutCaps m_voutCaps;
-    VoutCaps *m_pVoutCaps;      // null until the output capabilities are read
+    PropDalCaps m_dalCaps{};
+    PropAvcCaps m_avcCaps{};
+    VoutCaps m_voutCaps{};
+    VoutCaps *m_pVoutCaps = nullptr;   // null until the output capabilities are read
+
+    // ---- live display ----
+    int m_mode = 0;                    // 0 live, 1 search or playback
+    int m_layout = 0;
+    int m_sw = 0;
+    int m_numLayout = 0;
+    int m_numvid = 0;                  // valid entries of m_vidWnd
+    VidWnd m_vidWnd[32] = {};
+    int m_chOrder[PROP_MAX_CH] = {};   // display position -> camera
+    int m_fFreeze = 0;
+    double m_zoom = 0.0;               // digital-zoom ratio
+    int m_zoomCh = 0;                  // zoomed or PIP camera, -1 none
+    int m_spotIdx = 0;
+    int m_spotNum = 0;
+    int m_spothdIdx = 0;
+    int m_spothdNum = 0;
+    int m_spotPopupCh = 0;             // -1 none
+    int m_spotPopupDur = 0;
+
+    // ---- on-screen display ----
+    int m_sowOsdOn = 0;                // the user's OSD switch
+    float m_osdScale = 0.0f;           // scale of the HD spot output's texts
+    CamOsd m_camOsd[PROP_MAX_CH] = {};
+    TextInOverlay m_textIn{};
+    QString m_posText[PROP_MAX_CH];    // last POS text per camera
+    int m_nPosDur[PROP_MAX_CH] = {};   // POS overlay countdown (ticks)
+
+    // ---- playback and search ----
+    int m_playing = 0;
+    double m_pbRate = 0.0;             // 0 = paused
+    int m_searchMode = 0;              // 0 time, 1 event, 2 POS, 3 thumbnail, 4 panorama
+    Db6File *m_dbf = nullptr;
+    int m_extDb = 0;                   // the open database is a backed-up file
+    int m_deint = 0;                   // playback de-interlace
+    DbAvcInfo m_avc{};                 // encoder description of the day
+
+    // ---- jobs and listings ----
+    QStringList m_fileList;
+
+    // ---- events and storage ----
+    int m_diskOk[PROP_MAX_CH] = {};
+    int m_alarmBits = 0;               // relay bits last read
+    int m_buzzerState = 0;
+    int m_chEventHold[PROP_MAX_CH] = {};
+    int m_sdMountCount = 0;
+    unsigned char m_motionState[128] = {};
+    int m_ptzHold[PROP_MAX_CH] = {};   // >= 1: the camera's tour is paused
+    SdCheckInfo m_sdInfo{};
+    int m_mirror = 0;
+    int m_firstMount = 1;              // cleared at the first disk mount
 };
 
 extern TDVRAPI g_api;

@@ -1,0 +1,154 @@
+// Device messages: the dispatcher that hands each numbered message to the
+// windows, the per-second work of the clock tick, and the object's own
+// handling of the messages that pass through the GUI thread.
+
+#include "tdvrapi.h"
+
+#include "tdvrapi_p.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+void TDVRAPI::notifyEvent(int type, int val1, int val2, int arg, const QString &str)
+{
+    if ((type >= 2221 && type <= 2226) || (type >= 2230 && type <= 2233)) {
+        emit sg_dvrNotify(type, 0, 0, 0, str);
+    } else if (type == SIG_OSD_TITLE_UPDATE || type == SIG_OSD_POS_UPDATE
+               || (type >= SIG_NET_SETUP && type <= SIG_NET_RS_TEST)) {
+        emit sg_dvrNotify(type, val1, val2, arg);
+    } else if ((type >= SIG_IO_PANIC && type <= SIG_IO_RMCID) || type == SIG_VIN_MDSTATE
+               || (type >= SIG_DEC_INFO_CH && type <= SIG_DEC_INFO_RATE)
+               || type == SIG_ENC_STRG_INFO || type == SIG_NTP_TIMECHANGE
+               || type == SIG_NTP_TIMESYNC || type == SIG_JOB_END) {
+        emit sg_dvrNotify(type, val1, val2, 0, str);
+    } else if (type == SIG_IO_TIME) {
+        tickPosOverlay();
+        emit sg_dvrNotify(type, val1, val2, 0);
+    } else if ((type >= SIG_IO_SENSOR && type <= SIG_VIN_VL)
+               || (type >= SIG_VIN_CAMERA && type <= SIG_SMART_TEMP)
+               || type == SIG_POS_TEXTIN || type == SIG_POS_TEXTIN2 || type == SIG_ENC_REC_STATE) {
+        emit sg_fromDvr(type, val1, val2, arg, str);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Counts the POS text overlays down and removes those that run out; counts
+// the per-camera event hold down.
+void TDVRAPI::tickPosOverlay()
+{
+    const int videos = numVideos();
+    for (int ch = 0; ch < videos; ++ch) {
+        if (m_nPosDur[ch] > 0) {
+            // A paused playback keeps its texts.
+            if (m_mode == 0 || m_pbRate != 0.0)
+                --m_nPosDur[ch];
+            qDebug("SIG_IO_TIME.. ch:%d m_nPosDur:%d", ch, m_nPosDur[ch]);
+            TextInArea &area = m_textIn.area[ch];
+            if (m_nPosDur[ch] <= 0 && area.active && m_sowOsdOn && m_osdLock == 0) {
+                emit sg_dvrNotify(SIG_POS_TEXTIN, ch, 0, 0);
+                area.active = 0;
+                m_posText[ch].clear();
+                if (area.valid && area.areaW > 0)
+                    notifyEvent(SIG_OSD_POS_UPDATE, (area.areaX << 16) + area.areaY,
+                                (area.areaW << 16) + area.areaH);
+            }
+        }
+        if (m_chEventHold[ch] > 0)
+            --m_chEventHold[ch];
+    }
+}
+
+void TDVRAPI::checkSd()
+{
+    Db6CheckSd(&m_sdInfo);
+    m_mirror = m_sdInfo.mirror;
+}
+
+// The status icons of camera ch are on screen: it has a live window within
+// the cameras of the unit and the OSD is on.
+bool TDVRAPI::osdIconsShown(int ch) const
+{
+    const int cell = cellOfCamera(ch);
+    return cell >= 0 && m_mode == 0 && cell < numVideos()
+        && workGroup<PropOsd>(IDX_PROP_OSD)->osdOn;
+}
+
+// Records a state of camera `cam` (null: not one of the 16); while the
+// camera's icons are on screen its mark shows the state, for an enabled
+// camera.
+static void setCamState(CamOsd *cam, int CamOsd::*state, OsdItem *CamOsd::*mark, int on,
+                        bool shown, bool enabled)
+{
+    if (!cam)
+        return;
+    cam->*state = on;
+    if (shown && mark && cam->*mark)
+        (cam->*mark)->visible = on && enabled;
+}
+
+void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str)
+{
+    Q_UNUSED(rs_type)
+    const bool camMsg = val1 >= 0 && val1 < PROP_MAX_CH;
+    const bool shown = camMsg && osdIconsShown(val1);
+    const bool enabled = camMsg && workGroup<PropCamera>(IDX_PROP_CAMERA)->data[val1].disableOn == 0;
+    CamOsd *cam = camMsg ? &m_camOsd[val1] : nullptr;
+
+    switch (type) {
+    case CBT_ENC_SD_MOUNT:
+        qDebug("CBT_ENC_SD_MOUNT.. ");
+        checkSd();
+        qDebug("========== about mount mirror:%d ===========", m_mirror);
+        m_firstMount = 0;
+        break;
+    case CBT_ENC_SD_REMOUNT:
+    case CBT_ENC_SD_RECHECK:
+        checkSd();
+        DalEncrStart();
+        break;
+    case SIG_IO_SENSOR:
+        qDebug("SIG_IO_SENSOR!! val1:%d val2:%d", val1, val2);
+        setCamState(cam, &CamOsd::sensor, &CamOsd::sensorMark, val2 != 0, shown, enabled);
+        break;
+    case SIG_VIN_MD:
+        setCamState(cam, &CamOsd::motion, &CamOsd::motionMark, val2 != 0, shown, enabled);
+        break;
+    case SIG_VIN_VL: {
+        // The OSD has no video-loss mark; the cell is repainted instead.
+        setCamState(cam, &CamOsd::vloss, nullptr, val2 != 0, shown, enabled);
+        const int cell = cellOfCamera(val1);
+        if (cell >= 0) {
+            const VidWnd &w = m_vidWnd[cell];
+            qDebug("SIG_VIN_VL.. ch:%d", val1);
+            notifyEvent(SIG_OSD_POS_UPDATE, (w.x << 16) | w.y, (w.w << 16) | w.h);
+        }
+        break;
+    }
+    case SIG_POS_TEXTIN:
+        qDebug("SIG_POS_TEXTIN.. val1:%d f_txtin:%d len:%d", val1, val2 != 0, str.size());
+        setCamState(cam, &CamOsd::txtin, &CamOsd::txtinMark, val2 != 0, shown, enabled);
+        break;
+    case SIG_ENC_REC_STATE:
+        setCamState(cam, &CamOsd::conti, &CamOsd::contiMark, val2 == 1, shown, enabled);
+        setCamState(cam, &CamOsd::event, &CamOsd::eventMark, val2 == 2, shown, enabled);
+        break;
+    default:
+        break;
+    }
+
+    const bool disk = type == CBT_ENC_SD_MOUNT || type == CBT_ENC_SD_REMOUNT || type == CBT_ENC_SD_RECHECK;
+    emit sg_dvrNotify(disk ? int(SIG_SD_INFO) : type, val1, val2, 0, QString(), QString());
+}
+
+void TDVRAPI::sl_thFinished()
+{
+    m_nTest = 0;
+    m_nTestNet = 0;
+}
+
+void TDVRAPI::sl_decInfo(int ch, QString text)
+{
+    qDebug("TDVRAPI::sl_decInfo ch:%d len:%d", ch, text.size());
+    if (m_sowOsdOn && m_osdLock == 0)
+        notifyEvent(SIG_DEC_INFO_CH, ch, 0);
+}

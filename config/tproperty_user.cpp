@@ -1,0 +1,124 @@
+// Settings group USER: sixteen user accounts, account 0 the administrator.
+// Passwords and fingerprint templates are kept as the login and the web
+// server's account file need them; they never reach the debug output.
+#include "tproperty.h"
+
+#include "tdefault.h"
+#include "tproperty_walk.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// A missing flag row: every camera on.
+const QByteArray s_allOn(PROP_MAX_CH, '1');
+
+int bounded(int n, int max)
+{
+    return qBound(0, n, max);
+}
+
+int edition()
+{
+    return g_default ? g_default->getOem() : -1;
+}
+
+void setNumberedId(UserRecord &u, int slot)
+{
+    qstrncpy(u.id, QByteArray("user").append(QByteArray::number(slot)).constData(), sizeof u.id);
+}
+
+// The administrator's name and rights, whatever the file says.
+void setAdmin(UserRecord &u)
+{
+    qstrncpy(u.id, "admin", sizeof u.id);
+    u.setup = u.search = u.backup = u.ptz = u.network = u.datetime = 1;
+    u.rightSpare[0] = u.rightSpare[1] = 1;
+}
+
+// The five per-camera flag rows of an account.
+std::array<unsigned char *, 5> flagRows(UserRecord &u)
+{
+    return {u.camlocal, u.camnet, u.evtsensor, u.evtmotion, u.evttxtin};
+}
+
+void walkUser(IniWalk &w, UserRecord &u, int j, int cams)
+{
+    w.text(Ini::key("id%02d", j), u.id);
+    w.text(Ini::key("pw%02d", j), u.pw);
+    w.text(Ini::key("fp%02d", j), u.fp);
+    w.flag(Ini::key("setup%02d", j), u.setup);
+    w.flag(Ini::key("datetime%02d", j), u.datetime);
+    w.flag(Ini::key("search%02d", j), u.search);
+    w.flag(Ini::key("backup%02d", j), u.backup);
+    w.flag(Ini::key("ptz%02d", j), u.ptz);
+    w.flag(Ini::key("network%02d", j), u.network);
+    w.flagRow(Ini::key("camlocal%02d", j), u.camlocal, cams, s_allOn);
+    w.flagRow(Ini::key("camnet%02d", j), u.camnet, cams, s_allOn);
+    w.flagRow(Ini::key("evtsensor%02d", j), u.evtsensor, cams, s_allOn);
+    w.flagRow(Ini::key("evtmotion%02d", j), u.evtmotion, cams, s_allOn);
+    w.flagRow(Ini::key("evttxtin%02d", j), u.evttxtin, cams, s_allOn);
+    w.num(Ini::key("autolock%02d", j), u.autolock);
+}
+
+void walkUsers(IniWalk &w, PropUser &p, int users, int cams)
+{
+    for (int j = 0; j < users; ++j)
+        walkUser(w, p.users[j], j, cams);
+}
+
+} // namespace
+
+void TProperty::setDefaultUser()
+{
+    PropUser &p = m_user;
+    memset(&p, 0, sizeof p);
+    setAdmin(p.users[0]);
+
+    const int oem = edition();
+    if (oem == 2 || oem == 4 || oem == 9) {
+        const QByteArray pw = g_default->factoryPassword();
+        for (int j = 0; j < PROP_MAX_USER; ++j) {
+            UserRecord &u = p.users[j];
+            Ini::copyText(u.pw, sizeof u.pw, pw);
+            if (j > 0 && oem != 9)
+                setNumberedId(u, j);
+        }
+    }
+
+    for (UserRecord &u : p.users) {
+        for (unsigned char *row : flagRows(u))
+            memset(row, 1, PROP_MAX_CH);
+        u.autolock = m_default.autolock;
+    }
+}
+
+void TProperty::loadUser()
+{
+    setDefaultUser();
+    const int users = bounded(m_devices.users, PROP_MAX_USER);
+    const int cams = bounded(m_devices.videos, PROP_MAX_CH);
+    IniWalk w(*this, false);
+    walkUsers(w, m_user, users, cams);
+
+    const bool oem4 = edition() == 4;
+    for (int j = 0; j < users; ++j) {
+        UserRecord &u = m_user.users[j];
+        if (oem4 && u.id[0] == '\0')
+            setNumberedId(u, j);
+    }
+    if (users > 0) {
+        // The administrator may always do everything and see every camera.
+        UserRecord &admin = m_user.users[0];
+        setAdmin(admin);
+        for (unsigned char *row : flagRows(admin))
+            memset(row, 1, size_t(cams));
+    }
+}
+
+void TProperty::saveUser()
+{
+    IniWalk w(*this, true);
+    walkUsers(w, m_user, bounded(m_devices.users, PROP_MAX_USER), bounded(m_devices.videos, PROP_MAX_CH));
+}
