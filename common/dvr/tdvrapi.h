@@ -152,6 +152,79 @@ public:
     // Cameras of the working device description, at most 16.
     static int numVideos();
 
+    // ---- device layer start-up and shut-down ----
+    // (tdvrapi-dal.cpp, tdvrapi-dal-cb.cpp, tdvrapi-caps.cpp)
+
+    // First stage, after the Qt application exists: command-line options,
+    // the video-loss colour, the capability copies, the FPGA image, the live
+    // channel order from the quick options, the HD-spot scale, the layout
+    // count and the clock correction.
+    void coreInit();
+    // Second stage: the callbacks, the remote-setup files, the start entries
+    // of the system log, DalStart, the capability groups of the settings and
+    // the board's settings.
+    void dvrinit();
+    // Shut-down: watchdog, PTZ tours, the device library stopped, the alive
+    // time cleared.
+    void dvrfinish();
+    // "--dsp <value>", "--fpga <path>" and "-disablewdt" of the program's
+    // arguments (program name first).
+    void parseOptions(const QStringList &args);
+
+    // The hardware watchdog; each does nothing while m_wdtOn is 0.
+    void enableWdt(int on);
+    void setWdttime(int seconds);
+    void clearWdt();
+    // The device library's liveness test: 0 = alive.
+    static int checkDead();
+    // 1 when the panic-recording marker file exists.
+    static int isBootPanic();
+    // Runs program with its argument list, without a shell: the exit status,
+    // -1 when it crashed, -2 when it could not be started.
+    static int runSystem(const QString &program, const QStringList &args);
+
+    // One entry of the system log, then the copy back to flash.  source and
+    // contents may be null; with bracket set, contents are stored in
+    // parentheses.  Callable from any thread.
+    void writeEventLog(int code, const char *source, const char *contents, int bracket);
+
+    // The user accounts to the device library; the user logged in at the
+    // unit ("" = nobody).
+    void setUserInfo();
+    void login(const char *name);
+
+    // Handlers of the device library's callbacks (tdvrapi-dal-cb.cpp).
+    int runIo(int type, int ch, int data);
+    int runEncCfg(const struct tm *now, RecCfg *out);
+    int runEncNotify(int type, int ch, int data, const char *msg);
+    int runDecInfo(int type, DecInfoBlock *info);
+    int runNet(int type, void *packet, NetReply *reply, int extra);
+    void runBackup(int type, intptr_t info, const char *status);
+    int runNese(int type, int *info, char *state);
+    int runVin(int type, const VinEvent *ev);
+    int runPos(int type, int ch, int value, char *text);
+    int runFinger(int type, void *data);
+
+    // ---- device capability records (tdvrapi-caps.cpp) ----
+    static int getVinInfo(int ch, VinInfo *info);
+    // Hands the detected format of camera ch back to the library.
+    void vinSetdevice(int ch);
+
+    char m_dspOpt[32] = {};            // value of "--dsp"
+    char m_fpgaOpt[32] = {};           // "--fpga": FPGA image path (unit path)
+    int m_thumbCount = 0;              // thumbnails of the thumbnail search
+    char m_macText[64] = {};           // "xx:xx:xx:xx:xx:xx"
+    int m_fullOsdAlpha = 0;            // board kind 1 quirks
+    int m_osdPosNotify = 0;
+
+private:
+    // Start-up's capability step: PTZ drivers, time zones, encoders (into
+    // *avc as well) and board into their settings groups.
+    void storeCapabilities(int oem, PropAvcCaps *avc);
+
+public:
+    // ---- end of device layer start-up and shut-down ----
+
 signals:
     void sg_dvrNotify(int type, int val1, int val2, int rs_type = 0,
                       QString str = QString(), QString strm = QString());

@@ -1,0 +1,351 @@
+// Start-up and shut-down of the device layer, the hardware watchdog and the
+// system log writer.
+#include "tdvrapi.h"
+
+#include "devicelayer.h"
+#include "fileops.h"
+#include "tdefault.h"
+#include "tdvrapi_p.h"
+#include "tlog.h"
+#include "tlogthread.h"
+#include "tquickopt.h"
+#include "tstring.h"
+#include "unitpath.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstring>
+
+// The device library's logger, with this file's name as the board's build
+// knows it.
+#define DAL_LOG(...) db6_printf(0, "../../../common/dvr/tdvrapi-dal", __LINE__, __VA_ARGS__)
+
+static int edition()
+{
+    return g_default ? g_default->getOem() : 0;
+}
+
+// Keeps the argument that follows an option (at most 31 characters).
+static void keepOption(char (&dst)[32], const QString &value)
+{
+    qstrncpy(dst, value.toLocal8Bit().constData(), sizeof dst);
+}
+
+void TDVRAPI::parseOptions(const QStringList &args)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        const bool hasNext = i + 1 < args.size();
+        qDebug("%s", qPrintable(arg));
+
+        const int dsp = arg.indexOf(QLatin1String("--dsp"));
+        qDebug("strlst[i].indexOf(--dsp) => %d", dsp);
+        if (dsp == 0 && hasNext)
+            keepOption(m_dspOpt, args.at(i + 1));
+
+        const int fpga = arg.indexOf(QLatin1String("--fpga"));
+        qDebug("strlst[i].indexOf(--fpga) => %d", fpga);
+        if (fpga == 0 && hasNext)
+            keepOption(m_fpgaOpt, args.at(i + 1));
+
+        const int wdt = arg.indexOf(QLatin1String("-disablewdt"));
+        qDebug("strlst[i].indexOf(--disablewdt) => %d", wdt);
+        if (wdt == 0)
+            m_wdtOn = 0;
+    }
+}
+
+// Per encoder chip, the frame-rate load of its cameras against the chip's
+// budget; true when some chip is over it.  `group` names the record group
+// in the log, -1 for RECORD.
+static bool overChipBudget(const PropRecordItem *items, const PropAvcCaps &caps, int group)
+{
+    const int chips = qBound(0, caps.num_chip, int(PROP_MAX_CH));
+    const int perChip = qBound(0, caps.num_cam_per_chip, int(PROP_MAX_CH));
+    const double limit = caps.rridx[0].max_fps_per_chip;
+    bool over = false;
+    for (int i = 0; i < chips; ++i) {
+        double load = 0.0;
+        for (int j = 0; j < perChip && i * perChip + j < PROP_MAX_CH; ++j)
+            load += g_config->getrecrate(items, i * perChip + j);
+        if (group < 0)
+            qDebug("_check_record_cfg.. i:%d ffps:%.1f tfps:%.1f", i, load, limit);
+        else
+            qDebug("_check_group_cfg.. group:%d i:%d ffps:%.1f tfps:%.1f", group, i, load, limit);
+        over = over || load > limit;
+    }
+    return over;
+}
+
+// A recording configuration beyond what the encoders can do goes back to
+// its factory values (RECORD, and GROUP as a whole).
+static void checkRecordConfig()
+{
+    PropAvcCaps caps;
+    memset(&caps, 0, sizeof caps);
+    DalGetCaps(nullptr, &caps);
+
+    if (overChipBudget(workGroup<PropRecord>(IDX_PROP_RECORD)->data, caps, -1)) {
+        g_config->setdefault(IDX_PROP_RECORD);
+        g_config->apply(IDX_PROP_RECORD, nullptr, nullptr, 0);
+    }
+    const PropGroup *groups = workGroup<PropGroup>(IDX_PROP_GROUP);
+    bool over = false;
+    for (int g = 0; g < 4; ++g)
+        over = overChipBudget(groups->data[g], caps, g) || over;
+    if (over) {
+        g_config->setdefault(IDX_PROP_GROUP);
+        g_config->apply(IDX_PROP_GROUP, nullptr, nullptr, 0);
+    }
+}
+
+// The network interface's MAC address into `text` and the DDNS settings.
+static void storeMacAddress(char (&text)[64])
+{
+    EthInfo eth;
+    memset(&eth, 0, sizeof eth);
+    DalNetGetEth0(&eth);
+    snprintf(text, sizeof text, "%02x:%02x:%02x:%02x:%02x:%02x",
+             eth.mac[0], eth.mac[1], eth.mac[2], eth.mac[3], eth.mac[4], eth.mac[5]);
+    PropNetDdns *ddns = workGroup<PropNetDdns>(IDX_PROP_NETDDNS);
+    qstrncpy(ddns->mac, text, sizeof ddns->mac);
+    qDebug("[dvrinit] szmac:%s sztype:%.*s", text, int(sizeof ddns->type), ddns->type);
+    g_config->save(IDX_PROP_NETDDNS);
+}
+
+// The motion grid of the edit copy follows the encoders (at most 32 x 32).
+static void storeMotionGrid(const PropAvcCaps &avc)
+{
+    const int rows = qBound(0, avc.md_row, 32);
+    const int cols = qBound(0, avc.md_col, 32);
+    PropMotion *motion = static_cast<PropMotion *>(g_config->getgroup(IDX_PROP_MOTION, 0));
+    if (motion->md_row == rows && motion->md_col == cols)
+        return;
+    motion->md_row = rows;
+    motion->md_col = cols;
+    g_config->save(IDX_PROP_MOTION);
+}
+
+void TDVRAPI::coreInit()
+{
+    parseOptions(QCoreApplication::arguments());
+
+    char color[16];
+    snprintf(color, sizeof color, "%08x", workGroup<PropDefault>(IDX_PROP_DEFAULT)->vlosscolor);
+    DalCmd("vlossbgcolor", color, 0);
+
+    getCaps(&m_dalCaps, &m_avcCaps, &m_voutCaps);
+    m_pVoutCaps = &m_voutCaps;
+
+    // Boards with the "Ubo" chip and 20 inputs load their FPGA image.
+    const QByteArray board(m_dalCaps.board, int(qstrnlen(m_dalCaps.board, sizeof m_dalCaps.board)));
+    if (board.contains("Ubo") && m_dalCaps.num_vin == 20) {
+        if (!m_fpgaOpt[0])
+            qstrncpy(m_fpgaOpt, "/dvr/fpga.bin", sizeof m_fpgaOpt);
+        DalCmd("fpgaconf", unitPathNative(m_fpgaOpt).constData(), 0);
+    }
+
+    m_quickOpt->load();
+    m_quickOpt->getOrders(workGroup<PropDisplay>(IDX_PROP_DISPLAY)->orders);
+    g_config->save(IDX_PROP_DISPLAY);
+
+    setOsdScale(osdScale(workGroup<PropSpotHd>(IDX_PROP_SPOTHD)->res));
+    m_numLayout = qBound(0, m_voutCaps.num_layout, int(DAL_VOUT_MAX_LAYOUT));
+    DalSysAdjTimexEx(m_quickOpt->getTimeDiffMilli());
+}
+
+void TDVRAPI::dvrinit()
+{
+    const int oem = edition();
+    const int videos = numVideos();
+    m_thumbCount = videos <= 11 ? videos : 12;
+
+    enableWdt(1);
+    setWdttime(30);
+    m_sowOsdOn = workGroup<PropOsd>(IDX_PROP_OSD)->osdOn;
+    if (oem != 4)
+        emit sg_dvrNotify(SIG_STATE_START, 0, 0, 0, TString::textById(Str_HddCheck),
+                          TString::textById(Str_PleaseWait));
+
+    DalIoSetCb(CbIo, this);
+    DalEncrSetCb(CbEncCfg, CbEncNotify, this);
+    DalDecSetCb(CbDecInfo, this);
+    DalNetSetCb(CbNet, this);
+    DalBackupSetCb(CbBackup, this);
+    DalNeseSetCb(CbNese, this);
+    DalVinSetCb(CbVin, this);
+    DalPosSetCb(CbPos, this);
+
+    // The remote-setup files.
+    runSystem(QStringLiteral("tar"), {QStringLiteral("-xzf"), unitPath("/dvr/rs.dll.tgz"),
+                                      QStringLiteral("-C"), unitPath("/tmp")});
+
+    // A stamp left by the last run means it ended without dvrfinish.
+    const int alive = m_quickOpt->getTimeAlive();
+    qDebug("TDVRAPI::dvrinit timeAlive:%08x", unsigned(alive));
+    if (alive != 0) {
+        const QDateTime lastAlive = QDateTime::fromSecsSinceEpoch(alive);
+        m_log->log_write(LOG_ABNORMAL_RESET, nullptr, nullptr, &lastAlive);
+    }
+    writeEventLog(LOG_SYSTEM_START, nullptr, nullptr, 0);
+
+    if (oem == 6)
+        DalSetAvcCaps(50);
+    DalStart();
+
+    setUserInfo();
+    clearWdt();     // privacy masks
+    clearWdt();     // PTZ
+    clearWdt();     // control devices
+
+    m_numvid = 0;
+    DalVoutGetLayoutInfo(0, 0, &m_numvid, m_vidWnd);
+    m_numvid = qBound(0, m_numvid, 32);
+    DalEncrMountSd();
+    clearWdt();     // network address
+    clearWdt();     // network ports
+
+    if (oem == 2 || oem == 4)
+        m_fPanic = isBootPanic();
+    checkRecordConfig();
+    clearWdt();     // recording
+
+    PropAvcCaps avc;
+    storeCapabilities(oem, &avc);
+    storeMacAddress(m_macText);
+    connect(this, SIGNAL(sg_decInfo(int,QString)), this, SLOT(sl_decInfo(int,QString)),
+            Qt::UniqueConnection);
+    storeMotionGrid(avc);
+
+    if (oem == 2 || oem == 4) {
+        char led[128] = {};
+        snprintf(led, sizeof led, "%d", m_fPanic);
+        DalCmd("PANIC_RECORD_LED", led, int(sizeof led));
+    }
+    if (oem == 13) {
+        DoemSipeSetCb(CbFinger, this);
+        DoemSipeStart();
+    }
+    if (m_dalCaps.cpu == 1) {
+        m_fullOsdAlpha = 1;
+        m_osdPosNotify = 1;
+    }
+}
+
+void TDVRAPI::dvrfinish()
+{
+    DAL_LOG("dvrfinish.. m_fUpgrade:%d\n", m_fUpgrade);
+    // A prepared upgrade keeps the watchdog running through the reboot.
+    if (!m_fUpgrade)
+        enableWdt(0);
+    stopPtzTour(-1);
+    DalDecStop();
+    DalEncrStop();
+    DalStop();
+
+    m_quickOpt->setTimeAlive(0);
+    m_quickOpt->save();
+    FileOps::syncFile(m_quickOpt->fileName());
+    qDebug("TDVRAPI::dvrfinish exit");
+
+    // The shut-down entry may still wait for its copy to flash, and the
+    // process ends soon after this.
+    m_logTh->finish();
+}
+
+// ---- watchdog ----
+
+void TDVRAPI::enableWdt(int on)
+{
+    DAL_LOG("enableWdt f:%d\n", on);
+    if (m_wdtOn)
+        DalIoSetWdt(on, -1);
+}
+
+void TDVRAPI::setWdttime(int seconds)
+{
+    DAL_LOG("setWdttime d:%d\n", seconds);
+    if (m_wdtOn)
+        DalIoSetWdt(1, seconds);
+}
+
+void TDVRAPI::clearWdt()
+{
+    if (m_wdtOn)
+        DalIoClearWdt();
+}
+
+int TDVRAPI::checkDead()
+{
+    return DalCheckDead();
+}
+
+int TDVRAPI::isBootPanic()
+{
+    const int panic = QFileInfo::exists(unitPath("/dvr/panic-record")) ? 1 : 0;
+    qDebug("isBootPanic.. panic:%d", panic);
+    return panic;
+}
+
+int TDVRAPI::runSystem(const QString &program, const QStringList &args)
+{
+    return QProcess::execute(program, args);
+}
+
+// ---- system log ----
+
+void TDVRAPI::writeEventLog(int code, const char *source, const char *contents, int bracket)
+{
+    QByteArray text;
+    if (contents)
+        text = bracket ? '(' + QByteArray(contents) + ')' : QByteArray(contents);
+    m_log->log_write(code, source, contents ? text.constData() : nullptr);
+    m_logTh->start();
+}
+
+// ---- users ----
+
+// Bit j set for each camera j below `videos` whose byte is set.
+static unsigned int cameraMask(const unsigned char (&flags)[PROP_MAX_CH], int videos)
+{
+    unsigned int mask = 0;
+    for (int j = 0; j < videos; ++j) {
+        if (flags[j])
+            mask |= 1u << j;
+    }
+    return mask;
+}
+
+void TDVRAPI::setUserInfo()
+{
+    const PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
+    const int count = qBound(0, workGroup<PropDevices>(IDX_PROP_DEVICES)->users, int(PROP_MAX_USER));
+    const int videos = numVideos();
+    for (int i = 0; i < count; ++i) {
+        const UserRecord &u = users->users[i];
+        if (!u.id[0]) {
+            DalSetUserInfo(i, "", "", 0, 0, 0, 0, 0, 0);
+            continue;
+        }
+        const int rights = (u.setup ? 1 : 0) | (u.search ? 2 : 0) | (u.backup ? 4 : 0)
+                         | (u.ptz ? 8 : 0) | (u.network ? 16 : 0);
+        const QByteArray id(u.id, int(qstrnlen(u.id, sizeof u.id)));
+        const QByteArray pw(u.pw, int(qstrnlen(u.pw, sizeof u.pw)));
+        DalSetUserInfo(i, id.constData(), pw.constData(), rights,
+                       cameraMask(u.camlocal, videos), cameraMask(u.camnet, videos),
+                       cameraMask(u.evtsensor, videos), cameraMask(u.evtmotion, videos),
+                       cameraMask(u.evttxtin, videos));
+    }
+}
+
+void TDVRAPI::login(const char *name)
+{
+    DalLogin(name);
+    if (name && name[0] && qstrncmp(name, m_userName, sizeof m_userName - 1) != 0)
+        setUserName(name);
+}

@@ -1,0 +1,551 @@
+// Start-up and shut-down of the device layer against the simulated device
+// library: the order of the library calls, the watchdog switch, the
+// capability groups of the settings, the start entries of the system log
+// and its copy to flash, and the remote-setup archive.
+//
+// The unit root holds blanks and a ';' so that a path handed to a shell
+// would run a second command.
+#include "dalsim_test.h"
+#include "devicelayer.h"
+#include "fileops.h"
+#include "sandbox.h"
+#include "tconfig.h"
+#include "tdefault.h"
+#include "tdvrapi.h"
+#include "tlog.h"
+#include "tlogthread.h"
+#include "tproperty.h"
+#include "tquickopt.h"
+#include "unitpath.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const char kInjected[] = "injected";
+const char kUnitDir[] = "unit root; touch injected";
+
+// Journal entries that the start-up and the shut-down order; the capability
+// queries that other code makes in between are left out.
+const QStringList kLifeCycle = {
+    "DalSetOem", "DoemPelvInit", "DalInit", "DalCmd", "DalSysAdjTimexEx",
+    "DalIoSetWdt", "DalIoClearWdt", "DalIoSetCb", "DalEncrSetCb", "DalDecSetCb",
+    "DalNetSetCb", "DalBackupSetCb", "DalNeseSetCb", "DalVinSetCb", "DalPosSetCb",
+    "DalSetAvcCaps", "DalStart", "DalSetUserInfo", "DalVoutGetLayoutInfo",
+    "DalEncrMountSd", "DalPtzGetCaps", "DalSysGetCaps", "DalNetGetEth0",
+    "DoemSipeSetCb", "DoemSipeStart", "DalDecStop", "DalEncrStop", "DalStop",
+};
+
+// The journal's calls of the given names; a run of one name is written
+// "Name*n" and DalCmd with its command word.
+QStringList journalOf(const QStringList &names)
+{
+    QStringList out;
+    QString last;
+    int run = 0;
+    auto flush = [&] {
+        if (run)
+            out << (run > 1 ? last + QLatin1Char('*') + QString::number(run) : last);
+    };
+    for (const DalSimCall &c : DalSimJournal()) {
+        QString name = QString::fromStdString(c.name);
+        if (!names.contains(name))
+            continue;
+        if (name == QLatin1String("DalCmd") || name == QLatin1String("DalIoSetWdt"))
+            name += QLatin1Char('(') + QString::fromStdString(c.args).section(QLatin1Char(' '), 0, 1) + QLatin1Char(')');
+        if (name == last) {
+            ++run;
+            continue;
+        }
+        flush();
+        last = name;
+        run = 1;
+    }
+    flush();
+    return out;
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    f.write(data);
+}
+
+LogRecord lastLogEntry(int back)
+{
+    LogRecord rec{};
+    TLog *log = g_api.m_log;
+    const int n = log->log_count();
+    if (n > back)
+        log->log_read((log->log_first() + n - 1 - back) % LOG_RECORDS, &rec);
+    return rec;
+}
+
+} // namespace
+
+class TestDeviceStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void callOrder();
+    void editionSteps_data();
+    void editionSteps();
+    void options_data();
+    void options();
+    void noWatchdogWhenDisabled();
+    void capabilityGroupsSavedWhenChanged_data();
+    void capabilityGroupsSavedWhenChanged();
+    void startEntries_data();
+    void startEntries();
+    void recordConfigWithinEncoders_data();
+    void recordConfigWithinEncoders();
+    void logCopiedToFlash();
+    void shutDownCopiesLogAtOnce();
+    void remoteSetupUnpacked();
+    void cameraFormatHandedBack();
+
+private:
+    void setEdition(const char *code);
+    // A fresh start of the unit: settings from flash, device description
+    // from the library.
+    void boot();
+    void start();
+    QString unit(const char *path) const { return unitPath(path); }
+
+    Sandbox m_sandbox;
+    QString m_root;
+    PropDefault m_defaults{};
+    TDefault *m_default = nullptr;
+};
+
+void TestDeviceStart::initTestCase()
+{
+    m_root = m_sandbox.root() + QLatin1Char('/') + QLatin1String(kUnitDir);
+    for (const char *d : {"dvr", "tmp", "backup", "var/volatile"})
+        QVERIFY(QDir().mkpath(m_root + QLatin1Char('/') + QLatin1String(d)));
+    qputenv("DVR_ROOT", QFile::encodeName(m_root));
+    QDir::setCurrent(m_root);
+
+    // The remote-setup archive: one file with a blank in its name.
+    const QString src = m_sandbox.root() + QLatin1String("/rs");
+    QVERIFY(QDir().mkpath(src));
+    writeFile(src + QLatin1String("/rs file.txt"), "remote setup\n");
+    QCOMPARE(QProcess::execute(QStringLiteral("tar"),
+                               {"-czf", unit("/dvr/rs.dll.tgz"), "-C", src, "rs file.txt"}), 0);
+
+    // g_api was built before the sandbox existed.
+    delete g_api.m_quickOpt;
+    g_api.m_quickOpt = new TQuickOpt(unit("/dvr/quickOpt.conf"));
+    setEdition("z8");
+    DalSimReset();
+    DalSimSetManualTick(true);
+    boot();
+    g_api.initApi();
+}
+
+void TestDeviceStart::init()
+{
+    g_api.m_wdtOn = 1;
+    g_api.m_fUpgrade = 0;
+    memset(g_api.m_dspOpt, 0, sizeof g_api.m_dspOpt);
+    memset(g_api.m_fpgaOpt, 0, sizeof g_api.m_fpgaOpt);
+    DalSimLoadScenario(nullptr);
+    DalSimClearJournal();
+}
+
+void TestDeviceStart::cleanupTestCase()
+{
+    if (g_api.m_logTh)
+        g_api.m_logTh->wait();
+    DalSimReset();
+}
+
+void TestDeviceStart::setEdition(const char *code)
+{
+    writeFile(unit("/dvr/default.conf"), QByteArray("[DEFAULT]\noem=") + code + '\n');
+    delete m_default;
+    m_default = new TDefault(unit("/dvr/default.conf"));
+    m_default->load(&m_defaults);
+    g_default = m_default;
+}
+
+void TestDeviceStart::boot()
+{
+    PropDevices dev;
+    getDeviceInfo(&dev);
+    delete g_config;
+    g_config = new TConfig(settingsFileName(dev), &dev, &m_defaults);
+}
+
+void TestDeviceStart::start()
+{
+    g_api.coreInit();
+    g_api.dvrinit();
+}
+
+void TestDeviceStart::callOrder()
+{
+    initDeviceLayer();
+    start();
+    g_api.dvrfinish();
+
+    const QStringList expected = {
+        "DalInit",
+        "DalCmd(vlossbgcolor \"001010f0\")",
+        "DalSysAdjTimexEx",
+        "DalIoSetWdt(on:1 sec:-1)", "DalIoSetWdt(on:1 sec:30)",
+        "DalIoSetCb", "DalEncrSetCb", "DalDecSetCb", "DalNetSetCb", "DalBackupSetCb",
+        "DalNeseSetCb", "DalVinSetCb", "DalPosSetCb",
+        "DalStart",
+        "DalSetUserInfo*16",
+        "DalIoClearWdt*3",
+        "DalVoutGetLayoutInfo", "DalEncrMountSd",
+        "DalIoClearWdt*3",
+        "DalPtzGetCaps", "DalSysGetCaps", "DalNetGetEth0",
+        "DalIoSetWdt(on:0 sec:-1)",
+        "DalDecStop", "DalEncrStop", "DalStop",
+    };
+    QCOMPARE(journalOf(kLifeCycle), expected);
+    QVERIFY(!DalSimIsStarted());
+}
+
+void TestDeviceStart::editionSteps_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<bool>("panicMarker");
+    QTest::addColumn<QStringList>("calls");     // edition calls, in order
+    QTest::addColumn<bool>("statusPopup");
+    QTest::addColumn<int>("ptzDrivers");        // -1: as the library reports
+
+    QTest::newRow("edition 6: PAL before the start")
+        << QByteArray("fiva") << false << QStringList{"DalSetAvcCaps(50)", "DalStart"} << true << -1;
+    QTest::newRow("edition 2: panic LED from the marker")
+        << QByteArray("dum") << true
+        << QStringList{"DalStart", "DalCmd(PANIC_RECORD_LED \"1\" size:128)"} << true << -1;
+    QTest::newRow("edition 4: no marker, no pop-up, three drivers")
+        << QByteArray("osra") << false
+        << QStringList{"DalStart", "DalCmd(PANIC_RECORD_LED \"0\" size:128)"} << false << 3;
+    QTest::newRow("edition 13: fingerprint reader after the start")
+        << QByteArray("sipe") << false
+        << QStringList{"DalStart", "DoemSipeSetCb(cb:1)", "DoemSipeStart()"} << true << -1;
+}
+
+void TestDeviceStart::editionSteps()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(bool, panicMarker);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, statusPopup);
+    QFETCH(int, ptzDrivers);
+
+    setEdition(code.constData());
+    if (panicMarker)
+        writeFile(unit("/dvr/panic-record"), QByteArray());
+    QSignalSpy notify(&g_api, &TDVRAPI::sg_dvrNotify);
+    start();
+    g_api.dvrfinish();
+    QFile::remove(unit("/dvr/panic-record"));
+    setEdition("z8");
+
+    QStringList seen;
+    for (const DalSimCall &c : DalSimJournal()) {
+        const QString name = QString::fromStdString(c.name);
+        const QString args = QString::fromStdString(c.args);
+        const QString call = name == QLatin1String("DalStart") ? name : name + QLatin1Char('(') + args + QLatin1Char(')');
+        if (calls.contains(call))
+            seen << call;
+    }
+    QCOMPARE(seen, calls);
+    QCOMPARE(DalSimJournalCount("DalSetAvcCaps"), code == "fiva" ? 1 : 0);
+    QCOMPARE(g_api.m_fPanic, panicMarker ? 1 : 0);
+
+    bool popup = false;
+    for (const QList<QVariant> &args : notify)
+        popup = popup || args.at(0).toInt() == SIG_STATE_START;
+    QCOMPARE(popup, statusPopup);
+
+    PtzCaps caps{};
+    DalPtzGetCaps(&caps);
+    const auto *drv = static_cast<const PropPtzDrv *>(g_config->getgroup(IDX_PROP_PTZDRV, 1));
+    QCOMPARE(drv->cnt, ptzDrivers < 0 ? caps.cnt : ptzDrivers);
+}
+
+void TestDeviceStart::options_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("dsp");
+    QTest::addColumn<QByteArray>("fpga");
+    QTest::addColumn<int>("wdtOn");
+
+    QTest::newRow("none") << QStringList{"dvr"} << QByteArray() << QByteArray() << 1;
+    QTest::newRow("values kept")
+        << QStringList{"dvr", "--dsp", "dsp0", "--fpga", "/dvr/f.bin"}
+        << QByteArray("dsp0") << QByteArray("/dvr/f.bin") << 1;
+    QTest::newRow("option as the last argument keeps nothing")
+        << QStringList{"dvr", "--fpga"} << QByteArray() << QByteArray() << 1;
+    QTest::newRow("only at the start of an argument")
+        << QStringList{"dvr", "x--dsp", "a", "x-disablewdt"} << QByteArray() << QByteArray() << 1;
+    QTest::newRow("-disablewdt with a suffix")
+        << QStringList{"dvr", "-disablewdt=1"} << QByteArray() << QByteArray() << 0;
+    QTest::newRow("long value cut to 31 characters")
+        << QStringList{"dvr", "--dsp", QString(40, QLatin1Char('d'))} << QByteArray(31, 'd') << QByteArray() << 1;
+}
+
+void TestDeviceStart::options()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, dsp);
+    QFETCH(QByteArray, fpga);
+    QFETCH(int, wdtOn);
+
+    g_api.parseOptions(args);
+    QCOMPARE(QByteArray(g_api.m_dspOpt), dsp);
+    QCOMPARE(QByteArray(g_api.m_fpgaOpt), fpga);
+    QCOMPARE(g_api.m_wdtOn, wdtOn);
+}
+
+void TestDeviceStart::noWatchdogWhenDisabled()
+{
+    g_api.parseOptions({"dvr", "-disablewdt"});
+    start();
+    g_api.dvrfinish();
+    QCOMPARE(DalSimJournalCount("DalIoSetWdt"), 0);
+    QCOMPARE(DalSimJournalCount("DalIoClearWdt"), 0);
+    QVERIFY(!DalSimWatchdog().enabled);
+}
+
+// Each row starts the unit once to settle the settings, writes a marker key
+// into each capability group of the flash file, changes the board or the
+// file as the row says and starts again: a group that was saved has lost
+// its marker.
+void TestDeviceStart::capabilityGroupsSavedWhenChanged_data()
+{
+    QTest::addColumn<QByteArray>("scenario");   // the second start's board
+    QTest::addColumn<QByteArray>("edit");       // "group/key=value" into the file
+    QTest::addColumn<QStringList>("saved");
+
+    QTest::newRow("same board") << QByteArray() << QByteArray() << QStringList();
+    QTest::newRow("other PTZ drivers")
+        << QByteArray("[ptz]\ndrivers=none,PELCO-D\n") << QByteArray() << QStringList{"PTZDRV"};
+    QTest::newRow("other encoders")
+        << QByteArray("[encoder]\nmd_rows=12\n") << QByteArray() << QStringList{"AvcCaps"};
+    QTest::newRow("other serial ports")
+        << QByteArray("[board]\nserial=4\n") << QByteArray() << QStringList{"DalCaps"};
+    QTest::newRow("other relays: not kept in the file")
+        << QByteArray("[board]\nrelays=2\n") << QByteArray() << QStringList();
+    QTest::newRow("stored time zone differs")
+        << QByteArray() << QByteArray("TIMEZONE/cnt=1") << QStringList{"TIMEZONE"};
+}
+
+void TestDeviceStart::capabilityGroupsSavedWhenChanged()
+{
+    QFETCH(QByteArray, scenario);
+    QFETCH(QByteArray, edit);
+    QFETCH(QStringList, saved);
+    const QStringList groups = {"PTZDRV", "TIMEZONE", "AvcCaps", "DalCaps"};
+
+    start();
+    g_api.dvrfinish();
+    QVERIFY(g_config->flush());
+    {
+        QSettings flash(unitPath(g_config->flashPath()), QSettings::IniFormat);
+        for (const QString &g : groups)
+            flash.setValue(g + QLatin1String("/marker"), 1);
+        if (!edit.isEmpty()) {
+            const QString keyValue = QString::fromLatin1(edit);
+            flash.setValue(keyValue.section(QLatin1Char('='), 0, 0), keyValue.section(QLatin1Char('='), 1));
+        }
+    }
+    if (!scenario.isEmpty()) {
+        const QString path = m_sandbox.path("/scenario.ini");
+        writeFile(path, scenario);
+        QVERIFY(DalSimLoadScenario(QFile::encodeName(path).constData()));
+    }
+
+    boot();
+    start();
+    g_api.dvrfinish();
+
+    QSettings work(unitPath("/tmp/") + QFileInfo(g_config->flashPath()).fileName(), QSettings::IniFormat);
+    QStringList rewritten;
+    for (const QString &g : groups) {
+        if (!work.contains(g + QLatin1String("/marker")))
+            rewritten << g;
+    }
+    QCOMPARE(rewritten, saved);
+    DalSimLoadScenario(nullptr);
+    boot();
+}
+
+void TestDeviceStart::startEntries_data()
+{
+    QTest::addColumn<bool>("cleanEnd");
+
+    QTest::newRow("after a clean shut-down") << true;
+    QTest::newRow("after a power cut") << false;
+}
+
+void TestDeviceStart::startEntries()
+{
+    QFETCH(bool, cleanEnd);
+    const int lastAlive = 1700000005;
+
+    start();
+    if (cleanEnd) {
+        g_api.dvrfinish();
+    } else {
+        // What the clock tick keeps up while the unit runs.
+        g_api.m_quickOpt->setTimeAlive(lastAlive);
+        QVERIFY(g_api.m_quickOpt->save());
+        DalStop();
+    }
+    const int before = g_api.m_log->log_count();
+    start();
+    g_api.dvrfinish();
+
+    const LogRecord last = lastLogEntry(0);
+    QCOMPARE(int(last.code), int(LOG_SYSTEM_START));
+    QCOMPARE(g_api.m_log->log_count() - before, cleanEnd ? 1 : 2);
+    if (!cleanEnd) {
+        const LogRecord reset = lastLogEntry(1);
+        QCOMPARE(int(reset.code), int(LOG_ABNORMAL_RESET));
+        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(lastAlive);
+        QCOMPARE(QDateTime(QDate(reset.year, reset.month, reset.day),
+                           QTime(reset.hour, reset.minute, reset.second)), stamp);
+        QCOMPARE(QByteArray(reset.source), QByteArray());
+        QCOMPARE(QByteArray(reset.contents), QByteArray());
+    }
+    g_api.m_quickOpt->load();
+    QCOMPARE(g_api.m_quickOpt->getTimeAlive(), 0);
+}
+
+// Encoders of 20 frames a second per chip (cameras 0..7 on chip 0, 8..15 on
+// chip 1); camera 15 of each record configuration carries a marker that the
+// factory values do not have.
+void TestDeviceStart::recordConfigWithinEncoders_data()
+{
+    QTest::addColumn<int>("recordFps");     // frame-rate step of camera 0 (4: 5 fps, 9: 30 fps)
+    QTest::addColumn<int>("groupFps");      // the same for camera 9 of record group 3
+    QTest::addColumn<bool>("recordReset");
+    QTest::addColumn<bool>("groupReset");
+
+    QTest::newRow("within the budget") << 4 << 4 << false << false;
+    QTest::newRow("one chip over: RECORD reset") << 9 << 4 << true << false;
+    QTest::newRow("one record group over: GROUP reset") << 4 << 9 << false << true;
+}
+
+void TestDeviceStart::recordConfigWithinEncoders()
+{
+    QFETCH(int, recordFps);
+    QFETCH(int, groupFps);
+    QFETCH(bool, recordReset);
+    QFETCH(bool, groupReset);
+    const short marker = 77;
+
+    const QString path = m_sandbox.path("/scenario.ini");
+    writeFile(path, "[encoder]\nchips=2\nfps_per_chip=20\n");
+    QVERIFY(DalSimLoadScenario(QFile::encodeName(path).constData()));
+    boot();
+    auto *record = static_cast<PropRecord *>(g_config->getgroup(IDX_PROP_RECORD, 1));
+    auto *group = static_cast<PropGroup *>(g_config->getgroup(IDX_PROP_GROUP, 1));
+    memset(record->data, 0, sizeof record->data);
+    memset(group->data, 0, sizeof group->data);
+    record->data[0].recType = 1;
+    record->data[0].contFps = quint8(recordFps);
+    record->data[15].evtDur = marker;
+    group->data[3][9].recType = 1;
+    group->data[3][9].contFps = quint8(groupFps);
+    group->data[3][15].evtDur = marker;
+
+    start();
+    g_api.dvrfinish();
+
+    QCOMPARE(record->data[15].evtDur != marker, recordReset);
+    QCOMPARE(group->data[3][15].evtDur != marker, groupReset);
+    DalSimLoadScenario(nullptr);
+    boot();
+}
+
+void TestDeviceStart::logCopiedToFlash()
+{
+    g_api.m_logTh->wait();
+    QFile::remove(unit(LOG_FLASH_PATH));
+
+    g_api.writeEventLog(LOG_EMAIL_SEND, nullptr, "sent", 1);
+    g_api.writeEventLog(LOG_EMAIL_SEND, nullptr, nullptr, 1);
+    g_api.writeEventLog(LOG_LOGIN, "admin", "x", 0);
+    QVERIFY(!QFile::exists(unit(LOG_FLASH_PATH)));
+
+    QVERIFY(g_api.m_logTh->wait(5000));
+    QByteArray work, flash;
+    QVERIFY(FileOps::readFile(unit(LOG_WORK_PATH), &work));
+    QVERIFY(FileOps::readFile(unit(LOG_FLASH_PATH), &flash));
+    QCOMPARE(flash, work);
+
+    QCOMPARE(QByteArray(lastLogEntry(2).contents), QByteArray("(sent)"));
+    QCOMPARE(QByteArray(lastLogEntry(1).contents), QByteArray());
+    QCOMPARE(QByteArray(lastLogEntry(0).source), QByteArray("admin"));
+    QCOMPARE(QByteArray(lastLogEntry(0).contents), QByteArray("x"));
+}
+
+// The last entries reach flash before shut-down returns, without the
+// usual delay.
+void TestDeviceStart::shutDownCopiesLogAtOnce()
+{
+    g_api.m_logTh->wait();
+    QFile::remove(unit(LOG_FLASH_PATH));
+    start();
+    g_api.writeEventLog(LOG_SYSTEM_SHUTDOWN, nullptr, nullptr, 0);
+    QElapsedTimer timer;
+    timer.start();
+    g_api.dvrfinish();
+    QVERIFY(timer.elapsed() < 1500);
+
+    QByteArray work, flash;
+    QVERIFY(FileOps::readFile(unit(LOG_WORK_PATH), &work));
+    QVERIFY(FileOps::readFile(unit(LOG_FLASH_PATH), &flash));
+    QCOMPARE(flash, work);
+}
+
+void TestDeviceStart::remoteSetupUnpacked()
+{
+    QFile::remove(unit("/tmp/rs file.txt"));
+    start();
+    g_api.dvrfinish();
+
+    QByteArray data;
+    QVERIFY(FileOps::readFile(unit("/tmp/rs file.txt"), &data));
+    QCOMPARE(data, QByteArray("remote setup\n"));
+    QVERIFY(!QFile::exists(m_root + QLatin1Char('/') + QLatin1String(kInjected)));
+    QVERIFY(!QFile::exists(m_sandbox.root() + QLatin1Char('/') + QLatin1String(kInjected)));
+}
+
+// A camera with a signal gets its detected format set; one without none.
+void TestDeviceStart::cameraFormatHandedBack()
+{
+    const QString path = m_sandbox.path("/scenario.ini");
+    writeFile(path, "[video]\nnosignal=1\nhd=2\n");
+    QVERIFY(DalSimLoadScenario(QFile::encodeName(path).constData()));
+    for (int ch = 0; ch < 3; ++ch)
+        g_api.vinSetdevice(ch);
+    DalSimLoadScenario(nullptr);
+
+    QStringList calls;
+    for (const DalSimCall &c : DalSimJournal()) {
+        if (c.name == "DalVinSetCaps")
+            calls << QString::fromStdString(c.args);
+    }
+    QCOMPARE(calls, QStringList({"ch:0 vridx:0 prog:0 fps:30.00", "ch:2 vridx:2 prog:1 fps:30.00"}));
+}
+
+QTEST_GUILESS_MAIN(TestDeviceStart)
+#include "tst_devicestart.moc"
