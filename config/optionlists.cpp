@@ -269,10 +269,6 @@ int driverCount(const PropPtzDrv &drv)
     return qBound(0, drv.cnt, int(PROP_MAX_PTZDRV));
 }
 
-int edition()
-{
-    return g_default ? g_default->getOem() : 0;
-}
 
 // The encoder capabilities, read afresh.
 PropAvcCaps avcCaps()
@@ -374,7 +370,7 @@ QStringList TConfig::getdata(int idx, int flag)
     }
     case IDX_DATA_NET_RES: {
         const PropAvcCaps caps = avcCaps();
-        if (edition() == 4) {
+        if (TDefault::currentOem() == 4) {
             out << QStringLiteral("1280x720");
             break;
         }
@@ -420,9 +416,9 @@ QStringList TConfig::getdata(int idx, int flag)
         break;
     case IDX_DATA_SYS_KEYBOARD:
         out << text(Str_None);
-        if (edition() == 6)
+        if (TDefault::currentOem() == 6)
             out << QStringLiteral("KPX-4 (9600)");
-        else if (edition() == 12)
+        else if (TDefault::currentOem() == 12)
             out << QStringLiteral("RMQ-3400C (9600)");
         break;
     case IDX_DATA_DDNS_TYPE: {
@@ -444,12 +440,12 @@ QStringList TConfig::getdata(int idx, int flag)
     }
     case IDX_DATA_SEARCH_MODE:
         out << text(Str_Time) << text(Str_Event);
-        if (edition() != 1)
+        if (TDefault::currentOem() != 1)
             out << text(Str_Pos) << text(Str_Thumbnail) << text(Str_Panorama);
         break;
     case IDX_DATA_SEARCH_TYPE:
         out << text(Str_All) << text(Str_Record) << text(Str_Sensor) << text(Str_Motion) << text(Str_Videoloss);
-        if (edition() != 1)
+        if (TDefault::currentOem() != 1)
             out << text(Str_Pos);
         break;
     case IDX_DATA_PTZ_DRIVER: {

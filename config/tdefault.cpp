@@ -182,6 +182,11 @@ int TDefault::getOem() const
     return m_oem;
 }
 
+int TDefault::currentOem()
+{
+    return g_default ? g_default->getOem() : 0;
+}
+
 QByteArray TDefault::factoryPassword() const
 {
     return m_factoryPw;

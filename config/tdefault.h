@@ -36,6 +36,9 @@ public:
     // `out` and maps the edition.  Always 0.
     int load(PropDefault *out);
     int getOem() const;
+    // The running edition: that of g_default, 0 (the standard edition)
+    // before the factory defaults exist.
+    static int currentOem();
     // The name the device library knows edition oem by; null for the
     // editions that hand it none.
     static const char *dalName(int oem);

@@ -44,7 +44,7 @@ void TProperty::loadDatetime()
     walkDatetime(w, d);
     d.check = Ini::inRange(d.check, 0, s_ntpCheckChoices - 1, 0);
 
-    const bool oem4 = g_default && g_default->getOem() == 4;
+    const bool oem4 = TDefault::currentOem() == 4;
     // Edition 4 has a regional NTP pool of its own in place of the
     // build's one; a server the user chose stays.
     if (oem4 && strcmp(d.server, Builtin::NtpServer) == 0)

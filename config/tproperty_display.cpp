@@ -51,10 +51,6 @@ int spotSplit(int cameras)
     return s_splitOther;
 }
 
-int edition()
-{
-    return g_default ? g_default->getOem() : 0;
-}
 
 // An index into an output's resolution list of `count` entries (at most
 // the capability record's table); anything else is 0.
@@ -322,7 +318,7 @@ void TProperty::loadSpot()
 {
     setDefaultSpot();
     m_spot.cvbs = Ini::inRange(Ini::readInt(*this, QStringLiteral("cvbs"), m_spot.cvbs), 0, s_videoStdChoices - 1, 0);
-    if (edition() == s_oemNtscSpot)
+    if (TDefault::currentOem() == s_oemNtscSpot)
         m_spot.cvbs = 0;
     readSpot(*this, m_spot, m_devices.videos, cameraCount());
 }

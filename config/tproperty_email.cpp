@@ -142,7 +142,7 @@ void TProperty::loadNetctrl()
     TDVRAPI::getCaps(nullptr, &caps, nullptr);
     const int numNridx = qBound(0, caps.num_nridx, int(DAL_AVC_MAX_NRIDX));
     const int numFidx = qBound(0, caps.num_fidx, int(DAL_AVC_MAX_FIDX));
-    const bool oem4 = g_default && g_default->getOem() == 4;
+    const bool oem4 = TDefault::currentOem() == 4;
 
     const int cams = channels(m_devices.videos);
     const PropNetControlItem factory = makeDefaultNetctrlItem();

@@ -17,10 +17,6 @@ const char s_ddnsOem2[] = "dyn.dum-dvr.net";
 const char s_ddnsOem1[] = "PELV";
 const char s_ddnsOem4[] = "DDNS";
 
-int edition()
-{
-    return g_default ? g_default->getOem() : -1;
-}
 
 void setOem2Provider(PropNetDdns &d)
 {
@@ -145,7 +141,7 @@ void TProperty::setDefaultNetddns()
     d.dur = def.ddns_dur;
     copyTextField(d.type, def.ddns_type);
     d.serverport = def.ddns_port;
-    switch (edition()) {
+    switch (TDefault::currentOem()) {
     case 1:
         qstrncpy(d.type, s_ddnsOem1, sizeof d.type);
         break;
@@ -166,7 +162,7 @@ void TProperty::loadNetddns()
     IniWalk w(*this, false);
     PropNetDdns &d = m_netddns;
     walkNetddns(w, d);
-    switch (edition()) {
+    switch (TDefault::currentOem()) {
     case 2:
         setOem2Provider(d);
         break;

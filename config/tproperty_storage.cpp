@@ -22,10 +22,6 @@ const unsigned int s_smartHeatChoices = 13;    // IDX_DATA_SMART_HEAT
 
 const int s_heat55 = 9;                        // 10 + 5 * index degrees
 
-int edition()
-{
-    return g_default ? g_default->getOem() : 0;
-}
 
 void walkStorage(IniWalk &w, PropStorage &s, int disks)
 {
@@ -57,7 +53,7 @@ void TProperty::setDefaultStorage()
     memset(&s, 0, sizeof s);
     s.alarm_type = m_default.hdd_alarmout;
     s.overwrite = 1;
-    if (edition() == s_oemWatchFirstDisk)
+    if (TDefault::currentOem() == s_oemWatchFirstDisk)
         s.alarm[0] = 1;
 }
 

@@ -19,10 +19,6 @@ int bounded(int n, int max)
     return qBound(0, n, max);
 }
 
-int edition()
-{
-    return g_default ? g_default->getOem() : -1;
-}
 
 void setNumberedId(UserRecord &u, int slot)
 {
@@ -76,7 +72,7 @@ void TProperty::setDefaultUser()
     memset(&p, 0, sizeof p);
     setAdmin(p.users[0]);
 
-    const int oem = edition();
+    const int oem = TDefault::currentOem();
     if (oem == 2 || oem == 4 || oem == 9) {
         const QByteArray pw = g_default->factoryPassword();
         for (int j = 0; j < PROP_MAX_USER; ++j) {
@@ -102,7 +98,7 @@ void TProperty::loadUser()
     IniWalk w(*this, false);
     walkUsers(w, m_user, users, cams);
 
-    const bool oem4 = edition() == 4;
+    const bool oem4 = TDefault::currentOem() == 4;
     for (int j = 0; j < users; ++j) {
         UserRecord &u = m_user.users[j];
         if (oem4 && u.id[0] == '\0')

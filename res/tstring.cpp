@@ -642,10 +642,6 @@ const int kOemDum = 2;
 const int kOemOsra = 4;
 const int kOemGorl = 9;
 
-int edition()
-{
-    return g_default ? g_default->getOem() : 0;
-}
 
 int scaled(int n)
 {
@@ -680,7 +676,7 @@ TString::TString()
     // Catalogue names are taken as they stand: no search delimiters, no
     // suffix.  A catalogue that fails to load translates nothing.
     const QString none(QLatin1String(""));
-    const int oem = edition();
+    const int oem = TDefault::currentOem();
     for (int i = 0; i < LANG_COUNT; ++i) {
         const bool offered = (oem != kOemDum && oem != kOemOsra) || i == LANG_ENG || i == LANG_KOR;
         if (!offered)
@@ -711,7 +707,7 @@ void TString::setLanguage(const QString &newName, const QString &oldName)
 
 int TString::fontPointSize() const
 {
-    switch (edition()) {
+    switch (TDefault::currentOem()) {
     case kOemOsra:
         return scaled(m_displayRes && m_displayRes() == 1 ? 23 : 18);
     case kOemGorl:

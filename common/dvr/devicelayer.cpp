@@ -95,7 +95,7 @@ int initDeviceLayer()
     if (unitRootIsSystem())
         linkMouse();
 
-    const int oem = g_default ? g_default->getOem() : 0;
+    const int oem = TDefault::currentOem();
     if (oem == 1)
         DoemPelvInit(1);
     if (const char *name = TDefault::dalName(oem))

@@ -25,10 +25,6 @@
 // knows it.
 #define DAL_LOG(...) db6_printf(0, "../../../common/dvr/tdvrapi-dal", __LINE__, __VA_ARGS__)
 
-static int edition()
-{
-    return g_default ? g_default->getOem() : 0;
-}
 
 // Keeps the argument that follows an option (at most 31 characters).
 static void keepOption(char (&dst)[32], const QString &value)
@@ -161,7 +157,7 @@ void TDVRAPI::coreInit()
 
 void TDVRAPI::dvrinit()
 {
-    const int oem = edition();
+    const int oem = TDefault::currentOem();
     const int videos = numVideos();
     m_thumbCount = videos <= 11 ? videos : 12;
 
