@@ -1,0 +1,149 @@
+// Start-up of the recorder: the time from starting the program to the first
+// painted frame of its main window, and the process's peak memory (VmHWM),
+// beside a minimal Qt program that paints one full-screen frame.  Both run
+// in turn on the offscreen platform, the recorder in a fresh sandbox root
+// on the simulated device library; the medians of several runs are printed
+// with their ratio.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+const int RUNS = 5;
+const int SETTLE_MS = 1500;   // after the first paint: the device layer starts
+
+struct Sample {
+    double paintMs = -1.0;
+    long hwmKb = -1;
+};
+
+qint64 monotonicNs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (qint64)ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+long peakKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression re(QStringLiteral("^VmHWM:\\s+(\\d+) kB"),
+                                       QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = re.match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toLong() : -1;
+}
+
+// A unit root as the run command lays it out: the folders, the factory
+// defaults, the test marker, the skin image and its copy, the fonts.
+bool prepareRoot(const QString &root)
+{
+    for (const char *d : {"dvr", "tmp", "backup", "var/volatile"})
+        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(d));
+    const QString dvr = root + QStringLiteral("/dvr/");
+    bool ok = QFile::copy(QStringLiteral(DVR_SOURCE "/res/unit/default.conf"), dvr + "default.conf")
+              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png")
+              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png.bak");
+    QFile marker(dvr + "board_ok.txt");
+    ok = ok && marker.open(QIODevice::WriteOnly);
+    for (const char *f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                          "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
+                          "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                          "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"}) {
+        const QString src = QString::fromLatin1(f);
+        if (QFile::exists(src))
+            QFile::copy(src, dvr + QFileInfo(src).fileName());
+    }
+    return ok;
+}
+
+// Starts the program, waits for its first-paint line, lets it settle, reads
+// its peak memory and terminates it.
+Sample measure(const QString &program, const QString &root)
+{
+    Sample s;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("DVR_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+    if (!root.isEmpty())
+        env.insert(QStringLiteral("DVR_ROOT"), root);
+    p.setProcessEnvironment(env);
+    p.setStandardErrorFile(QProcess::nullDevice());
+
+    const qint64 t0 = monotonicNs();
+    p.start(program, QStringList());
+    if (!p.waitForStarted(5000))
+        return s;
+    static const QRegularExpression re(QStringLiteral("first paint monotonic_ns:(\\d+)"));
+    while (s.paintMs < 0 && p.waitForReadyRead(20000)) {
+        while (p.canReadLine()) {
+            const QRegularExpressionMatch m = re.match(QString::fromLatin1(p.readLine()));
+            if (m.hasMatch())
+                s.paintMs = (m.captured(1).toLongLong() - t0) / 1e6;
+        }
+    }
+    if (s.paintMs >= 0) {
+        QThread::msleep(SETTLE_MS);
+        s.hwmKb = peakKb(p.processId());
+    }
+    p.terminate();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return s;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1.0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::vector<double> dvrMs, dvrKb, minMs, minKb;
+    for (int i = 0; i < RUNS; ++i) {
+        QTemporaryDir root;
+        if (!root.isValid() || !prepareRoot(root.path())) {
+            std::fprintf(stderr, "bench_startup: cannot prepare the unit root\n");
+            return 1;
+        }
+        const Sample d = measure(QStringLiteral(DVR_BIN), root.path());
+        const Sample m = measure(QStringLiteral(MINIMAL_BIN), QString());
+        if (d.paintMs < 0 || m.paintMs < 0) {
+            std::fprintf(stderr, "bench_startup: no first paint (dvr %.1f, minimal %.1f)\n",
+                         d.paintMs, m.paintMs);
+            return 1;
+        }
+        dvrMs.push_back(d.paintMs);
+        dvrKb.push_back(d.hwmKb);
+        minMs.push_back(m.paintMs);
+        minKb.push_back(m.hwmKb);
+    }
+    const double dMs = median(dvrMs), dKb = median(dvrKb);
+    const double mMs = median(minMs), mKb = median(minKb);
+    std::printf("start-up to the first painted frame, median of %d runs (offscreen)\n", RUNS);
+    std::printf("%-22s %14s %12s\n", "", "first paint ms", "VmHWM kB");
+    std::printf("%-22s %14.1f %12.0f\n", "recorder (dvr)", dMs, dKb);
+    std::printf("%-22s %14.1f %12.0f\n", "minimal Qt program", mMs, mKb);
+    std::printf("%-22s %14.2f %12.2f\n", "ratio", dMs / mMs, dKb / mKb);
+    return 0;
+}

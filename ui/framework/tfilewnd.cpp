@@ -1,0 +1,3 @@
+#include "tfilewnd.h"
+
+TFileWnd *g_fileWnd = nullptr;

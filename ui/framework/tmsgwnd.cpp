@@ -1,0 +1,3 @@
+#include "tmsgwnd.h"
+
+TMsgWnd *g_msgWnd = nullptr;

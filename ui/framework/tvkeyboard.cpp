@@ -1,0 +1,3 @@
+#include "tvkeyboard.h"
+
+TVKeyboard *g_vkeyboard = nullptr;

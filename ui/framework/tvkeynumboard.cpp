@@ -1,0 +1,3 @@
+#include "tvkeynumboard.h"
+
+TVKeyNumboard *g_vkeynumboard = nullptr;

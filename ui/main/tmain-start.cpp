@@ -1,0 +1,137 @@
+// Start and stop of the recorder: the device layer's start 500 ms after the
+// main window is first shown, and the orderly shut-down on the power-off
+// action, on closing the window and on SIGTERM or SIGINT.
+
+#include "tmain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "tconfig.h"
+#include "tdvrapi.h"
+#include "tlog.h"
+#include "tsplitth.h"
+
+// The self-pipe of the termination signals: the handler only writes a byte,
+// the GUI thread reads it through a socket notifier.  One pair serves every
+// main window of the process.
+static int s_sigFd[2] = {-1, -1};
+
+static void onTermSignal(int)
+{
+    const char c = 1;
+    const int saved = errno;
+    ssize_t n = ::write(s_sigFd[1], &c, 1);
+    (void)n;
+    errno = saved;
+}
+
+void TMain::watchSignals()
+{
+    if (s_sigFd[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_sigFd) != 0) {
+        qDebug("TMain::watchSignals socketpair errno:%d", errno);
+        return;
+    }
+    m_sigNotifier = new QSocketNotifier(s_sigFd[0], QSocketNotifier::Read, this);
+    connect(m_sigNotifier, SIGNAL(activated(int)), this, SLOT(sl_signal()));
+
+    struct sigaction sa = {};
+    sa.sa_handler = onTermSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+// Once the recorder has stopped, or the window is gone, a termination signal
+// ends the process the ordinary way again (a halted unit waits for the power
+// to go off and must stay killable).
+void TMain::releaseSignals()
+{
+    signal(SIGTERM, SIG_DFL);
+    signal(SIGINT, SIG_DFL);
+}
+
+void TMain::sl_signal()
+{
+    char c;
+    ssize_t n = ::read(s_sigFd[0], &c, 1);
+    qDebug("TMain::sl_signal read:%d", (int)n);
+    scheduleShutdown();
+}
+
+// Closing the window stops the recorder in order; the window itself stays
+// until main has done the exit action.
+void TMain::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    qDebug("TMain::closeEvent m_stopping:%d", m_stopping);
+    scheduleShutdown();
+}
+
+void TMain::connectTo()
+{
+    if (m_initScheduled)
+        return;
+    m_initScheduled = 1;
+    QTimer::singleShot(500, this, SLOT(sl_initDvr()));
+}
+
+void TMain::scheduleShutdown()
+{
+    QTimer::singleShot(500, this, SLOT(sl_shutdown()));
+}
+
+void TMain::pointerToCorner()
+{
+    QCursor::setPos(mapToGlobal(QPoint(width() - 1, height() - 1)));
+}
+
+void TMain::sl_initDvr()
+{
+    if (m_stopping)
+        return;
+    m_dvrStarted = 0;
+    g_api.coreInit();
+    qDebug("============== TMain::init() g_api.coreInit ==========");
+    g_api.setSendTo(this);
+    qDebug("============== TMain::init() g_api.setSendTo ==========");
+    g_api.dvrinit();
+
+    // The layout thread starts from the layout the device shows.
+    m_splitTh->set(g_api.m_layout, g_api.m_sw);
+    m_osdOn = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 1))->osdOn;
+
+    m_dvrStarted = 1;
+    repaint();
+    qDebug("============== TMain::init() end ==========");
+    qDebug("evtShow() cx:%d cy:%d", width(), height());
+
+    g_config->reload(QString());
+    pointerToCorner();
+    qDebug("================ TMain::sl_init end ======================");
+}
+
+void TMain::sl_shutdown()
+{
+    if (m_stopping)
+        return;
+    m_stopping = 1;
+    qDebug("TMain::sl_shutdown m_upgradeOnExit:%d m_haltOnExit:%d", m_upgradeOnExit, m_haltOnExit);
+    g_api.writeEventLog(LOG_SYSTEM_SHUTDOWN, nullptr, nullptr, 0);
+    m_dvrStarted = 0;
+    repaint();
+    QCoreApplication::processEvents();
+    g_api.dvrfinish();
+    pointerToCorner();
+    releaseSignals();
+    QCoreApplication::quit();
+}

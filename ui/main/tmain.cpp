@@ -1,0 +1,266 @@
+#include "tmain.h"
+
+#include <QMenu>
+#include <QPalette>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+#include "talarmctrlwnd.h"
+#include "taudiownd.h"
+#include "tbackupwnd.h"
+#include "tconfig.h"
+#include "tdefault.h"
+#include "tdvrapi.h"
+#include "tfilewnd.h"
+#include "tinfo.h"
+#include "tlogin.h"
+#include "tmsgwnd.h"
+#include "tptzwnd.h"
+#include "tres.h"
+#include "tsearchwnd.h"
+#include "tsetupth.h"
+#include "tsetupwnd.h"
+#include "tsplitth.h"
+#include "tsplitwnd.h"
+#include "tstatuswnd.h"
+#include "tsysinfownd.h"
+#include "tvkeyboard.h"
+#include "tvkeynumboard.h"
+#include "tzoomwnd.h"
+
+TMain::TMain(QWidget *parent, int id, int width, int height)
+    : TDefWnd(parent, id, QSize(width, height)),
+      m_wnd{}, m_menu(nullptr), m_setupTh(nullptr), m_splitTh(nullptr),
+      m_resoTimer(nullptr), m_skipPopupTimer(nullptr), m_fingerTimer(nullptr),
+      m_loginIdx(0), m_loginOn(0), m_osdOn(0), m_curRes(0), m_curSpotRes(0),
+      m_curDevice2(0), m_skipPopup(0), m_zoomRatio(1.0), m_dvrStarted(0),
+      m_upgradeOnExit(0), m_haltOnExit(0),
+      m_initScheduled(0), m_stopping(0), m_painted(0), m_sigNotifier(nullptr)
+{
+    // The device interface's worker threads and the system log come first,
+    // before any window.
+    g_api.initApi();
+    qDebug("========== TMain::TMain ============");
+
+    const PropDisplay *disp = static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, 1));
+    const PropSpotHd *spothd = static_cast<PropSpotHd *>(g_config->getgroup(IDX_PROP_SPOTHD, 1));
+    m_curRes = disp->res;
+    m_curSpotRes = spothd->res;
+    m_curDevice2 = disp->device2;
+
+    qDebug("========== TMain::TMain init start ============");
+    init();
+    qDebug("========== TMain::TMain init end ============");
+
+    setBackgroundRole(QPalette::NoRole);
+    watchSignals();
+    qDebug("TMain::TMain cx:%d cy:%d", width, height);
+}
+
+TMain::~TMain()
+{
+    if (m_menu)
+        m_menu->clear();
+    deleteWindows();
+    releaseSignals();
+}
+
+void TMain::init()
+{
+    move(0, 0);
+    createWindows();
+
+    m_setupTh = new TSetupth(this);
+    m_splitTh = new TSplitTh(this);
+
+    m_resoTimer = new QTimer(this);
+    m_skipPopupTimer = new QTimer(this);
+    m_fingerTimer = new QTimer(this);
+
+    connectWindows();
+}
+
+// A window of the main window's making: kept by its id, moved to its place
+// and hidden until it is asked for.
+void TMain::placeWnd(TDefWnd *w, int x, int y, const char *name)
+{
+    m_wnd[w->m_id] = w;
+    w->move(x, y);
+    w->hide();
+    if (name)
+        qDebug("============== TMain::createWnd() %s ==========", name);
+}
+
+// The same for a window centred across the main window, at its bottom or
+// 16 pixels above it; with runInit its controls are built first.
+template <class W>
+W *TMain::addWnd(W *w, WndPlace place, const char *name, bool runInit)
+{
+    if (runInit)
+        w->init();
+    int y = (height() - w->height()) / 2;
+    if (place == PlaceBottom)
+        y = height() - w->height();
+    else if (place == PlaceAboveBottom)
+        y = height() - w->height() - 16;
+    placeWnd(w, (width() - w->width()) / 2, y, name);
+    return w;
+}
+
+void TMain::createWindows()
+{
+    m_menu = new QMenu(this);
+    m_wnd[MAIN_MENU_ID] = m_menu;
+
+    QSize s = g_res->getSize(PIX_SETUP_BG);
+    addWnd(new TSetupWnd(this, ID_WND_SETUP, s.width(), s.height()), PlaceCentre, "setup");
+    s = g_res->getSize(ID_WND_SEARCH);
+    addWnd(new TSearchWnd(this, ID_WND_SEARCH, s.width(), s.height()), PlaceCentre, "search");
+    s = g_res->getSize(PIX_BACKUP_BG);
+    addWnd(new TBackupWnd(this, ID_WND_BACKUP, s.width(), s.height()), PlaceCentre, "backup");
+    addWnd(new TInfo(this, ID_WND_INFO, g_res->getSize(PIX_INFOBAR_BG)), PlaceAboveBottom, "info");
+    addWnd(new TPtzWnd(this, ID_WND_PTZ, g_res->getSize(ID_WND_PTZ)), PlaceBottom, "ptz");
+    addWnd(new TZoomWnd(this, ID_WND_ZOOM, g_res->getSize(ID_WND_ZOOM)), PlaceBottom, "zoom");
+    addWnd(new TLogin(this, ID_WND_LOGIN, g_res->getSize(ID_WND_LOGIN)), PlaceCentre, "login");
+
+    // The pop-ups below are top-level windows of their own.
+    TVKeyboard *vk = new TVKeyboard(nullptr, ID_WND_VK, g_res->getSize(ID_WND_VK));
+    vk->build();
+    placeWnd(vk, 2 * ((width() - vk->width()) / 4), (height() - vk->height()) / 2, nullptr);
+    qDebug("============== TMain::createWnd() vk x:%d y:%d wid:%d hi:%d==========",
+           vk->x(), vk->y(), vk->width(), vk->height());
+    g_vkeyboard = vk;
+
+    TVKeyNumboard *vkn = new TVKeyNumboard(nullptr, ID_WND_VKN, g_res->getSize(ID_WND_VKN));
+    vkn->build();
+    g_vkeynumboard = addWnd(vkn, PlaceCentre, "vkn", false);
+    g_fileWnd = addWnd(new TFileWnd(nullptr, ID_WND_FILE, g_res->getSize(ID_WND_FILE)),
+                       PlaceCentre, "FILE");
+    g_statusWnd = addWnd(new TStatusWnd(nullptr, ID_WND_STATUS, g_res->getSize(ID_WND_STATUS)),
+                         PlaceCentre, "status", false);
+    g_msgWnd = addWnd(new TMsgWnd(nullptr, ID_WND_MSG, g_res->getSize(ID_WND_MSG)),
+                      PlaceCentre, "msg");
+    // The system information pop-up has the file chooser's size.
+    addWnd(new TSysInfoWnd(nullptr, ID_WND_SYSINFO, g_res->getSize(ID_WND_FILE)),
+           PlaceCentre, "sysinfo");
+    addWnd(new TAlarmCtrlWnd(nullptr, ID_WND_ALARMCTRL, g_res->getSize(ID_WND_ALARMCTRL)),
+           PlaceCentre, "alarmctrl");
+    TSplitWnd *split = addWnd(new TSplitWnd(nullptr, ID_WND_SPLIT, g_res->getSize(PIX_SPLITBAR_BG)),
+                              PlaceAboveBottom, "split");
+    TAudioWnd *audio = new TAudioWnd(nullptr, ID_WND_AUDIO, g_res->getSize(PIX_AUDIOBAR_BG));
+    placeWnd(audio, (width() - audio->width()) / 2, split->y(), "audio");
+
+    g_res->freeIconStrips();
+}
+
+void TMain::connectWindows()
+{
+    connect(m_menu, SIGNAL(aboutToShow()), this, SLOT(sl_mMainshowtm()));
+    connect(m_menu, SIGNAL(aboutToHide()), this, SLOT(sl_mMainhide()));
+    connect(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)),
+            this, SLOT(sl_fromDvr(int,int,int,int,QString,QString)));
+    connect(this, SIGNAL(sg_ctrlStatus(int,QString,QString)),
+            this, SLOT(sl_ctrlStatus(int,QString,QString)));
+    connect(m_setupTh, SIGNAL(finished()), this, SLOT(sl_setupThEnd()));
+    connect(m_wnd[ID_WND_LOGIN], SIGNAL(sg_request(int,int)), this, SLOT(sl_fromLogin(int,int)));
+    connect(m_wnd[ID_WND_INFO], SIGNAL(sg_request(int)), this, SLOT(sl_fromInfobar(int)));
+    connect(m_wnd[ID_WND_SETUP], SIGNAL(sg_request(int,int,int)),
+            this, SLOT(sl_fromSetup(int,int,int)));
+    connect(m_wnd[ID_WND_SEARCH], SIGNAL(sg_request(int,void*)),
+            this, SLOT(sl_fromSearch(int,void*)));
+    connect(m_wnd[ID_WND_BACKUP], SIGNAL(sg_request(int,void*,void*)),
+            this, SLOT(sl_fromBackup(int,void*,void*)));
+    connect(m_wnd[ID_WND_ZOOM], SIGNAL(sg_request(int,int,int,int)),
+            this, SLOT(sl_fromZoom(int,int,int,int)));
+    connect(m_wnd[ID_WND_PTZ], SIGNAL(sg_request(int,int,int)),
+            this, SLOT(sl_fromPtz(int,int,int)));
+    connect(m_wnd[ID_WND_FILE], SIGNAL(sg_request(int,int,QString,QString)),
+            this, SLOT(sl_fromFile(int,int,QString,QString)));
+    connect(m_wnd[ID_WND_SYSINFO], SIGNAL(sg_request(int)), this, SLOT(sl_fromSysInfo(int)));
+    connect(m_wnd[ID_WND_ALARMCTRL], SIGNAL(sg_request(int)), this, SLOT(sl_fromAlarmCtrl(int)));
+    connect(m_wnd[ID_WND_SPLIT], SIGNAL(sg_request(int,int)), this, SLOT(sl_fromSplit(int,int)));
+    connect(m_wnd[ID_WND_SPLIT], SIGNAL(sg_request(int)), this, SLOT(sl_from_Remocon(int)));
+    connect(m_wnd[ID_WND_AUDIO], SIGNAL(sg_request(int)), this, SLOT(sl_fromAuido(int)));
+
+    connect(this, SIGNAL(sg_showed(int,int,QRegion)), this, SLOT(sl_showed(int,int,QRegion)));
+    for (int i = 0; i < MAIN_WND_SLOTS; ++i) {
+        m_regions[i] = QRegion();
+        if (i <= ID_WND_AUDIO)
+            connect(m_wnd[i], SIGNAL(sg_showed(int,int,QRegion)),
+                    this, SLOT(sl_showed(int,int,QRegion)));
+    }
+    connect(m_skipPopupTimer, SIGNAL(timeout()), this, SLOT(sl_timeoutPopup()));
+}
+
+void TMain::deleteWindows()
+{
+    for (QWidget *&w : m_wnd) {
+        delete w;
+        w = nullptr;
+    }
+    m_menu = nullptr;
+    g_vkeyboard = nullptr;
+    g_vkeynumboard = nullptr;
+    g_fileWnd = nullptr;
+    g_statusWnd = nullptr;
+    g_msgWnd = nullptr;
+}
+
+void TMain::moveCenter(QWidget *w, int copy)
+{
+    const QSize out = TDVRAPI::displaySize(copy);
+    QPoint pos = mapToGlobal(QPoint((out.width() - w->width()) / 2,
+                                    (out.height() - w->height()) / 2));
+    if (g_default->getOem() == 4 && w == m_wnd[ID_WND_SETUP])
+        pos.ry() += g_res->scaled(30);
+    w->move(w->isWindow() ? pos : w->parentWidget()->mapFromGlobal(pos));
+}
+
+void TMain::sl_timeoutPopup()
+{
+    m_skipPopup = 0;
+}
+
+// The live view is painted over the video plane.  With DVR_REPORT_FIRST_PAINT
+// set, the first paint is reported on stdout with the monotonic clock, for
+// start-up measurements.
+void TMain::paintEvent(QPaintEvent *)
+{
+    if (m_painted)
+        return;
+    m_painted = 1;
+    if (qEnvironmentVariableIntValue("DVR_REPORT_FIRST_PAINT")) {
+        timespec ts;
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        std::printf("TMain::paintEvent first paint monotonic_ns:%lld\n",
+                    (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
+        std::fflush(stdout);
+    }
+}
+
+// ---- device messages and window requests ----
+// The reactions come with the live view, the menu, the log-in and the
+// windows that send them; until then each message or request is taken and
+// dropped, so the windows are wired as they will stay.
+
+void TMain::sl_fromDvr(int, int, int, int, QString, QString) {}
+void TMain::sl_ctrlStatus(int, QString, QString) {}
+void TMain::sl_setupThEnd() {}
+void TMain::sl_mMainshowtm() {}
+void TMain::sl_mMainhide() {}
+void TMain::sl_fromLogin(int, int) {}
+void TMain::sl_fromInfobar(int) {}
+void TMain::sl_fromSetup(int, int, int) {}
+void TMain::sl_fromSearch(int, void *) {}
+void TMain::sl_fromBackup(int, void *, void *) {}
+void TMain::sl_fromZoom(int, int, int, int) {}
+void TMain::sl_fromPtz(int, int, int) {}
+void TMain::sl_fromFile(int, int, QString, QString) {}
+void TMain::sl_fromSysInfo(int) {}
+void TMain::sl_fromAlarmCtrl(int) {}
+void TMain::sl_fromSplit(int, int) {}
+void TMain::sl_from_Remocon(int) {}
+void TMain::sl_fromAuido(int) {}
+void TMain::sl_showed(int, int, QRegion) {}

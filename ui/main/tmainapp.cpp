@@ -1,0 +1,166 @@
+#include "tmainapp.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+#include "devicelayer.h"
+#include "qwsscreen.h"
+#include "tbackgrnd.h"
+#include "tconfig.h"
+#include "tdefault.h"
+#include "tdvrapi.h"
+#include "tfonts.h"
+#include "tmain.h"
+#include "tproperty.h"
+#include "tres.h"
+#include "tstring.h"
+#include "tstyle.h"
+#include "ttestwnd.h"
+#include "unitpath.h"
+
+TBackgrnd *g_backgrnd = nullptr;
+TTestWnd *g_testWnd = nullptr;
+
+namespace TMainApp {
+
+namespace {
+
+// The factory defaults and the device description: the configuration model
+// keeps pointers to both for the whole run.
+PropDefault s_defaults;
+PropDevices s_devices;
+
+void startUpgradeTool()
+{
+    QProcess::startDetached(unitPath("/dvr/upgrade"),
+                            {unitPath("/dvr/fwr"), QStringLiteral("skip_crc_check"),
+                             QStringLiteral("reboot")});
+}
+
+void waitForPowerOff()
+{
+    for (;;)
+        sleepMilli(1);
+}
+
+PropDisplay *workingDisplay()
+{
+    return static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, 1));
+}
+
+TResDevices modelCounts(bool working)
+{
+    const PropDevices *dev =
+        static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, working ? 1 : 0));
+    TResDevices counts;
+    counts.videos = dev->videos;
+    counts.audios = dev->audios;
+    counts.alarmouts = dev->alarmouts;
+    counts.storage = dev->storage;
+    return counts;
+}
+
+// The recorder: the main window at the screen's size and the event loop,
+// then the exit action the main window asked for.
+int runRecorder()
+{
+    const PropOsd *osd = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 1));
+    g_string->setLanguage(QString::fromUtf8(osd->lang, qstrnlen(osd->lang, sizeof osd->lang)),
+                          QString());
+
+    const QRect screen = QwsScreen::screenRect();
+    qDebug("screen size cx:%d cy:%d", screen.width(), screen.height());
+    TMain mainWnd(nullptr, MAIN_WND_ID, screen.width(), screen.height());
+    mainWnd.show();
+    const int result = QApplication::exec();
+
+    if (mainWnd.m_upgradeOnExit) {
+        qDebug("main.. upgrade!!");
+        exitHooks().startUpgrade();
+    } else if (mainWnd.m_haltOnExit) {
+        // The unit is being powered off: nothing is cleaned up.
+        qDebug("main.. halt");
+        exitHooks().waitPowerOff();
+        return result;
+    }
+    deleteObjects();
+    return result;
+}
+
+// The factory board test on a plain 1280 x 720 background.
+int runFactory(int argc, char **argv)
+{
+    g_backgrnd = new TBackgrnd(nullptr, 0, QSize(1280, 720));
+    g_backgrnd->move(0, 0);
+    g_backgrnd->show();
+
+    g_testWnd = new TTestWnd(nullptr, 0, QSize(496, 456));
+    g_testWnd->move(392, 132);
+    g_testWnd->initTest(argc, argv);
+    g_testWnd->exec();
+    return 0;
+}
+
+} // namespace
+
+ExitHooks &exitHooks()
+{
+    static ExitHooks hooks{startUpgradeTool, waitForPowerOff};
+    return hooks;
+}
+
+void deleteObjects()
+{
+    delete g_string;
+    g_string = nullptr;
+    delete g_res;
+    g_res = nullptr;
+    delete g_config;
+    g_config = nullptr;
+}
+
+const PropDefault *loadDefaults()
+{
+    g_default = new TDefault(unitPath("/dvr/default.conf"));
+    g_default->load(&s_defaults);
+    return &s_defaults;
+}
+
+int runUi(int argc, char **argv, const PropDefault *defaults)
+{
+    TFonts::addResourceFonts();
+    QwsScreen::loadFonts();
+
+    getDeviceInfo(&s_devices);
+    g_config = new TConfig(settingsFileName(s_devices), &s_devices, defaults);
+    g_config->save(IDX_PROP_ALL);
+
+    const float scale = TDVRAPI::osdScale(workingDisplay()->res);
+
+    g_res = new TRes(g_default->getOem());
+    g_res->setDevicesSource(modelCounts);
+    g_res->setScreenSource([] { return TDVRAPI::displaySize(1); });
+    g_string = new TString;
+    g_string->setDisplayResSource([] { return workingDisplay()->res; });
+    g_res->setScale(scale);
+    g_res->makeStyle(unitPath("/dvr/img_res.png"));
+    QApplication::setStyle(g_res->style());
+
+    if (QFile::exists(unitPath("/dvr/board_ok.txt")))
+        return runRecorder();
+    return runFactory(argc, argv);
+}
+
+int run(int argc, char **argv)
+{
+    if (daemonize(argc, argv) < 0)
+        return 0;
+    const PropDefault *defaults = loadDefaults();
+    initDeviceLayer();
+    QApplication app(argc, argv);
+    return runUi(argc, argv, defaults);
+}
+
+} // namespace TMainApp

@@ -1,0 +1,3 @@
+#include "tstatuswnd.h"
+
+TStatusWnd *g_statusWnd = nullptr;
