@@ -4,7 +4,7 @@
 
 #include "fileops.h"
 #include "tdvrapi.h"
-#include "tproperty_value.h"
+#include "tproperty_walk.h"
 
 #include <QDebug>
 
@@ -88,8 +88,8 @@ void getDeviceInfo(PropDevices *out)
     qDebug("================ device num sens:%d alarm:%d =====================", sensors, alarms);
 
     memset(out, 0, sizeof *out);
-    Ini::copyText(out->model, sizeof out->model, QByteArray(dal.model, int(qstrnlen(dal.model, sizeof dal.model))));
-    Ini::copyText(out->board, sizeof out->board, QByteArray(dal.board, int(qstrnlen(dal.board, sizeof dal.board))));
+    copyTextField(out->model, dal.model);
+    copyTextField(out->board, dal.board);
     out->version = s_version;
     out->capsWord0 = dal.capsWord0;
     out->capsWord1 = dal.capsWord1;

@@ -6,7 +6,7 @@
 
 #include "tdefault.h"
 #include "tdvrapi.h"
-#include "tproperty_value.h"
+#include "tproperty_walk.h"
 
 #include <QList>
 
@@ -155,7 +155,7 @@ void TProperty::setDefaultOsd()
 {
     PropOsd &o = m_osd;
     memset(&o, 0, sizeof o);
-    Ini::copyText(o.lang, sizeof o.lang, QByteArray(m_default.lang, int(qstrnlen(m_default.lang, sizeof m_default.lang))));
+    copyTextField(o.lang, m_default.lang);
     o.alpha = s_alphaMax;
     o.osdOn = 1;
     o.deintOn = 1;

@@ -1,5 +1,7 @@
 #include "tproperty_value.h"
 
+#include "texthelpers.h"
+
 #include <QStringList>
 #include <QVariant>
 
@@ -57,16 +59,9 @@ void copyText(char *field, int size, const QByteArray &text)
 {
     if (size <= 0)
         return;
-    int len = int(qstrnlen(text.constData(), uint(text.size())));
-    int n = qMin(len, size - 1);
-    if (n < len) {
-        // Cut inside a multi-byte character: drop its leading bytes too.
-        int lead = n;
-        while (lead > 0 && n - lead < 3 && (uchar(text[lead]) & 0xC0) == 0x80)
-            --lead;
-        if (lead < n && uchar(text[lead]) >= 0xC0)
-            n = lead;
-    }
+    const int len = int(qstrnlen(text.constData(), uint(text.size())));
+    // A cut inside a multi-byte character drops its leading bytes too.
+    const int n = utf8PrefixLength(text.constData(), len, size - 1);
     memcpy(field, text.constData(), size_t(n));
     // The rest of the field is cleared too: records are compared whole.
     memset(field + n, 0, size_t(size - n));

@@ -123,13 +123,14 @@ int utf8PrefixLength(const char *bytes, int len, int maxBytes)
     if (maxBytes <= 0)
         return 0;
     // bytes[maxBytes] is the first byte left out; while it continues a
-    // character, that character starts earlier and is left out whole.
-    int n = maxBytes;
-    for (int back = 0; back < 3 && (uchar(bytes[n]) & 0xC0) == 0x80; ++back)
-        --n;
-    if ((uchar(bytes[n]) & 0xC0) == 0x80)
-        return maxBytes; // no character start nearby: not UTF-8, cut at the limit
-    return n;
+    // character, that character starts earlier and is left out whole.  The
+    // walk back never passes the first byte, and it only counts when it ends
+    // on the lead byte of a multi-byte character: anything else is no UTF-8
+    // (Latin-1 text, stray bytes), which is cut at the limit.
+    int lead = maxBytes;
+    while (lead > 0 && maxBytes - lead < 3 && (uchar(bytes[lead]) & 0xC0) == 0x80)
+        --lead;
+    return (lead < maxBytes && uchar(bytes[lead]) >= 0xC0) ? lead : maxBytes;
 }
 
 int toUtf8Buf(char *dest, const QString &text, int size)

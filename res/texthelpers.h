@@ -27,7 +27,9 @@ QString formatDecimal(double value, int decimals);
 QString resolutionLabel(int width, int height);
 
 // Length of the longest prefix of the len bytes of UTF-8 at bytes that is at
-// most maxBytes long and ends on a character boundary.
+// most maxBytes long and ends on a character boundary.  Bytes that are no
+// UTF-8 there (Latin-1 text, a stray continuation byte) are cut at maxBytes.
+// Reads no byte before bytes and none after bytes[maxBytes].
 int utf8PrefixLength(const char *bytes, int len, int maxBytes);
 
 // UTF-8 <-> QString.  toUtf8Buf returns 0.

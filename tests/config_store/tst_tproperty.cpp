@@ -3,6 +3,7 @@
 #include "tproperty.h"
 
 #include "dalsim_test.h"
+#include "groupfixture.h"
 #include "inifile.h"
 #include "sandbox.h"
 
@@ -30,13 +31,6 @@ static PropDevices devices16()
     d.users = 16;
     d.frames = 480;
     d.netframes = 240;
-    return d;
-}
-
-static PropDefault builtinDefaults()
-{
-    PropDefault d;
-    initDefaults(&d);
     return d;
 }
 

@@ -23,14 +23,14 @@ private slots:
     void datetimeEditions();
 
 private:
-    GroupFixture m_fx;
+    GroupFixture m_fx{kModel1600};
 };
 
 void TestGroupsNetwork::netaddrFactoryFromDefaults()
 {
     m_fx.setUp("z8", "dhcpon=65536\ndnsauto=1\ndvr_name=Shop 7\nip=10.0.0.9\nmask=255.0.0.0\n"
                      "gateway=10.0.0.1\ndns=1.1.1.1");
-    auto p = m_fx.open(devicesOf(16, 16, 16));
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600));
     const PropNetAddr &a = p->m_netaddr;
     QCOMPARE(a.type, short(0));
     QCOMPARE(a.dhcp, short(0));   // the low 16 bits of the factory value
@@ -68,7 +68,7 @@ void TestGroupsNetwork::netaddrKeys()
     QFETCH(QByteArray, field);
     QFETCH(QByteArray, expected);
     m_fx.setUp();
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[NETADDR]\n" + line + "\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[NETADDR]\n" + line + "\n");
     const PropNetAddr &a = p->m_netaddr;
     QByteArray got;
     if (field == "ip")
@@ -113,7 +113,7 @@ void TestGroupsNetwork::netportRange()
     QFETCH(QByteArray, value);
     QFETCH(int, expected);
     m_fx.setUp("z8", "port_search=8200\nport_setup=8300");
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[NETPORT]\n" + key + "=" + value + "\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[NETPORT]\n" + key + "=" + value + "\n");
     const PropNetPort &n = p->m_netport;
     const QMap<QByteArray, int> got{{"watch", n.watch}, {"search", n.search}, {"setup", n.setup},
                                     {"web", n.web}, {"upnp", n.upnp}};
@@ -170,7 +170,7 @@ void TestGroupsNetwork::netddnsEditions()
     QFETCH(QByteArray, domain);
     QFETCH(QByteArray, mac);
     m_fx.setUp(oem, "ddns_dur=5\nddns_port=8245");
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[NETDDNS]\n" + group + "\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[NETDDNS]\n" + group + "\n");
     const PropNetDdns &d = p->m_netddns;
     QCOMPARE(wholeField(d.type), padded(type, sizeof d.type));
     QCOMPARE(wholeField(d.server), padded(server, sizeof d.server));
@@ -183,7 +183,8 @@ void TestGroupsNetwork::netddnsEditions()
 void TestGroupsNetwork::netddnsResetKeepsMac()
 {
     m_fx.setUp("osra");
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[NETDDNS]\ntype=DDNS\ndomain=d.example\nmac=00:1c:84:00:00:03\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600),
+                       "[NETDDNS]\ntype=DDNS\ndomain=d.example\nmac=00:1c:84:00:00:03\n");
     p->setDefault(IDX_PROP_NETDDNS);
     QCOMPARE(QByteArray(p->m_netddns.mac), QByteArray("00:1c:84:00:00:03"));
     QCOMPARE(p->m_netddns.domain[0], '\0');
@@ -213,7 +214,7 @@ void TestGroupsNetwork::datetimeCheck()
     QFETCH(int, check);
     QFETCH(QByteArray, tz);
     m_fx.setUp();
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[DATETIME]\ndiff=3600\n" + group + "\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[DATETIME]\ndiff=3600\n" + group + "\n");
     QCOMPARE(p->m_datetime.check, check);
     QCOMPARE(QByteArray(p->m_datetime.tz), tz);
     QCOMPARE(p->m_datetime.diff, 3600);
@@ -246,7 +247,7 @@ void TestGroupsNetwork::datetimeEditions()
     QFETCH(QByteArray, server);
     QFETCH(QByteArray, tz);
     m_fx.setUp(oem, "tz=GMT+01:00 Berlin");
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[DATETIME]\n" + group + "\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[DATETIME]\n" + group + "\n");
     QCOMPARE(wholeField(p->m_datetime.server), padded(server, sizeof p->m_datetime.server));
     QCOMPARE(wholeField(p->m_datetime.tz), padded(tz, sizeof p->m_datetime.tz));
 }

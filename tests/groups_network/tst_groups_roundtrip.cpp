@@ -177,7 +177,7 @@ private slots:
     void roundTrip();
 
 private:
-    GroupFixture m_fx;
+    GroupFixture m_fx{kModel1600};
 };
 
 void TestGroupsRoundTrip::roundTrip_data()
@@ -213,7 +213,7 @@ void TestGroupsRoundTrip::roundTrip()
     g_messages = &messages;
     const QtMessageHandler old = qInstallMessageHandler(collect);
 
-    auto p = m_fx.open(devicesOf(cams, users, sensors));
+    auto p = m_fx.open(devicesOf(cams, sensors, 0, 0, users, kModel1600));
     p->setDefault(idx);
     if (change)
         change(*p, {cams, users, sensors});

@@ -36,7 +36,7 @@ private slots:
 private:
     void useScenario(const QByteArray &text);
 
-    GroupFixture m_fx;
+    GroupFixture m_fx{kModel1600};
 };
 
 void TestGroupsStream::cleanup()
@@ -67,7 +67,7 @@ void TestGroupsStream::emailDuration()
     QFETCH(QByteArray, value);
     QFETCH(int, dur);
     m_fx.setUp();
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[NETEMAIL]\ndur=" + value + "\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[NETEMAIL]\ndur=" + value + "\n");
     QCOMPARE(p->m_netemail.dur, dur);
     QCOMPARE(p->m_netemail.port, 25);
 }
@@ -77,7 +77,7 @@ void TestGroupsStream::emailRows()
     m_fx.setUp();
     // 4 sensors, 8 cameras; "motion" missing, a stray character in "vloss"
     // and a row longer than the cameras in "txtin".
-    auto p = m_fx.open(devicesOf(8, 16, 4),
+    auto p = m_fx.open(devicesOf(8, 4, 0, 0, 16, kModel1600),
                        "[NETEMAIL]\nsensor=1111111111111111\nvloss=1x11\ntxtin=11111111111111111111\n");
     const PropNetEmail &e = p->m_netemail;
     const QByteArray sensor(reinterpret_cast<const char *>(e.sensor), PROP_MAX_CH);
@@ -125,7 +125,7 @@ void TestGroupsStream::streamLine()
     QFETCH(QByteArray, line);
     QFETCH(QList<int>, fields);
     m_fx.setUp();
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[NETCONTROL]\ndata03=" + line + "\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[NETCONTROL]\ndata03=" + line + "\n");
     QCOMPARE(streamOf(p->m_netctrl, 3), fields);
     QCOMPARE(p->m_netctrl.streams[3].enable, (unsigned char)1);
     // A missing line: the factory item with streams on.
@@ -135,7 +135,7 @@ void TestGroupsStream::streamLine()
 void TestGroupsStream::streamSaveDropsSixthNumber()
 {
     m_fx.setUp();
-    auto p = m_fx.open(devicesOf(4, 16, 16), "[NETCONTROL]\ndata00=01 02 01 05 00 07 03 05\n");
+    auto p = m_fx.open(devicesOf(4, 16, 0, 0, 16, kModel1600), "[NETCONTROL]\ndata00=01 02 01 05 00 07 03 05\n");
     p->save(IDX_PROP_NETCONTROL);
     const auto g = groupOf(m_fx.conf(), "NETCONTROL");
     QCOMPARE(g.value("data00"), QString("01 02 01 05 00 00 03 05"));
@@ -146,7 +146,7 @@ void TestGroupsStream::streamSaveDropsSixthNumber()
 void TestGroupsStream::streamEdition4()
 {
     m_fx.setUp("osra", "net_high_ridx=2");
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[NETCONTROL]\ndata00=01 02 01 05 00 00 03 05\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[NETCONTROL]\ndata00=01 02 01 05 00 00 03 05\n");
     for (int i = 0; i < 16; ++i)
         QCOMPARE(int(p->m_netctrl.streams[i].hiRes), 0);
 }
@@ -155,7 +155,7 @@ void TestGroupsStream::streamFactoryFollowsCameraCount()
 {
     // The factory frame rates are the entries at the unit's camera count.
     m_fx.setUp("z8", "net_high_fidx=4\nnet_high_fidx4=7\nnet_low_fidx=6\nnet_low_fidx4=2\nnet_high_qual=1\nnet_low_qual=2");
-    auto p = m_fx.open(devicesOf(4, 16, 16));
+    auto p = m_fx.open(devicesOf(4, 16, 0, 0, 16, kModel1600));
     for (int i = 0; i < 16; ++i)
         QCOMPARE(streamOf(p->m_netctrl, i), (QList<int>{1, 1, 1, 7, 0, 0, 2, 2}));
 }
@@ -186,7 +186,7 @@ void TestGroupsStream::frameBudget()
     QFETCH(bool, reset);
     m_fx.setUp();
     useScenario("[encoder]\nchips=4\nfps_per_chip=" + QByteArray::number(fpsPerChip) + "\n");
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[NETCONTROL]\ndata00=00 02 01 05 00 00 03 05\n" + lines);
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[NETCONTROL]\ndata00=00 02 01 05 00 00 03 05\n" + lines);
     for (int cam : disabled)
         p->m_camera.data[cam].disableOn = 1;
     p->load(IDX_PROP_NETCONTROL);

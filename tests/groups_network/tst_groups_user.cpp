@@ -40,7 +40,7 @@ private slots:
     void textsAndAutolock();
 
 private:
-    GroupFixture m_fx;
+    GroupFixture m_fx{kModel1600};
 };
 
 void TestGroupsUser::factoryAccounts_data()
@@ -68,7 +68,7 @@ void TestGroupsUser::factoryAccounts()
     QFETCH(QByteArray, password);
     QFETCH(QByteArray, name5);
     m_fx.setUp(oem, "autolock=4\n" + extra);
-    auto p = m_fx.open(devicesOf(16, 16, 16));
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600));
     p->setDefault(IDX_PROP_USER);
     const PropUser &r = p->m_user;
     QCOMPARE(QByteArray(r.users[0].id), QByteArray("admin"));
@@ -90,7 +90,7 @@ void TestGroupsUser::factoryAccounts()
 void TestGroupsUser::administratorAlwaysComplete()
 {
     m_fx.setUp();
-    auto p = m_fx.open(devicesOf(4, 16, 16),
+    auto p = m_fx.open(devicesOf(4, 16, 0, 0, 16, kModel1600),
                        "[USER]\nid00=boss of the shop\npw00=secret\nsetup00=0\nsearch00=0\nbackup00=false\nptz00=0\n"
                        "network00=0\ndatetime00=0\ncamlocal00=0000\ncamnet00=0\nevtsensor00=\nevtmotion00=0000\n"
                        "evttxtin00=0000\nautolock00=3\nid01=guest\ncamlocal01=0000\nsetup01=yes\n");
@@ -126,7 +126,7 @@ void TestGroupsUser::flagRows()
     QFETCH(QByteArray, loaded);
     QFETCH(QString, saved);
     m_fx.setUp();
-    auto p = m_fx.open(devicesOf(4, 16, 16), "[USER]\n" + line + "\n");
+    auto p = m_fx.open(devicesOf(4, 16, 0, 0, 16, kModel1600), "[USER]\n" + line + "\n");
     // Cameras the unit does not have keep their factory flag.
     QCOMPARE(row(p->m_user.users[1].camnet), loaded + QByteArray(12, '1'));
     p->save(IDX_PROP_USER);
@@ -136,7 +136,7 @@ void TestGroupsUser::flagRows()
 void TestGroupsUser::slotsBeyondUserCount()
 {
     m_fx.setUp();
-    auto p = m_fx.open(devicesOf(16, 4, 16), "[USER]\nid03=three\nid04=four\npw04=x\nsetup04=1\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 4, kModel1600), "[USER]\nid03=three\nid04=four\npw04=x\nsetup04=1\n");
     QCOMPARE(QByteArray(p->m_user.users[3].id), QByteArray("three"));
     PropUser factory;
     const PropUser loaded = p->m_user;
@@ -156,7 +156,7 @@ void TestGroupsUser::slotsBeyondUserCount()
 void TestGroupsUser::countsAboveTheRecord()
 {
     m_fx.setUp();
-    auto p = m_fx.open(devicesOf(16, 40, 16), "[USER]\nid15=last\nid16=beyond\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 40, kModel1600), "[USER]\nid15=last\nid16=beyond\n");
     p->m_devices.users = 40;
     p->m_devices.videos = 40;
     p->load(IDX_PROP_USER);
@@ -185,7 +185,7 @@ void TestGroupsUser::emptyNames()
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, name);
     m_fx.setUp(oem);
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[USER]\n" + line + "\n");
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[USER]\n" + line + "\n");
     QCOMPARE(QByteArray(p->m_user.users[5].id), name);
 }
 
@@ -194,7 +194,7 @@ void TestGroupsUser::textsAndAutolock()
     m_fx.setUp();
     // 14 bytes then a two-byte character: the character is dropped whole.
     const QByteArray umlaut = QByteArray(14, 'u') + "\xc3\xbc" + "z";
-    auto p = m_fx.open(devicesOf(16, 16, 16), "[USER]\nid01=abcdefghijklmnopqrst\nid02=" + umlaut +
+    auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[USER]\nid01=abcdefghijklmnopqrst\nid02=" + umlaut +
                                                   "\nfp01=" + QByteArray(1100, 'f') + "\nautolock01=25\nautolock02=x\n");
     QCOMPARE(QByteArray(p->m_user.users[1].id), QByteArray("abcdefghijklmno"));
     QCOMPARE(QByteArray(p->m_user.users[2].id), QByteArray(14, 'u'));

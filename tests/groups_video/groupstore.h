@@ -5,6 +5,7 @@
 // the factory defaults and the encoder capabilities written the way the
 // start-up writes them, then the groups under test as INI text.
 
+#include "groupfixture.h"
 #include "inifile.h"
 #include "tdefault.h"
 #include "tproperty.h"
@@ -20,13 +21,6 @@ using Getter = int (*)(const TProperty &);
 using Filler = void (*)(TProperty &);
 Q_DECLARE_METATYPE(Getter)
 Q_DECLARE_METATYPE(Filler)
-
-inline PropDefault builtinDefaults()
-{
-    PropDefault d;
-    initDefaults(&d);
-    return d;
-}
 
 // Encoder capabilities that matter to the settings groups: table counts
 // and the motion grid.
@@ -64,11 +58,6 @@ inline void writeDeviceFile(const QString &path, int videos, int audios, const P
         w.save(IDX_PROP_AVCCAPS);
     }
     appendText(path, "\n" + groups);
-}
-
-inline QByteArray recordBytes(TProperty &p, int idx)
-{
-    return QByteArray(static_cast<const char *>(p.group(idx)), TProperty::groupSize(idx));
 }
 
 // Saves group idx of `p` and checks that a second store on the file loads

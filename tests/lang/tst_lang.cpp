@@ -4,6 +4,7 @@
 #include "tstring.h"
 #include "unitpath.h"
 
+#include "edition.h"
 #include "sandbox.h"
 
 #include <QApplication>
@@ -108,14 +109,7 @@ void TstLang::cleanup()
 
 void TstLang::setEdition(const char *oem)
 {
-    const QString path = unitPath("/dvr/default.conf");
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QByteArray("[DEFAULT]\noem=") + oem + "\n");
-    f.close();
-    m_default.reset(new TDefault(path));
-    m_default->load(nullptr);
-    g_default = m_default.get();
+    loadEdition(m_default, nullptr, oem);
 }
 
 TString *TstLang::make()

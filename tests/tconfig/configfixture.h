@@ -1,12 +1,13 @@
 #ifndef CONFIGFIXTURE_H
 #define CONFIGFIXTURE_H
 
+#include "edition.h"
+#include "inifile.h"
 #include "sandbox.h"
 #include "tconfig.h"
 #include "tdefault.h"
 #include "unitpath.h"
 
-#include <QFile>
 #include <QtTest>
 
 #include <cstring>
@@ -49,14 +50,7 @@ public:
     // g_default names the edition with code `oem`.
     void setEdition(const char *oem)
     {
-        const QString path = unitPath("/dvr/default.conf");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray("[DEFAULT]\noem=") + oem + "\nnum_ddns=2\nddns0=DynDNS\nddns1=NO-IP\n");
-        f.close();
-        m_default.reset(new TDefault(path));
-        m_default->load(&m_defaults);
-        g_default = m_default.get();
+        loadEdition(m_default, &m_defaults, oem, "num_ddns=2\nddns0=DynDNS\nddns1=NO-IP\n");
     }
 
     // A fresh model as the start-up builds it; with `withDevices` false the
@@ -89,18 +83,5 @@ template <typename T>
 T *editGroup(int idx) { return static_cast<T *>(g_config->getgroup(idx, 0)); }
 template <typename T>
 T *workGroup(int idx) { return static_cast<T *>(g_config->getgroup(idx, 1)); }
-
-inline QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), qint64(data.size()));
-}
 
 #endif

@@ -163,7 +163,7 @@ void TestOptionLists::frameRates()
     QFETCH(double, fps);
     ConfigFixture fx;
     const QString scenario = fx.path("/tmp/scenario.ini");
-    writeBytes(scenario, "[video]\nstandard=" + standard + "\n");
+    writeText(scenario, "[video]\nstandard=" + standard + "\n");
     QVERIFY(DalSimLoadScenario(qPrintable(scenario)));
     TConfig *c = fx.start();
     QCOMPARE(c->getfpsfromindex(index), fps);
@@ -338,7 +338,7 @@ void TestOptionLists::choices()
     ConfigFixture fx(oem.constData());
     if (!scenario.isEmpty()) {
         const QString path = fx.path("/tmp/scenario.ini");
-        writeBytes(path, scenario);
+        writeText(path, scenario);
         QVERIFY(DalSimLoadScenario(qPrintable(path)));
     }
     TConfig *c = fx.start();

@@ -267,16 +267,16 @@ void TestTConfig::startupSource()
     QFETCH(QByteArray, expected);
     ConfigFixture fx;
     if (!flash.isNull())
-        writeBytes(fx.path(ConfigFixture::kFlash), flash);
+        writeText(fx.path(ConfigFixture::kFlash), flash);
     if (!writeBack.isNull())
-        writeBytes(fx.path("/dvr/config.tmp"), writeBack);
+        writeText(fx.path("/dvr/config.tmp"), writeBack);
 
     // Without a device description nothing is written to the working file.
     TConfig *c = fx.start(false);
     const QString work = fx.path(ConfigFixture::kWork);
     QCOMPARE(QFile::exists(work), !expected.isNull());
     if (!expected.isNull()) {
-        QCOMPARE(readBytes(work), expected);
+        QCOMPARE(readAllText(work), expected);
         QCOMPARE(fileMode(work), 0600);
     }
     const QByteArray driver = expected.contains("driver0=") ? expected.mid(expected.indexOf("driver0=") + 8).trimmed()
@@ -292,17 +292,17 @@ void TestTConfig::flushThenFreshStart()
         fx.start();
         savePtzDrivers({"None", "PELCO-D", "Flushed"});
         QVERIFY(g_config->flush());
-        const QByteArray work = readBytes(fx.path(ConfigFixture::kWork));
-        flashed = readBytes(fx.path(ConfigFixture::kFlash));
+        const QByteArray work = readAllText(fx.path(ConfigFixture::kWork));
+        flashed = readAllText(fx.path(ConfigFixture::kFlash));
         QVERIFY(work.contains("Flushed"));
         QCOMPARE(flashed, work);
-        QCOMPARE(readBytes(fx.path("/dvr/config.tmp")), work);
+        QCOMPARE(readAllText(fx.path("/dvr/config.tmp")), work);
         QCOMPARE(fileMode(fx.path(ConfigFixture::kFlash)), 0600);
         QCOMPARE(fileMode(fx.path("/dvr/config.tmp")), 0600);
     }
     // Another unit root, so that nothing but the flash file carries over.
     ConfigFixture fresh;
-    writeBytes(fresh.path(ConfigFixture::kFlash), flashed);
+    writeText(fresh.path(ConfigFixture::kFlash), flashed);
     fresh.start();
     QCOMPARE(ptzDrivers(workGroup<PropPtzDrv>(IDX_PROP_PTZDRV)),
              QList<QByteArray>({"None", "PELCO-D", "Flushed"}));
@@ -328,7 +328,7 @@ void TestTConfig::interruptedFlush()
     const QByteArray old("[PTZDRV]\ncnt=1\ndriver0=Old\n");
     const bool flashBlocked = blocked == QLatin1String(ConfigFixture::kFlash);
     if (!flashBlocked)
-        writeBytes(flash, old);
+        writeText(flash, old);
     fx.start();
     QVERIFY(QDir().mkdir(fx.path(qPrintable(blocked))));
     savePtzDrivers({"New"});
@@ -340,10 +340,10 @@ void TestTConfig::interruptedFlush()
     QCOMPARE(left, QStringList({"DVR-1600HD.conf", "config.tmp", "default.conf"}));
     if (flashBlocked) {
         QVERIFY(QFileInfo(flash).isDir());
-        QCOMPARE(readBytes(fx.path("/dvr/config.tmp")), readBytes(fx.path(ConfigFixture::kWork)));
+        QCOMPARE(readAllText(fx.path("/dvr/config.tmp")), readAllText(fx.path(ConfigFixture::kWork)));
         QVERIFY(QDir().rmdir(flash));
     } else {
-        QCOMPARE(readBytes(flash), old);
+        QCOMPARE(readAllText(flash), old);
     }
 
     fx.stop();
@@ -386,14 +386,14 @@ void TestTConfig::reload()
 
     const QString import = fx.path("/backup/import.conf");
     if (!file.isNull())
-        writeBytes(import, file);
+        writeText(import, file);
     QByteArray editBefore;
     QByteArray workBefore;
     for (int idx = 0; idx < IDX_PROP_COUNT; ++idx) {
         editBefore += recordBytes(c->getgroup(idx, 0), idx);
         workBefore += recordBytes(c->getgroup(idx, 1), idx);
     }
-    const QByteArray workFile = readBytes(fx.path(ConfigFixture::kWork));
+    const QByteArray workFile = readAllText(fx.path(ConfigFixture::kWork));
 
     if (result != 0)
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^TConfig::reload WARNING!! szmodel:.* videos:\\d+$"));
@@ -406,8 +406,8 @@ void TestTConfig::reload()
         workAfter += recordBytes(c->getgroup(idx, 1), idx);
     }
     QCOMPARE(workAfter, workBefore);
-    QCOMPARE(readBytes(fx.path(ConfigFixture::kWork)), workFile);
-    QCOMPARE(readBytes(import), file);
+    QCOMPARE(readAllText(fx.path(ConfigFixture::kWork)), workFile);
+    QCOMPARE(readAllText(import), file);
     if (result != 0) {
         QCOMPARE(editAfter, editBefore);
         return;

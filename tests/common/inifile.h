@@ -1,5 +1,5 @@
-#ifndef INIFILE_H
-#define INIFILE_H
+#ifndef TESTS_INIFILE_H
+#define TESTS_INIFILE_H
 
 #include <QFile>
 #include <QSettings>
