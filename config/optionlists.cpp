@@ -431,11 +431,15 @@ QStringList TConfig::getdata(int idx, int flag)
     }
     case IDX_DATA_ALARM_OUT: {
         // Relays first, then the other outputs; the last three slots are the
-        // buzzer and the two pop-ups.
+        // buzzer and the two pop-ups.  The counts come from the device or a
+        // settings file: no more outputs than the ALARM record holds.
+        const int maxOutputs = int(PROP_MAX_ALARMOUT) - 3;
+        const int relays = qBound(0, dev.alarms_relay, maxOutputs);
+        const int outputs = qBound(0, dev.alarmouts - 3, maxOutputs);
         const QString alarm = text(Str_Alarm);
         out << text(Str_Off) << text(Str_Buzzer);
-        addNumbers(out, 1, dev.alarms_relay, 1, alarm, QStringLiteral("(R)"));
-        addNumbers(out, dev.alarms_relay + 1, dev.alarmouts - 3, 1, alarm);
+        addNumbers(out, 1, relays, 1, alarm, QStringLiteral("(R)"));
+        addNumbers(out, relays + 1, outputs, 1, alarm);
         break;
     }
     case IDX_DATA_SEARCH_MODE:

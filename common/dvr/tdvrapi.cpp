@@ -38,6 +38,7 @@ TDVRAPI::~TDVRAPI()
     }
     if (m_logTh)
         m_logTh->wait();
+    delete m_log;
     delete m_quickOpt;
 }
 
@@ -108,6 +109,26 @@ void TDVRAPI::initApi()
     memset(&m_sdInfo, 0, sizeof m_sdInfo);
     m_mirror = 0;
     m_firstMount = 1;
+
+    // A second run (the board test and the main window each run this step)
+    // replaces the workers and the log of the first.  The old tour thread is
+    // stopped and the old log's pending copy to flash made before the flash
+    // log is copied back over the working file; both threads are waited for
+    // before they are deleted, and the old log's file is closed.
+    if (m_ptzTour) {
+        m_ptzTour->m_run = 0;
+        m_ptzTour->wait();
+        delete m_ptzTour;
+        m_ptzTour = nullptr;
+    }
+    if (m_logTh) {
+        m_logTh->finish();
+        m_logTh->wait();
+        delete m_logTh;
+        m_logTh = nullptr;
+    }
+    delete m_log;
+    m_log = nullptr;
 
     m_ptzTour = new TPtztourth(this);
     m_zoomCh = -1;

@@ -129,6 +129,9 @@ public:
     std::thread::id workerId;
     bool stopWorker = false;
     bool busy = false;
+    // Set by DalStop until the next DalInit or DalStart: like the board's
+    // library, a stopped library delivers no event and no callback.
+    bool halted = false;
     std::atomic<bool> manualTick{false};
     Clock::time_point nextTick;
 
@@ -198,6 +201,12 @@ public:
     void ensureThread()
     {
         std::lock_guard<std::mutex> g(qm);
+        startLocked();
+    }
+
+    // With qm held.
+    void startLocked()
+    {
         if (worker.joinable())
             return;
         stopWorker = false;
@@ -232,27 +241,40 @@ public:
         idleCv.notify_all();
     }
 
-    void post(std::function<void()> fn)
+    // Queues fn for the event thread; false (fn dropped) after DalStop.
+    bool post(std::function<void()> fn)
     {
-        ensureThread();
         {
             std::lock_guard<std::mutex> g(qm);
+            if (halted)
+                return false;
+            startLocked();
             queue.push_back(std::move(fn));
         }
         qcv.notify_all();
+        return true;
     }
 
-    // Runs fn on the event thread and waits for it (inline when already there).
-    void runSync(const std::function<void()> &fn)
+    void setHalted(bool on)
+    {
+        std::lock_guard<std::mutex> g(qm);
+        halted = on;
+    }
+
+    // Runs fn on the event thread and waits for it (inline when already
+    // there); false when it was dropped after DalStop.
+    bool runSync(const std::function<void()> &fn)
     {
         if (std::this_thread::get_id() == workerId) {
             fn();
-            return;
+            return true;
         }
         auto done = std::make_shared<std::promise<void>>();
         auto fut = done->get_future();
-        post([fn, done] { fn(); done->set_value(); });
+        if (!post([fn, done] { fn(); done->set_value(); }))
+            return false;
         fut.wait();
+        return true;
     }
 
     bool waitIdle(int timeoutMs)
@@ -509,6 +531,7 @@ int DalInit(void)
         LOCK;
         sim().dev.inited = true;
     }
+    sim().setHalted(false);
     sim().ensureThread();
     return 0;
 }
@@ -522,6 +545,7 @@ int DalStart(void)
         sim().dev.started = true;
         sim().dev.simTime = (int64_t)std::time(nullptr);
     }
+    sim().setHalted(false);
     sim().ensureThread();
     {
         std::lock_guard<std::mutex> g(sim().qm);
@@ -539,6 +563,7 @@ int DalStop(void)
         sim().dev.started = false;
         sim().dev.recording = false;
     }
+    sim().setHalted(true);
     sim().stopThread();
     return 0;
 }
@@ -1742,6 +1767,7 @@ void DalSimReset()
 {
     Sim &s = sim();
     s.stopThread();
+    s.setHalted(false);
     {
         std::lock_guard<std::mutex> g(s.m);
         s.cb = Callbacks();
@@ -1944,7 +1970,7 @@ int DalSimNetPacket(int cmd, const void *payload, int len, std::vector<char> *re
 {
     if (len < 0 || (len > 0 && !payload))
         return -1;
-    int result = 0;
+    int result = -1;
     sim().runSync([&] {
         DalNetCb f; void *c;
         { std::lock_guard<std::mutex> g(sim().m); f = sim().cb.net; c = sim().cb.netCtx; }

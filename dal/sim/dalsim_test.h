@@ -4,6 +4,8 @@
 // events are queued and delivered through the registered callbacks on the
 // library's own event thread, context first, exactly like device events.
 // DalSimWaitIdle() waits until everything queued so far has been delivered.
+// After DalStop nothing is queued or delivered (DalSimNetPacket returns -1)
+// until DalInit, DalStart or DalSimReset.
 //
 // Scenario file (INI; named by the environment variable DAL_SIM_SCENARIO or
 // loaded with DalSimLoadScenario).  Every key is optional; a missing key

@@ -124,6 +124,7 @@ private slots:
     void nullCallbackIgnored();
     void manualTicks();
     void automaticTick();
+    void nothingDeliveredAfterStop();
     void journal();
     void journalThreadSafe();
     void watchdogExpiryRecorded();
@@ -288,6 +289,34 @@ void TestDalSim::automaticTick()
     const int n = int(r.of(1, CBT_IO_TIME).size());
     QThread::msleep(1200);
     QCOMPARE(int(r.of(1, CBT_IO_TIME).size()), n);   // nothing after DalStop
+}
+
+// A stopped library calls no callback, whatever is injected or asked for,
+// until it is started again.
+void TestDalSim::nothingDeliveredAfterStop()
+{
+    Recorder r;
+    DalInit();
+    DalIoSetCb(ioCb, &r);
+    DalEncrSetCb(nullptr, encNotifyCb, &r);
+    DalNetSetCb(netCb, &r);
+    DalSimSetManualTick(true);
+    DalStart();
+    DalStop();
+
+    DalSimKey(DAL_KEY_MENU, 1);
+    DalSimSensor(1, 1);
+    QCOMPARE(DalEncrMountSd(), 0);
+    QCOMPARE(DalSimNetPacket(0x701, nullptr, 0), -1);
+    QThread::msleep(300);
+    QCOMPARE(int(r.of(1).size() + r.of(4).size() + r.of(7).size()), 0);
+    QVERIFY(DalSimThreadId() == std::thread::id());
+
+    DalStart();
+    DalSimSensor(2, 1);
+    QVERIFY(DalSimWaitIdle());
+    QCOMPARE(int(r.of(1, CBT_IO_SENSOR).size()), 1);
+    DalStop();
 }
 
 void TestDalSim::journal()

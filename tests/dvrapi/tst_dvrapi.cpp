@@ -8,6 +8,8 @@
 #include "tptztourth.h"
 #include "unitpath.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QtTest>
 
@@ -22,6 +24,7 @@ private slots:
 
     void initApiValues();
     void initApiTwiceConnectsOnce();
+    void initApiAgainReplacesWorkersAndLog();
     void userAuth_data();
     void userAuth();
     void userNameIsCut();
@@ -123,6 +126,49 @@ void TestDvrApi::initApiTwiceConnectsOnce()
     QSignalSpy spy(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)));
     g_api.notifyEvent(SIG_SMART_TEMP);
     QCOMPARE(spy.count(), 1);
+}
+
+// Descriptors of this process open on the working log file, a replaced
+// one included.
+static int openLogDescriptors()
+{
+    const QString log = QFileInfo(unitPath(LOG_WORK_PATH)).canonicalFilePath();
+    int n = 0;
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+    for (const QString &fd : fds) {
+        if (QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd).startsWith(log))
+            ++n;
+    }
+    return n;
+}
+
+// The second run of the step leaves no tour thread running out of reach, no
+// log file open twice and no entry that waited for its copy to flash lost.
+void TestDvrApi::initApiAgainReplacesWorkersAndLog()
+{
+    setupTour(0, "PELCO-D");
+    g_api.startPtzTour(0);
+    QPointer<TPtztourth> oldTour = g_api.m_ptzTour;
+    QPointer<TLogThread> oldLogTh = g_api.m_logTh;
+    QVERIFY(oldTour->isRunning());
+    // Written just now: its copy to flash is still pending.
+    g_api.writeEventLog(LOG_SETUP_CHANGED, nullptr, "pending", 0);
+    QVERIFY(oldLogTh->isRunning());
+    QCOMPARE(openLogDescriptors(), 1);
+
+    g_api.initApi();
+
+    QVERIFY(oldTour.isNull());
+    QVERIFY(oldLogTh.isNull());
+    QVERIFY(!g_api.m_ptzTour->isRunning());
+    QCOMPARE(openLogDescriptors(), 1);
+    LogRecord last;
+    const int n = g_api.m_log->log_count();
+    QVERIFY(n > 0);
+    QVERIFY(g_api.m_log->log_read((g_api.m_log->log_first() + n - 1) % LOG_RECORDS, &last));
+    QCOMPARE(int(last.code), int(LOG_SETUP_CHANGED));
+    QCOMPARE(QByteArray(last.contents), QByteArray("pending"));
+    g_api.m_logTh->finish();
 }
 
 void TestDvrApi::userAuth_data()

@@ -255,9 +255,11 @@ void TestStartup::recorderBuildsHiddenWindows()
     }
     QVERIFY(seen.menuInSlot);
     QVERIFY(seen.globalsSet);
-    // The window's globals do not outlive it.
+    // The window's globals do not outlive it, nor does the device
+    // interface's link to it.
     QVERIFY(!g_msgWnd);
     QVERIFY(!g_vkeyboard);
+    QCOMPARE(g_api.m_sendTo, static_cast<QObject *>(nullptr));
 }
 
 // The device layer starts 500 ms after the first show, and however the run

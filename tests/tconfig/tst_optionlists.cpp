@@ -297,6 +297,11 @@ void TestOptionLists::choices_data()
     dev("alarm out, relays and others", IDX_DATA_ALARM_OUT, 16, 2, 7,
         {"Off", "Buzzer", "Alarm1(R)", "Alarm2(R)", "Alarm3", "Alarm4"});
     dev("alarm out, none", IDX_DATA_ALARM_OUT, 16, 0, 3, {"Off", "Buzzer"});
+    // Counts from a device or a settings file beyond the 16 outputs that
+    // the ALARM record holds.
+    dev("alarm out, relay count too large", IDX_DATA_ALARM_OUT, 16, 100000, 100003,
+        {"Off", "...", "Alarm16(R)"});
+    dev("alarm out, output count too large", IDX_DATA_ALARM_OUT, 16, 2, 100003, {"Off", "...", "Alarm16"});
 
     auto ed = [](const char *name, int list, int flag, const char *oem, const QByteArray &scenario,
                  const QStringList &expected) {

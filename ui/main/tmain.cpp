@@ -61,6 +61,15 @@ TMain::TMain(QWidget *parent, int id, int width, int height)
 
 TMain::~TMain()
 {
+    // The device interface outlives the window: it must not keep sending to it.
+    if (g_api.m_sendTo == this)
+        g_api.setSendTo(nullptr);
+    // The layout and apply threads are children of the window; a QThread
+    // destroyed while it runs ends the process.
+    if (m_splitTh)
+        m_splitTh->wait();
+    if (m_setupTh)
+        m_setupTh->wait();
     if (m_menu)
         m_menu->clear();
     deleteWindows();
