@@ -344,4 +344,7 @@ void TDVRAPI::login(const char *name)
     DalLogin(name);
     if (name && name[0] && qstrncmp(name, m_userName, sizeof m_userName - 1) != 0)
         setUserName(name);
+    // The name stays remembered (a log-in of the same user changes nothing
+    // further), but after a log-off no right answers for it.
+    m_userOn = name && name[0];
 }

@@ -207,11 +207,12 @@ int TDVRAPI::isPlay() const
 void TDVRAPI::setUserName(const char *name)
 {
     qstrncpy(m_userName, name ? name : "", sizeof m_userName);
+    m_userOn = m_userName[0] != '\0';
 }
 
 int TDVRAPI::userAuth(int right) const
 {
-    if (right < 0 || right >= kRightCount || m_userName[0] == '\0')
+    if (right < 0 || right >= kRightCount || !m_userOn || m_userName[0] == '\0')
         return 0;
     const PropDevices *dev = workGroup<PropDevices>(IDX_PROP_DEVICES);
     const PropUser *user = workGroup<PropUser>(IDX_PROP_USER);

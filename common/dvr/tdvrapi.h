@@ -252,7 +252,8 @@ public:
     TQuickOpt *m_quickOpt = nullptr;   // "/dvr/quickOpt.conf", made by the constructor
 
     // ---- user and control flags ----
-    char m_userName[16] = {};          // the user logged in, "" for nobody
+    char m_userName[16] = {};          // the user last logged in, "" for nobody
+    bool m_userOn = false;             // someone is logged in now: rights apply
     int m_keySrc = 0;                  // 0 front keys, 1 second key source
     int m_fPanic = 0;
     int m_shuttle = 0;

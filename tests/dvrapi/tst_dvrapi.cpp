@@ -27,6 +27,7 @@ private slots:
     void initApiAgainReplacesWorkersAndLog();
     void userAuth_data();
     void userAuth();
+    void noRightAfterLogoff();
     void userNameIsCut();
     void recInfoText_data();
     void recInfoText();
@@ -216,6 +217,22 @@ void TestDvrApi::userAuth()
     ApiFixture::work<PropDevices>(IDX_PROP_DEVICES)->users = savedUsers;
     g_api.setUserName("admin");
     QCOMPARE(got, expected);
+}
+
+void TestDvrApi::noRightAfterLogoff()
+{
+    g_api.setUserName("admin");
+    QVERIFY(g_api.userAuth(0));
+
+    // Log-off: the unit's user is nobody, the name stays remembered.
+    g_api.login("");
+    QCOMPARE(QByteArray(g_api.m_userName), QByteArray("admin"));
+    for (int right = 0; right < 8; ++right)
+        QCOMPARE(g_api.userAuth(right), 0);
+
+    // The same user logging in again has its rights back.
+    g_api.login("admin");
+    QVERIFY(g_api.userAuth(0));
 }
 
 void TestDvrApi::userNameIsCut()
