@@ -4,6 +4,7 @@
 // inputs beyond the device's counts) hold factory values.
 #include "tproperty.h"
 
+#include "tdvrapi.h"
 #include "tproperty_value.h"
 
 #include <cstring>
@@ -135,9 +136,13 @@ void TProperty::saveAudio()
 void TProperty::makeDefaultMotion(PropMotion *out) const
 {
     memset(out, 0, sizeof *out);
-    // The grid size the encoder reports, bounded by the mask words.
-    out->md_row = qBound(0, m_avcCaps.md_row, s_motionRows);
-    out->md_col = qBound(0, m_avcCaps.md_col, s_motionCols);
+    // The grid size the device library reports for the encoder now, bounded
+    // by the mask words; the settings file never holds it.
+    PropAvcCaps caps;
+    memset(&caps, 0, sizeof caps);
+    TDVRAPI::getCaps(nullptr, &caps, nullptr);
+    out->md_row = qBound(0, caps.md_row, s_motionRows);
+    out->md_col = qBound(0, caps.md_col, s_motionCols);
     for (PropMotionItem &m : out->data) {
         m.sens = s_motionSensFactory;
         for (unsigned int &w : m.mask)

@@ -2,10 +2,12 @@
 // settings, the four record groups the week schedule chooses from, the
 // schedule itself and the holiday calendar.
 //
-// The resolution and frame-rate indexes are bounded by what the encoder
-// reported (group AvcCaps); a device whose encoder reports none makes them 0.
+// The resolution and frame-rate indexes are bounded by what the device
+// library reports for the encoder when the group is loaded; an encoder that
+// reports none makes them 0.
 #include "tproperty.h"
 
+#include "tdvrapi.h"
 #include "tproperty_value.h"
 
 #include <QDebug>
@@ -66,8 +68,14 @@ struct EncoderLimits {
     int fps;
 };
 
-EncoderLimits encoderLimits(const PropAvcCaps &caps)
+// Asked of the device library at every load: the settings file may not
+// hold the encoder's capabilities yet (first start), or there may be no
+// file at all (the edit copy).
+EncoderLimits encoderLimits()
 {
+    PropAvcCaps caps;
+    memset(&caps, 0, sizeof caps);
+    TDVRAPI::getCaps(nullptr, &caps, nullptr);
     return {Ini::boundCount(caps.num_rridx, DAL_AVC_MAX_RRIDX), Ini::boundCount(caps.num_fidx, DAL_AVC_MAX_FIDX)};
 }
 
@@ -155,7 +163,7 @@ void TProperty::setDefaultRecord()
 void TProperty::loadRecord()
 {
     setDefaultRecord();
-    const EncoderLimits lim = encoderLimits(m_avcCaps);
+    const EncoderLimits lim = encoderLimits();
     m_record.timestamp = Ini::readInt(*this, QStringLiteral("timestamp"), 0);
     for (int c = 0; c < cameraCount(); ++c) {
         const int badFps = readItem(*this, key("data%02d", c), m_record.data[c], lim);
@@ -191,7 +199,7 @@ void TProperty::loadGroup()
     // Every line starts from its record group's factory item, so a missing
     // line loads the same values a reset gives.
     setDefaultGroup();
-    const EncoderLimits lim = encoderLimits(m_avcCaps);
+    const EncoderLimits lim = encoderLimits();
     m_group.timestamp = Ini::readInt(*this, QStringLiteral("timestamp"), 0);
     for (int g = 0; g < s_groups; ++g) {
         for (int c = 0; c < cameraCount(); ++c)

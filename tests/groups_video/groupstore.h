@@ -1,10 +1,12 @@
 #ifndef GROUPSTORE_H
 #define GROUPSTORE_H
 
-// Settings files of one device for the group tests: the device description,
-// the factory defaults and the encoder capabilities written the way the
-// start-up writes them, then the groups under test as INI text.
+// Settings files of one device for the group tests: the device description
+// and the factory defaults written the way the start-up writes them, then the
+// groups under test as INI text.  The encoder is the simulated device
+// library's, described by a scenario file.
 
+#include "dalsim_test.h"
 #include "groupfixture.h"
 #include "inifile.h"
 #include "tdefault.h"
@@ -22,8 +24,22 @@ using Filler = void (*)(TProperty &);
 Q_DECLARE_METATYPE(Getter)
 Q_DECLARE_METATYPE(Filler)
 
-// Encoder capabilities that matter to the settings groups: table counts
-// and the motion grid.
+// Loads `scenario` (INI text of a scenario file, kept at `path`) into the
+// simulated device library; empty text leaves the library as it is (the
+// built-in board after DalSimReset).
+inline void loadScenario(const QString &path, const QByteArray &scenario)
+{
+    if (scenario.isEmpty())
+        return;
+    writeText(path, scenario);
+    QVERIFY(DalSimLoadScenario(qPrintable(path)));
+    QVERIFY(DalSimScenarioWarnings().empty());
+}
+
+// Encoder capabilities as a start-up leaves them in group AvcCaps: table
+// counts and the motion grid.  The settings groups take their limits from
+// the device library, so such a group may describe another encoder than
+// the device's without changing what they load.
 inline PropAvcCaps encoderCaps(int rridx, int fidx, int mdRow, int mdCol)
 {
     PropAvcCaps a;
@@ -43,9 +59,10 @@ inline void appendText(const QString &path, const QByteArray &text)
 }
 
 // Writes the file of a device with `videos` cameras and `audios` audio
-// inputs whose encoder reports `caps`, then appends `groups`.
-inline void writeDeviceFile(const QString &path, int videos, int audios, const PropAvcCaps &caps,
-                            const PropDefault &def, const QByteArray &groups = QByteArray())
+// inputs, with group AvcCaps holding `caps` when there are any, then
+// appends `groups`.
+inline void writeDeviceFileWith(const QString &path, int videos, int audios, const PropAvcCaps *caps,
+                                const PropDefault &def, const QByteArray &groups)
 {
     PropDevices dev;
     memset(&dev, 0, sizeof dev);
@@ -54,10 +71,26 @@ inline void writeDeviceFile(const QString &path, int videos, int audios, const P
     dev.audios = audios;
     {
         TProperty w(path, &dev, &def);
-        w.m_avcCaps = caps;
-        w.save(IDX_PROP_AVCCAPS);
+        if (caps) {
+            w.m_avcCaps = *caps;
+            w.save(IDX_PROP_AVCCAPS);
+        }
     }
     appendText(path, "\n" + groups);
+}
+
+// The file as a first start finds it: no encoder capabilities saved yet.
+inline void writeDeviceFile(const QString &path, int videos, int audios, const PropDefault &def,
+                            const QByteArray &groups = QByteArray())
+{
+    writeDeviceFileWith(path, videos, audios, nullptr, def, groups);
+}
+
+// The file of a unit that has saved the capabilities `caps`.
+inline void writeDeviceFile(const QString &path, int videos, int audios, const PropAvcCaps &caps,
+                            const PropDefault &def, const QByteArray &groups = QByteArray())
+{
+    writeDeviceFileWith(path, videos, audios, &caps, def, groups);
 }
 
 // Saves group idx of `p` and checks that a second store on the file loads
@@ -91,14 +124,14 @@ inline void addRoundTripRows(std::initializer_list<GroupCase> groups)
     }
 }
 
-// One row of it, on a 16-camera, 16-input device whose encoder reports
-// `caps`.
-inline void runRoundTrip(const QString &path, const PropAvcCaps &caps)
+// One row of it, on a 16-camera, 16-input device whose file holds `caps`
+// (none for a null pointer).
+inline void runRoundTripWith(const QString &path, const PropAvcCaps *caps)
 {
     QFETCH(int, idx);
     QFETCH(Filler, fill);
     const PropDefault def = builtinDefaults();
-    writeDeviceFile(path, 16, 16, caps, def);
+    writeDeviceFileWith(path, 16, 16, caps, def, QByteArray());
     TProperty p(path, nullptr, &def);
     p.setDefault(idx);
     if (fill)
@@ -117,8 +150,9 @@ inline void addRangeColumns()
     QTest::addColumn<int>("expected");
 }
 
-// One row of such a table, on a device whose encoder reports `caps`.
-inline void checkRange(const QString &path, const PropAvcCaps &caps)
+// One row of such a table, on a device whose file holds `caps` (none for a
+// null pointer).
+inline void checkRangeWith(const QString &path, const PropAvcCaps *caps)
 {
     QFETCH(QByteArray, groups);
     QFETCH(int, videos);
@@ -126,9 +160,29 @@ inline void checkRange(const QString &path, const PropAvcCaps &caps)
     QFETCH(Getter, get);
     QFETCH(int, expected);
     const PropDefault def = builtinDefaults();
-    writeDeviceFile(path, videos, audios, caps, def, groups);
+    writeDeviceFileWith(path, videos, audios, caps, def, groups);
     TProperty p(path, nullptr, &def);
     QCOMPARE(get(p), expected);
+}
+
+inline void runRoundTrip(const QString &path)
+{
+    runRoundTripWith(path, nullptr);
+}
+
+inline void runRoundTrip(const QString &path, const PropAvcCaps &caps)
+{
+    runRoundTripWith(path, &caps);
+}
+
+inline void checkRange(const QString &path)
+{
+    checkRangeWith(path, nullptr);
+}
+
+inline void checkRange(const QString &path, const PropAvcCaps &caps)
+{
+    checkRangeWith(path, &caps);
 }
 
 #endif

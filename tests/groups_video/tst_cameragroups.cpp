@@ -6,7 +6,11 @@
 
 namespace {
 
-const PropAvcCaps s_caps = encoderCaps(3, 10, 12, 16);
+// A scenario whose encoder has a motion grid of `rows` x `cols` cells.
+QByteArray motionGrid(int rows, int cols)
+{
+    return "[encoder]\nmd_rows=" + QByteArray::number(rows) + "\nmd_cols=" + QByteArray::number(cols) + "\n";
+}
 
 void fillCamera(TProperty &p)
 {
@@ -81,6 +85,8 @@ private slots:
     void keysWritten();
     void motionGridFollowsDevice_data();
     void motionGridFollowsDevice();
+    void motionGridWithoutFile_data();
+    void motionGridWithoutFile();
 
 private:
     std::unique_ptr<Sandbox> m_box;
@@ -89,6 +95,7 @@ private:
 
 void TestCameraGroups::init()
 {
+    DalSimReset();
     m_box.reset(new Sandbox);
     m_conf = m_box->path("/tmp/SIM.conf");
 }
@@ -105,7 +112,7 @@ void TestCameraGroups::roundTrip_data()
 
 void TestCameraGroups::roundTrip()
 {
-    runRoundTrip(m_conf, s_caps);
+    runRoundTrip(m_conf);
 }
 
 void TestCameraGroups::rangeChecks_data()
@@ -140,7 +147,7 @@ void TestCameraGroups::rangeChecks_data()
 
 void TestCameraGroups::rangeChecks()
 {
-    checkRange(m_conf, s_caps);
+    checkRange(m_conf);
 }
 
 void TestCameraGroups::audioRouting_data()
@@ -166,7 +173,7 @@ void TestCameraGroups::audioRouting()
     QFETCH(QVector<int>, expected);
     QFETCH(int, out);
     const PropDefault def = builtinDefaults();
-    writeDeviceFile(m_conf, 4, audios, s_caps, def, "[AUDIO]\n" + keys + "\n");
+    writeDeviceFile(m_conf, 4, audios, def, "[AUDIO]\n" + keys + "\n");
     TProperty p(m_conf, nullptr, &def);
     QCOMPARE(inputsOf(p), expected);
     QCOMPARE(p.m_audio.out, out);
@@ -175,7 +182,7 @@ void TestCameraGroups::audioRouting()
 void TestCameraGroups::keysWritten()
 {
     const PropDefault def = builtinDefaults();
-    writeDeviceFile(m_conf, 4, 4, s_caps, def);
+    writeDeviceFile(m_conf, 4, 4, def);
     TProperty p(m_conf, nullptr, &def);
     p.save(IDX_PROP_ALL);
 
@@ -201,24 +208,25 @@ void TestCameraGroups::keysWritten()
 
 void TestCameraGroups::motionGridFollowsDevice_data()
 {
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("cols");
+    QTest::addColumn<QByteArray>("scenario");
     QTest::addColumn<int>("expectedRows");
     QTest::addColumn<int>("expectedCols");
-    QTest::newRow("12 x 16") << 12 << 16 << 12 << 16;
-    QTest::newRow("no grid") << 0 << 0 << 0 << 0;
-    QTest::newRow("above the mask words") << 40 << 33 << 32 << 32;
-    QTest::newRow("negative") << -1 << -5 << 0 << 0;
+    QTest::newRow("12 x 16") << motionGrid(12, 16) << 12 << 16;
+    QTest::newRow("one cell") << motionGrid(1, 1) << 1 << 1;
+    QTest::newRow("all mask words") << motionGrid(32, 32) << 32 << 32;
+    QTest::newRow("built-in board") << QByteArray() << 15 << 22;
 }
 
 void TestCameraGroups::motionGridFollowsDevice()
 {
-    QFETCH(int, rows);
-    QFETCH(int, cols);
+    QFETCH(QByteArray, scenario);
     QFETCH(int, expectedRows);
     QFETCH(int, expectedCols);
+    loadScenario(m_box->path("/tmp/scenario.ini"), scenario);
+    // Neither MOTION keys nor the capabilities saved in the file decide the
+    // grid.
     const PropDefault def = builtinDefaults();
-    writeDeviceFile(m_conf, 4, 4, encoderCaps(3, 10, rows, cols), def,
+    writeDeviceFile(m_conf, 4, 4, encoderCaps(3, 10, 5, 5), def,
                     "[MOTION]\nmd_row=5\nmd_col=5\nsens03=7\nmask0300=12\n");
     TProperty p(m_conf, nullptr, &def);
     QCOMPARE(p.m_motion.md_row, expectedRows);
@@ -234,6 +242,37 @@ void TestCameraGroups::motionGridFollowsDevice()
     p.setDefault(IDX_PROP_MOTION);
     QCOMPARE(p.m_motion.md_row, expectedRows);
     QCOMPARE(p.m_motion.data[3].sens, 2);
+}
+
+void TestCameraGroups::motionGridWithoutFile_data()
+{
+    QTest::addColumn<QByteArray>("scenario");
+    QTest::addColumn<int>("expectedRows");
+    QTest::addColumn<int>("expectedCols");
+    QTest::newRow("built-in board") << QByteArray() << 15 << 22;
+    QTest::newRow("12 x 16") << motionGrid(12, 16) << 12 << 16;
+}
+
+// A store without a settings file (the edit copy of the configuration
+// model) loads and resets to the device's grid as well.
+void TestCameraGroups::motionGridWithoutFile()
+{
+    QFETCH(QByteArray, scenario);
+    QFETCH(int, expectedRows);
+    QFETCH(int, expectedCols);
+    loadScenario(m_box->path("/tmp/scenario.ini"), scenario);
+    const PropDefault def = builtinDefaults();
+    TProperty p(QString(), nullptr, &def);
+    QCOMPARE(p.m_motion.md_row, expectedRows);
+    QCOMPARE(p.m_motion.md_col, expectedCols);
+    QCOMPARE(p.m_motion.data[15].sens, 2);
+    QCOMPARE(p.m_motion.data[15].mask[31], 0xFFFFFFFFu);
+
+    p.m_motion.md_row = 0;
+    p.m_motion.md_col = 0;
+    p.setDefault(IDX_PROP_MOTION);
+    QCOMPARE(p.m_motion.md_row, expectedRows);
+    QCOMPARE(p.m_motion.md_col, expectedCols);
 }
 
 QTEST_GUILESS_MAIN(TestCameraGroups)

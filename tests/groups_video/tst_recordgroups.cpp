@@ -6,8 +6,8 @@
 
 namespace {
 
-// Three recording resolutions, ten frame rates.
-const PropAvcCaps s_caps = encoderCaps(3, 10, 12, 16);
+// The encoder of the simulated library (the built-in board, and any
+// scenario) has three recording resolutions and ten frame rates.
 
 // A valid item that differs from the factory one in every field.
 PropRecordItem changedItem(int camera, int group)
@@ -83,6 +83,8 @@ private slots:
     void recordLine();
     void frameRateCorrectionIsLogged();
     void encoderWithoutTables();
+    void factoryResolutionWithoutSavedCaps_data();
+    void factoryResolutionWithoutSavedCaps();
     void keysFollowCameraCount();
     void scheduleRows_data();
     void scheduleRows();
@@ -97,6 +99,7 @@ private:
 
 void TestRecordGroups::init()
 {
+    DalSimReset();
     m_box.reset(new Sandbox);
     m_conf = m_box->path("/tmp/SIM.conf");
 }
@@ -113,7 +116,7 @@ void TestRecordGroups::roundTrip_data()
 
 void TestRecordGroups::roundTrip()
 {
-    runRoundTrip(m_conf, s_caps);
+    runRoundTrip(m_conf);
 }
 
 void TestRecordGroups::factoryItems_data()
@@ -136,7 +139,7 @@ void TestRecordGroups::factoryItems()
     QFETCH(int, res);
     PropDefault def = builtinDefaults();
     def.rec_type = recType;
-    writeDeviceFile(m_conf, videos, audios, s_caps, def);
+    writeDeviceFile(m_conf, videos, audios, def);
     TProperty p(m_conf, nullptr, &def);
 
     const int groupModes[4] = {recType, 2, 3, recType};
@@ -196,7 +199,7 @@ void TestRecordGroups::recordLine()
     QByteArray groups;
     if (!line.isNull())
         groups = "[RECORD]\ndata05=" + line + "\n[GROUP]\ng00data05=" + line + "\n";
-    writeDeviceFile(m_conf, 16, 16, s_caps, def, groups);
+    writeDeviceFile(m_conf, 16, 16, def, groups);
     TProperty p(m_conf, nullptr, &def);
     QCOMPARE(lineOf(p.m_record.data[5]), expected);
     if (!line.isNull())
@@ -213,7 +216,7 @@ void TestRecordGroups::recordLine()
 void TestRecordGroups::frameRateCorrectionIsLogged()
 {
     const PropDefault def = builtinDefaults();
-    writeDeviceFile(m_conf, 16, 16, s_caps, def,
+    writeDeviceFile(m_conf, 16, 16, def,
                     "[RECORD]\ndata03=01 01 02 00 10 02 00 00 00 10\n"
                     "[GROUP]\ng01data03=01 01 02 00 10 02 00 00 00 10\n");
     QTest::ignoreMessage(QtDebugMsg, "loadRecord.. i:3 cfidx:10 num_fidx:10");
@@ -224,16 +227,57 @@ void TestRecordGroups::frameRateCorrectionIsLogged()
 
 void TestRecordGroups::encoderWithoutTables()
 {
-    // No recording resolutions nor frame rates: every index loads as 0,
-    // also the factory resolution of a 16-camera unit.
+    // The settings file says the encoder has no recording resolutions nor
+    // frame rates, the device library has the smallest encoder it can
+    // describe: its three resolutions and ten frame rates are the limits.
+    // Out-of-range indexes load as 0, the others and the factory
+    // resolution 2 of a 16-camera unit stay.
+    loadScenario(m_box->path("/tmp/scenario.ini"), "[encoder]\nchips=1\nfps_per_chip=1\nmd_rows=1\nmd_cols=1\n");
     const PropDefault def = builtinDefaults();
     writeDeviceFile(m_conf, 16, 16, encoderCaps(0, 0, 0, 0), def,
-                    "[RECORD]\ndata00=01 01 01 00 01 01 00 01 00 10\n");
+                    "[RECORD]\ndata00=01 01 03 00 09 01 00 10 00 10\n"
+                    "[GROUP]\ng03data00=01 01 03 00 09 01 00 10 00 10\n");
     TProperty p(m_conf, nullptr, &def);
+    const QVector<int> factory{1, 1, 2, 0, 0, 2, 0, 0, 0, 10};
     for (int c = 0; c < PROP_MAX_CH; ++c) {
-        QCOMPARE(lineOf(p.m_record.data[c]), (QVector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 10}));
-        QCOMPARE(lineOf(p.m_group.data[3][c]), (QVector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 10}));
+        const QVector<int> expected = c == 0 ? QVector<int>{1, 1, 0, 0, 9, 1, 0, 0, 0, 10} : factory;
+        QCOMPARE(lineOf(p.m_record.data[c]), expected);
+        QCOMPARE(lineOf(p.m_group.data[3][c]), expected);
     }
+}
+
+void TestRecordGroups::factoryResolutionWithoutSavedCaps_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("first start") << true;
+    QTest::newRow("store without file") << false;
+}
+
+// A 16-camera unit on the built-in board before any encoder capabilities
+// were saved: the loaders keep the factory resolution 2, and a first start
+// saves it so.
+void TestRecordGroups::factoryResolutionWithoutSavedCaps()
+{
+    QFETCH(bool, withFile);
+    const PropDefault def = builtinDefaults();
+    PropDevices dev;
+    getDeviceInfo(&dev);
+    QCOMPARE(dev.videos, 16);
+    std::unique_ptr<TProperty> p(withFile ? new TProperty(m_conf, &dev, &def)
+                                          : new TProperty(QString(), nullptr, &def));
+    QCOMPARE(p->m_devices.videos, 16);
+    const QVector<int> factory{1, 1, 2, 0, 0, 2, 0, 0, 0, 10};
+    for (int c = 0; c < PROP_MAX_CH; ++c) {
+        QCOMPARE(lineOf(p->m_record.data[c]), factory);
+        for (int g = 0; g < 4; ++g)
+            QCOMPARE(int(p->m_group.data[g][c].contRes), 2);
+    }
+    if (!withFile)
+        return;
+    QVERIFY(groupOf(m_conf, "AvcCaps").isEmpty());
+    p->save(IDX_PROP_ALL);
+    QCOMPARE(groupOf(m_conf, "RECORD").value("data15"), QString("01 01 02 00 00 02 00 00 00 10"));
+    QCOMPARE(groupOf(m_conf, "GROUP").value("g01data15"), QString("02 01 02 00 00 02 00 00 00 10"));
 }
 
 void TestRecordGroups::keysFollowCameraCount()
@@ -248,7 +292,7 @@ void TestRecordGroups::keysFollowCameraCount()
             group += QString::asprintf("g%02ddata%02d=03 00 01 01 01 01 01 01 01 20\n", g, c).toLatin1();
     }
     const PropDefault def = builtinDefaults();
-    writeDeviceFile(m_conf, 4, 4, s_caps, def, record + group);
+    writeDeviceFile(m_conf, 4, 4, def, record + group);
     TProperty p(m_conf, nullptr, &def);
     const QVector<int> fromFile{3, 0, 1, 1, 1, 1, 1, 1, 1, 20};
     const QVector<int> factory{1, 0, 0, 0, 0, 0, 0, 0, 0, 10};
@@ -289,7 +333,7 @@ void TestRecordGroups::scheduleRows()
     QFETCH(int, last);
     QFETCH(int, on);
     const PropDefault def = builtinDefaults();
-    writeDeviceFile(m_conf, 16, 16, s_caps, def, "[SCHEDULE]\n" + keys + "\n");
+    writeDeviceFile(m_conf, 16, 16, def, "[SCHEDULE]\n" + keys + "\n");
     TProperty p(m_conf, nullptr, &def);
     const unsigned char *row = p.m_schedule.data[2];
     QCOMPARE((QVector<int>{row[0], row[1], row[2], row[3], row[4], row[5]}), head);
@@ -315,7 +359,7 @@ void TestRecordGroups::holidayRows()
     QFETCH(int, day25);
     QFETCH(int, day1);
     const PropDefault def = builtinDefaults();
-    writeDeviceFile(m_conf, 16, 16, s_caps, def, row.isNull() ? QByteArray() : "[HOLIDAY]\ndata11=" + row + "\n");
+    writeDeviceFile(m_conf, 16, 16, def, row.isNull() ? QByteArray() : "[HOLIDAY]\ndata11=" + row + "\n");
     TProperty p(m_conf, nullptr, &def);
     QCOMPARE(int(p.m_holiday.data[11][25]), day25);
     QCOMPARE(int(p.m_holiday.data[11][1]), day1);
@@ -326,7 +370,7 @@ void TestRecordGroups::wideCellsKeepRowWidth()
 {
     // A cell above 9 must not shift the cells after it.
     const PropDefault def = builtinDefaults();
-    writeDeviceFile(m_conf, 16, 16, s_caps, def);
+    writeDeviceFile(m_conf, 16, 16, def);
     TProperty p(m_conf, nullptr, &def);
     p.m_schedule.data[0][0] = 12;
     p.m_schedule.data[0][1] = 3;
