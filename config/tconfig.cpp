@@ -216,11 +216,15 @@ static double weightedRate(const PropAvcCaps &caps, double fps, int res)
 
 double TConfig::getrecrate(const PropRecordItem *items, int cam)
 {
-    const PropCamera &cameras = m_edit->m_camera;
     PropAvcCaps caps;
     memset(&caps, 0, sizeof caps);
     TDVRAPI::getCaps(nullptr, &caps, nullptr);
+    return getrecrate(items, cam, caps);
+}
 
+double TConfig::getrecrate(const PropRecordItem *items, int cam, const PropAvcCaps &caps)
+{
+    const PropCamera &cameras = m_edit->m_camera;
     double total = 0.0;
     const int count = qBound(0, m_work->m_devices.videos, int(PROP_MAX_CH));
     for (int i = 0; i < count; ++i) {

@@ -78,6 +78,9 @@ public:
     // Frame-rate load (frames per second weighted by the resolution's cost)
     // of camera `cam` of the 16 items, or of all cameras when cam < 0.
     double getrecrate(const PropRecordItem *items, int cam);
+    // The same against capabilities the caller has already read, for loops
+    // that would otherwise ask the device once per camera.
+    double getrecrate(const PropRecordItem *items, int cam, const PropAvcCaps &caps);
 
     // Longest text the user may type: 14 for the camera title (0), else 0.
     int getmaxlen(int selector);

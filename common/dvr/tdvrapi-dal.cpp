@@ -68,7 +68,7 @@ static bool overChipBudget(const PropRecordItem *items, const PropAvcCaps &caps,
     for (int i = 0; i < chips; ++i) {
         double load = 0.0;
         for (int j = 0; j < perChip && i * perChip + j < PROP_MAX_CH; ++j)
-            load += g_config->getrecrate(items, i * perChip + j);
+            load += g_config->getrecrate(items, i * perChip + j, caps);
         if (group < 0)
             qDebug("_check_record_cfg.. i:%d ffps:%.1f tfps:%.1f", i, load, limit);
         else
