@@ -1,0 +1,450 @@
+// Simulated device library: the state shared by its parts (board profile,
+// device state, registered callbacks, the event thread and the call
+// journal).  Each family of entry points lives in its own file beside this.
+#pragma once
+#include "dal.h"
+#include "dalsim_test.h"
+#include "dalsim_profile.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace dalsim {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kJournalMax = 20000;
+
+template <size_t N>
+void copyText(char (&dst)[N], const std::string &s)
+{
+    std::snprintf(dst, N, "%s", s.c_str());
+}
+
+std::string fmt(const char *f, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+// A text argument for the journal: quoted, cut at 48 characters.
+std::string textArg(const char *s);
+
+struct Callbacks {
+    DalIoCb io = nullptr;                 void *ioCtx = nullptr;
+    DalEncrCfgCb encCfg = nullptr;        void *encCfgCtx = nullptr;
+    DalEncrNotifyCb encNotify = nullptr;  void *encNotifyCtx = nullptr;
+    DalDecCb dec = nullptr;               void *decCtx = nullptr;
+    DalNetCb net = nullptr;               void *netCtx = nullptr;
+    DalBackupCb backup = nullptr;         void *backupCtx = nullptr;
+    DalNeseCb nese = nullptr;             void *neseCtx = nullptr;
+    DalVinCb vin = nullptr;               void *vinCtx = nullptr;
+    DalPosCb pos = nullptr;               void *posCtx = nullptr;
+    DoemSipeCb sipe = nullptr;            void *sipeCtx = nullptr;
+};
+
+struct Device {
+    bool inited = false;
+    bool started = false;
+    bool recording = false;
+    std::string oem;
+    int refFps = 30;                 // library standard (DalSetAvcCaps)
+    bool camPal = false;             // camera signal standard
+    std::vector<int> noVideo;        // per camera
+    std::vector<int> vinVridx;
+    int64_t simTime = 0;
+    // watchdog
+    DalSimWdt wdt;
+    // outputs
+    int relayBits = 0;
+    int buzzer = 0;
+    int keyBuzzer = 0;
+    int mainRes = 0;
+    int liveOn = 1;
+    int layout[3] = {1, 1, 1};
+    int cams[3][32];
+    // network
+    EthInfo eth{};
+    char mac[32] = "";
+    std::string masterPwd = "000000";
+    // misc state read back by queries
+    std::string videoTypeCmd;
+    int vgaType = 6;
+    int freeze = 0;
+    double decRate = 0;
+    int decDayId = -1;
+    RecCfg recCfg{};
+    std::vector<std::string> ptzNames;
+};
+
+class Sim {
+public:
+    std::mutex m;                       // device state, callbacks, profile
+    Profile prof;
+    std::vector<std::string> warnings;
+    Callbacks cb;
+    Device dev;
+
+    std::mutex jm;                      // journal
+    std::deque<DalSimCall> journal;
+
+    // event thread
+    std::mutex qm;
+    std::condition_variable qcv;
+    std::condition_variable idleCv;
+    std::deque<std::function<void()>> queue;
+    std::thread worker;
+    std::thread::id workerId;
+    bool stopWorker = false;
+    bool busy = false;
+    // Set by DalStop until the next DalInit or DalStart: like the board's
+    // library, a stopped library delivers no event and no callback.
+    bool halted = false;
+    std::atomic<bool> manualTick{false};
+    Clock::time_point nextTick;
+
+    Sim() { resetDevice(); loadFromEnv(); }
+    ~Sim() { stopThread(); }
+
+    void loadFromEnv()
+    {
+        const char *p = std::getenv("DAL_SIM_SCENARIO");
+        warnings.clear();
+        prof = Profile::builtin();
+        if (p && *p)
+            prof.load(p, &warnings);
+        applyProfile();
+    }
+
+    void applyProfile()
+    {
+        dev.refFps = prof.pal ? 25 : 30;
+        dev.camPal = prof.pal;
+        dev.noVideo.assign(32, 0);
+        dev.vinVridx.assign(32, 0);
+        for (int c : prof.noSignal)
+            if (c >= 0 && c < 32)
+                dev.noVideo[c] = 1;
+        for (int c : prof.hdCams)
+            if (c >= 0 && c < 32)
+                dev.vinVridx[c] = 2;
+        std::snprintf(dev.mac, sizeof dev.mac, "%s", prof.mac.c_str());
+        memset(&dev.eth, 0, sizeof dev.eth);
+        const unsigned char ip[4] = {192, 168, 0, 100}, mask[4] = {255, 255, 255, 0},
+                            gw[4] = {192, 168, 0, 1}, dns[4] = {8, 8, 8, 8};
+        memcpy(dev.eth.ip, ip, 4); memcpy(dev.eth.mask, mask, 4);
+        memcpy(dev.eth.gw, gw, 4); memcpy(dev.eth.dns, dns, 4);
+        parseMac(dev.mac, dev.eth.mac);
+    }
+
+    static void parseMac(const char *text, unsigned char out[6])
+    {
+        unsigned v[6] = {0, 0, 0, 0, 0, 0};
+        if (std::sscanf(text, "%x:%x:%x:%x:%x:%x", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6)
+            for (int i = 0; i < 6; ++i)
+                out[i] = (unsigned char)v[i];
+    }
+
+    void resetDevice()
+    {
+        dev = Device();
+        for (auto &row : dev.cams)
+            for (int &c : row)
+                c = -1;
+        for (int i = 0; i < 32; ++i)
+            dev.cams[0][i] = i;
+        dev.simTime = (int64_t)std::time(nullptr);
+    }
+
+    // ---- journal ----
+    void log(const char *name, const std::string &args)
+    {
+        std::lock_guard<std::mutex> g(jm);
+        journal.push_back(DalSimCall{name, args});
+        while (journal.size() > kJournalMax)
+            journal.pop_front();
+    }
+
+    // ---- event thread ----
+    void ensureThread()
+    {
+        std::lock_guard<std::mutex> g(qm);
+        startLocked();
+    }
+
+    // With qm held.
+    void startLocked()
+    {
+        if (worker.joinable())
+            return;
+        stopWorker = false;
+        nextTick = Clock::now() + std::chrono::seconds(1);
+        worker = std::thread([this] { run(); });
+        workerId = worker.get_id();
+    }
+
+    void stopThread()
+    {
+        {
+            std::lock_guard<std::mutex> g(qm);
+            if (!worker.joinable())
+                return;
+            if (std::this_thread::get_id() == workerId) {
+                // Called from a callback: let the thread end on its own.
+                stopWorker = true;
+                qcv.notify_all();
+                worker.detach();
+                workerId = std::thread::id();
+                return;
+            }
+            stopWorker = true;
+        }
+        qcv.notify_all();
+        worker.join();
+        std::lock_guard<std::mutex> g(qm);
+        worker = std::thread();
+        workerId = std::thread::id();
+        queue.clear();
+        busy = false;
+        idleCv.notify_all();
+    }
+
+    // Queues fn for the event thread; false (fn dropped) after DalStop.
+    bool post(std::function<void()> fn)
+    {
+        {
+            std::lock_guard<std::mutex> g(qm);
+            if (halted)
+                return false;
+            startLocked();
+            queue.push_back(std::move(fn));
+        }
+        qcv.notify_all();
+        return true;
+    }
+
+    void setHalted(bool on)
+    {
+        std::lock_guard<std::mutex> g(qm);
+        halted = on;
+    }
+
+    // Runs fn on the event thread and waits for it (inline when already
+    // there); false when it was dropped after DalStop.
+    bool runSync(const std::function<void()> &fn)
+    {
+        if (std::this_thread::get_id() == workerId) {
+            fn();
+            return true;
+        }
+        auto done = std::make_shared<std::promise<void>>();
+        auto fut = done->get_future();
+        if (!post([fn, done] { fn(); done->set_value(); }))
+            return false;
+        fut.wait();
+        return true;
+    }
+
+    bool waitIdle(int timeoutMs)
+    {
+        if (std::this_thread::get_id() == workerId)
+            return false;
+        std::unique_lock<std::mutex> l(qm);
+        return idleCv.wait_for(l, std::chrono::milliseconds(timeoutMs),
+                               [this] { return queue.empty() && !busy; });
+    }
+
+    void run()
+    {
+        std::unique_lock<std::mutex> l(qm);
+        while (!stopWorker) {
+            if (!queue.empty()) {
+                auto fn = std::move(queue.front());
+                queue.pop_front();
+                busy = true;
+                l.unlock();
+                fn();
+                l.lock();
+                busy = false;
+                if (queue.empty())
+                    idleCv.notify_all();
+                continue;
+            }
+            bool autoTick;
+            {
+                std::lock_guard<std::mutex> g(m);
+                autoTick = dev.started && !manualTick.load();
+            }
+            if (autoTick) {
+                if (Clock::now() >= nextTick) {
+                    nextTick += std::chrono::seconds(1);
+                    if (nextTick < Clock::now())
+                        nextTick = Clock::now() + std::chrono::seconds(1);
+                    l.unlock();
+                    tick(false);
+                    l.lock();
+                    continue;
+                }
+                qcv.wait_until(l, nextTick);
+            } else {
+                qcv.wait_for(l, std::chrono::milliseconds(200));
+            }
+        }
+    }
+
+    // One clock tick (on the event thread).
+    void tick(bool manual)
+    {
+        DalIoCb io;
+        void *ctx;
+        int64_t t;
+        bool askCfg;
+        {
+            std::lock_guard<std::mutex> g(m);
+            if (!dev.started)
+                return;
+            dev.simTime = manual ? dev.simTime + 1 : (int64_t)std::time(nullptr);
+            t = dev.simTime;
+            DalSimWdt &w = dev.wdt;
+            if (w.enabled && w.timeout > 0) {
+                if (--w.remaining <= 0) {
+                    ++w.expiries;
+                    w.remaining = w.timeout;
+                    qWarning("dalsim: hardware watchdog expired (timeout %d s); a board would restart now",
+                             w.timeout);
+                    log("WDT_EXPIRED", fmt("timeout:%d expiries:%d", w.timeout, w.expiries));
+                }
+            }
+            io = cb.io;
+            ctx = cb.ioCtx;
+            askCfg = dev.recording && (t % 600 == 0);
+        }
+        if (io)
+            io(ctx, CBT_IO_TIME, 0, (int)t);
+        if (askCfg)
+            askRecCfg();
+    }
+
+    // The library asks the application for the recording configuration.
+    void askRecCfg()
+    {
+        DalEncrCfgCb cfg;
+        void *ctx;
+        DalEncrNotifyCb notify;
+        void *nctx;
+        int64_t t;
+        int nvin;
+        {
+            std::lock_guard<std::mutex> g(m);
+            cfg = cb.encCfg; ctx = cb.encCfgCtx;
+            notify = cb.encNotify; nctx = cb.encNotifyCtx;
+            t = dev.simTime;
+            nvin = prof.cameras;
+        }
+        if (!cfg)
+            return;
+        static RecCfg answer;            // owned by the library thread
+        memset(&answer, 0, sizeof answer);
+        time_t tt = (time_t)t;
+        struct tm now;
+        localtime_r(&tt, &now);
+        cfg(ctx, &now, &answer, 32);
+        {
+            std::lock_guard<std::mutex> g(m);
+            dev.recCfg = answer;
+        }
+        if (notify)
+            for (int ch = 0; ch < nvin && ch < 32; ++ch)
+                notify(nctx, CBT_ENC_REC_STATE, ch, answer.ch[ch].conti_on ? 1 : 0, nullptr);
+    }
+
+    // ---- event helpers (queued) ----
+    void postIo(int type, int ch, int data)
+    {
+        post([this, type, ch, data] {
+            DalIoCb f; void *c;
+            { std::lock_guard<std::mutex> g(m); f = cb.io; c = cb.ioCtx; }
+            if (f) f(c, type, ch, data);
+        });
+    }
+    void postEnc(int type, int ch, int data, const std::string &msg, bool hasMsg)
+    {
+        post([this, type, ch, data, msg, hasMsg] {
+            DalEncrNotifyCb f; void *c;
+            { std::lock_guard<std::mutex> g(m); f = cb.encNotify; c = cb.encNotifyCtx; }
+            if (f) f(c, type, ch, data, hasMsg ? msg.c_str() : nullptr);
+        });
+    }
+    void postVin(int type, int ch, int value, int state, const std::vector<unsigned char> &md)
+    {
+        post([this, type, ch, value, state, md] {
+            DalVinCb f; void *c;
+            { std::lock_guard<std::mutex> g(m); f = cb.vin; c = cb.vinCtx; }
+            static unsigned char mdstate[128];
+            VinEvent ev;
+            memset(&ev, 0, sizeof ev);
+            ev.ch = ch; ev.value = value; ev.state = state;
+            if (!md.empty()) {
+                memcpy(mdstate, md.data(), sizeof mdstate);
+                ev.mdstate = mdstate;
+            }
+            if (f) f(c, type, &ev, nullptr);
+        });
+    }
+    void postBackup(int type, int info, const std::string &status, const BackupRange *range = nullptr)
+    {
+        BackupRange r{};
+        if (range) r = *range;
+        bool hasRange = range != nullptr;
+        post([this, type, info, status, r, hasRange] {
+            DalBackupCb f; void *c;
+            { std::lock_guard<std::mutex> g(m); f = cb.backup; c = cb.backupCtx; }
+            static BackupRange owned;
+            owned = r;
+            std::vector<char> st(status.begin(), status.end());
+            st.push_back('\0');
+            if (f) f(c, type, hasRange ? (intptr_t)&owned : (intptr_t)info, st.data());
+        });
+    }
+    void postNese(int type, int info0, const std::string &state, bool hasState)
+    {
+        post([this, type, info0, state, hasState] {
+            DalNeseCb f; void *c;
+            { std::lock_guard<std::mutex> g(m); f = cb.nese; c = cb.neseCtx; }
+            int info[4] = {info0, 0, 0, 0};
+            std::vector<char> st(state.begin(), state.end());
+            st.push_back('\0');
+            if (f) f(c, type, info, hasState ? st.data() : nullptr);
+        });
+    }
+};
+
+
+Sim &sim();
+
+// Reads the image a "*_osd"/"time_font" command points at; the note says
+// what was seen (or why it was refused).
+bool readImage(const char *text, std::string *note);
+// Copies an answer text into a caller's buffer; its length, or -1.
+int answer(char *buf, int size, const std::string &text);
+
+} // namespace dalsim
+
+#define J(...) dalsim::sim().log(__func__, fmt(__VA_ARGS__))
+#define LOCK std::lock_guard<std::mutex> lockGuard_(dalsim::sim().m)
+

@@ -1,0 +1,125 @@
+// Simulated device library: board I/O and watchdog, PTZ and POS text input.
+#include "dalsim_core.h"
+
+using namespace dalsim;
+
+extern "C" {
+
+// ========================================================================
+// Board I/O and watchdog
+// ========================================================================
+int DalIoSetCb(DalIoCb cb, void *ctx)
+{
+    J("cb:%d", cb != nullptr);
+    if (!cb) return -1;
+    LOCK;
+    sim().cb.io = cb; sim().cb.ioCtx = ctx;
+    return 0;
+}
+int DalIoSetSensor(int sensor, int on, int normallyClosed)
+{
+    J("%d on:%d nc:%d", sensor, on, normallyClosed);
+    LOCK;
+    return sensor >= 0 && sensor < sim().prof.sensors ? 0 : -1;
+}
+int DalIoRunAlarm(int mask, int value)
+{
+    J("mask:%08x value:%08x", (unsigned)mask, (unsigned)value);
+    LOCK;
+    int relays = sim().prof.relays >= 32 ? -1 : (1 << sim().prof.relays) - 1;
+    int &bits = sim().dev.relayBits;
+    bits = ((bits & ~mask) | (value & mask)) & relays;
+    return 0;
+}
+int DalIoAlarm(void) { J("%s", ""); LOCK; return sim().dev.relayBits; }
+int DalIoRunBuzzer(int on) { J("%d", on); LOCK; sim().dev.buzzer = on ? 1 : 0; return 0; }
+int DalIoBuzzer(void) { J("%s", ""); LOCK; return sim().dev.buzzer; }
+int DalIoSetBuzzer(int keyBuzzer) { J("%d", keyBuzzer); LOCK; sim().dev.keyBuzzer = keyBuzzer; return 0; }
+int DalIoSetRmc(int id, int flags) { J("id:%d flags:%d", id, flags); return 0; }
+int DalIoSetRmcId(int id) { J("%d", id); return 0; }
+int DalIoTestLed(int on) { J("%d", on); return 0; }
+int DalIoSetWdt(int on, int seconds)
+{
+    J("on:%d sec:%d", on, seconds);
+    LOCK;
+    DalSimWdt &w = sim().dev.wdt;
+    if (seconds > 0)
+        w.timeout = seconds;
+    w.enabled = on != 0;
+    w.remaining = w.timeout;
+    return 0;
+}
+int DalIoClearWdt(void)
+{
+    J("%s", "");
+    LOCK;
+    DalSimWdt &w = sim().dev.wdt;
+    ++w.clears;
+    w.remaining = w.timeout;
+    return 0;
+}
+int DalKbdSet(int model, int id, int port) { J("model:%d id:%d port:%d", model, id, port); return 0; }
+
+// ========================================================================
+// PTZ
+// ========================================================================
+int DalPtzFindDriver(const char *name)
+{
+    J("%s", textArg(name).c_str());
+    if (!name)
+        return -1;
+    LOCK;
+    const auto &d = sim().prof.ptzDrivers;
+    for (size_t i = 0; i < d.size(); ++i)
+        if (d[i] == name)
+            return (int)i;
+    return -1;
+}
+int DalPtzSetAddr(int addr, int driver, int baud, int speedPan, int speedTilt)
+{
+    J("addr:%d drv:%d baud:%d pan:%d tilt:%d", addr, driver, baud, speedPan, speedTilt);
+    LOCK;
+    return driver >= 0 && driver < (int)sim().prof.ptzDrivers.size() ? 0 : -1;
+}
+int DalPtzLinkCamAddr(int ch, int addr) { J("ch:%d addr:%d", ch, addr); return 0; }
+int DalPtzCmd(int addr, int type) { J("addr:%d type:%d", addr, type); return type >= 0 ? 0 : -1; }
+int DalPtzStop(int addr, int type) { J("addr:%d type:%d", addr, type); return 0; }
+int DalPtzPreset(int addr, int cmd, int preset)
+{
+    J("addr:%d cmd:%d preset:%d", addr, cmd, preset);
+    return cmd >= PTZ_PRESET_SET && cmd <= PTZ_PRESET_GOTO && preset >= 0 && preset < 256 ? 0 : -1;
+}
+
+// ========================================================================
+// POS
+// ========================================================================
+int DalPosSetCb(DalPosCb cb, void *ctx)
+{
+    J("cb:%d", cb != nullptr);
+    if (!cb) return -1;
+    LOCK;
+    sim().cb.pos = cb; sim().cb.posCtx = ctx;
+    return 0;
+}
+int DalPosSet(const PosCfg *cfg)
+{
+    std::string on;
+    if (cfg)
+        for (int i = 0; i < 8; ++i)
+            on += fmt("%s%d", i ? "," : "", cfg->port[i].channel);
+    J("ch:%s", on.c_str());
+    return cfg ? 0 : -1;
+}
+int DalPosScan(int found[8])
+{
+    J("%s", "");
+    if (!found)
+        return -1;
+    LOCK;
+    for (int i = 0; i < 8; ++i)
+        found[i] = 0;
+    found[0] = sim().prof.serial > 0 ? 1 : 0;
+    return 0;
+}
+
+} // extern "C"

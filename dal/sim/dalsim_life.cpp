@@ -1,0 +1,287 @@
+// Simulated device library: life cycle, capabilities and edition modules.
+#include "dalsim_core.h"
+
+using namespace dalsim;
+
+extern "C" {
+
+// ========================================================================
+// Life cycle
+// ========================================================================
+
+int DalSetOem(const char *name)
+{
+    J("%s", textArg(name).c_str());
+    LOCK;
+    sim().dev.oem = name ? name : "";
+    return 0;
+}
+
+int DalInit(void)
+{
+    J("%s", "");
+    {
+        LOCK;
+        sim().dev.inited = true;
+    }
+    sim().setHalted(false);
+    sim().ensureThread();
+    return 0;
+}
+
+int DalStart(void)
+{
+    J("%s", "");
+    {
+        LOCK;
+        sim().dev.inited = true;
+        sim().dev.started = true;
+        sim().dev.simTime = (int64_t)std::time(nullptr);
+    }
+    sim().setHalted(false);
+    sim().ensureThread();
+    {
+        std::lock_guard<std::mutex> g(sim().qm);
+        sim().nextTick = Clock::now() + std::chrono::seconds(1);
+    }
+    sim().qcv.notify_all();
+    return 0;
+}
+
+int DalStop(void)
+{
+    J("%s", "");
+    {
+        LOCK;
+        sim().dev.started = false;
+        sim().dev.recording = false;
+    }
+    sim().setHalted(true);
+    sim().stopThread();
+    return 0;
+}
+
+int DalCheckDead(void)
+{
+    J("%s", "");
+    LOCK;
+    return sim().dev.inited ? 0 : -1;
+}
+
+int DalCmd(const char *cmd, char *text, int size)
+{
+    std::string word = cmd ? cmd : "";
+    bool query = word.rfind("get-", 0) == 0;
+    if (query) {
+        J("%s size:%d", word.c_str(), size);
+    } else {
+        J("%s %s size:%d", word.c_str(), textArg(text).c_str(), size);
+    }
+    Sim &s = sim();
+    if (word == "get-video-type") {
+        std::string v;
+        {
+            LOCK;
+            bool any = false;
+            for (int ch = 0; ch < s.prof.cameras; ++ch)
+                if (!s.dev.noVideo[ch]) { any = true; break; }
+            v = !any ? "none" : (s.dev.camPal ? "pal" : "ntsc");
+        }
+        return answer(text, size, v) < 0 ? -1 : 0;
+    }
+    if (word == "get-ethaddr") {
+        std::string v;
+        { LOCK; v = s.dev.mac; }
+        return answer(text, size, v) < 0 ? -1 : 0;
+    }
+    if (word == "get-version") {
+        return answer(text, size, "dalsim 1.0") < 0 ? -1 : 0;
+    }
+    if (query)
+        return -1;
+    const char *arg = text ? text : "";
+    if (word == "set-ethaddr") {
+        unsigned char mac[6];
+        unsigned v[6];
+        if (std::sscanf(arg, "%x:%x:%x:%x:%x:%x", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) != 6)
+            return -1;
+        for (int i = 0; i < 6; ++i) mac[i] = (unsigned char)v[i];
+        LOCK;
+        std::snprintf(s.dev.mac, sizeof s.dev.mac, "%02x:%02x:%02x:%02x:%02x:%02x",
+                      mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
+        memcpy(s.dev.eth.mac, mac, 6);
+        return 0;
+    }
+    if (word == "video-type") {
+        LOCK;
+        s.dev.videoTypeCmd = arg;
+        if (std::strstr(arg, "pal")) { s.dev.refFps = 25; }
+        else if (std::strstr(arg, "ntsc")) { s.dev.refFps = 30; }
+        return 0;
+    }
+    if (word == "vga-type") {
+        LOCK;
+        s.dev.vgaType = std::atoi(arg);
+        return 0;
+    }
+    if (word == "freeze" || word == "resume") {
+        LOCK;
+        s.dev.freeze = word == "freeze";
+        return 0;
+    }
+    if (word == "spot_osd" || word == "spothd_osd" || word == "time_font") {
+        std::string note;
+        bool ok = text && readImage(text, &note);
+        s.log("DalCmd.image", word + " " + note);
+        return ok ? 0 : -1;
+    }
+    if (word == "vlossbgcolor" || word == "fpgaconf" || word == "timestamp" ||
+        word == "PANIC_RECORD_LED" || word == "HDD_ERROR_LED")
+        return 0;
+    qWarning("dalsim: DalCmd: unknown command word \"%s\"", word.c_str());
+    return -1;
+}
+
+int DalSetAvcCaps(int fps)
+{
+    J("%d", fps);
+    if (fps != 50 && fps != 60)
+        return -1;
+    LOCK;
+    sim().dev.refFps = fps == 50 ? 25 : 30;
+    return 0;
+}
+
+int DalSetAppInfo(const char *dvrName, int version)
+{
+    J("%s %08x", textArg(dvrName).c_str(), (unsigned)version);
+    return 0;
+}
+
+int DalSetCamName(int ch, const char *name)
+{
+    J("ch:%d %s", ch, textArg(name).c_str());
+    return ch >= 0 && ch < 32 ? 0 : -1;
+}
+
+int DalCheckValidFwr(const char *path, int *valid)
+{
+    J("%s", textArg(path).c_str());
+    struct stat st;
+    int ok = path && ::stat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+    if (valid)
+        *valid = ok;
+    return ok ? 0 : -1;
+}
+
+int DalGetMasterPwd(char *buf, int size)
+{
+    J("size:%d", size);
+    std::string pw;
+    { LOCK; pw = sim().dev.masterPwd; }
+    return answer(buf, size, pw) < 0 ? -1 : 0;
+}
+
+int DalSetUserInfo(int slot, const char *id, const char *pw, int rights,
+                   unsigned int camlocal, unsigned int camnet,
+                   unsigned int evtsensor, unsigned int evtmotion, unsigned int evttxtin)
+{
+    J("slot:%d id:%s rights:%d local:%08x net:%08x sen:%08x md:%08x ti:%08x", slot,
+      textArg(id).c_str(), rights, camlocal, camnet, evtsensor, evtmotion, evttxtin);
+    (void)pw;
+    return slot >= 0 && slot < 16 ? 0 : -1;
+}
+
+int DalLogin(const char *name)
+{
+    J("%s", textArg(name).c_str());
+    return 0;
+}
+
+// ========================================================================
+// Capabilities
+// ========================================================================
+int DalGetCaps(PropDalCaps *dal, PropAvcCaps *avc)
+{
+    J("dal:%d avc:%d", dal != nullptr, avc != nullptr);
+    LOCK;
+    Sim &s = sim();
+    if (dal)
+        s.prof.fillDal(dal);
+    if (avc)
+        s.prof.fillAvc(avc, s.dev.refFps != 30);
+    return 0;
+}
+
+int DalVoutGetCaps(VoutCaps *vout)
+{
+    J("%d", vout != nullptr);
+    if (!vout)
+        return -1;
+    LOCK;
+    sim().prof.fillVout(vout);
+    return 0;
+}
+
+int DalVinGetInfo(int ch, VinInfo *info)
+{
+    J("ch:%d", ch);
+    LOCK;
+    Sim &s = sim();
+    if (!info || ch < 0 || ch >= s.prof.cameras)
+        return -1;
+    memset(info, 0, sizeof *info);
+    info->novideo = s.dev.noVideo[ch];
+    if (info->novideo)
+        return 0;
+    if (s.dev.vinVridx[ch] == 2) {
+        info->vridx = 2; info->width = 1920; info->height = 1080;
+        info->progressive = 1; info->fps = s.dev.camPal ? 25.0 : 30.0;
+    } else {
+        info->vridx = 0; info->width = 960; info->height = s.dev.camPal ? 576 : 480;
+        info->progressive = 0; info->fps = s.dev.camPal ? 25.0 : 30.0;
+    }
+    return 0;
+}
+
+int DalSysGetCaps(TzCaps *tz)
+{
+    J("%d", tz != nullptr);
+    if (!tz)
+        return -1;
+    LOCK;
+    sim().prof.fillTz(tz);
+    return 0;
+}
+
+int DalPtzGetCaps(PtzCaps *ptz)
+{
+    J("%d", ptz != nullptr);
+    if (!ptz)
+        return -1;
+    LOCK;
+    sim().prof.fillPtz(ptz);
+    return 0;
+}
+
+// ========================================================================
+// Edition modules
+// ========================================================================
+int DoemPelvInit(int on) { J("%d", on); return 0; }
+int DoemSipeSetCb(DoemSipeCb cb, void *ctx)
+{
+    J("cb:%d", cb != nullptr);
+    if (!cb) return -1;
+    LOCK;
+    sim().cb.sipe = cb; sim().cb.sipeCtx = ctx;
+    return 0;
+}
+int DoemSipeStart(void) { J("%s", ""); return 0; }
+int DoemSipeIsValid(void) { J("%s", ""); return 1; }
+int DoemSipeMatchFingerPrint(const char *stored, const char *read)
+{
+    J("%s %s", textArg(stored).c_str(), textArg(read).c_str());
+    return stored && read && *stored && std::strcmp(stored, read) == 0;
+}
+
+} // extern "C"
