@@ -93,13 +93,5 @@ int CbFinger(void *ctx, int type, void *data)
 
 // ---- handlers whose events nothing handles yet ----
 
-int TDVRAPI::runIo(int type, int ch, int data) { return 0; }
-int TDVRAPI::runEncCfg(const struct tm *now, RecCfg *out) { return 0; }
-int TDVRAPI::runEncNotify(int type, int ch, int data, const char *msg) { return 0; }
-int TDVRAPI::runDecInfo(int type, DecInfoBlock *info) { return 0; }
 int TDVRAPI::runNet(int type, void *packet, NetReply *reply, int extra) { return 0; }
 void TDVRAPI::runBackup(int type, intptr_t info, const char *status) {}
-int TDVRAPI::runNese(int type, int *info, char *state) { return 0; }
-int TDVRAPI::runVin(int type, const VinEvent *ev) { return 0; }
-int TDVRAPI::runPos(int type, int ch, int value, char *text) { return 0; }
-int TDVRAPI::runFinger(int type, void *data) { return 0; }

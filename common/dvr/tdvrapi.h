@@ -225,6 +225,52 @@ private:
 public:
     // ---- end of device layer start-up and shut-down ----
 
+    // ---- recording configuration and record database ----
+    // (tdvrapi-enccfg.cpp, tdvrapi-recdb.cpp, tdvrapi-play.cpp)
+    // During playback: pause and step one frame (forward > 0, backward
+    // == 0, the direction of the last rate < 0).
+    void decStep(int forward);
+
+    // ---- end of recording configuration and record database ----
+
+
+    // ---- live layout, on-screen display, text-in overlay, keys ----
+    // (tdvrapi-layout.cpp, tdvrapi-osd.cpp, tdvrapi-textin.cpp,
+    //  tdvrapi-io.cpp, tdvrapi-spot.cpp)
+    // Spot output: the next camera(s) of the sequence; camera ch alone.
+    void runSpotSeq();
+    void popupSpot(int ch);
+
+    // ---- end of live layout, on-screen display, text-in overlay, keys ----
+
+
+    // ---- device events, playback information, services, listings, jobs ----
+    // (tdvrapi-events.cpp, tdvrapi-decinfo.cpp, tdvrapi-nese.cpp,
+    //  tdvrapi-lists.cpp, tdvrth.cpp, tdvrapi-test.cpp)
+
+    // ---- end of device events, playback information, services, ... ----
+
+
+    // ---- alarms, buzzer, users and the event-log writer ----
+    // (tdvrapi-alarm.cpp, tdvrapi-user.cpp, tdvrapi-log.cpp)
+    // Starts (on) or ends the alarm actions of an event; type is the
+    // device-message id (3338 sensor, 3339 motion, 3340 video loss, 3343 and
+    // 3344 S.M.A.R.T., 3350 text input).  Callable from the callback threads.
+    void fireAlarmout(int type, int ch, int on);
+    // The disk-failure alarm output on or off.
+    void fireHddAlarmout(int on);
+    // One tick of the relay and buzzer hold times.
+    void freeAlarmout();
+    // Relay bits and buzzer state into m_alarmBits and m_buzzerState.
+    void readAlarmState();
+
+    // ---- end of alarms, buzzer, users and the event-log writer ----
+
+
+    // ---- storage and S.M.A.R.T. (tdvrapi-storage.cpp) ----
+    void checkStorage();
+    void checkSmart();
+
 signals:
     void sg_dvrNotify(int type, int val1, int val2, int rs_type = 0,
                       QString str = QString(), QString strm = QString());

@@ -90,6 +90,14 @@ struct Device {
     int decDayId = -1;
     RecCfg recCfg{};
     std::vector<std::string> ptzNames;
+
+    // ---- recording and record database ----
+
+    // ---- video output ----
+
+    // ---- device event sources ----
+
+    // ---- alarms, users and logs ----
 };
 
 class Sim {

@@ -101,4 +101,12 @@ int DalSimNetPacket(int cmd, const void *payload, int len, std::vector<char> *re
 void DalSimDecTime(int year, int month, int day, double sec, double rate);
 void DalSimFinger(const char *text);
 
+// ---- recording and record database ----
+
+// ---- video output ----
+
+// ---- device event sources ----
+
+// ---- alarms, users and logs ----
+
 #endif // DALSIM_TEST_H

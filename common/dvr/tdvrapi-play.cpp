@@ -1,0 +1,4 @@
+// Playback control of the decoder.
+#include "tdvrapi.h"
+
+void TDVRAPI::decStep(int forward) {}

@@ -1,0 +1,5 @@
+// Disks and S.M.A.R.T.
+#include "tdvrapi.h"
+
+void TDVRAPI::checkStorage() {}
+void TDVRAPI::checkSmart() {}
