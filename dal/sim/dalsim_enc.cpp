@@ -68,6 +68,7 @@ int DalEncrSetAd(int seconds)
 int DalEncrMountSd(void)
 {
     J("%s", "");
+    postDiskCheck();
     sim().postEnc(CBT_ENC_SD_MOUNT, 0, 1, std::string(), false);
     return 0;
 }

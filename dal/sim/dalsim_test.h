@@ -106,6 +106,14 @@ void DalSimFinger(const char *text);
 // ---- video output ----
 
 // ---- device event sources ----
+// The simulated board's own events (a camera losing and regaining its
+// signal, POS lines on a POS camera, disk temperature checks, playback
+// time): on with the automatic tick, off with manual ticks until turned on
+// here.  Network-service results (DalNeseTest*, DalNeseSetDdns,
+// DalNeseSetNtp) always arrive a few ticks after the request.
+void DalSimEventSources(bool on);
+// Network-service results still on their way.
+int DalSimPendingNese();
 
 // ---- alarms, users and logs ----
 
