@@ -46,11 +46,9 @@ std::string fmt(const char *f, ...)
 std::string textArg(const char *s);
 
 // Event sources (dalsim_events.cpp): one pass per clock tick on the event
-// thread; a network-service result after `delay` ticks; the disk check
-// lines that precede a mount.
+// thread; a network-service result after `delay` ticks.
 void eventSourcesTick(bool manual);
 void postNeseLater(int type, int info0, const std::string &state, int delay);
-void postDiskCheck();
 
 struct Callbacks {
     DalIoCb io = nullptr;                 void *ioCtx = nullptr;

@@ -68,7 +68,6 @@ int DalEncrSetAd(int seconds)
 int DalEncrMountSd(void)
 {
     J("%s", "");
-    postDiskCheck();
     sim().postEnc(CBT_ENC_SD_MOUNT, 0, 1, std::string(), false);
     return 0;
 }

@@ -167,14 +167,6 @@ void postNeseLater(int type, int info0, const std::string &state, int delay)
     d.laterNese.push_back(Device::LaterNese{d.sourceTicks + (delay < 1 ? 1 : delay), type, info0, state});
 }
 
-void postDiskCheck()
-{
-    int disks;
-    { std::lock_guard<std::mutex> g(sim().m); disks = sim().prof.disks; }
-    for (int d = 0; d < disks && d < 16; ++d)
-        sim().postEnc(CBT_ENC_HDDCHECK_PROG, d, 100, fmt("HDD%d Check... OK", d + 1), true);
-}
-
 } // namespace dalsim
 
 void DalSimEventSources(bool on)

@@ -1,6 +1,6 @@
 // The simulated board's own events: a camera losing and regaining its
-// signal, POS lines on a POS camera, network-service results after a delay,
-// the disk check before a mount and the playback time.
+// signal, POS lines on a POS camera, network-service results after a delay
+// and the playback time.
 #include "dalsim_test.h"
 
 #include <QtTest>
@@ -77,7 +77,6 @@ private slots:
     void sourcesOffWithManualTicksByDefault();
     void posLinesOnPosCamera();
     void neseResultsAfterDelay();
-    void diskCheckBeforeMount();
     void playbackTime();
 
 private:
@@ -193,22 +192,6 @@ void TestDalEvents::neseResultsAfterDelay()
     QVERIFY(DalSimWaitIdle());
     QCOMPARE(int(r.of(NESE, CBT_NESE_DDNS_UPDATE).size()), 1);
     QCOMPARE(int(r.of(NESE, CBT_NESE_NTP_SET).size()), 1);
-}
-
-void TestDalEvents::diskCheckBeforeMount()
-{
-    Recorder r;
-    start(r);
-    QCOMPARE(DalEncrMountSd(), 0);
-    QVERIFY(DalSimWaitIdle());
-    std::vector<Ev> all;
-    {
-        std::lock_guard<std::mutex> g(r.m);
-        all = r.ev;
-    }
-    QVERIFY(all.size() >= 2);
-    QCOMPARE(all.back().type, int(CBT_ENC_SD_MOUNT));
-    QCOMPARE(all.front().type, int(CBT_ENC_HDDCHECK_PROG));
 }
 
 void TestDalEvents::playbackTime()
