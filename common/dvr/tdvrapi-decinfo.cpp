@@ -10,6 +10,7 @@
 #include "tstring.h"
 
 #include <QDebug>
+#include <QRect>
 
 #include <cstring>
 
@@ -253,11 +254,10 @@ void TDVRAPI::posOverlayPlayback(int ch, int value, const QByteArray &text)
     m_nPosDur[ch] = 2 * overlay;
     m_posStamp[ch] = second;
 
-    const int x = qMin(before.drawnX, area.drawnX);
-    const int y = qMin(before.drawnY, area.drawnY);
-    const int w = qMax(before.drawnX + before.drawnW, area.drawnX + area.drawnW) - x;
-    const int h = qMax(before.drawnY + before.drawnH, area.drawnY + area.drawnH) - y;
-    notifyEvent(SIG_OSD_POS_UPDATE, (x << 16) + y, (w << 16) + h);
+    // An empty rectangle adds nothing to the repaint.
+    const QRect r = QRect(before.drawnX, before.drawnY, before.drawnW, before.drawnH)
+                        .united(QRect(area.drawnX, area.drawnY, area.drawnW, area.drawnH));
+    notifyEvent(SIG_OSD_POS_UPDATE, (r.x() << 16) + r.y(), (r.width() << 16) + r.height());
 }
 
 void TDVRAPI::sl_infoLine(int cell, QString text)

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QRect>
 
 #include <cstring>
 
@@ -280,20 +281,6 @@ void TDVRAPI::sl_posOverlay(int ch, int kind, int value, QString text)
         posOverlayLive(ch, kind, value, bytes);
 }
 
-static int unionX(const TextInArea &a, const TextInArea &b, int *w)
-{
-    const int x0 = qMin(a.drawnX, b.drawnX);
-    *w = qMax(a.drawnX + a.drawnW, b.drawnX + b.drawnW) - x0;
-    return x0;
-}
-
-static int unionY(const TextInArea &a, const TextInArea &b, int *h)
-{
-    const int y0 = qMin(a.drawnY, b.drawnY);
-    *h = qMax(a.drawnY + a.drawnH, b.drawnY + b.drawnH) - y0;
-    return y0;
-}
-
 void TDVRAPI::posOverlayLive(int ch, int kind, int value, const QByteArray &text)
 {
     if (!m_sowOsdOn || m_osdLock != 0 || m_mode != 0)
@@ -312,10 +299,9 @@ void TDVRAPI::posOverlayLive(int ch, int kind, int value, const QByteArray &text
     drawTextIn(ch, text.constData(), &m_textIn);
     m_posText[ch] = QString::fromLatin1(text);
 
-    int w = 0, h = 0;
-    const int x = unionX(before, area, &w);
-    const int y = unionY(before, area, &h);
-    notifyEvent(SIG_OSD_POS_UPDATE, (x << 16) + y, (w << 16) + h);
+    const QRect r = QRect(before.drawnX, before.drawnY, before.drawnW, before.drawnH)
+                        .united(QRect(area.drawnX, area.drawnY, area.drawnW, area.drawnH));
+    notifyEvent(SIG_OSD_POS_UPDATE, (r.x() << 16) + r.y(), (r.width() << 16) + r.height());
 
     const PropPos *pos = workGroup<PropPos>(IDX_PROP_POS);
     m_nPosDur[ch] = g_config->getvaluefromindex(IDX_DATA_POS_OVERLAYTIME, pos->overlaytime);

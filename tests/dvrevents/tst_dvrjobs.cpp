@@ -84,6 +84,7 @@ private slots:
     void secondJobRefused();
     void firmwareAccepted();
     void firmwareCopyCutShortNeverArmed();
+    void firmwareRejected();
     void firmwareHostileName();
 
     void logPages_data();
@@ -313,6 +314,26 @@ void TestDvrJobs::firmwareCopyCutShortNeverArmed()
     QCOMPARE(g_api.m_fUpgrade, 0);
     QVERIFY(!QFile::exists(m_fx->box().path("/dvr/fwr")));
     QCOMPARE(DalSimJournalCount("DalCheckValidFwr"), 0);
+    QCOMPARE(DalSimJournalCount("DalEncrStart"), 1);
+    QCOMPARE(m_rx->of(SIG_JOB_END).size(), 0);
+    QCOMPARE(m_rx->of(SIG_STATE_END).size(), 1);
+}
+
+// The library rejects the image (the simulation: an empty file).
+void TestDvrJobs::firmwareRejected()
+{
+    writeAll(media("unit_3.0.fwr"), QByteArray());
+    QVERIFY(g_api.upgradeExtSd("unit_3.0.fwr"));
+    waitJobEnd();
+
+    QCOMPARE(m_rx->lastStatus(), TString::textById(Str_ChecksumMismatch));
+    QCOMPARE(g_api.m_fUpgrade, 0);
+    QVERIFY(!QFile::exists(m_fx->box().path("/dvr/fwr")));
+    QVERIFY(!QFile::exists(m_fx->box().path("/dvr/fwr_ver")));
+    LogRecord rec;
+    g_api.m_log->log_last(&rec);
+    QCOMPARE(int(rec.code), int(LOG_NET_UPGRADE));
+    QCOMPARE(DalSimJournalCount("DalEncrStop"), 1);
     QCOMPARE(DalSimJournalCount("DalEncrStart"), 1);
     QCOMPARE(m_rx->of(SIG_JOB_END).size(), 0);
     QCOMPARE(m_rx->of(SIG_STATE_END).size(), 1);
