@@ -177,7 +177,9 @@ void TDVRAPI::decChannel(int n, const DecInfoBlock *info)
     dst.fps = src.fps;
     const int after = noPicture(m_decInfo);
 
-    if (m_decRepaint && ((before ^ after) & (1 << n))) {
+    // Boards that repaint OSD positions also repaint a cell whose picture
+    // comes or goes.
+    if (m_osdPosNotify && ((before ^ after) & (1 << n))) {
         const int wnds = qBound(0, m_numvid, 32);
         for (int i = 0; i < wnds; ++i) {
             const VidWnd &w = m_vidWnd[i];

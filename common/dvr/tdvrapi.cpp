@@ -103,7 +103,6 @@ void TDVRAPI::initApi()
     memset(m_posStamp, 0, sizeof m_posStamp);
     m_thumbCh = 0;
     m_thumbDur = 0;
-    m_decRepaint = 0;
     memset(&m_logPage, 0, sizeof m_logPage);
     m_logPage.curPage = -1;
 

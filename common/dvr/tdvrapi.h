@@ -320,7 +320,6 @@ public:
     int m_thumbCh = 0;
     int m_thumbDur = 0;
     int m_posStamp[PROP_MAX_CH] = {};
-    int m_decRepaint = 0;        // repaint cells whose no-picture state changes
 
 signals:
     // Library thread -> GUI thread: a POS text for the overlay (kind 1 or 2

@@ -91,6 +91,7 @@ private slots:
     void decTimeOnlyOnWholeSeconds();
     void decChannelLine_data();
     void decChannelLine();
+    void decPictureChangeRepaintsItsWindow();
     void factoryTestRecording();
     void factoryTestDiskText();
 
@@ -486,6 +487,28 @@ void TestDvrEvents::decChannelLine()
     }
     QCOMPARE(g_api.m_decInfo.ch[ch].width, lines ? width : 0);
     g_api.setUserName("admin");
+}
+
+void TestDvrEvents::decPictureChangeRepaintsItsWindow()
+{
+    g_api.m_osdPosNotify = 1;
+    g_api.m_vidWnd[0] = VidWnd{1, 2, 0, 0, 640, 360};
+    g_api.m_vidWnd[1] = VidWnd{1, 1, 640, 0, 640, 360};
+    g_api.m_numvid = 2;
+    static DecInfoBlock info;
+    memset(&info, 0, sizeof info);
+    info.ch[1].width = 704;
+    info.ch[1].height = 480;
+    g_api.runDecInfo(1, &info);
+    QCOMPARE(m_rx->of(SIG_OSD_POS_UPDATE).size(), 1);
+    QCOMPARE(m_rx->of(SIG_OSD_POS_UPDATE).at(0).val1, (641 << 16) + 1);
+    QCOMPARE(m_rx->of(SIG_OSD_POS_UPDATE).at(0).val2, (638 << 16) + 358);
+
+    // The same picture again changes nothing on screen.
+    g_api.runDecInfo(1, &info);
+    QCOMPARE(m_rx->of(SIG_OSD_POS_UPDATE).size(), 1);
+    g_api.m_osdPosNotify = 0;
+    g_api.m_numvid = 0;
 }
 
 void TestDvrEvents::factoryTestRecording()
