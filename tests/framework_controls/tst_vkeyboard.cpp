@@ -432,15 +432,18 @@ void TestVKeyboard::passwordKeysNotLogged()
         click(QStringLiteral("s"));
         click(QStringLiteral("Shift"));
         click(QStringLiteral("K"));
-        keys({Qt::Key_3});
-        QCOMPARE(text(), QStringLiteral("sK#"));
+        keys({Qt::Key_3, Qt::Key_Right, Qt::Key_Enter});
+        QCOMPARE(text(), QStringLiteral("sK#L"));
         QVERIFY2(!log.all().contains(QStringLiteral("virtual key pos")), qPrintable(log.all()));
+        QVERIFY2(!log.all().contains(QStringLiteral("moveFocus")), qPrintable(log.all()));
     }
     m_kb->setEchoType(0);
     QCOMPARE(m_kb->lineEdit()->echoMode(), QLineEdit::Normal);
     DebugLog log;
     click(QStringLiteral("X"));
+    keys({Qt::Key_Left});
     QVERIFY(log.all().contains(QStringLiteral("virtual key pos")));
+    QVERIFY(log.all().contains(QStringLiteral("moveFocus")));
 }
 
 void TestVKeyboard::shots()

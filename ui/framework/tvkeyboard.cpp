@@ -259,7 +259,9 @@ void TVKeyboard::moveFocus(int dcol, int drow, int wrap)
     }
     m_row = row;
     m_col = col;
-    qDebug("TVKeyboard::moveFocus.. old(%d,%d) new(%d,%d)", oldCol, oldRow, m_col, m_row);
+    // The cursor's way over the keys would spell out a password.
+    if (m_echoType == 0)
+        qDebug("TVKeyboard::moveFocus.. old(%d,%d) new(%d,%d)", oldCol, oldRow, m_col, m_row);
     applyCursor(oldFrame);
 }
 
