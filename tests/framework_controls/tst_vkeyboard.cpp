@@ -21,6 +21,7 @@ private slots:
 
     void layout();
     void layoutOnOddColumn();
+    void layoutScaled();
     void cursor_data();
     void cursor();
     void shiftCycle_data();
@@ -148,6 +149,20 @@ void TestVKeyboard::layoutOnOddColumn()
     QCOMPARE(m_kb->key(3, 0).x, 25);
     // A new layout keeps its labels.
     QCOMPARE(m_kb->keyText(1, 1), QStringLiteral("q"));
+}
+
+// On a larger output every design value is scaled.
+void TestVKeyboard::layoutScaled()
+{
+    g_res->setScale(1.5f);
+    TVKeyboard kb(nullptr, ID_WND_VK, g_res->getSize(ID_WND_VK));
+    kb.build();
+    g_res->setScale(1.0f);
+    QCOMPARE(kb.size(), QSize(579, 357));
+    QCOMPARE(kb.lineEdit()->geometry(), QRect(19, 64, 540, 36));
+    const TVKeyboard::Key &k = kb.key(1, 2);
+    QCOMPARE(QRect(k.x, k.y, k.w, k.h), QRect(115, 156, 36, 39));
+    QCOMPARE(kb.button(1)->geometry(), QRect(289 + 18, 357 - 37 - 18, 127, 37));
 }
 
 void TestVKeyboard::cursor_data()
