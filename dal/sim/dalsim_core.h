@@ -81,7 +81,6 @@ struct Device {
     // network
     EthInfo eth{};
     char mac[32] = "";
-    std::string masterPwd = "000000";
     // misc state read back by queries
     std::string videoTypeCmd;
     int vgaType = 6;
@@ -98,6 +97,17 @@ struct Device {
     // ---- device event sources ----
 
     // ---- alarms, users and logs ----
+    int sensorState[16] = {};        // last state of each sensor input
+    int sensorKind[16] = {};         // third argument of DalIoSetSensor
+    std::vector<NetLogRecord> netLog;      // DalNetAddLog, oldest first
+    std::vector<std::string> emailLines;   // DalNeseAddEmailText, oldest first
+    // Empty: the library reports none.  DAL_SIM_MASTER_PWD sets it.
+    std::string masterPwd = [] {
+        const char *p = std::getenv("DAL_SIM_MASTER_PWD");
+        return std::string(p ? p : "");
+    }();
+    bool masterPwdFail = false;      // DalGetMasterPwd fails
+    std::string loggedIn;            // DalLogin
 };
 
 class Sim {
