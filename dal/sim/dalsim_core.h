@@ -108,6 +108,15 @@ struct Device {
     }();
     bool masterPwdFail = false;      // DalGetMasterPwd fails
     std::string loggedIn;            // DalLogin
+    // A sensor the scenario switches by itself: [alarm] sensor_cycle =
+    // SENSOR,EVERY,HOLD makes it active for HOLD seconds of every EVERY
+    // seconds of the simulated clock.  Read at the first tick after a reset.
+    bool cycleLoaded = false;
+    int cycleSensor = -1;
+    int cycleEvery = 0;
+    int cycleHold = 0;
+    // One clock tick of the scenario's sensor (event thread, no lock held).
+    static void alarmTick(int64_t t);
 };
 
 class Sim {
@@ -354,6 +363,7 @@ public:
         }
         if (io)
             io(ctx, CBT_IO_TIME, 0, (int)t);
+        Device::alarmTick(t);
         if (askCfg)
             askRecCfg();
     }

@@ -26,6 +26,9 @@
 //             cpu is given)  max_zoom=1..16  osd_alpha=0|1
 //   [ptz]     drivers=NAME,... (1..20, entry 0 stands for "no driver")
 //   [storage] usb=0|1 (a USB medium is present for backup)
+//   [alarm]   sensor_cycle=SENSOR,EVERY,HOLD (sensor 0..15 active for HOLD
+//             seconds of every EVERY seconds of the simulated clock; read
+//             from DAL_SIM_SCENARIO at the first tick after a reset)
 #ifndef DALSIM_TEST_H
 #define DALSIM_TEST_H
 

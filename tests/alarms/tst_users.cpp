@@ -157,6 +157,9 @@ void TestUsers::accountsToLibrary()
     QCOMPARE(args[0], QStringLiteral("slot:0 id:\"admin\" rights:27 local:00000009 net:0000000f sen:00000000 md:00000004 ti:00000000"));
     QCOMPARE(args[1], QStringLiteral("slot:1 id:\"\" rights:0 local:00000000 net:00000000 sen:00000000 md:00000000 ti:00000000"));
     QVERIFY(args[2].startsWith(QStringLiteral("slot:2 id:\"op\" rights:4 ")));
+    // Passwords stay out of everything the library records.
+    for (const DalSimCall &c : calls)
+        QVERIFY(c.args.find("secretpw") == std::string::npos);
 }
 
 void TestUsers::loginTellsLibrary()
