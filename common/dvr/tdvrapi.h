@@ -284,8 +284,7 @@ public:
     int m_alarmDur[PROP_MAX_ALARMOUT] = {};   // hold left after the events ended (s)
 
 private:
-    // Relays and buzzer slot of the device description: R relays, slot R
-    // the buzzer.
+    // The relay count R of the device description; slot R is the buzzer.
     static int relayCount();
     void switchSlot(int slot, int relays, int on);
     void holdSlot(int slot, int relays, int seconds);
