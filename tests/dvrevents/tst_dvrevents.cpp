@@ -298,6 +298,9 @@ void TestDvrEvents::fingerprintNeverLogged()
     QCOMPARE(m_rx->of(SIG_FINGER).at(0).str, QString::fromLatin1(secret));
     for (const QString &line : captured)
         QVERIFY2(!line.contains(QLatin1String("SECRET")), qPrintable(line));
+    for (const DalSimCall &c : DalSimJournal())
+        QVERIFY2(c.args.find("SECRET") == std::string::npos, c.args.c_str());
+    QVERIFY(DalSimJournalCount("DoemSipeMatchFingerPrint") >= 2);
     memset(users->users[3].fp, 0, sizeof users->users[3].fp);
 }
 
