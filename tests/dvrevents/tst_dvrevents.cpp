@@ -92,6 +92,7 @@ private slots:
     void decChannelLine_data();
     void decChannelLine();
     void decPictureChangeRepaintsItsWindow();
+    void thumbnailChannel();
     void factoryTestRecording();
     void factoryTestDiskText();
 
@@ -512,6 +513,31 @@ void TestDvrEvents::decPictureChangeRepaintsItsWindow()
     QCOMPARE(m_rx->of(SIG_OSD_POS_UPDATE).size(), 1);
     g_api.m_osdPosNotify = 0;
     g_api.m_numvid = 0;
+}
+
+void TestDvrEvents::thumbnailChannel()
+{
+    g_api.m_decInfo.time.year = 2026;
+    g_api.setThumbnail(2, 5);
+    QCOMPARE(g_api.m_thumbCh, 2);
+    QCOMPARE(g_api.m_thumbDur, 5);
+    QCOMPARE(g_api.m_decInfo.time.year, 2026);   // live view: playback state kept
+
+    // In thumbnail playback a new channel starts the information afresh.
+    g_api.m_mode = 1;
+    g_api.m_searchMode = 3;
+    g_api.setThumbnail(3, 0);
+    QCOMPARE(g_api.m_thumbCh, 3);
+    QCOMPARE(g_api.m_thumbDur, 5);
+    QCOMPARE(g_api.m_decInfo.time.year, 0);
+
+    g_api.m_decInfo.time.year = 2026;
+    g_api.setThumbnail(3, 5);                     // nothing new
+    g_api.setThumbnail(-1, 9);                    // no channel: ignored
+    QCOMPARE(g_api.m_decInfo.time.year, 2026);
+    QCOMPARE(g_api.m_thumbDur, 5);
+    g_api.m_mode = 0;
+    g_api.m_searchMode = 0;
 }
 
 void TestDvrEvents::factoryTestRecording()
