@@ -59,9 +59,8 @@ QString tempTemplate(const QString &path)
 
 bool isStaleTemp(const QString &fileName)
 {
-    const int at = fileName.indexOf(QLatin1String(kTempMarker));
     // The marker follows at least one character of the target's name.
-    return at > 0;
+    return fileName.indexOf(QLatin1String(kTempMarker), 1) > 0;
 }
 
 int removeStaleTemps(const QString &dir)
