@@ -94,6 +94,8 @@ private slots:
     void backupFileStaysInBackupFolder();
     void eventTextIsCut();
     void runningRecorderRecordsScheduledCamera();
+    void recordedCameras_data();
+    void recordedCameras();
     void sensorStartsEventRecording();
 
 private:
@@ -524,6 +526,45 @@ void TestRecDb::runningRecorderRecordsScheduledCamera()
     QCOMPARE(g_api.m_monthMap.day[10], 2);
     QCOMPARE(g_api.loadDay(10, -1, 0, 1), 1);
     QCOMPARE(dayBits(3), uint64_t(1) << 9);
+}
+
+void TestRecDb::recordedCameras_data()
+{
+    QTest::addColumn<bool>("panic");
+    QTest::addColumn<bool>("scheduleOn");
+    QTest::addColumn<int>("cell");          // every schedule cell
+    QTest::addColumn<int>("cameras");       // bit ch: camera ch recorded
+
+    // RECORD: cameras 0 and 2 continuous; group B: camera 1.
+    QTest::newRow("RECORD") << false << false << 0 << 0x5;
+    QTest::newRow("schedule group B") << false << true << 1 << 0x2;
+    QTest::newRow("schedule of no recording") << false << true << 4 << 0;
+    QTest::newRow("panic over no recording") << true << true << 4 << 0xf;
+}
+
+void TestRecDb::recordedCameras()
+{
+    QFETCH(bool, panic);
+    QFETCH(bool, scheduleOn);
+    QFETCH(int, cell);
+    QFETCH(int, cameras);
+    ApiFixture::work<PropDevices>(IDX_PROP_DEVICES)->videos = 4;
+    PropRecord *rec = ApiFixture::work<PropRecord>(IDX_PROP_RECORD);
+    PropGroup *g = ApiFixture::work<PropGroup>(IDX_PROP_GROUP);
+    for (int ch = 0; ch < PROP_MAX_CH; ++ch) {
+        rec->data[ch].recType = ch == 0 || ch == 2 ? 1 : 0;
+        g->data[1][ch].recType = ch == 1 ? 1 : 0;
+    }
+    PropSchedule *s = ApiFixture::work<PropSchedule>(IDX_PROP_SCHEDULE);
+    s->on = scheduleOn;
+    memset(s->data, cell, sizeof s->data);
+    g_api.m_fPanic = panic;
+
+    startRecorder(localTime(2026, 3, 10, 14, 0, 0));
+    DalSimTick(10);
+    g_api.m_fPanic = 0;
+    for (int ch = 0; ch < 16; ++ch)
+        QCOMPARE(DalSimRecDbHours(2026, 3, 10, 0, ch), (cameras >> ch) & 1 ? uint64_t(1) << 14 : uint64_t(0));
 }
 
 void TestRecDb::sensorStartsEventRecording()
