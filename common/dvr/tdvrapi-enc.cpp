@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
+// The remote client receives the table as stored.
+static_assert(sizeof(TDVRAPI::m_camSignal) == 1216, "camera signal table");
+
 void TDVRAPI::encStart()
 {
     setTimestamp();

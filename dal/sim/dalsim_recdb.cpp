@@ -499,7 +499,8 @@ int Db6fReadItem(Db6File *f, int dateIdx, int first, int count, unsigned char ar
         return 0;
     RecDb::sortItems(*d);
     f->texts.clear();
-    f->texts.reserve((size_t)count);
+    // The texts must not move while the items point at them.
+    f->texts.reserve(std::min((size_t)count, d->items.size()));
     int seen = 0;
     int n = 0;
     for (const RecItem &it : d->items) {
