@@ -1,6 +1,6 @@
-// Entry points of the on-screen display, the play-mode reset and the
-// device key table that the event handlers call.  Each is the least body
-// until its own code replaces this file.
+// Entry points of the on-screen display and the device key table that the
+// event handlers call.  Each is the least body until its own code replaces
+// this file.
 #include "tdvrapi.h"
 
 void TDVRAPI::drawInfoLine(int camera, const QString &text)
@@ -25,10 +25,6 @@ void TDVRAPI::drawTextIn(int camera, const char *text, TextInOverlay *overlay)
     Q_UNUSED(camera)
     Q_UNUSED(text)
     Q_UNUSED(overlay)
-}
-
-void TDVRAPI::resetPlayMode()
-{
 }
 
 int TDVRAPI::keyCodeToQtKey(int code)

@@ -220,7 +220,7 @@ void TDvrTh::upgradeExtSd()
 {
     qDebug("========== TDvrTh::upgradeExtSd ============");
     TDVRAPI *a = api();
-    DalEncrStop();
+    a->encStop();
     a->writeEventLog(LOG_SYSTEM_UPGRADE, nullptr, nullptr, 0);
     progress(text(Str_CopyFiles));
 
@@ -282,7 +282,7 @@ void TDvrTh::endFwrCheck()
     if (m_fwrValid == 1)
         api()->m_fUpgrade = 1;
     else
-        DalEncrStart();
+        api()->encStart();
 }
 
 // ---- starting a job and its end (GUI thread) ----

@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -63,6 +64,10 @@ struct Callbacks {
     DoemSipeCb sipe = nullptr;            void *sipeCtx = nullptr;
 };
 
+struct RecDb;
+// One second of recording into the record database (dalsim_enc.cpp).
+void recordTick(int64_t t);
+
 struct Device {
     bool inited = false;
     bool started = false;
@@ -96,6 +101,7 @@ struct Device {
     std::vector<std::string> ptzNames;
 
     // ---- recording and record database ----
+    std::shared_ptr<RecDb> recDb;    // the disks' database, made on first use
 
     // ---- video output ----
 
@@ -388,6 +394,7 @@ public:
         Device::alarmTick(t);
         if (askCfg)
             askRecCfg();
+        recordTick(t);
         eventSourcesTick(manual);
     }
 
