@@ -44,6 +44,11 @@ TFileWnd::TFileWnd(QWidget *parent, int id, QSize size)
     setWindowModality(Qt::ApplicationModal);
 }
 
+TFileWnd::~TFileWnd()
+{
+    delete m_icon;
+}
+
 void TFileWnd::setPath(const QString &path, const QString &filter)
 {
     m_stPath = path;

@@ -37,6 +37,7 @@ public:
     enum { Act_FileList = 2, Act_FilePage = 3 };
 
     TFileWnd(QWidget *parent, int id, QSize size);
+    ~TFileWnd() override;
 
     void setTitle(const QString &title) { m_title = title; }
     void setPath(const QString &path, const QString &filter);
