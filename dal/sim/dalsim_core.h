@@ -94,6 +94,8 @@ struct Device {
     // ---- recording and record database ----
 
     // ---- video output ----
+    int covert[32] = {};             // DalVoutSetCovert
+    unsigned vlossColor = 0x001010f0; // "vlossbgcolor", 0x00RRGGBB
 
     // ---- device event sources ----
 
