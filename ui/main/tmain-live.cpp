@@ -50,6 +50,8 @@ void TLiveView::setRunning(bool on)
 {
     m_running = on;
     m_planeStale = true;
+    if (on)
+        g_api.drawLiveClock();
     if (on && m_hasPlane)
         m_frameTimer->start();
     else
