@@ -38,7 +38,7 @@ public:
     static QRect clockRect(QSize screen);
 
     // Frames of the video plane per second on a desktop run.
-    static const int kFrameMs = 250;
+    static const int kFrameMs = 333;
 
 public slots:
     void sl_fromDvr(int type, int val1, int val2, int rs_type = 0,
