@@ -4,6 +4,7 @@
 // rendering, and a rendered frame of the live view over the video plane.
 #include "livefixture.h"
 #include "tmain-live.h"
+#include "tres.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -55,6 +56,7 @@ private slots:
     void textLines();
     void textOffWithOsd();
     void renderedFrame();
+    void statusIconsFromTheSkin();
 
 private:
     std::unique_ptr<LiveFixture> m_fx;
@@ -391,6 +393,45 @@ void TestOsd::renderedFrame()
     QCOMPARE(frame.pixel(100, 120) & 0xffffff, DalSimVlossColor());
     QCOMPARE(frame.pixel(740, 120) & 0xffffff, DalSimCameraColor(1));
     QCOMPARE(frame.pixel(740, 480) & 0xffffff, 0u);
+}
+
+// With the unit's skin the status marks are its icons, painted over the
+// camera's picture where the camera's state is on.
+void TestOsd::statusIconsFromTheSkin()
+{
+    TRes res(0);
+    g_res = &res;
+    QVERIFY(res.makeStyle(QStringLiteral(DVR_SKIN_IMAGE)));
+    g_api.initOsd();
+    CamOsd &c = g_api.m_camOsd[0];
+    c.conti = 1;
+    c.sensor = 1;
+    LiveFixture::show(9, 0);
+    QCOMPARE(c.contiMark->visible, 1);
+    QCOMPARE(c.sensorMark->visible, 1);
+    QCOMPARE(c.motionMark->visible, 0);
+
+    QWidget host;
+    TLiveView view(&host);
+    view.setRunning(true);
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    {
+        QPainter p(&frame);
+        view.paint(&p, frame.rect(), frame.size());
+    }
+    const QRgb picture = DalSimCameraColor(0);
+    auto marked = [&](const OsdItem *m) {
+        for (int y = m->y; y < m->y + m->height; ++y)
+            for (int x = m->x; x < m->x + m->width; ++x)
+                if ((frame.pixel(x, y) & 0xffffff) != picture)
+                    return true;
+        return false;
+    };
+    QVERIFY(marked(c.contiMark));
+    QVERIFY(marked(c.sensorMark));
+    QVERIFY(!marked(c.motionMark));
+    g_api.freeOsd();
+    g_res = nullptr;
 }
 
 QTEST_MAIN(TestOsd)
