@@ -208,6 +208,7 @@ void TDVRAPI::dvrinit()
     if (oem == 2 || oem == 4)
         m_fPanic = isBootPanic();
     checkRecordConfig();
+    encStart();
     clearWdt();     // recording
 
     PropAvcCaps avc;

@@ -230,10 +230,91 @@ public:
     // ---- end of device layer start-up and shut-down ----
 
     // ---- recording configuration and record database ----
-    // (tdvrapi-enccfg.cpp, tdvrapi-recdb.cpp, tdvrapi-play.cpp)
+    // (tdvrapi-enccfg.cpp, tdvrapi-enc.cpp, tdvrapi-recdb.cpp,
+    //  tdvrapi-play.cpp)
+
+    // Recording (tdvrapi-enc.cpp): the time-stamp setting, then the
+    // encoder started or stopped; the camera signal table.
+    void encStart();
+    void encStop();
+    void setTimestamp();
+    void checkCamera();
+
+    // Network streams of the cameras below `videos` of the edit copy.
+    static void buildEncnCfg(const PropAvcCaps *avc, EncnCfg *out, const PropNetControl *net,
+                             const PropCameraItem *cameras);
+    // x times the ratio of record resolution ridx; x when ridx is no
+    // record resolution.
+    static double applyResRatio(double x, int ridx, const PropAvcCaps *avc);
+    // Recording bandwidth of one set of record items (edit copies).
+    static double recBandwidth(const PropRecordItem items[PROP_MAX_CH]);
+    // kbit/s of the high (high != 0) or low network streams (edit copies).
+    static double netBwKbps(int high);
+    // Frame load of the streams of one encoder chip (all when chip < 0),
+    // from the working (copy != 0) or the edit copy.
+    static double netBandwidth(int chip, int copy);
+
+    // Record-database queries (tdvrapi-recdb.cpp).  The results stay valid
+    // until the next query.
+    int readyFordb(const struct SearchQuery *q);
+    void closeDb();
+    int monthIndex(int year, int month);
+    bool loadMonth();
+    bool moveMonth(int direction);
+    int loadDay(int day, int occurrence, int page, int chkday);
+    int selectDay();
+    int loadDayRei();
+    int loadDayevent();
+    int loadDaytimeSec(int hour, int minute);
+    int setMonth(int year, int month);
+    // Progress of the POS-text filter as a status message.
+    void filterProgress(const int counters[3]);
+
+    // Database and decoder (tdvrapi-play.cpp).  file: a backed-up
+    // database "/backup/<name>", null or "" for the unit's own disk.
+    int openDb(int mode, const char *file);
+    void resetPlayMode();
+    void decStop();
+    void decRate(double rate);
     // During playback: pause and step one frame (forward > 0, backward
     // == 0, the direction of the last rate < 0).
     void decStep(int forward);
+
+    // Camera signal table: per camera the input's resolution index, size
+    // and signal text ("No Video", "NTSC", "1080P30", ...).
+    struct CamSignal {
+        int vridx;
+        int width;
+        int height;
+        char text[64];
+    };
+    CamSignal m_camSignal[PROP_MAX_CH] = {};
+
+    // The open database and its position.
+    char m_dbPath[100] = {};           // unit path of the open database
+    int m_reiFilter = 0;
+    unsigned char m_typeFilter[9][32] = {};
+    unsigned char m_evtFilter[9][32] = {};
+    int m_pageSize = 1;
+    int m_evtType = 0;
+    int m_dbYear = 0;
+    int m_dbMonth = 0;
+    int m_dbDay = 0;
+    int m_monthCount = 0;
+    int m_monthIdx = -1;
+    int m_dateIdx = -1;                // also the requested occurrence before selectDay
+    int m_itemCount = 0;
+    int m_pages = 0;
+    int m_page = 0;
+    int m_curDayId = -1;
+    MonthMap m_monthMap{};
+    ReiMaps m_reiMaps{};
+    DayEventPage m_dayEvents{};
+
+    // Playback information that the decoder's reports fill.
+    DecInfoBlock m_decInfo{};
+    int m_thumbCh = 0;
+    int m_thumbDur = 0;
 
     // ---- end of recording configuration and record database ----
 

@@ -105,6 +105,47 @@ void DalSimDecTime(int year, int month, int day, double sec, double rate);
 void DalSimFinger(const char *text);
 
 // ---- recording and record database ----
+// The unit's record database: what the running encoder records (each clock
+// tick while DalEncrStart is in force, from the last configuration answer;
+// the injected sensor, motion, video-loss and POS events with their event
+// recordings), and what a test adds.  Plane 0 holds continuous, plane 1
+// event recording.
+
+// A generated history: deterministic for a seed.  Cameras record
+// continuously in one to three segments a day with frame-rate and
+// resolution steps (every fourth camera records on events only); sensor,
+// motion, video-loss and POS events (texts of a till receipt) come with
+// durations and event recordings.
+struct DalSimHistory {
+    int year = 2025, month = 11, day = 15;   // the first day
+    int days = 90;
+    int cameras = 16;                        // 1..32
+    unsigned seed = 1;
+    int eventsPerDay = 200;
+    int repeatDay = -1;   // this day (0-based) occurs twice: the clock went
+                          // back an hour at noon
+};
+
+// A new, empty database (open handles keep the one they opened).
+void DalSimRecDbClear();
+// Adds a generated history; the number of dates the database then holds.
+int DalSimRecDbGenerate(const DalSimHistory &h);
+// A new occurrence of a date; its 0-based occurrence number.
+int DalSimRecDbAddDate(int year, int month, int day);
+// Recording of camera ch in a plane over [from, to) seconds of the day of
+// occurrence occ of a date (made when it is the next occurrence), with its
+// recording item; false when out of range.
+bool DalSimRecDbAddRecording(int year, int month, int day, int occ, int ch, int plane, int from,
+                             int to, int fidx = 9, int ridx = 0);
+// One event item (type as DayEventItem.type) at second sec of the day.
+bool DalSimRecDbAddEvent(int year, int month, int day, int occ, int type, int sec, int duration,
+                         const char *text = nullptr);
+// Dates the database holds.
+int DalSimRecDbDates();
+// Hours with recording of camera ch (bit h; both planes), 0 when none.
+uint64_t DalSimRecDbHours(int year, int month, int day, int occ, int ch);
+// The last recording configuration the application answered.
+RecCfg DalSimLastRecCfg();
 
 // ---- video output ----
 // The video plane, a desktop stand-in for the picture the board composes
