@@ -29,14 +29,6 @@ int noPicture(const DecInfoBlock &info)
     return mask;
 }
 
-// Cells of a layout as the library counts them, at least 1.
-int layoutCells(int layout)
-{
-    const int n = DalVoutNumCell(layout);
-    qDebug("numLayoutCam.. lay:%d num:%d", layout, n);
-    return n < 1 ? 1 : n;
-}
-
 char qualityLetter(int q)
 {
     switch (q) {
@@ -142,7 +134,7 @@ void TDVRAPI::decTime(const DecInfoBlock *info)
     }
 
     if (m_searchMode == 4) {
-        const int n = qMin(layoutCells(m_layout), kDecChannels);
+        const int n = qMin(numLayoutCam(m_layout), kDecChannels);
         for (int i = 0; i < n; ++i) {
             if (updateCell(i)) {
                 qDebug("OSD.. k:%d pos:%d", i, int(info->ch[i].sec));
