@@ -196,8 +196,10 @@ void TRes::cutPixmaps(SkinCuts *cuts)
 {
     for (int id = PIX_FIRST; id <= PIX_LAST; ++id) {
         const bool scaled = isScaledBackground(id);
-        if (!scaled && m_pix[id])
+        if ((!scaled && m_pix[id]) || m_unmade[id]) {
+            m_unmade[id] = false;
             continue;
+        }
         QImage part;
         if (cuts)
             part = std::move(cuts->parts[size_t(id - PIX_FIRST)]);
@@ -278,9 +280,13 @@ void TRes::addIconPixmaps(QIcon *icon, QPixmap *strip, int frames, int state)
 
 void TRes::freePixmap(int id)
 {
-    finishLater();
     if (!isPixId(id))
         return;
+    // Before a put-off makeStyle the pixmap is simply not made.
+    if (!m_later.isEmpty()) {
+        m_unmade[id] = true;
+        return;
+    }
     delete m_pix[id];
     m_pix[id] = nullptr;
 }

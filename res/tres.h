@@ -117,6 +117,7 @@ private:
     TStyle *m_style = nullptr;
     QPixmap *m_pix[PIX_COUNT] = {};
     mutable QString m_later;    // path of a makeStyle still to run
+    bool m_unmade[PIX_COUNT] = {};  // freed before that makeStyle ran
     QColor m_colors[CLR_COUNT];
     float m_scale = 1.0f;
     QString m_path;

@@ -2,8 +2,11 @@
 // painted frame of its main window, and the process's peak memory (VmHWM),
 // beside a minimal Qt program that paints one full-screen frame.  Both run
 // in turn on the offscreen platform, the recorder in a fresh sandbox root
-// on the simulated device library; the medians of several runs are printed
-// with their ratio.
+// on the simulated device library.  Each round runs both programs one after
+// the other (recorder, yardstick, recorder, yardstick ...); the medians and
+// the median of the per-round ratios with their spread are printed.
+#include "pairstats.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,7 +23,7 @@
 
 namespace {
 
-const int RUNS = 5;
+const int RUNS = 9;
 const int SETTLE_MS = 1500;   // after the first paint: the device layer starts
 
 struct Sample {
@@ -108,18 +111,12 @@ Sample measure(const QString &program, const QString &root)
     return s;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1.0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::vector<double> dvrMs, dvrKb, minMs, minKb;
+    PairStats paint, memory;
     for (int i = 0; i < RUNS; ++i) {
         QTemporaryDir root;
         if (!root.isValid() || !prepareRoot(root.path())) {
@@ -133,17 +130,10 @@ int main(int argc, char **argv)
                          d.paintMs, m.paintMs);
             return 1;
         }
-        dvrMs.push_back(d.paintMs);
-        dvrKb.push_back(d.hwmKb);
-        minMs.push_back(m.paintMs);
-        minKb.push_back(m.hwmKb);
+        paint.add(d.paintMs, m.paintMs);
+        memory.add(double(d.hwmKb), double(m.hwmKb));
     }
-    const double dMs = median(dvrMs), dKb = median(dvrKb);
-    const double mMs = median(minMs), mKb = median(minKb);
-    std::printf("start-up to the first painted frame, median of %d runs (offscreen)\n", RUNS);
-    std::printf("%-22s %14s %12s\n", "", "first paint ms", "VmHWM kB");
-    std::printf("%-22s %14.1f %12.0f\n", "recorder (dvr)", dMs, dKb);
-    std::printf("%-22s %14.1f %12.0f\n", "minimal Qt program", mMs, mKb);
-    std::printf("%-22s %14.2f %12.2f\n", "ratio", dMs / mMs, dKb / mKb);
+    paint.print("start-up to the first painted frame (offscreen)", "ms");
+    memory.print("peak memory VmHWM", "kB");
     return 0;
 }
