@@ -13,6 +13,7 @@
 #include "dvrmessage.h"
 #include "propgroups.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -263,7 +264,44 @@ public:
     void freeAlarmout();
     // Relay bits and buzzer state into m_alarmBits and m_buzzerState.
     void readAlarmState();
+    // Push of the ALARM group: sensor kinds, every output off, the events
+    // still active fired again under the new settings.
+    void alarmSetdevice();
+    // Every relay off now; the buzzer off now (both end their hold times).
+    void alarmOff();
+    void buzzerOff();
+    // Manual switches; the hold times stay as they are.  Both return 0.
+    int runBuzzeron(int on);
+    int runAlarm(int relay, int on);
 
+    // 1 when text equals the master password the device library reports;
+    // an empty or unreadable master password matches nothing.
+    int checkMasterPwd(const char *text);
+    // The account list of the unit's web server; always 0.
+    int writeWebAccount();
+
+    int m_ptzBusy = 0;                 // PTZ steered by hand: no alarm presets
+    int m_alarmDur[PROP_MAX_ALARMOUT] = {};   // hold left after the events ended (s)
+
+private:
+    // The relay count R of the device description; slot R is the buzzer.
+    static int relayCount();
+    void switchSlot(int slot, int relays, int on);
+    void holdSlot(int slot, int relays, int seconds);
+    void releaseSlot(int slot, int relays, quint64 eventBit, int seconds);
+    void firePresets(int type, int ch, int on);
+
+    // Guards the countdowns and held events below: the callback threads fire
+    // events while the clock tick counts down.
+    QMutex m_alarmMutex;
+    // Per output slot, the events (bit kind * 16 + ch; kinds sensor, motion,
+    // video loss, text input) that are active and hold it on.
+    quint64 m_alarmHeld[PROP_MAX_ALARMOUT] = {};
+    quint32 m_alarmDiskHeld = 0;       // slots held by the disk-failure alarm
+    // Serialises an entry and its read-back for the network log.
+    QMutex m_logMutex;
+
+public:
     // ---- end of alarms, buzzer, users and the event-log writer ----
 
 

@@ -81,7 +81,6 @@ struct Device {
     // network
     EthInfo eth{};
     char mac[32] = "";
-    std::string masterPwd = "000000";
     // misc state read back by queries
     std::string videoTypeCmd;
     int vgaType = 6;
@@ -98,6 +97,26 @@ struct Device {
     // ---- device event sources ----
 
     // ---- alarms, users and logs ----
+    int sensorState[16] = {};        // last state of each sensor input
+    int sensorKind[16] = {};         // third argument of DalIoSetSensor
+    std::vector<NetLogRecord> netLog;      // DalNetAddLog, oldest first
+    std::vector<std::string> emailLines;   // DalNeseAddEmailText, oldest first
+    // Empty: the library reports none.  DAL_SIM_MASTER_PWD sets it.
+    std::string masterPwd = [] {
+        const char *p = std::getenv("DAL_SIM_MASTER_PWD");
+        return std::string(p ? p : "");
+    }();
+    bool masterPwdFail = false;      // DalGetMasterPwd fails
+    std::string loggedIn;            // DalLogin
+    // A sensor the scenario switches by itself: [alarm] sensor_cycle =
+    // SENSOR,EVERY,HOLD makes it active for HOLD seconds of every EVERY
+    // seconds of the simulated clock.  Read at the first tick after a reset.
+    bool cycleLoaded = false;
+    int cycleSensor = -1;
+    int cycleEvery = 0;
+    int cycleHold = 0;
+    // One clock tick of the scenario's sensor (event thread, no lock held).
+    static void alarmTick(int64_t t);
 };
 
 class Sim {
@@ -344,6 +363,7 @@ public:
         }
         if (io)
             io(ctx, CBT_IO_TIME, 0, (int)t);
+        Device::alarmTick(t);
         if (askCfg)
             askRecCfg();
     }

@@ -26,6 +26,9 @@
 //             cpu is given)  max_zoom=1..16  osd_alpha=0|1
 //   [ptz]     drivers=NAME,... (1..20, entry 0 stands for "no driver")
 //   [storage] usb=0|1 (a USB medium is present for backup)
+//   [alarm]   sensor_cycle=SENSOR,EVERY,HOLD (sensor 0..15 active for HOLD
+//             seconds of every EVERY seconds of the simulated clock; read
+//             from DAL_SIM_SCENARIO at the first tick after a reset)
 #ifndef DALSIM_TEST_H
 #define DALSIM_TEST_H
 
@@ -108,5 +111,23 @@ void DalSimFinger(const char *text);
 // ---- device event sources ----
 
 // ---- alarms, users and logs ----
+// Sensor input `sensor` goes to `state` (1 active) and the change is
+// delivered as CBT_IO_SENSOR, as DalSimSensor does; the state is kept.
+void DalSimSetSensor(int sensor, int state);
+int DalSimSensorState(int sensor);
+// The third argument of the last DalIoSetSensor of that sensor (the
+// application passes 1 for a normally open input, 0 for normally closed).
+int DalSimSensorKind(int sensor);
+// The records and e-mail lines the application handed over, oldest first
+// (at most the last 1000 of each), and clearing them.
+std::vector<NetLogRecord> DalSimNetLog();
+std::vector<std::string> DalSimEmailLines();
+void DalSimClearLogs();
+// The master password that DalGetMasterPwd reports ("" = none, the
+// default; DAL_SIM_MASTER_PWD sets it at reset).  Forced failure of the
+// call with fail set.
+void DalSimSetMasterPwd(const char *pw, bool fail = false);
+// The name of the last DalLogin.
+std::string DalSimLoggedIn();
 
 #endif // DALSIM_TEST_H

@@ -1,3 +1,442 @@
 #include "tvkeynumboard.h"
 
+#include <QCoreApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "tbutton.h"
+#include "tedit.h"
+#include "tfocuslink.h"
+#include "tmsgwnd.h"
+#include "tres.h"
+#include "tstring.h"
+#include "tstyle.h"
+
 TVKeyNumboard *g_vkeynumboard = nullptr;
+
+const int TVKeyNumboard::kRowSizes[6] = {1, 3, 3, 3, 3, 2};
+
+namespace {
+
+const char kLabels[4][3][4] = {
+    {"1", "2", "3"},
+    {"4", "5", "6"},
+    {"7", "8", "9"},
+    {".", "0", "<-"},
+};
+
+} // namespace
+
+TVKeyNumboard::TVKeyNumboard(QWidget *parent, int id, QSize size) : TDefWnd(parent, id, size)
+{
+    setWindowModality(Qt::ApplicationModal);
+    m_clickTimer = new QTimer(this);
+    m_clickTimer->setSingleShot(true);
+    m_clickTimer->setInterval(100);
+    connect(m_clickTimer, SIGNAL(timeout()), this, SLOT(sl_timeoutClick()));
+}
+
+TVKeyNumboard::~TVKeyNumboard()
+{
+    delete m_icon;
+}
+
+void TVKeyNumboard::build()
+{
+    m_edit = new TEdit(this, 0, 1);
+    m_edit->setType(0);
+    m_icon = g_res->makeIcon(g_res->pixmap(PIX_BUTTON), 4, 0);
+    for (int i = 0; i < 2; ++i)
+        m_btn[i] = new TButton(this, m_icon, QString(), i, g_res->color(CLR_BUTTON_TEXT), 4);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            Key &k = m_keys[r][c];
+            qstrncpy(k.label, kLabels[r][c], sizeof k.label);
+            k.code = k.label[0] == '<' ? int(Qt::Key_Backspace) : int(k.label[0]);
+        }
+    layoutAll();
+    evtLanguage();
+}
+
+void TVKeyNumboard::setTitle(const QString &title)
+{
+    m_title = title;
+    update();
+}
+
+void TVKeyNumboard::setText(const QString &text)
+{
+    if (m_edit)
+        m_edit->setText(text);
+}
+
+void TVKeyNumboard::setIpMode(int on)
+{
+    m_ipMode = on;
+}
+
+void TVKeyNumboard::layoutAll()
+{
+    auto s = [](int n) { return g_res->scaled(n); };
+    const int a = mapToGlobal(QPoint(0, 0)).x() & 1;
+    static const int xs[3] = {13, 81, 147};
+    static const int ws[3] = {58, 56, 58};
+    static const int ys[4] = {78, 109, 140, 171};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            Key &k = m_keys[r][c];
+            k.x = s(xs[c]) + a;
+            k.y = s(ys[r]);
+            k.w = s(ws[c]);
+            k.h = s(25);
+        }
+    if (m_edit)
+        m_edit->setGeometry(s(13), s(43), s(192), s(24));
+    if (m_btn[0]) {
+        const QSize bs = g_res->getSize(PIX_BUTTON);
+        const int half = width() / 2;
+        const int y = height() - bs.height() - s(12);
+        m_btn[0]->setGeometry((half - bs.width()) / 2, y, bs.width(), bs.height());
+        m_btn[1]->setGeometry(half + (half - bs.width()) / 2, y, bs.width(), bs.height());
+    }
+}
+
+// ---- key cursor ----
+
+bool TVKeyNumboard::validCursor() const
+{
+    return m_row >= 0 && m_row <= 5 && m_col >= 0 && m_col < kRowSizes[m_row];
+}
+
+QWidget *TVKeyNumboard::cursorWidget() const
+{
+    if (m_row == 5)
+        return m_btn[m_col == 0 ? 0 : 1];
+    return m_edit;
+}
+
+// A vertical move keeps the column where the new row has it.
+void TVKeyNumboard::moveFocus(int dcol, int drow, int wrap)
+{
+    if (!validCursor())
+        return;
+    const int oldCol = m_col, oldRow = m_row;
+    const QRect oldFrame = m_frame;
+    int col = m_col + dcol;
+    int row = m_row + drow;
+    if (row < 0 || row > 5) {
+        row = row < 0 ? 5 : 0;
+        col = 0;
+    }
+    if (col < 0) {
+        if (wrap)
+            row = row == 0 ? 5 : row - 1;
+        col = kRowSizes[row] - 1;
+    } else if (col >= kRowSizes[row]) {
+        if (wrap) {
+            row = row == 5 ? 0 : row + 1;
+            col = 0;
+        } else {
+            col = (dcol || row == 5) ? 0 : kRowSizes[row] - 1;
+        }
+    }
+    m_row = row;
+    m_col = col;
+    qDebug("TVKeyNumboard::moveFocus.. old(%d,%d) new(%d,%d)", oldCol, oldRow, m_col, m_row);
+    applyCursor(oldFrame);
+}
+
+void TVKeyNumboard::applyCursor(const QRect &oldFrame)
+{
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+    if (m_row >= 1 && m_row <= 4) {
+        TStyle::setKbdActive(1);
+        const Key &k = m_keys[m_row - 1][m_col];
+        m_frame = QRect(k.x, k.y, k.w, k.h);
+    } else {
+        if (m_row == 0)
+            TStyle::setKbdActive(0);
+        m_frame = QRect();
+    }
+    m_pressWidget = cursorWidget();
+    if (m_pressWidget)
+        m_pressWidget->setFocus(Qt::OtherFocusReason);
+    if (m_edit)
+        m_edit->update();
+    if (!oldFrame.isEmpty())
+        update(oldFrame.adjusted(-3, -3, 3, 3));
+    if (!m_frame.isEmpty())
+        update(m_frame.adjusted(-3, -3, 3, 3));
+}
+
+// ---- typing ----
+
+void TVKeyNumboard::press(Key *k)
+{
+    m_pressed = k;
+    emit sg_keynotify(1, k->code);
+}
+
+void TVKeyNumboard::sl_keynotify(int state, int)
+{
+    if (state == 0) {
+        m_pressed = nullptr;
+        return;
+    }
+    if (m_skipClick == 1) {
+        qDebug("TVKeyNumboard::sl_keynotify m_skipClick is 1");
+        return;
+    }
+    if (!m_pressed || !m_edit)
+        return;
+    const QString label = QString::fromLatin1(m_pressed->label);
+    if (label == QLatin1String("<-")) {
+        m_edit->backspace();
+        return;
+    }
+    if (m_ipMode) {
+        m_edit->insert(label);
+        const QStringList parts = m_edit->text().split(QLatin1Char('.'));
+        if (parts.size() <= 3 && parts.last().length() == 3)
+            m_edit->insert(QStringLiteral("."));
+    } else if (label != QLatin1String(".")) {
+        m_edit->insert(label);
+    }
+}
+
+void TVKeyNumboard::sl_timeoutClick()
+{
+    m_skipClick = 0;
+}
+
+// ---- OK and Cancel ----
+
+bool TVKeyNumboard::entryValid() const
+{
+    const QString text = m_edit ? m_edit->text() : QString();
+    bool ok = false;
+    if (!m_ipMode) {
+        text.toInt(&ok, 10);
+        return ok;
+    }
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    for (const QString &p : parts) {
+        const int v = p.toInt(&ok, 10);
+        if (!ok || v < 0 || v > 255)
+            return false;
+    }
+    return true;
+}
+
+void TVKeyNumboard::warnInvalid()
+{
+    if (!g_msgWnd)
+        return;
+    g_msgWnd->setType(MsgType_Ok);
+    g_msgWnd->setTitle(TString::textById(Str_Warning));
+    g_msgWnd->setText(TString::textById(Str_InvalidData) + QStringLiteral("!!"));
+    g_msgWnd->moveCenter(this);
+    g_msgWnd->show();
+}
+
+void TVKeyNumboard::sl_btnclicked(int id, int)
+{
+    const QString text = m_edit ? m_edit->text() : QString();
+    if (id == 0) {
+        if (!entryValid()) {
+            warnInvalid();
+            return;
+        }
+        hideWnd();
+        emit sg_reply(0, text);
+    } else if (id == 1) {
+        hideWnd();
+        emit sg_reply(1, text);
+    }
+}
+
+void TVKeyNumboard::connectTo()
+{
+    for (TButton *b : m_btn)
+        if (b)
+            connect(b, SIGNAL(sg_clicked(int,int)), this, SLOT(sl_btnclicked(int,int)));
+    connect(this, SIGNAL(sg_keynotify(int,int)), this, SLOT(sl_keynotify(int,int)));
+}
+
+void TVKeyNumboard::disconnectFrom()
+{
+    for (TButton *b : m_btn)
+        if (b)
+            disconnect(b, SIGNAL(sg_clicked(int,int)), this, SLOT(sl_btnclicked(int,int)));
+    disconnect(this, SIGNAL(sg_keynotify(int,int)), this, SLOT(sl_keynotify(int,int)));
+}
+
+// ---- window hooks ----
+
+void TVKeyNumboard::evtShow()
+{
+    m_row = 5;
+    m_col = 0;
+    m_frame = QRect();
+    m_pressWidget = m_btn[0];
+    if (m_btn[0])
+        m_btn[0]->setFocus(Qt::OtherFocusReason);
+    if (m_edit)
+        m_edit->moveCursorEnd();
+}
+
+void TVKeyNumboard::evtHide()
+{
+    TStyle::setKbdActive(0);
+}
+
+void TVKeyNumboard::evtResize()
+{
+    layoutAll();
+}
+
+void TVKeyNumboard::evtLanguage()
+{
+    if (m_btn[0])
+        m_btn[0]->setFitText(TString::textById(Str_Ok));
+    if (m_btn[1])
+        m_btn[1]->setFitText(TString::textById(Str_Cancel));
+}
+
+void TVKeyNumboard::evtKeydown(int key)
+{
+    if (!validCursor()) {
+        const QRect old = m_frame;
+        m_row = 5;
+        m_col = 0;
+        applyCursor(old);
+        return;
+    }
+    if (key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY) {
+        moveFocus(key == JOG_LEFT_KEY ? -1 : 1, 0, 1);
+        return;
+    }
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_F30) {
+        const int d = key == Qt::Key_F30 ? 0 : key - Qt::Key_0;
+        Key *k = d == 0 ? &m_keys[3][1] : &m_keys[(d - 1) / 3][(d - 1) % 3];
+        press(k);
+        emit sg_keynotify(0, k->code);
+        if (m_edit) {
+            m_edit->end(false);
+            m_edit->moveCursorEnd(); // also when it gets the focus back later
+        }
+        if (QWidget *w = cursorWidget())
+            w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Escape:
+        sl_btnclicked(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_row == 0 || m_row == 5)
+            enterPress(cursorWidget());
+        else
+            press(&m_keys[m_row - 1][m_col]);
+        break;
+    case Qt::Key_Left:
+        moveFocus(-1, 0, 0);
+        break;
+    case Qt::Key_Right:
+        moveFocus(1, 0, 0);
+        break;
+    case Qt::Key_Up:
+        moveFocus(0, -1, 0);
+        break;
+    case Qt::Key_Down:
+        moveFocus(0, 1, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void TVKeyNumboard::evtKeyup(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (m_row == 0 || m_row == 5)
+        enterRelease();
+    else if (m_pressed)
+        emit sg_keynotify(0, m_pressed->code);
+}
+
+// ---- pointer ----
+
+void TVKeyNumboard::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            Key &k = m_keys[r][c];
+            const QRect rect(k.x, k.y, k.w, k.h);
+            if (!rect.contains(e->pos()))
+                continue;
+            const QRect old = m_frame;
+            m_row = r + 1;
+            m_col = c;
+            applyCursor(old);
+            update(rect);
+            press(&k);
+            QCoreApplication::processEvents();
+            m_skipClick = 1;
+            m_clickTimer->start();
+            return;
+        }
+}
+
+void TVKeyNumboard::mouseReleaseEvent(QMouseEvent *)
+{
+    if (!m_pressed)
+        return;
+    const QRect area(m_pressed->x, m_pressed->y, m_pressed->w, m_pressed->h);
+    emit sg_keynotify(0, m_pressed->code);
+    m_pressed = nullptr;
+    update(area.adjusted(-3, -3, 3, 3));
+}
+
+// ---- painting ----
+
+void TVKeyNumboard::evtPaint()
+{
+    QPainter p(this);
+    m_pixBack = g_res->pixmap(PIX_NUMPAD_BG);
+    if (m_pixBack && !m_pixBack->isNull()) {
+        const QSize bg = g_res->getSize(PIX_NUMPAD_BG);
+        if (m_pixBack->size() != bg)
+            p.drawPixmap(0, 0, m_pixBack->scaled(bg, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        else
+            p.drawPixmap(0, 0, *m_pixBack);
+    }
+    const int s8 = g_res->scaled(8), s32 = g_res->scaled(32);
+    p.setPen(g_res->color(CLR_NUMPAD_TITLE));
+    p.drawText(QRect(QPoint(s8, 0), QPoint(width() - 1, s32 - 1)), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+
+    p.setPen(g_res->color(CLR_NUMPAD_TEXT));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const Key &k = m_keys[r][c];
+            QRect box(k.x, k.y, k.w, k.h);
+            if (m_pressed && qstrcmp(m_pressed->label, k.label) == 0)
+                box.translate(1, 1);
+            p.drawText(box, Qt::AlignCenter, QString::fromLatin1(k.label));
+        }
+    if (!m_frame.isEmpty()) {
+        p.setPen(QPen(g_res->color(CLR_CTRL_FOCUS), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(m_frame).adjusted(2, 2, -2, -2));
+    }
+}

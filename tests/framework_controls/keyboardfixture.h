@@ -1,0 +1,74 @@
+#ifndef TESTS_KEYBOARDFIXTURE_H
+#define TESTS_KEYBOARDFIXTURE_H
+
+// The pop-up keyboards' surroundings: the skin, the text catalogue and a
+// configuration model whose OSD group (edit copy) names the display
+// language, and a recorder of debug output.
+
+#include "controlsfixture.h"
+#include "propgroups.h"
+#include "tconfig.h"
+#include "tstring.h"
+
+#include <cstring>
+
+class KeyboardFixture
+{
+public:
+    KeyboardFixture()
+    {
+        PropDevices dev;
+        memset(&dev, 0, sizeof dev);
+        qstrncpy(dev.model, "DVR-TEST", sizeof dev.model);
+        dev.videos = 4;
+        dev.sensors = 1;
+        dev.alarmouts = 4;
+        dev.users = 16;
+        m_config.reset(new TConfig(QStringLiteral("/dvr/DVR-TEST.conf"), &dev, nullptr));
+        g_config = m_config.get();
+        m_string.reset(new TString);
+        g_string = m_string.get();
+    }
+    ~KeyboardFixture()
+    {
+        g_string = nullptr;
+        g_config = nullptr;
+    }
+    void setLanguage(const char *name)
+    {
+        auto *osd = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 0));
+        qstrncpy(osd->lang, name, sizeof osd->lang);
+    }
+
+private:
+    SkinFixture m_skin;
+    std::unique_ptr<TConfig> m_config;
+    std::unique_ptr<TString> m_string;
+};
+
+// Collects the debug lines written while it lives.
+class DebugLog
+{
+public:
+    DebugLog() { s_lines.clear(); m_old = qInstallMessageHandler(&DebugLog::handler); }
+    ~DebugLog() { qInstallMessageHandler(m_old); }
+    QString all() const { return s_lines.join(QLatin1Char('\n')); }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg) { s_lines << msg; }
+    static inline QStringList s_lines;
+    QtMessageHandler m_old;
+};
+
+// A key as the front panel gives it: press, posted events, release.
+inline void panelKey(QWidget *w, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QCoreApplication::processEvents();
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    QCoreApplication::processEvents();
+}
+
+#endif
