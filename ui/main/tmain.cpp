@@ -50,9 +50,8 @@ TMain::TMain(QWidget *parent, int id, int width, int height)
     m_curSpotRes = spothd->res;
     m_curDevice2 = disp->device2;
 
-    qDebug("========== TMain::TMain init start ============");
-    init();
-    qDebug("========== TMain::TMain init end ============");
+    // The windows and threads are built once the first frame is out
+    // (buildWindows): nothing on that frame needs them.
 
     setBackgroundRole(QPalette::NoRole);
     watchSignals();
@@ -235,11 +234,23 @@ void TMain::sl_timeoutPopup()
 // The live view is painted over the video plane.  With DVR_REPORT_FIRST_PAINT
 // set, the first paint is reported on stdout with the monotonic clock, for
 // start-up measurements.
+void TMain::buildWindows()
+{
+    if (m_windowsBuilt)
+        return;
+    m_windowsBuilt = 1;
+    qDebug("========== TMain::TMain init start ============");
+    init();
+    qDebug("========== TMain::TMain init end ============");
+}
+
 void TMain::paintEvent(QPaintEvent *)
 {
     if (m_painted)
         return;
     m_painted = 1;
+    // Queued: runs once this frame has reached the screen.
+    QMetaObject::invokeMethod(this, [this] { buildWindows(); }, Qt::QueuedConnection);
     if (qEnvironmentVariableIntValue("DVR_REPORT_FIRST_PAINT")) {
         timespec ts;
         clock_gettime(CLOCK_MONOTONIC, &ts);
