@@ -68,10 +68,18 @@ QString skinPath()
     return unitPath("/dvr/img_res.png");
 }
 
-// Installs the application style once the main window's first frame is
-// out: the skin it needs is decoded beside the start-up, and nothing on the
-// first frame waits for it.  A pixmap or colour asked for earlier finishes
-// the skin at that moment.
+// The unit's fonts: those built in and those in the application folder.
+void loadFonts()
+{
+    TFonts::addResourceFonts();
+    QwsScreen::loadFonts();
+}
+
+// Loads the fonts and installs the application style once the main
+// window's first frame is out, before its windows are built: nothing on
+// that frame draws text or needs the skin, which is decoded beside the
+// start-up.  A pixmap or colour asked for earlier finishes the skin at that
+// moment.
 class StyleAfterFirstFrame : public QObject
 {
 public:
@@ -84,6 +92,7 @@ protected:
             watched->removeEventFilter(this);
             // Queued: runs once this paint has reached the screen.
             QMetaObject::invokeMethod(this, [this] {
+                loadFonts();
                 QApplication::setStyle(g_res->style());
                 deleteLater();
             }, Qt::QueuedConnection);
@@ -162,8 +171,6 @@ const PropDefault *loadDefaults()
 int runUi(int argc, char **argv, const PropDefault *defaults)
 {
     TRes::prefetch(skinPath());
-    TFonts::addResourceFonts();
-    QwsScreen::loadFonts();
 
     getDeviceInfo(&s_devices);
     g_config = new TConfig(settingsFileName(s_devices), &s_devices, defaults);
@@ -181,6 +188,7 @@ int runUi(int argc, char **argv, const PropDefault *defaults)
 
     if (QFile::exists(unitPath("/dvr/board_ok.txt")))
         return runRecorder();
+    loadFonts();
     QApplication::setStyle(g_res->style());
     return runFactory(argc, argv);
 }
