@@ -1,4 +1,5 @@
 #include "tdefault.h"
+#include "tproperty.h"
 
 #include "tproperty_value.h"
 
@@ -71,8 +72,8 @@ static void readKeys(QSettings &s, PropDefault &rec, const DefaultKey (&keys)[N]
     }
 }
 
-template <size_t N>
-static void writeKeys(QSettings &s, const PropDefault &rec, const DefaultKey (&keys)[N])
+template <class Settings, size_t N>
+static void writeKeys(Settings &s, const PropDefault &rec, const DefaultKey (&keys)[N])
 {
     const char *base = reinterpret_cast<const char *>(&rec);
     for (const DefaultKey &k : keys) {
@@ -209,7 +210,8 @@ int TDefault::mapOem()
     return -1;
 }
 
-void TDefault::saveGroup(QSettings &s, const PropDefault &rec)
+template <class Settings>
+void TDefault::saveGroup(Settings &s, const PropDefault &rec)
 {
     writeKeys(s, rec, s_headKeys);
     if (rec.port_search != rec.port_def)
@@ -234,3 +236,6 @@ void TDefault::saveGroup(QSettings &s, const PropDefault &rec)
 
     writeKeys(s, rec, s_tailKeys);
 }
+
+template void TDefault::saveGroup<QSettings>(QSettings &, const PropDefault &);
+template void TDefault::saveGroup<TProperty>(TProperty &, const PropDefault &);

@@ -51,7 +51,9 @@ public:
 
     // Writes the keys of a defaults record into the current INI group,
     // leaving out what the loader's fallbacks give back by themselves.
-    static void saveGroup(QSettings &s, const PropDefault &rec);
+    // Settings: QSettings or the settings store TProperty.
+    template <class Settings>
+    static void saveGroup(Settings &s, const PropDefault &rec);
 
 private:
     PropDefault m_def;

@@ -5,11 +5,13 @@
 #include "unitpath.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -95,6 +97,31 @@ template <int N>
 QString fieldText(const char (&field)[N])
 {
     return QString::fromUtf8(field, int(qstrnlen(field, N)));
+}
+
+// The local time now.  The zone rules are those the C library holds; they
+// are read again (tzset) only when the process's TZ variable changed, not
+// for every entry, which would look the zone file up each time.
+void localNow(struct tm *out)
+{
+    static QBasicMutex s_mutex;
+    static bool s_known = false;
+    static bool s_tzSet = false;
+    static QByteArray s_tz;
+    const bool tzSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray tz = tzSet ? qgetenv("TZ") : QByteArray();
+    {
+        QMutexLocker lock(&s_mutex);
+        if (!s_known || tzSet != s_tzSet || tz != s_tz) {
+            tzset();
+            s_known = true;
+            s_tzSet = tzSet;
+            s_tz = tz;
+        }
+    }
+    const time_t now = ::time(nullptr);
+    if (!localtime_r(&now, out))
+        memset(out, 0, sizeof *out);
 }
 
 off_t slotOffset(int slot)
@@ -195,19 +222,30 @@ void TLog::log_write(int code, const char *source, const char *contents, const Q
 {
     LogRecord rec;
     memset(&rec, 0, sizeof(rec));
-    const QDateTime when = time ? *time : QDateTime::currentDateTime();
-    rec.year = quint16(when.date().year());
-    rec.month = quint16(when.date().month());
-    rec.day = quint16(when.date().day());
-    rec.hour = quint16(when.time().hour());
-    rec.minute = quint16(when.time().minute());
-    rec.second = quint16(when.time().second());
+    if (time) {
+        rec.year = quint16(time->date().year());
+        rec.month = quint16(time->date().month());
+        rec.day = quint16(time->date().day());
+        rec.hour = quint16(time->time().hour());
+        rec.minute = quint16(time->time().minute());
+        rec.second = quint16(time->time().second());
+    } else {
+        struct tm now;
+        localNow(&now);
+        rec.year = quint16(now.tm_year + 1900);
+        rec.month = quint16(now.tm_mon + 1);
+        rec.day = quint16(now.tm_mday);
+        rec.hour = quint16(now.tm_hour);
+        rec.minute = quint16(now.tm_min);
+        rec.second = quint16(qMin(now.tm_sec, 59));
+    }
     rec.code = quint16(code);
     if (source)
         storeText(rec.source, source);
     if (contents) {
         storeText(rec.contents, contents);
-        qDebug("TLog::log_write.. contents:%s", rec.contents);
+        if (QLoggingCategory::defaultCategory()->isDebugEnabled())
+            qDebug("TLog::log_write.. contents:%s", rec.contents);
     }
 
     QMutexLocker lock(&m_mutex);

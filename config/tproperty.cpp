@@ -55,14 +55,22 @@ static const int s_defaultAllOrder[] = {
 
 TProperty::TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults)
     : QSettings(fileName, QSettings::IniFormat)
+    , m_memory(fileName.isEmpty())
 {
+    m_stamp = fileStamp();
     if (defaults)
         m_default = *defaults;
     if (devices) {
         m_devices = *devices;
-        saveGroup(IDX_PROP_DEVICES);
-        saveGroup(IDX_PROP_DEFAULT);
-        syncFile();
+        bool wrote = false;
+        for (int g : {int(IDX_PROP_DEVICES), int(IDX_PROP_DEFAULT)}) {
+            if (m_memory || !upToDate(g)) {
+                saveGroup(g);
+                wrote = true;
+            }
+        }
+        if (wrote)
+            syncFile();
     }
     load(IDX_PROP_ALL);
 }
@@ -80,13 +88,28 @@ void TProperty::load(int idx)
 
 void TProperty::save(int idx)
 {
+    // Another writer changed the file: read it again before comparing.
+    if (!m_memory && fileStamp() != m_stamp) {
+        QSettings::sync();
+        for (GroupSync &g : m_sync)
+            g.state = FileUnknown;
+        m_stamp = fileStamp();
+    }
+    bool wrote = false;
+    auto saveOne = [&](int g) {
+        if (m_memory || !upToDate(g)) {
+            saveGroup(g);
+            wrote = true;
+        }
+    };
     if (idx < 0) {
         for (int g : s_saveAllOrder)
-            saveGroup(g);
+            saveOne(g);
     } else {
-        saveGroup(idx);
+        saveOne(idx);
     }
-    syncFile();
+    if (wrote)
+        syncFile();
 }
 
 void TProperty::setDefault(int idx)
@@ -111,14 +134,46 @@ int TProperty::groupSize(int idx)
     return g ? g->size : 0;
 }
 
+void TProperty::setValue(const QString &key, const QVariant &value)
+{
+    if (!m_check) {
+        QSettings::setValue(key, value);
+        return;
+    }
+    m_check->keys.insert(key);
+    if (m_check->differs)
+        return;
+    // The INI file keeps a byte array as such and every other value as the
+    // text QVariant makes of it; a value read back is that text.
+    const QVariant stored = QSettings::value(key);
+    bool same;
+    if (value.userType() == QMetaType::QByteArray)
+        same = stored.userType() == QMetaType::QByteArray && stored.toByteArray() == value.toByteArray();
+    else
+        same = stored.userType() == QMetaType::QString && stored.toString() == value.toString();
+    if (!same)
+        m_check->differs = true;
+}
+
 void TProperty::loadGroup(int idx)
 {
     const TPropGroup *g = groupInfo(idx);
     if (!g || !g->load)
         return;
+    if (m_memory && m_sync[idx].state == FileWritten) {
+        // What was saved comes back.
+        memcpy(group(idx), m_sync[idx].record.constData(), size_t(g->size));
+        return;
+    }
     beginGroup(QLatin1String(g->name));
     (this->*g->load)();
     endGroup();
+    if (!m_memory) {
+        const GroupSync &known = m_sync[idx];
+        const bool same = known.state == FileWritten && known.record == recordBytes(idx)
+                          && known.devices == recordBytes(IDX_PROP_DEVICES);
+        noteSynced(idx, same ? FileWritten : FileRead);
+    }
 }
 
 void TProperty::saveGroup(int idx)
@@ -126,10 +181,71 @@ void TProperty::saveGroup(int idx)
     const TPropGroup *g = groupInfo(idx);
     if (!g || !g->save)
         return;
+    if (!m_memory) {
+        beginGroup(QLatin1String(g->name));
+        remove(QString());
+        (this->*g->save)();
+        endGroup();
+    }
+    noteSynced(idx, FileWritten);
+}
+
+QByteArray TProperty::recordBytes(int idx)
+{
+    return QByteArray(static_cast<const char *>(group(idx)), groupSize(idx));
+}
+
+void TProperty::noteSynced(int idx, FileState state)
+{
+    GroupSync &g = m_sync[idx];
+    g.state = state;
+    g.record = recordBytes(idx);
+    g.devices = recordBytes(IDX_PROP_DEVICES);
+}
+
+// True when the file already holds what saving group idx would write.  A
+// record changed since it was read or written is written without a look;
+// else the file's keys of the group are compared with the saver's once.
+bool TProperty::upToDate(int idx)
+{
+    const TPropGroup *g = groupInfo(idx);
+    if (!g || !g->save)
+        return true;
+    const GroupSync &known = m_sync[idx];
+    const QByteArray record = recordBytes(idx);
+    if (known.state != FileUnknown && known.record != record)
+        return false;
+    if (known.state == FileWritten && known.devices == recordBytes(IDX_PROP_DEVICES))
+        return true;
+    if (!fileFormMatches(idx))
+        return false;
+    noteSynced(idx, FileWritten);
+    return true;
+}
+
+bool TProperty::fileFormMatches(int idx)
+{
+    const TPropGroup *g = groupInfo(idx);
+    GroupCheck check;
+    m_check = &check;
     beginGroup(QLatin1String(g->name));
-    remove(QString());
     (this->*g->save)();
+    const int stored = allKeys().size();
     endGroup();
+    m_check = nullptr;
+    return !check.differs && check.keys.size() == stored;
+}
+
+QByteArray TProperty::fileStamp() const
+{
+    struct stat st;
+    if (m_memory || ::stat(QFile::encodeName(fileName()).constData(), &st) != 0)
+        return QByteArray();
+    QByteArray stamp;
+    stamp.append(reinterpret_cast<const char *>(&st.st_size), sizeof st.st_size);
+    stamp.append(reinterpret_cast<const char *>(&st.st_mtim), sizeof st.st_mtim);
+    stamp.append(reinterpret_cast<const char *>(&st.st_ino), sizeof st.st_ino);
+    return stamp;
 }
 
 void TProperty::resetGroup(int idx)
@@ -147,20 +263,21 @@ void TProperty::resetGroup(int idx)
 
 void TProperty::syncFile()
 {
+    if (m_memory)
+        return;
     const QString path = fileName();
-    if (!path.isEmpty()) {
-        // The INI layer replaces the file keeping the mode of the old one;
-        // create it first so that a new file never exists readable by all.
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            if (::fchmod(fd, 0600) != 0)
-                qDebug("TProperty::syncFile fchmod failed");
-            ::close(fd);
-        }
+    // The INI layer replaces the file keeping the mode of the old one;
+    // create it first so that a new file never exists readable by all.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        if (::fchmod(fd, 0600) != 0)
+            qDebug("TProperty::syncFile fchmod failed");
+        ::close(fd);
     }
     sync();
-    if (!path.isEmpty() && status() != QSettings::NoError)
+    if (status() != QSettings::NoError)
         qDebug("TProperty::syncFile status:%d", int(status()));
+    m_stamp = fileStamp();
 }
 
 void TProperty::saveDefault()

@@ -12,11 +12,21 @@
 //
 // The file holds passwords: whenever the store writes it, it is created or
 // kept with mode 0600.
+//
+// A save writes only the groups whose file form would change, and syncs the
+// file only when it wrote one: the store remembers, per group, the record
+// last read from or written to the file.  A group read from the file is
+// compared key by key with what its saver would write before it is first
+// skipped.  A store on an empty file name never touches a file: it keeps
+// each saved record, and loading a saved group gives that record back.
 
 #include "propgroups.h"
 
+#include <QByteArray>
+#include <QSet>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
 
 class TProperty;
 
@@ -41,6 +51,10 @@ public:
     void load(int idx);
     void save(int idx);
     void setDefault(int idx);
+
+    // Every saver writes through this: while the store checks whether a
+    // group is up to date in the file, the value is compared, not written.
+    void setValue(const QString &key, const QVariant &value);
 
     // The record of group idx, null outside 0..36.
     void *group(int idx);
@@ -90,6 +104,34 @@ private:
     void saveGroup(int idx);
     void resetGroup(int idx);
     void syncFile();
+
+    // ---- what the file is known to hold, per group ----
+    enum FileState : unsigned char {
+        FileUnknown,    // nothing known: the next save writes the group
+        FileRead,       // `record` was read; the file form is not checked yet
+        FileWritten,    // the file holds what the saver makes of `record`
+    };
+    struct GroupSync {
+        FileState state = FileUnknown;
+        QByteArray record;      // the group record
+        QByteArray devices;     // the device description it was written with
+    };
+    // The keys a check of a group saw and whether a value differed.
+    struct GroupCheck {
+        QSet<QString> keys;
+        bool differs = false;
+    };
+    QByteArray recordBytes(int idx);
+    void noteSynced(int idx, FileState state);
+    bool upToDate(int idx);
+    bool fileFormMatches(int idx);
+    // The settings file's size and change time, to notice another writer.
+    QByteArray fileStamp() const;
+
+    bool m_memory;                  // no file name: nothing reaches a file
+    GroupSync m_sync[IDX_PROP_DALCAPS + 1];
+    GroupCheck *m_check = nullptr;  // set while a group is checked
+    QByteArray m_stamp;
 
     // ---- group operations, run through the group table; one block per
     // group family ----

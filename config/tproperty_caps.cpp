@@ -60,7 +60,7 @@ namespace {
 class AvcKeys
 {
 public:
-    AvcKeys(QSettings &s, bool write) : m_s(s), m_write(write) {}
+    AvcKeys(TProperty &s, bool write) : m_s(s), m_write(write) {}
 
     void num(const QString &k, int &v)
     {
@@ -93,7 +93,7 @@ public:
     }
 
 private:
-    QSettings &m_s;
+    TProperty &m_s;
     bool m_write;
 };
 

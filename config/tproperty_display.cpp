@@ -90,7 +90,7 @@ void readOrders(QSettings &s, int *orders, int n)
     }
 }
 
-void writeOrders(QSettings &s, const int *orders, int n)
+void writeOrders(TProperty &s, const int *orders, int n)
 {
     for (int i = 0; i < n; ++i)
         s.setValue(key("orders%02d", i), orders[i]);
@@ -118,7 +118,7 @@ void readSpot(QSettings &s, Spot &sp, int cameras, int channels)
 }
 
 template <typename Spot>
-void writeSpot(QSettings &s, const Spot &sp, int channels)
+void writeSpot(TProperty &s, const Spot &sp, int channels)
 {
     s.setValue(QStringLiteral("mode"), sp.mode);
     s.setValue(QStringLiteral("dwell"), sp.dwell);

@@ -113,7 +113,7 @@ int presetRows(const PropDevices &dev, bool bySensor)
 }
 
 // One row of a preset map: 32 numbers, the cameras' presets, then zeros.
-void presetRow(QSettings &s, bool write, const QString &k, int *row, int cams)
+void presetRow(TProperty &s, bool write, const QString &k, int *row, int cams)
 {
     int values[s_presetRowLength] = {};
     if (write) {
@@ -128,7 +128,7 @@ void presetRow(QSettings &s, bool write, const QString &k, int *row, int cams)
     }
 }
 
-void walkAlarm(QSettings &s, bool write, PropAlarm &a, const PropDevices &dev)
+void walkAlarm(TProperty &s, bool write, PropAlarm &a, const PropDevices &dev)
 {
     IniWalk w(s, write);
     const int sensors = Ini::boundCount(dev.sensors, PROP_MAX_CH);

@@ -118,7 +118,7 @@ int readItem(QSettings &s, const QString &k, PropRecordItem &it, const EncoderLi
     return contFps >= lim.fps ? contFps : -1;
 }
 
-void writeItem(QSettings &s, const QString &k, const PropRecordItem &it)
+void writeItem(TProperty &s, const QString &k, const PropRecordItem &it)
 {
     int v[s_lineFields];
     for (int f = 0; f < s_lineFields; ++f)

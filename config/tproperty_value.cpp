@@ -50,11 +50,6 @@ void readField(QSettings &s, const QString &key, char *field, int size)
     copyText(field, size, readText(s, key, QByteArray(field)));
 }
 
-void writeField(QSettings &s, const QString &key, const char *field)
-{
-    s.setValue(key, QString::fromLatin1(field));
-}
-
 void copyText(char *field, int size, const QByteArray &text)
 {
     if (size <= 0)

@@ -34,8 +34,12 @@ int readFlag(QSettings &s, const QString &key, int fallback);
 QByteArray readText(QSettings &s, const QString &key, const QByteArray &fallback);
 // Reads a key into a char array, the array's current text as fallback.
 void readField(QSettings &s, const QString &key, char *field, int size);
-// Writes a char array as text.
-void writeField(QSettings &s, const QString &key, const char *field);
+// Writes a char array as text (into a QSettings or a settings store).
+template <class Settings>
+void writeField(Settings &s, const QString &key, const char *field)
+{
+    s.setValue(key, QString::fromLatin1(field));
+}
 
 // Copies text into a char array of `size` bytes: it stops at a NUL, keeps at
 // most size - 1 bytes, always terminates, clears the bytes after the text,

@@ -6,6 +6,7 @@
 // walk, so the two can never disagree on a key, its form or its order; what
 // only a loader does (range checks, edition rules) follows the walk.
 
+#include "tproperty.h"
 #include "tproperty_value.h"
 
 #include <QSettings>
@@ -15,7 +16,7 @@
 class IniWalk
 {
 public:
-    IniWalk(QSettings &s, bool write) : m_s(s), m_write(write) {}
+    IniWalk(TProperty &s, bool write) : m_s(s), m_write(write) {}
 
     bool writing() const { return m_write; }
 
@@ -64,7 +65,7 @@ public:
     }
 
 private:
-    QSettings &m_s;
+    TProperty &m_s;
     bool m_write;
 };
 

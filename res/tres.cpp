@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <future>
+#include <vector>
+
 #include "fileops.h"
 #include "tstyle.h"
 
@@ -53,10 +56,7 @@ TRes::TRes(int oem)
         m_rects[PIX_OUTPUT_PICTURE - PIX_FIRST] = styleRectOutputWide;
 }
 
-TRes::~TRes()
-{
-    delete m_sheet;
-}
+TRes::~TRes() = default;
 
 QRect TRes::rectOf(int id) const
 {
@@ -64,69 +64,159 @@ QRect TRes::rectOf(int id) const
     return QRect(r.x, r.y, r.w, r.h);
 }
 
-// The part of the skin image of pixmap `id`; without an image a transparent
-// picture of the same size, so that every pixmap stays usable.
-QImage TRes::cut(int id) const
+namespace {
+
+// The rows a prefetch cuts: every row of the table, then the output picture
+// of the wide edition, which is not known before the skin object exists.
+const int kPrefetchRows = PIX_COUNT - PIX_FIRST + 1;
+
+std::vector<SkinRect> prefetchRects()
 {
-    const QRect r = rectOf(id);
-    if (m_sheet && !m_sheet->isNull())
-        return m_sheet->copy(r);
-    QImage empty(r.size(), QImage::Format_ARGB32_Premultiplied);
-    empty.fill(Qt::transparent);
-    return empty;
+    std::vector<SkinRect> rects(styleRects, styleRects + (PIX_COUNT - PIX_FIRST));
+    rects.push_back(styleRectOutputWide);
+    return rects;
 }
 
-bool TRes::loadSheet(const QString &path)
+bool sameRect(const SkinRect &a, const SkinRect &b)
 {
-    delete m_sheet;
-    m_sheet = new QImage(path);
-    return m_sheet->width() >= 1 && m_sheet->height() >= 1;
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+struct Prefetch {
+    QString path;
+    std::future<SkinCuts> cuts;
+};
+
+// Owned by the GUI thread, which starts and takes the decoding.
+Prefetch &prefetched()
+{
+    static Prefetch p;
+    return p;
+}
+
+} // namespace
+
+void TRes::prefetch(const QString &path)
+{
+    Prefetch &p = prefetched();
+    if (p.cuts.valid() && p.path == path)
+        return;
+    p.path = path;
+    p.cuts = std::async(std::launch::async, [path] {
+        const std::vector<SkinRect> rects = prefetchRects();
+        return decodeSkinParts(path, rects.data(), int(rects.size()));
+    });
+}
+
+// The parts of the image at `path` for this object's rects, taken from a
+// prefetch of the same path when there is one.  The whole image is never
+// held.
+SkinCuts TRes::loadSheet(const QString &path)
+{
+    const int rows = PIX_COUNT - PIX_FIRST;
+    Prefetch &p = prefetched();
+    if (p.cuts.valid() && p.path == path) {
+        SkinCuts cuts = p.cuts.get();
+        p.path.clear();
+        if (!cuts.ok || int(cuts.parts.size()) != kPrefetchRows)
+            return SkinCuts();
+        QImage wide = cuts.parts.back();
+        cuts.parts.pop_back();
+        bool same = true;
+        for (int i = 0; i < rows && same; ++i) {
+            if (sameRect(m_rects[i], styleRects[i]))
+                continue;
+            if (sameRect(m_rects[i], styleRectOutputWide))
+                cuts.parts[size_t(i)] = wide;
+            else
+                same = false;
+        }
+        if (same)
+            return cuts;
+    }
+    return decodeSkinParts(path, m_rects, rows);
+}
+
+void TRes::makeStyleLater(const QString &path)
+{
+    m_later = path;
+}
+
+// A makeStyle put off by makeStyleLater runs at the first use of the skin.
+void TRes::finishLater() const
+{
+    if (m_later.isEmpty())
+        return;
+    const QString path = m_later;
+    const_cast<TRes *>(this)->makeStyle(path);
+}
+
+TStyle *TRes::style() const
+{
+    finishLater();
+    return m_style;
 }
 
 int TRes::makeStyle(const QString &path)
 {
-    const QString file = path.isEmpty() ? m_path : path;
+    const QString later = m_later;
+    m_later.clear();
+    QString file = path.isEmpty() ? m_path : path;
+    if (file.isEmpty())
+        file = later;
     if (file.isEmpty())
         return 0;
 
-    bool loaded = loadSheet(file);
-    qDebug("makeStyle.. width:%d height:%d img:%s", m_sheet->width(), m_sheet->height(),
-           qPrintable(file));
-    if (!loaded) {
+    SkinCuts cuts = loadSheet(file);
+    qDebug("makeStyle.. width:%d height:%d img:%s", cuts.width, cuts.height, qPrintable(file));
+    if (!cuts.ok || cuts.width < 1 || cuts.height < 1) {
         const QString backup = file + QLatin1String(".bak");
         const bool copied = FileOps::copyFileAtomic(backup, file);
         qDebug("TRes::makeStyle restore:%s copied:%d", qPrintable(backup), copied);
-        loaded = loadSheet(file);
-        qDebug("makeStyle..2  width:%d height:%d", m_sheet->width(), m_sheet->height());
+        cuts = loadSheet(file);
+        qDebug("makeStyle..2  width:%d height:%d", cuts.width, cuts.height);
     }
+    const bool loaded = cuts.ok && cuts.width >= 1 && cuts.height >= 1;
     if (!loaded)
         qWarning("TRes::makeStyle no skin image:%s", qPrintable(file));
 
-    cutPixmaps();
     if (loaded)
-        sampleColors();
+        sampleColors(cuts);
+    cutPixmaps(loaded ? &cuts : nullptr);
     if (!m_style)
         m_style = new TStyle;
 
-    delete m_sheet;
-    m_sheet = nullptr;
     m_path = file;
     return 1;
 }
 
-void TRes::cutPixmaps()
+// Without cuts every pixmap is a transparent picture of its size, so that
+// each stays usable.  The parts are moved into the pixmaps.
+void TRes::cutPixmaps(SkinCuts *cuts)
 {
     for (int id = PIX_FIRST; id <= PIX_LAST; ++id) {
-        if (isScaledBackground(id)) {
-            const QImage img = cut(id).scaled(getSize(id), Qt::IgnoreAspectRatio,
-                                              Qt::SmoothTransformation);
+        const bool scaled = isScaledBackground(id);
+        if ((!scaled && m_pix[id]) || m_unmade[id]) {
+            m_unmade[id] = false;
+            continue;
+        }
+        QImage part;
+        if (cuts)
+            part = std::move(cuts->parts[size_t(id - PIX_FIRST)]);
+        if (part.isNull() || !cuts) {
+            part = QImage(rectOf(id).size(), QImage::Format_ARGB32_Premultiplied);
+            part.fill(Qt::transparent);
+        }
+        if (scaled) {
+            QPixmap pix = QPixmap::fromImage(part.scaled(getSize(id), Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation));
             // Screens hold these pointers: the same object takes the new picture.
             if (m_pix[id])
-                *m_pix[id] = QPixmap::fromImage(img);
+                *m_pix[id] = std::move(pix);
             else
-                m_pix[id] = new QPixmap(QPixmap::fromImage(img));
-        } else if (!m_pix[id]) {
-            m_pix[id] = new QPixmap(QPixmap::fromImage(cut(id)));
+                m_pix[id] = new QPixmap(std::move(pix));
+        } else {
+            m_pix[id] = new QPixmap(QPixmap::fromImage(std::move(part)));
         }
     }
 }
@@ -134,15 +224,18 @@ void TRes::cutPixmaps()
 // Each colour is pixel (10, 10) of its swatch, taken from the image itself so
 // that a new skin image brings its colours even though the swatch pixmaps
 // already exist.
-void TRes::sampleColors()
+void TRes::sampleColors(const SkinCuts &cuts)
 {
-    for (int c = 0; c < CLR_SAMPLED; ++c)
-        m_colors[c] = cut(skinColorSwatch[c]).pixelColor(10, 10);
+    for (int c = 0; c < CLR_SAMPLED; ++c) {
+        const QImage &swatch = cuts.parts[size_t(skinColorSwatch[c] - PIX_FIRST)];
+        m_colors[c] = swatch.valid(10, 10) ? swatch.pixelColor(10, 10) : QColor();
+    }
     m_colors[CLR_LIGHT] = QColor(250, 250, 250, 255);
 }
 
 QPixmap *TRes::pixmap(int id)
 {
+    finishLater();
     if (isPixId(id))
         return m_pix[id];
     static QPixmap *s_dot = [] {
@@ -155,6 +248,7 @@ QPixmap *TRes::pixmap(int id)
 
 QColor TRes::color(int id) const
 {
+    finishLater();
     if (id >= 0 && id < CLR_COUNT)
         return m_colors[id];
     return QColor(0, 0, 0, 255);
@@ -188,6 +282,11 @@ void TRes::freePixmap(int id)
 {
     if (!isPixId(id))
         return;
+    // Before a put-off makeStyle the pixmap is simply not made.
+    if (!m_later.isEmpty()) {
+        m_unmade[id] = true;
+        return;
+    }
     delete m_pix[id];
     m_pix[id] = nullptr;
 }

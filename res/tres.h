@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "skindecode.h"
 #include "skinids.h"
 #include "skinrects.h"
 
@@ -54,13 +55,21 @@ public:
     // missing or empty image is restored once from `path` + ".bak".  Returns
     // 1, or 0 when the path is empty and no image was loaded before.
     int makeStyle(const QString &path);
+    // Starts decoding the skin image `path` on a worker thread, for a
+    // makeStyle of the same path to pick up.  Start-up calls it first thing,
+    // so that the decoding runs beside the rest of the start-up.
+    static void prefetch(const QString &path);
+    // makeStyle(path) on the first use of a pixmap, a colour or the style
+    // (or on the next makeStyle), not now: start-up paints its first frame
+    // before the skin is needed.  GUI thread only, like makeStyle.
+    void makeStyleLater(const QString &path);
 
     // The pixmap of id 21..220 (null once freed); for any other id one
     // shared 1x1 pixmap.
     QPixmap *pixmap(int id);
     // Colour 0..38; opaque black for any other id.
     QColor color(int id) const;
-    TStyle *style() const { return m_style; }
+    TStyle *style() const;
 
     // A new icon (owned by the caller) from a strip of `frames` frames;
     // state 0 adds the pixmaps for QIcon::Off, any other for QIcon::On.
@@ -97,17 +106,18 @@ public:
 
 private:
     QRect rectOf(int id) const;
-    QImage cut(int id) const;
-    void cutPixmaps();
-    void sampleColors();
-    bool loadSheet(const QString &path);
+    void cutPixmaps(SkinCuts *cuts);
+    void sampleColors(const SkinCuts &cuts);
+    SkinCuts loadSheet(const QString &path);
+    void finishLater() const;
     TResDevices devices(bool working = true) const;
     QSize screenSize() const;
     int metricDesign(int id) const;
 
     TStyle *m_style = nullptr;
     QPixmap *m_pix[PIX_COUNT] = {};
-    QImage *m_sheet = nullptr;
+    mutable QString m_later;    // path of a makeStyle still to run
+    bool m_unmade[PIX_COUNT] = {};  // freed before that makeStyle ran
     QColor m_colors[CLR_COUNT];
     float m_scale = 1.0f;
     QString m_path;

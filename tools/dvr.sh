@@ -14,7 +14,7 @@ build=${BUILD_DIR:-$here/build}
 jobs=${JOBS:-$(nproc)}
 
 packages=(cmake g++ make pkg-config
-          qtbase5-dev qttools5-dev qttools5-dev-tools libhangul-dev
+          qtbase5-dev qttools5-dev qttools5-dev-tools libhangul-dev libpng-dev
           fonts-dejavu-core fonts-nanum fonts-wqy-microhei fonts-ipafont-gothic)
 
 as_root() {

@@ -1,12 +1,16 @@
-// Writes 10,000 entries through TLog and reads every page of the listing,
-// then does the same file work with a plain pwrite/pread loop (record,
-// header, fsync per entry) and prints both times and their ratio.
+// The system log against the plain file work it stands on: 10,000 entries
+// written through TLog, and the same bytes written by a raw loop (record,
+// header and fsync per entry); then the listing read back page by page
+// against a raw pread loop.  The two sides run in interleaved rounds on
+// fresh files in the same folder, once on the disk and once in a RAM folder
+// (/dev/shm).  Writing is measured in CPU time of the writing thread (user
+// and system), so that the disk's sync wait does not hide the cost.
 
+#include "pairstats.h"
 #include "tlog.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -20,23 +24,24 @@ namespace {
 
 const int ENTRIES = 10000;
 const int LINES_PER_PAGE = 15;
+const int ROUNDS = 9;
 
 struct Times {
-    qint64 writeNs;
-    qint64 readNs;
+    double writeCpuMs;
+    double readMs;
 };
 
-Times runLog()
+// TLog on "/tmp/<name>" under the unit root in DVR_ROOT.
+Times runLog(const QString &name)
 {
-    TLog log(QStringLiteral("/tmp/bench.log"));
-    QElapsedTimer timer;
-    timer.start();
+    TLog log(QStringLiteral("/tmp/") + name);
+    const double t0 = clockMs(CLOCK_THREAD_CPUTIME_ID);
     for (int i = 0; i < ENTRIES; ++i)
         log.log_write(LOG_SETUP_CHANGED, "admin", "(OSD)");
     Times t;
-    t.writeNs = timer.nsecsElapsed();
+    t.writeCpuMs = clockMs(CLOCK_THREAD_CPUTIME_ID) - t0;
 
-    timer.restart();
+    const double r0 = clockMs(CLOCK_MONOTONIC);
     const int count = log.log_count();
     const int first = log.log_first();
     LogRecord rec;
@@ -44,21 +49,27 @@ Times runLog()
         for (int i = 0; i < LINES_PER_PAGE && page * LINES_PER_PAGE + i < count; ++i)
             log.log_read((first + page * LINES_PER_PAGE + i) % LOG_RECORDS, &rec);
     }
-    t.readNs = timer.nsecsElapsed();
+    t.readMs = clockMs(CLOCK_MONOTONIC) - r0;
     return t;
 }
 
-Times runPlain(const QByteArray &path)
+// The same bytes by hand: a header written when the file is made, then per
+// entry the record, the header and an fsync.
+Times runRaw(const QByteArray &path)
 {
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     unsigned char hdr[LOG_HEADER_SIZE] = {};
     unsigned char rec[LOG_RECORD_SIZE] = {};
     qToBigEndian<quint32>(LOG_MAGIC, hdr);
+    if (pwrite(fd, hdr, sizeof(hdr), 0) != sizeof(hdr))
+        perror("pwrite");
+    fsync(fd);
+    qToBigEndian<quint16>(2026, rec);
     qToBigEndian<quint16>(LOG_SETUP_CHANGED, rec + 12);
     memcpy(rec + 16, "admin", 5);
     memcpy(rec + 36, "(OSD)", 5);
-    QElapsedTimer timer;
-    timer.start();
+
+    const double t0 = clockMs(CLOCK_THREAD_CPUTIME_ID);
     quint32 widx = 0;
     quint32 ow = 0;
     for (int i = 0; i < ENTRIES; ++i) {
@@ -75,18 +86,44 @@ Times runPlain(const QByteArray &path)
         fsync(fd);
     }
     Times t;
-    t.writeNs = timer.nsecsElapsed();
+    t.writeCpuMs = clockMs(CLOCK_THREAD_CPUTIME_ID) - t0;
 
-    timer.restart();
+    const double r0 = clockMs(CLOCK_MONOTONIC);
     const int first = LOG_RECORDS * int(ow) + int(widx) - LOG_LISTED;
     for (int i = 0; i < LOG_LISTED; ++i) {
         const off_t slot = (first + i) % LOG_RECORDS;
         if (pread(fd, rec, sizeof(rec), LOG_HEADER_SIZE + LOG_RECORD_SIZE * slot) != sizeof(rec))
             perror("pread");
     }
-    t.readNs = timer.nsecsElapsed();
+    t.readMs = clockMs(CLOCK_MONOTONIC) - r0;
     ::close(fd);
     return t;
+}
+
+void runFolder(const char *label, const QString &base)
+{
+    QTemporaryDir dir(base + QStringLiteral("/bench_log-XXXXXX"));
+    if (!dir.isValid()) {
+        std::printf("log %s: no folder under %s\n", label, qPrintable(base));
+        return;
+    }
+    QDir().mkpath(dir.path() + QStringLiteral("/tmp"));
+    qputenv("DVR_ROOT", QFile::encodeName(dir.path()));
+
+    PairStats write, read;
+    for (int r = 0; r < ROUNDS; ++r) {
+        const QString name = QStringLiteral("log%1.log").arg(r);
+        const Times ours = runLog(name);
+        const Times raw = runRaw(QFile::encodeName(dir.path() + QStringLiteral("/tmp/raw%1.log").arg(r)));
+        write.add(ours.writeCpuMs, raw.writeCpuMs);
+        read.add(ours.readMs, raw.readMs);
+        QFile::remove(dir.path() + QStringLiteral("/tmp/") + name);
+        QFile::remove(dir.path() + QStringLiteral("/tmp/raw%1.log").arg(r));
+    }
+    const QByteArray w = QByteArray("log write 10000 entries, cpu (") + label + ")";
+    const QByteArray l = QByteArray("log listing read (") + label + ")";
+    write.print(w.constData(), "ms");
+    read.print(l.constData(), "ms");
 }
 
 } // namespace
@@ -95,17 +132,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_LOGGING_RULES", "default.debug=false");
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QDir().mkpath(dir.path() + QStringLiteral("/tmp"));
-    qputenv("DVR_ROOT", QFile::encodeName(dir.path()));
-
-    const Times log = runLog();
-    const Times plain = runPlain(QFile::encodeName(dir.path() + QStringLiteral("/tmp/plain.log")));
-
-    printf("entries %d, pages of %d lines\n", ENTRIES, LINES_PER_PAGE);
-    printf("write: TLog %.1f ms, plain %.1f ms, ratio %.2f\n", log.writeNs / 1e6,
-           plain.writeNs / 1e6, double(log.writeNs) / plain.writeNs);
-    printf("read:  TLog %.2f ms, plain %.2f ms, ratio %.2f\n", log.readNs / 1e6,
-           plain.readNs / 1e6, double(log.readNs) / plain.readNs);
+    runFolder("disk", QDir::tempPath());
+    runFolder("ram", QStringLiteral("/dev/shm"));
     return 0;
 }

@@ -1,23 +1,34 @@
-// Loads and saves a full settings file of a 16-camera unit through the
-// settings store, and parses the same file with plain QSettings; prints both
-// times and their ratio.
+// The settings store against plain QSettings doing the same work on the
+// same file: a full settings file of a 16-camera unit is loaded and saved
+// whole (every group rewritten, one sync), against QSettings reading every
+// key, writing each back and syncing.  A second figure loads and saves a
+// file that is up to date, which the store does without writing, against
+// QSettings only reading every key.  The sides run in interleaved rounds,
+// each on a fresh copy of the file (QSettings keeps parsed files by name),
+// once on the disk and once in a RAM folder (/dev/shm).
+#include "pairstats.h"
 #include "tdefault.h"
 #include "tdvrapi.h"
 #include "tproperty.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
 
-static void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+namespace {
 
-// Every group that has a saver so far, its tables full.
-static void fillStore(TProperty &p)
+const int ROUNDS = 15;
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// Every group with a saver, its tables full.
+void fillStore(TProperty &p)
 {
     PropPtzDrv &drv = p.m_ptzdrv;
     drv.cnt = PROP_MAX_PTZDRV;
@@ -41,10 +52,94 @@ static void fillStore(TProperty &p)
     }
     for (int i = 0; i < 60; ++i)
         a.fidx2fps[i] = 0.5 * (i + 1);
+    p.save(IDX_PROP_ALL);
     p.save(IDX_PROP_DEVICES);
     for (int idx = IDX_PROP_PTZDRV; idx <= IDX_PROP_DALCAPS; ++idx)
         p.save(idx);
+    p.save(IDX_PROP_PRESET);
+    p.save(IDX_PROP_SEARCHOPT);
 }
+
+// The same settings in another spelling: every plain number gets a leading
+// zero, so that the store finds each group's file form changed and rewrites
+// it.
+QByteArray respelled(const QByteArray &text)
+{
+    QString s = QString::fromLatin1(text);
+    static const QRegularExpression number(QStringLiteral("^([^=\\[\\n]+=)(\\d+)$"),
+                                           QRegularExpression::MultilineOption);
+    s.replace(number, QStringLiteral("\\10\\2"));
+    return s.toLatin1();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+double storeRound(const QString &path, const PropDefault &def)
+{
+    const double t0 = clockMs(CLOCK_MONOTONIC);
+    {
+        TProperty p(path, nullptr, &def);
+        p.save(IDX_PROP_ALL);
+    }
+    return clockMs(CLOCK_MONOTONIC) - t0;
+}
+
+double plainRound(const QString &path, bool writeBack)
+{
+    const double t0 = clockMs(CLOCK_MONOTONIC);
+    {
+        QSettings s(path, QSettings::IniFormat);
+        const QStringList keys = s.allKeys();
+        QVector<QVariant> values;
+        values.reserve(keys.size());
+        for (const QString &k : keys)
+            values.append(s.value(k));
+        if (writeBack) {
+            for (int i = 0; i < keys.size(); ++i)
+                s.setValue(keys.at(i), values.at(i));
+            s.sync();
+        }
+    }
+    return clockMs(CLOCK_MONOTONIC) - t0;
+}
+
+void runFolder(const char *label, const QString &base, const QByteArray &upToDate,
+               const PropDefault &def)
+{
+    QTemporaryDir dir(base + QStringLiteral("/bench_settings-XXXXXX"));
+    if (!dir.isValid()) {
+        std::printf("settings %s: no folder under %s\n", label, qPrintable(base));
+        return;
+    }
+    const QByteArray changed = respelled(upToDate);
+    PairStats full, same;
+    for (int r = 0; r < ROUNDS; ++r) {
+        const QString a = dir.path() + QStringLiteral("/store%1.conf").arg(r);
+        const QString b = dir.path() + QStringLiteral("/plain%1.conf").arg(r);
+        const QString c = dir.path() + QStringLiteral("/same%1.conf").arg(r);
+        const QString d = dir.path() + QStringLiteral("/read%1.conf").arg(r);
+        if (!writeFile(a, changed) || !writeFile(b, changed) || !writeFile(c, upToDate)
+            || !writeFile(d, upToDate)) {
+            std::printf("settings %s: cannot write the files\n", label);
+            return;
+        }
+        const double ours = storeRound(a, def);
+        full.add(ours, plainRound(b, true));
+        const double oursSame = storeRound(c, def);
+        same.add(oursSame, plainRound(d, false));
+    }
+    const QByteArray f = QByteArray("settings load + full save, every group rewritten (") + label + ")";
+    const QByteArray s = QByteArray("settings load + save, nothing changed, against a plain load (")
+                         + label + ")";
+    full.print(f.constData(), "ms");
+    same.print(s.constData(), "ms");
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -53,59 +148,26 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    const int rounds = argc > 1 ? atoi(argv[1]) : 200;
 
     PropDefault def;
     initDefaults(&def);
     PropDevices dev;
     getDeviceInfo(&dev);
     dev.videos = 16;
-    const QString master = dir.path() + "/master.conf";
+    const QString master = dir.path() + QStringLiteral("/master.conf");
     {
         TProperty p(master, &dev, &def);
         fillStore(p);
     }
-    // Each round reads a file no parser of this process has seen yet.
-    for (int i = 0; i < rounds; ++i) {
-        QFile::copy(master, dir.path() + QString("/store%1.conf").arg(i));
-        QFile::copy(master, dir.path() + QString("/plain%1.conf").arg(i));
-    }
-
-    QElapsedTimer t;
-    qint64 loadNs = 0;
-    qint64 saveNs = 0;
-    for (int i = 0; i < rounds; ++i) {
-        t.restart();
-        TProperty p(dir.path() + QString("/store%1.conf").arg(i), nullptr, &def);
-        loadNs += t.nsecsElapsed();
-        t.restart();
-        p.save(IDX_PROP_ALL);
-        p.save(IDX_PROP_DEVICES);
-        for (int idx = IDX_PROP_PTZDRV; idx <= IDX_PROP_DALCAPS; ++idx)
-            p.save(idx);
-        saveNs += t.nsecsElapsed();
-    }
-
-    int keys = 0;
-    t.restart();
-    for (int i = 0; i < rounds; ++i) {
-        QSettings s(dir.path() + QString("/plain%1.conf").arg(i), QSettings::IniFormat);
-        const QStringList all = s.allKeys();
-        for (const QString &k : all)
-            keys += s.value(k).toString().size() > 0;
-    }
-    const qint64 plainNs = t.nsecsElapsed();
+    QFile file(master);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray text = file.readAll();
     qInstallMessageHandler(nullptr);
+    std::printf("settings file: %d bytes\n", int(text.size()));
 
-    const double loadMs = loadNs / 1e6 / rounds;
-    const double saveMs = saveNs / 1e6 / rounds;
-    const double plainMs = plainNs / 1e6 / rounds;
-    const double ratio = plainMs > 0 ? (loadMs + saveMs) / plainMs : 0.0;
-    printf("settings file: %lld bytes, %d keys with a value\n", (long long)QFile(master).size(), keys / rounds);
-    printf("store load:            %.3f ms per round (%d rounds)\n", loadMs, rounds);
-    printf("store save (6 syncs):  %.3f ms per round\n", saveMs);
-    printf("plain QSettings parse: %.3f ms per round\n", plainMs);
-    printf("ratio store load+save / plain: %.2f (load alone: %.2f)\n", ratio,
-           plainMs > 0 ? loadMs / plainMs : 0.0);
+    qInstallMessageHandler(quiet);
+    runFolder("disk", QDir::tempPath(), text, def);
+    runFolder("ram", QStringLiteral("/dev/shm"), text, def);
     return 0;
 }

@@ -2,10 +2,17 @@
 // painted frame of its main window, and the process's peak memory (VmHWM),
 // beside a minimal Qt program that paints one full-screen frame.  Both run
 // in turn on the offscreen platform, the recorder in a fresh sandbox root
-// on the simulated device library; the medians of several runs are printed
-// with their ratio.
+// on the simulated device library.  Two starts of the recorder are measured:
+// the first start of a fresh unit, which writes its settings, and an
+// ordinary start of a unit whose settings are on flash (its /tmp empty, as
+// after a power cycle).  Each recorder run is paired with a run of the
+// yardstick right after it; the medians and the median of the per-pair
+// ratios with their spread are printed.
+#include "pairstats.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -20,7 +27,7 @@
 
 namespace {
 
-const int RUNS = 5;
+const int RUNS = 9;
 const int SETTLE_MS = 1500;   // after the first paint: the device layer starts
 
 struct Sample {
@@ -108,42 +115,68 @@ Sample measure(const QString &program, const QString &root)
     return s;
 }
 
-double median(std::vector<double> v)
+} // namespace
+
+// Copies the tree `from` into the existing folder `to`.
+bool copyTree(const QString &from, const QString &to)
 {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1.0 : v[v.size() / 2];
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    bool ok = true;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        ok = (it.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target)) && ok;
+    }
+    return ok;
 }
 
-} // namespace
+// A unit that has run once and saved its settings to flash: the working
+// settings file becomes the flash file, and /tmp is emptied.
+bool prepareUsedUnit(const QString &root)
+{
+    if (!prepareRoot(root) || measure(QStringLiteral(DVR_BIN), root).paintMs < 0)
+        return false;
+    QDir tmp(root + QStringLiteral("/tmp"));
+    bool saved = false;
+    for (const QString &name : tmp.entryList(QDir::Files)) {
+        if (name.endsWith(QLatin1String(".conf")))
+            saved = QFile::copy(tmp.filePath(name), root + QStringLiteral("/dvr/") + name) || saved;
+    }
+    return tmp.removeRecursively() && QDir().mkpath(tmp.path()) && saved;
+}
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::vector<double> dvrMs, dvrKb, minMs, minKb;
+    QTemporaryDir used;
+    if (!used.isValid() || !prepareUsedUnit(used.path())) {
+        std::fprintf(stderr, "bench_startup: cannot prepare the used unit\n");
+        return 1;
+    }
+    PairStats first, ordinary, memory;
     for (int i = 0; i < RUNS; ++i) {
-        QTemporaryDir root;
-        if (!root.isValid() || !prepareRoot(root.path())) {
+        QTemporaryDir fresh;
+        QTemporaryDir copy;
+        if (!fresh.isValid() || !prepareRoot(fresh.path()) || !copy.isValid()
+            || !copyTree(used.path(), copy.path())) {
             std::fprintf(stderr, "bench_startup: cannot prepare the unit root\n");
             return 1;
         }
-        const Sample d = measure(QStringLiteral(DVR_BIN), root.path());
-        const Sample m = measure(QStringLiteral(MINIMAL_BIN), QString());
-        if (d.paintMs < 0 || m.paintMs < 0) {
-            std::fprintf(stderr, "bench_startup: no first paint (dvr %.1f, minimal %.1f)\n",
-                         d.paintMs, m.paintMs);
+        const Sample d1 = measure(QStringLiteral(DVR_BIN), fresh.path());
+        const Sample m1 = measure(QStringLiteral(MINIMAL_BIN), QString());
+        const Sample d2 = measure(QStringLiteral(DVR_BIN), copy.path());
+        const Sample m2 = measure(QStringLiteral(MINIMAL_BIN), QString());
+        if (d1.paintMs < 0 || m1.paintMs < 0 || d2.paintMs < 0 || m2.paintMs < 0) {
+            std::fprintf(stderr, "bench_startup: no first paint\n");
             return 1;
         }
-        dvrMs.push_back(d.paintMs);
-        dvrKb.push_back(d.hwmKb);
-        minMs.push_back(m.paintMs);
-        minKb.push_back(m.hwmKb);
+        first.add(d1.paintMs, m1.paintMs);
+        ordinary.add(d2.paintMs, m2.paintMs);
+        memory.add(double(qMax(d1.hwmKb, d2.hwmKb)), double(qMax(m1.hwmKb, m2.hwmKb)));
     }
-    const double dMs = median(dvrMs), dKb = median(dvrKb);
-    const double mMs = median(minMs), mKb = median(minKb);
-    std::printf("start-up to the first painted frame, median of %d runs (offscreen)\n", RUNS);
-    std::printf("%-22s %14s %12s\n", "", "first paint ms", "VmHWM kB");
-    std::printf("%-22s %14.1f %12.0f\n", "recorder (dvr)", dMs, dKb);
-    std::printf("%-22s %14.1f %12.0f\n", "minimal Qt program", mMs, mKb);
-    std::printf("%-22s %14.2f %12.2f\n", "ratio", dMs / mMs, dKb / mKb);
+    first.print("first start of a fresh unit to the first painted frame (offscreen)", "ms");
+    ordinary.print("ordinary start, settings on flash, to the first painted frame (offscreen)", "ms");
+    memory.print("peak memory VmHWM", "kB");
     return 0;
 }

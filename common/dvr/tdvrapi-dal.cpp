@@ -177,9 +177,13 @@ void TDVRAPI::dvrinit()
     DalVinSetCb(CbVin, this);
     DalPosSetCb(CbPos, this);
 
-    // The remote-setup files.
-    runSystem(QStringLiteral("tar"), {QStringLiteral("-xzf"), unitPath("/dvr/rs.dll.tgz"),
-                                      QStringLiteral("-C"), unitPath("/tmp")});
+    // The remote-setup files, unpacked beside the start-up when the unit
+    // has them.
+    const QString remoteSetup = unitPath("/dvr/rs.dll.tgz");
+    if (QFileInfo::exists(remoteSetup)) {
+        QProcess::startDetached(QStringLiteral("tar"), {QStringLiteral("-xzf"), remoteSetup,
+                                                       QStringLiteral("-C"), unitPath("/tmp")});
+    }
 
     // A stamp left by the last run means it ended without dvrfinish.
     const int alive = m_quickOpt->getTimeAlive();

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <ctime>
 #include <sys/resource.h>
 #include <thread>
 
@@ -104,6 +105,8 @@ private slots:
     void failedWriteLeavesRing();
     void closedLogReopensOnWrite();
     void writersOnSeveralThreads();
+    void stampFollowsZoneChange_data();
+    void stampFollowsZoneChange();
 };
 
 void TstTLog::initTestCase()
@@ -488,6 +491,55 @@ void TstTLog::writersOnSeveralThreads()
         seen.insert(contentsOf(rec).toInt());
     }
     QCOMPARE(seen.size(), 2 * perThread);
+}
+
+void TstTLog::stampFollowsZoneChange_data()
+{
+    QTest::addColumn<bool>("callTzset");
+    QTest::newRow("TZ set and tzset called") << true;
+    QTest::newRow("TZ set only") << false;
+}
+
+// Entries stamped one after the other while the process changes its time
+// zone carry each the local time of the zone in force.  The zones have
+// fixed offsets, so the expected stamp is UTC plus the offset.
+void TstTLog::stampFollowsZoneChange()
+{
+    QFETCH(bool, callTzset);
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    Sandbox box;
+    TLog log(LOG_PATH);
+
+    struct Zone {
+        const char *tz;
+        int offsetSecs;
+    };
+    const Zone zones[] = {{"UTC0", 0}, {"<+09>-9", 9 * 3600}, {"<-0330>3:30", -(3 * 3600 + 1800)}, {"UTC0", 0}};
+    int slot = 0;
+    for (const Zone &z : zones) {
+        qputenv("TZ", z.tz);
+        if (callTzset)
+            tzset();
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(z.offsetSecs);
+        log.log_write(LOG_SETUP_CHANGED, "admin", z.tz);
+        const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(z.offsetSecs);
+        LogRecord rec;
+        QCOMPARE(log.log_read(slot++, &rec), 1);
+        const QDateTime stamp(QDate(rec.year, rec.month, rec.day),
+                              QTime(rec.hour, rec.minute, rec.second), Qt::UTC);
+        const QDateTime from(before.date(), QTime(before.time().hour(), before.time().minute(),
+                                                  before.time().second()), Qt::UTC);
+        QVERIFY2(stamp >= from && stamp <= after,
+                 qPrintable(QStringLiteral("%1: %2 not in %3 .. %4").arg(QLatin1String(z.tz),
+                     stamp.toString(Qt::ISODate), from.toString(Qt::ISODate), after.toString(Qt::ISODate))));
+    }
+
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 QTEST_GUILESS_MAIN(TstTLog)

@@ -36,6 +36,7 @@ private slots:
     void iconFramesFromStrip();
     void outputPictureOfEdition11();
     void maskMarksNonBlack();
+    void skinMadeAtFirstUse();
 
 private:
     QString skinPath() const { return unitPath("/dvr/img_res.png"); }
@@ -343,6 +344,26 @@ void TestTRes::maskMarksNonBlack()
     QCOMPARE(mask->pixel(1, 0), qRgba(0, 0, 7, 255));
     QCOMPARE(mask->pixel(2, 0), qRgba(0, 0, 7, 255));
     delete mask;
+}
+
+// Start-up's way: the decoding starts first, the skin object only notes
+// the path, strips freed before the first use are never made, and the first
+// pixmap or colour asked for finishes the skin from the decoded parts.
+void TestTRes::skinMadeAtFirstUse()
+{
+    QVERIFY(writeSkinFixture(skinPath()));
+    TRes::prefetch(skinPath());
+    TRes wide(11);
+    wide.makeStyleLater(skinPath());
+    wide.freeIconStrips();
+    QCOMPARE(wide.color(CLR_CTRL_FRAME), expectedFixtureColor(CLR_CTRL_FRAME));
+    QVERIFY(wide.style());
+    QVERIFY(!wide.pixmap(PIX_MENU_ICON_0));
+    QVERIFY(wide.pixmap(35));
+    QCOMPARE(wide.pixmap(PIX_BUTTON)->size(), QSize(340, 25));
+    QCOMPARE(wide.pixmap(PIX_OUTPUT_PICTURE)->size(), QSize(960, 540));
+    wide.makeStyle(QString());
+    QVERIFY(wide.pixmap(PIX_MENU_ICON_0));
 }
 
 QTEST_MAIN(TestTRes)

@@ -100,6 +100,7 @@ void TMain::sl_initDvr()
 {
     if (m_stopping)
         return;
+    buildWindows();
     m_dvrStarted = 0;
     g_api.coreInit();
     qDebug("============== TMain::init() g_api.coreInit ==========");

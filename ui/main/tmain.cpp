@@ -55,9 +55,8 @@ TMain::TMain(QWidget *parent, int id, int width, int height)
     m_curSpotRes = spothd->res;
     m_curDevice2 = disp->device2;
 
-    qDebug("========== TMain::TMain init start ============");
-    init();
-    qDebug("========== TMain::TMain init end ============");
+    // The windows and threads are built once the first frame is out
+    // (buildWindows): nothing on that frame needs them.
 
     setBackgroundRole(QPalette::NoRole);
     watchSignals();
@@ -244,6 +243,18 @@ void TMain::sl_timeoutPopup()
 // The live view: the video beneath, the on-screen display over it.  With DVR_REPORT_FIRST_PAINT
 // set, the first paint is reported on stdout with the monotonic clock, for
 // start-up measurements.
+void TMain::buildWindows()
+{
+    if (m_windowsBuilt)
+        return;
+    m_windowsBuilt = 1;
+    qDebug("========== TMain::TMain init start ============");
+    init();
+    qDebug("========== TMain::TMain init end ============");
+    // The live view now exists.
+    update();
+}
+
 void TMain::paintEvent(QPaintEvent *e)
 {
     if (m_live) {
@@ -253,6 +264,8 @@ void TMain::paintEvent(QPaintEvent *e)
     if (m_painted)
         return;
     m_painted = 1;
+    // Queued: runs once this frame has reached the screen.
+    QMetaObject::invokeMethod(this, [this] { buildWindows(); }, Qt::QueuedConnection);
     if (qEnvironmentVariableIntValue("DVR_REPORT_FIRST_PAINT")) {
         timespec ts;
         clock_gettime(CLOCK_MONOTONIC, &ts);

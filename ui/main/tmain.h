@@ -112,6 +112,9 @@ private:
     W *addWnd(W *w, WndPlace place, const char *name, bool runInit = true);
     void connectWindows();
     void deleteWindows();
+    // init() once: after the first frame, or earlier when the device layer
+    // starts first.
+    void buildWindows();
     void pointerToCorner();
     void watchSignals();
     static void releaseSignals();
@@ -119,6 +122,7 @@ private:
     int m_initScheduled;
     int m_stopping;
     int m_painted;
+    int m_windowsBuilt = 0;
     QSocketNotifier *m_sigNotifier;
 };
 

@@ -1,6 +1,7 @@
 #include "tmainapp.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -63,6 +64,44 @@ TResDevices modelCounts(bool working)
     return counts;
 }
 
+QString skinPath()
+{
+    return unitPath("/dvr/img_res.png");
+}
+
+// The unit's fonts: those built in and those in the application folder.
+void loadFonts()
+{
+    TFonts::addResourceFonts();
+    QwsScreen::loadFonts();
+}
+
+// Loads the fonts and installs the application style once the main
+// window's first frame is out, before its windows are built: nothing on
+// that frame draws text or needs the skin, which is decoded beside the
+// start-up.  A pixmap or colour asked for earlier finishes the skin at that
+// moment.
+class StyleAfterFirstFrame : public QObject
+{
+public:
+    explicit StyleAfterFirstFrame(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: runs once this paint has reached the screen.
+            QMetaObject::invokeMethod(this, [this] {
+                loadFonts();
+                QApplication::setStyle(g_res->style());
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 // The recorder: the main window at the screen's size and the event loop,
 // then the exit action the main window asked for.
 int runRecorder()
@@ -74,6 +113,7 @@ int runRecorder()
     const QRect screen = QwsScreen::screenRect();
     qDebug("screen size cx:%d cy:%d", screen.width(), screen.height());
     TMain mainWnd(nullptr, MAIN_WND_ID, screen.width(), screen.height());
+    new StyleAfterFirstFrame(&mainWnd);
     mainWnd.show();
     const int result = QApplication::exec();
 
@@ -139,8 +179,7 @@ const PropDefault *loadDefaults()
 
 int runUi(int argc, char **argv, const PropDefault *defaults)
 {
-    TFonts::addResourceFonts();
-    QwsScreen::loadFonts();
+    TRes::prefetch(skinPath());
 
     getDeviceInfo(&s_devices);
     g_config = new TConfig(settingsFileName(s_devices), &s_devices, defaults);
@@ -154,11 +193,12 @@ int runUi(int argc, char **argv, const PropDefault *defaults)
     g_string = new TString;
     g_string->setDisplayResSource([] { return workingDisplay()->res; });
     g_res->setScale(scale);
-    g_res->makeStyle(unitPath("/dvr/img_res.png"));
-    QApplication::setStyle(g_res->style());
+    g_res->makeStyleLater(skinPath());
 
     if (QFile::exists(unitPath("/dvr/board_ok.txt")))
         return runRecorder();
+    loadFonts();
+    QApplication::setStyle(g_res->style());
     return runFactory(argc, argv);
 }
 
@@ -167,6 +207,9 @@ int run(int argc, char **argv)
     if (daemonize(argc, argv) < 0)
         return 0;
     removeStaleTemps();
+    // The skin decodes while the defaults, the device library, Qt and the
+    // settings start.
+    TRes::prefetch(skinPath());
     const PropDefault *defaults = loadDefaults();
     initDeviceLayer();
     QApplication app(argc, argv);

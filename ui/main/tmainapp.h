@@ -36,10 +36,11 @@ void removeStaleTemps();
 // into the record that the configuration model keeps for the whole run.
 const PropDefault *loadDefaults();
 
-// With the Qt application made: fonts, device description, configuration,
-// skin, text catalogue and style, then the recorder or, on a board without
-// "/dvr/board_ok.txt", the factory board test.  The recorder's result is
-// the event loop's; the factory mode's is 0.
+// With the Qt application made: device description, configuration, skin
+// (decoded on a worker thread), text catalogue, then the recorder or, on a
+// board without "/dvr/board_ok.txt", the factory board test, each with the
+// fonts and the style; the recorder loads these once its first frame is
+// out.  The recorder's result is the event loop's; the factory mode's is 0.
 int runUi(int argc, char **argv, const PropDefault *defaults);
 
 // Deletes the text catalogue, the skin and the configuration model, each
