@@ -1,5 +1,4 @@
-// Start-up and shut-down of the device layer, the hardware watchdog and the
-// system log writer.
+// Start-up and shut-down of the device layer and the hardware watchdog.
 #include "tdvrapi.h"
 
 #include "devicelayer.h"
@@ -189,6 +188,7 @@ void TDVRAPI::dvrinit()
         m_log->log_write(LOG_ABNORMAL_RESET, nullptr, nullptr, &lastAlive);
     }
     writeEventLog(LOG_SYSTEM_START, nullptr, nullptr, 0);
+    alarmSetdevice();
 
     if (oem == 6)
         DalSetAvcCaps(50);
@@ -209,10 +209,12 @@ void TDVRAPI::dvrinit()
     if (oem == 2 || oem == 4)
         m_fPanic = isBootPanic();
     checkRecordConfig();
+    encStart();
     clearWdt();     // recording
 
     PropAvcCaps avc;
     storeCapabilities(oem, &avc);
+    writeWebAccount();
     storeMacAddress(m_macText);
     connect(this, SIGNAL(sg_decInfo(int,QString)), this, SLOT(sl_decInfo(int,QString)),
             Qt::UniqueConnection);
@@ -240,6 +242,7 @@ void TDVRAPI::dvrfinish()
     if (!m_fUpgrade)
         enableWdt(0);
     stopPtzTour(-1);
+    buzzerOff();
     DalDecStop();
     DalEncrStop();
     DalStop();
@@ -291,60 +294,4 @@ int TDVRAPI::isBootPanic()
 int TDVRAPI::runSystem(const QString &program, const QStringList &args)
 {
     return QProcess::execute(program, args);
-}
-
-// ---- system log ----
-
-void TDVRAPI::writeEventLog(int code, const char *source, const char *contents, int bracket)
-{
-    QByteArray text;
-    if (contents)
-        text = bracket ? '(' + QByteArray(contents) + ')' : QByteArray(contents);
-    m_log->log_write(code, source, contents ? text.constData() : nullptr);
-    m_logTh->start();
-}
-
-// ---- users ----
-
-// Bit j set for each camera j below `videos` whose byte is set.
-static unsigned int cameraMask(const unsigned char (&flags)[PROP_MAX_CH], int videos)
-{
-    unsigned int mask = 0;
-    for (int j = 0; j < videos; ++j) {
-        if (flags[j])
-            mask |= 1u << j;
-    }
-    return mask;
-}
-
-void TDVRAPI::setUserInfo()
-{
-    const PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
-    const int count = qBound(0, workGroup<PropDevices>(IDX_PROP_DEVICES)->users, int(PROP_MAX_USER));
-    const int videos = numVideos();
-    for (int i = 0; i < count; ++i) {
-        const UserRecord &u = users->users[i];
-        if (!u.id[0]) {
-            DalSetUserInfo(i, "", "", 0, 0, 0, 0, 0, 0);
-            continue;
-        }
-        const int rights = (u.setup ? 1 : 0) | (u.search ? 2 : 0) | (u.backup ? 4 : 0)
-                         | (u.ptz ? 8 : 0) | (u.network ? 16 : 0);
-        const QByteArray id(u.id, int(qstrnlen(u.id, sizeof u.id)));
-        const QByteArray pw(u.pw, int(qstrnlen(u.pw, sizeof u.pw)));
-        DalSetUserInfo(i, id.constData(), pw.constData(), rights,
-                       cameraMask(u.camlocal, videos), cameraMask(u.camnet, videos),
-                       cameraMask(u.evtsensor, videos), cameraMask(u.evtmotion, videos),
-                       cameraMask(u.evttxtin, videos));
-    }
-}
-
-void TDVRAPI::login(const char *name)
-{
-    DalLogin(name);
-    if (name && name[0] && qstrncmp(name, m_userName, sizeof m_userName - 1) != 0)
-        setUserName(name);
-    // The name stays remembered (a log-in of the same user changes nothing
-    // further), but after a log-off no right answers for it.
-    m_userOn = name && name[0];
 }

@@ -99,6 +99,9 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str)
         qDebug("CBT_ENC_SD_MOUNT.. ");
         checkSd();
         qDebug("========== about mount mirror:%d ===========", m_mirror);
+        // Only the first mount after start-up raises the disk alarm here.
+        if (m_firstMount && isHddAlarm())
+            fireHddAlarmout(1);
         m_firstMount = 0;
         break;
     case CBT_ENC_SD_REMOUNT:

@@ -13,6 +13,7 @@
 #include "dvrmessage.h"
 #include "propgroups.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -226,10 +227,91 @@ public:
     // ---- end of device layer start-up and shut-down ----
 
     // ---- recording configuration and record database ----
-    // (tdvrapi-enccfg.cpp, tdvrapi-recdb.cpp, tdvrapi-play.cpp)
+    // (tdvrapi-enccfg.cpp, tdvrapi-enc.cpp, tdvrapi-recdb.cpp,
+    //  tdvrapi-play.cpp)
+
+    // Recording (tdvrapi-enc.cpp): the time-stamp setting, then the
+    // encoder started or stopped; the camera signal table.
+    void encStart();
+    void encStop();
+    void setTimestamp();
+    void checkCamera();
+
+    // Network streams of the cameras below `videos` of the edit copy.
+    static void buildEncnCfg(const PropAvcCaps *avc, EncnCfg *out, const PropNetControl *net,
+                             const PropCameraItem *cameras);
+    // x times the ratio of record resolution ridx; x when ridx is no
+    // record resolution.
+    static double applyResRatio(double x, int ridx, const PropAvcCaps *avc);
+    // Recording bandwidth of one set of record items (edit copies).
+    static double recBandwidth(const PropRecordItem items[PROP_MAX_CH]);
+    // kbit/s of the high (high != 0) or low network streams (edit copies).
+    static double netBwKbps(int high);
+    // Frame load of the streams of one encoder chip (all when chip < 0),
+    // from the working (copy != 0) or the edit copy.
+    static double netBandwidth(int chip, int copy);
+
+    // Record-database queries (tdvrapi-recdb.cpp).  The results stay valid
+    // until the next query.
+    int readyFordb(const struct SearchQuery *q);
+    void closeDb();
+    int monthIndex(int year, int month);
+    bool loadMonth();
+    bool moveMonth(int direction);
+    int loadDay(int day, int occurrence, int page, int chkday);
+    int selectDay();
+    int loadDayRei();
+    int loadDayevent();
+    int loadDaytimeSec(int hour, int minute);
+    int setMonth(int year, int month);
+    // Progress of the POS-text filter as a status message.
+    void filterProgress(const int counters[3]);
+
+    // Database and decoder (tdvrapi-play.cpp).  file: a backed-up
+    // database "/backup/<name>", null or "" for the unit's own disk.
+    int openDb(int mode, const char *file);
+    void resetPlayMode();
+    void decStop();
+    void decRate(double rate);
     // During playback: pause and step one frame (forward > 0, backward
     // == 0, the direction of the last rate < 0).
     void decStep(int forward);
+
+    // Camera signal table: per camera the input's resolution index, size
+    // and signal text ("No Video", "NTSC", "1080P30", ...).
+    struct CamSignal {
+        int vridx;
+        int width;
+        int height;
+        char text[64];
+    };
+    CamSignal m_camSignal[PROP_MAX_CH] = {};
+
+    // The open database and its position.
+    char m_dbPath[100] = {};           // unit path of the open database
+    int m_reiFilter = 0;
+    unsigned char m_typeFilter[9][32] = {};
+    unsigned char m_evtFilter[9][32] = {};
+    int m_pageSize = 1;
+    int m_evtType = 0;
+    int m_dbYear = 0;
+    int m_dbMonth = 0;
+    int m_dbDay = 0;
+    int m_monthCount = 0;
+    int m_monthIdx = -1;
+    int m_dateIdx = -1;                // also the requested occurrence before selectDay
+    int m_itemCount = 0;
+    int m_pages = 0;
+    int m_page = 0;
+    int m_curDayId = -1;
+    MonthMap m_monthMap{};
+    ReiMaps m_reiMaps{};
+    DayEventPage m_dayEvents{};
+
+    // Playback information that the decoder's reports fill.
+    DecInfoBlock m_decInfo{};
+    int m_thumbCh = 0;
+    int m_thumbDur = 0;
 
     // ---- end of recording configuration and record database ----
 
@@ -263,7 +345,44 @@ public:
     void freeAlarmout();
     // Relay bits and buzzer state into m_alarmBits and m_buzzerState.
     void readAlarmState();
+    // Push of the ALARM group: sensor kinds, every output off, the events
+    // still active fired again under the new settings.
+    void alarmSetdevice();
+    // Every relay off now; the buzzer off now (both end their hold times).
+    void alarmOff();
+    void buzzerOff();
+    // Manual switches; the hold times stay as they are.  Both return 0.
+    int runBuzzeron(int on);
+    int runAlarm(int relay, int on);
 
+    // 1 when text equals the master password the device library reports;
+    // an empty or unreadable master password matches nothing.
+    int checkMasterPwd(const char *text);
+    // The account list of the unit's web server; always 0.
+    int writeWebAccount();
+
+    int m_ptzBusy = 0;                 // PTZ steered by hand: no alarm presets
+    int m_alarmDur[PROP_MAX_ALARMOUT] = {};   // hold left after the events ended (s)
+
+private:
+    // The relay count R of the device description; slot R is the buzzer.
+    static int relayCount();
+    void switchSlot(int slot, int relays, int on);
+    void holdSlot(int slot, int relays, int seconds);
+    void releaseSlot(int slot, int relays, quint64 eventBit, int seconds);
+    void firePresets(int type, int ch, int on);
+
+    // Guards the countdowns and held events below: the callback threads fire
+    // events while the clock tick counts down.
+    QMutex m_alarmMutex;
+    // Per output slot, the events (bit kind * 16 + ch; kinds sensor, motion,
+    // video loss, text input) that are active and hold it on.
+    quint64 m_alarmHeld[PROP_MAX_ALARMOUT] = {};
+    quint32 m_alarmDiskHeld = 0;       // slots held by the disk-failure alarm
+    // Serialises an entry and its read-back for the network log.
+    QMutex m_logMutex;
+
+public:
     // ---- end of alarms, buzzer, users and the event-log writer ----
 
 

@@ -11,19 +11,41 @@
 #include <pthread.h>
 #include <sched.h>
 
-// Entries written within this time after the first are copied with it.
-static const qint64 s_copyDelayMs = 2000;
-
 TLogThread::TLogThread(QObject *parent)
     : QThread(parent)
 {
+}
+
+void TLogThread::setDelay(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_delayMs = ms;
+}
+
+int TLogThread::copies() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_copies;
+}
+
+void TLogThread::changed()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_changes;
+    if (m_active)
+        return;     // the running pass sees the new count before it ends
+    // The previous run has decided to end; let it, then start afresh.
+    m_active = true;
+    lock.unlock();
+    wait();
+    start();
 }
 
 void TLogThread::finish()
 {
     {
         QMutexLocker lock(&m_mutex);
-        if (!isRunning())
+        if (!m_active)
             return;
         m_hurry = true;
         m_wake.wakeAll();
@@ -40,13 +62,24 @@ void TLogThread::run()
     sp.sched_priority = 0;
     pthread_setschedparam(pthread_self(), SCHED_OTHER, &sp);
 
-    {
-        QMutexLocker lock(&m_mutex);
-        const QDeadlineTimer deadline(s_copyDelayMs);
+    QMutexLocker lock(&m_mutex);
+    while (m_changes != m_copied) {
+        // Entries written within the delay are copied together.
+        const QDeadlineTimer deadline(m_delayMs);
         while (!m_hurry && m_wake.wait(&m_mutex, deadline)) {
         }
+        const quint64 covered = m_changes;
+        lock.unlock();
+        // Through a temporary file beside the target: a power cut during the
+        // copy leaves the previous flash log whole.
+        const bool ok = FileOps::copyFileAtomic(unitPath(LOG_WORK_PATH), unitPath(LOG_FLASH_PATH));
+        lock.relock();
+        ++m_copies;
+        // A failed copy is tried again at the next change.
+        if (ok)
+            m_copied = covered;
+        else
+            break;
     }
-    // Through a temporary file beside the target: a power cut during the
-    // copy leaves the previous flash log whole.
-    FileOps::copyFileAtomic(unitPath(LOG_WORK_PATH), unitPath(LOG_FLASH_PATH));
+    m_active = false;
 }

@@ -6,25 +6,41 @@
 #include <QWaitCondition>
 
 // Copies the working system log ("/tmp/SYSTEM.log") back to flash
-// ("/dvr/SYSTEM.log") about two seconds after it is started, so that a burst
-// of entries leads to one copy.  Starting it while it runs does nothing.
+// ("/dvr/SYSTEM.log").  changed() after each entry starts the thread, which
+// waits about two seconds, so that a burst of entries leads to one copy.  An
+// entry written while a copy runs is copied by a following one, again no
+// sooner than the delay; nothing is copied while the log has not changed
+// since the last copy.
 class TLogThread : public QThread
 {
     Q_OBJECT
 public:
     explicit TLogThread(QObject *parent = nullptr);
 
+    // The log has a new entry.  Callable from any thread.
+    void changed();
+
     // A pending copy is made now; returns when it is done.  For the end of
     // the program, which must not lose the last entries.
     void finish();
+
+    // The delay between a change and its copy (ms); for tests.
+    void setDelay(int ms);
+    // Copies made so far.
+    int copies() const;
 
 protected:
     void run() override;
 
 private:
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QWaitCondition m_wake;
     bool m_hurry = false;
+    bool m_active = false;      // run() has work or is about to end
+    quint64 m_changes = 0;      // changes announced
+    quint64 m_copied = 0;       // changes the last copy covered
+    int m_delayMs = 2000;
+    int m_copies = 0;
 };
 
 #endif

@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -58,6 +59,10 @@ struct Callbacks {
     DoemSipeCb sipe = nullptr;            void *sipeCtx = nullptr;
 };
 
+struct RecDb;
+// One second of recording into the record database (dalsim_enc.cpp).
+void recordTick(int64_t t);
+
 struct Device {
     bool inited = false;
     bool started = false;
@@ -81,7 +86,6 @@ struct Device {
     // network
     EthInfo eth{};
     char mac[32] = "";
-    std::string masterPwd = "000000";
     // misc state read back by queries
     std::string videoTypeCmd;
     int vgaType = 6;
@@ -92,12 +96,33 @@ struct Device {
     std::vector<std::string> ptzNames;
 
     // ---- recording and record database ----
+    std::shared_ptr<RecDb> recDb;    // the disks' database, made on first use
 
     // ---- video output ----
 
     // ---- device event sources ----
 
     // ---- alarms, users and logs ----
+    int sensorState[16] = {};        // last state of each sensor input
+    int sensorKind[16] = {};         // third argument of DalIoSetSensor
+    std::vector<NetLogRecord> netLog;      // DalNetAddLog, oldest first
+    std::vector<std::string> emailLines;   // DalNeseAddEmailText, oldest first
+    // Empty: the library reports none.  DAL_SIM_MASTER_PWD sets it.
+    std::string masterPwd = [] {
+        const char *p = std::getenv("DAL_SIM_MASTER_PWD");
+        return std::string(p ? p : "");
+    }();
+    bool masterPwdFail = false;      // DalGetMasterPwd fails
+    std::string loggedIn;            // DalLogin
+    // A sensor the scenario switches by itself: [alarm] sensor_cycle =
+    // SENSOR,EVERY,HOLD makes it active for HOLD seconds of every EVERY
+    // seconds of the simulated clock.  Read at the first tick after a reset.
+    bool cycleLoaded = false;
+    int cycleSensor = -1;
+    int cycleEvery = 0;
+    int cycleHold = 0;
+    // One clock tick of the scenario's sensor (event thread, no lock held).
+    static void alarmTick(int64_t t);
 };
 
 class Sim {
@@ -344,8 +369,10 @@ public:
         }
         if (io)
             io(ctx, CBT_IO_TIME, 0, (int)t);
+        Device::alarmTick(t);
         if (askCfg)
             askRecCfg();
+        recordTick(t);
     }
 
     // The library asks the application for the recording configuration.

@@ -20,7 +20,10 @@ int DalIoSetSensor(int sensor, int on, int normallyClosed)
 {
     J("%d on:%d nc:%d", sensor, on, normallyClosed);
     LOCK;
-    return sensor >= 0 && sensor < sim().prof.sensors ? 0 : -1;
+    if (sensor < 0 || sensor >= sim().prof.sensors || sensor >= 16)
+        return -1;
+    sim().dev.sensorKind[sensor] = normallyClosed;
+    return 0;
 }
 int DalIoRunAlarm(int mask, int value)
 {

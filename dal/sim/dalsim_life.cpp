@@ -174,30 +174,6 @@ int DalCheckValidFwr(const char *path, int *valid)
     return ok ? 0 : -1;
 }
 
-int DalGetMasterPwd(char *buf, int size)
-{
-    J("size:%d", size);
-    std::string pw;
-    { LOCK; pw = sim().dev.masterPwd; }
-    return answer(buf, size, pw) < 0 ? -1 : 0;
-}
-
-int DalSetUserInfo(int slot, const char *id, const char *pw, int rights,
-                   unsigned int camlocal, unsigned int camnet,
-                   unsigned int evtsensor, unsigned int evtmotion, unsigned int evttxtin)
-{
-    J("slot:%d id:%s rights:%d local:%08x net:%08x sen:%08x md:%08x ti:%08x", slot,
-      textArg(id).c_str(), rights, camlocal, camnet, evtsensor, evtmotion, evttxtin);
-    (void)pw;
-    return slot >= 0 && slot < 16 ? 0 : -1;
-}
-
-int DalLogin(const char *name)
-{
-    J("%s", textArg(name).c_str());
-    return 0;
-}
-
 // ========================================================================
 // Capabilities
 // ========================================================================

@@ -53,6 +53,11 @@ int DalNetAddLog(const NetLogRecord *rec)
     if (!rec) { J("%s", "null"); return -1; }
     J("code:%04x %04d-%02d-%02d %02d:%02d:%02d %.40s", (unsigned)rec->code, rec->year, rec->month, rec->day,
       rec->hour, rec->minute, rec->second, rec->contents);
+    LOCK;
+    auto &kept = sim().dev.netLog;
+    kept.push_back(*rec);
+    if (kept.size() > 1000)
+        kept.erase(kept.begin());
     return 0;
 }
 int DalNetSetEventin(const unsigned int sen[32], const unsigned int md[32], const unsigned int ti[32])
@@ -137,7 +142,18 @@ int DalNeseTestEmail(const EmailCfg *cfg)
     sim().postNese(CBT_NESE_EMAIL_TEST_OK, 0, "EMAIL OK", true);
     return 0;
 }
-int DalNeseAddEmailText(const char *line) { J("%s", textArg(line).c_str()); return line ? 0 : -1; }
+int DalNeseAddEmailText(const char *line)
+{
+    J("%s", textArg(line).c_str());
+    if (!line)
+        return -1;
+    LOCK;
+    auto &kept = sim().dev.emailLines;
+    kept.push_back(line);
+    if (kept.size() > 1000)
+        kept.erase(kept.begin());
+    return 0;
+}
 int DalNeseAddEmailImage(int ch) { J("ch:%d", ch); return 0; }
 int DalNeseSetNtp(const char *server, int interval)
 {

@@ -26,6 +26,9 @@
 //             cpu is given)  max_zoom=1..16  osd_alpha=0|1
 //   [ptz]     drivers=NAME,... (1..20, entry 0 stands for "no driver")
 //   [storage] usb=0|1 (a USB medium is present for backup)
+//   [alarm]   sensor_cycle=SENSOR,EVERY,HOLD (sensor 0..15 active for HOLD
+//             seconds of every EVERY seconds of the simulated clock; read
+//             from DAL_SIM_SCENARIO at the first tick after a reset)
 #ifndef DALSIM_TEST_H
 #define DALSIM_TEST_H
 
@@ -102,11 +105,70 @@ void DalSimDecTime(int year, int month, int day, double sec, double rate);
 void DalSimFinger(const char *text);
 
 // ---- recording and record database ----
+// The unit's record database: what the running encoder records (each clock
+// tick while DalEncrStart is in force, from the last configuration answer;
+// the injected sensor, motion, video-loss and POS events with their event
+// recordings), and what a test adds.  Plane 0 holds continuous, plane 1
+// event recording.
+
+// A generated history: deterministic for a seed.  Cameras record
+// continuously in one to three segments a day with frame-rate and
+// resolution steps (every fourth camera records on events only); sensor,
+// motion, video-loss and POS events (texts of a till receipt) come with
+// durations and event recordings.
+struct DalSimHistory {
+    int year = 2025, month = 11, day = 15;   // the first day
+    int days = 90;
+    int cameras = 16;                        // 1..32
+    unsigned seed = 1;
+    int eventsPerDay = 200;
+    int repeatDay = -1;   // this day (0-based) occurs twice: the clock went
+                          // back an hour at noon
+};
+
+// A new, empty database (open handles keep the one they opened).
+void DalSimRecDbClear();
+// Adds a generated history; the number of dates the database then holds.
+int DalSimRecDbGenerate(const DalSimHistory &h);
+// A new occurrence of a date; its 0-based occurrence number.
+int DalSimRecDbAddDate(int year, int month, int day);
+// Recording of camera ch in a plane over [from, to) seconds of the day of
+// occurrence occ of a date (made when it is the next occurrence), with its
+// recording item; false when out of range.
+bool DalSimRecDbAddRecording(int year, int month, int day, int occ, int ch, int plane, int from,
+                             int to, int fidx = 9, int ridx = 0);
+// One event item (type as DayEventItem.type) at second sec of the day.
+bool DalSimRecDbAddEvent(int year, int month, int day, int occ, int type, int sec, int duration,
+                         const char *text = nullptr);
+// Dates the database holds.
+int DalSimRecDbDates();
+// Hours with recording of camera ch (bit h; both planes), 0 when none.
+uint64_t DalSimRecDbHours(int year, int month, int day, int occ, int ch);
+// The last recording configuration the application answered.
+RecCfg DalSimLastRecCfg();
 
 // ---- video output ----
 
 // ---- device event sources ----
 
 // ---- alarms, users and logs ----
+// Sensor input `sensor` goes to `state` (1 active) and the change is
+// delivered as CBT_IO_SENSOR, as DalSimSensor does; the state is kept.
+void DalSimSetSensor(int sensor, int state);
+int DalSimSensorState(int sensor);
+// The third argument of the last DalIoSetSensor of that sensor (the
+// application passes 1 for a normally open input, 0 for normally closed).
+int DalSimSensorKind(int sensor);
+// The records and e-mail lines the application handed over, oldest first
+// (at most the last 1000 of each), and clearing them.
+std::vector<NetLogRecord> DalSimNetLog();
+std::vector<std::string> DalSimEmailLines();
+void DalSimClearLogs();
+// The master password that DalGetMasterPwd reports ("" = none, the
+// default; DAL_SIM_MASTER_PWD sets it at reset).  Forced failure of the
+// call with fail set.
+void DalSimSetMasterPwd(const char *pw, bool fail = false);
+// The name of the last DalLogin.
+std::string DalSimLoggedIn();
 
 #endif // DALSIM_TEST_H

@@ -1,0 +1,121 @@
+// Users: the accounts handed to the device library, the user logged in at
+// the unit, the master password and the web server's account file.
+#include "tdvrapi.h"
+
+#include "fileops.h"
+#include "tdvrapi_p.h"
+#include "unitpath.h"
+
+#include <QByteArray>
+
+#include <cstring>
+
+namespace {
+
+// Bit j set for each camera j below `videos` whose byte is set.
+unsigned int cameraMask(const unsigned char (&flags)[PROP_MAX_CH], int videos)
+{
+    unsigned int mask = 0;
+    for (int j = 0; j < videos; ++j) {
+        if (flags[j])
+            mask |= 1u << j;
+    }
+    return mask;
+}
+
+template <size_t N>
+QByteArray fieldText(const char (&field)[N])
+{
+    return QByteArray(field, int(qstrnlen(field, N)));
+}
+
+// The cameras a user may watch over the network: none without the network
+// right; never a disabled or covert camera.
+unsigned int webCameraMask(const UserRecord &u, const PropCamera *cams, int videos)
+{
+    if (!u.network)
+        return 0;
+    unsigned int mask = 0;
+    for (int j = 0; j < videos; ++j) {
+        if (u.camnet[j] && !cams->data[j].disableOn && !cams->data[j].covertOn)
+            mask |= 1u << j;
+    }
+    return mask;
+}
+
+// Clears a buffer that held a secret; the compiler may not drop it.
+void wipe(char *buf, size_t size)
+{
+    volatile char *p = buf;
+    while (size--)
+        *p++ = 0;
+}
+
+} // namespace
+
+void TDVRAPI::setUserInfo()
+{
+    const PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
+    const int count = qBound(0, workGroup<PropDevices>(IDX_PROP_DEVICES)->users, int(PROP_MAX_USER));
+    const int videos = numVideos();
+    for (int i = 0; i < count; ++i) {
+        const UserRecord &u = users->users[i];
+        if (!u.id[0]) {
+            DalSetUserInfo(i, "", "", 0, 0, 0, 0, 0, 0);
+            continue;
+        }
+        const int rights = (u.setup ? 1 : 0) | (u.search ? 2 : 0) | (u.backup ? 4 : 0)
+                         | (u.ptz ? 8 : 0) | (u.network ? 16 : 0);
+        const QByteArray id = fieldText(u.id);
+        QByteArray pw = fieldText(u.pw);
+        DalSetUserInfo(i, id.constData(), pw.constData(), rights,
+                       cameraMask(u.camlocal, videos), cameraMask(u.camnet, videos),
+                       cameraMask(u.evtsensor, videos), cameraMask(u.evtmotion, videos),
+                       cameraMask(u.evttxtin, videos));
+        pw.fill('\0');
+    }
+}
+
+void TDVRAPI::login(const char *name)
+{
+    DalLogin(name ? name : "");
+    if (name && name[0] && qstrncmp(name, m_userName, sizeof m_userName - 1) != 0) {
+        // A new user may see other cameras: the live layout is laid again
+        // once the layout code is in place.
+        setUserName(name);
+    }
+    // The name stays remembered (a log-in of the same user changes nothing
+    // further), but after a log-off no right answers for it.
+    m_userOn = name && name[0];
+}
+
+int TDVRAPI::checkMasterPwd(const char *text)
+{
+    char master[128];
+    memset(master, 0, sizeof master);
+    const int result = DalGetMasterPwd(master, int(sizeof master));
+    master[sizeof master - 1] = '\0';
+    const int match = result == 0 && master[0] && text && strcmp(master, text) == 0 ? 1 : 0;
+    wipe(master, sizeof master);
+    return match;
+}
+
+int TDVRAPI::writeWebAccount()
+{
+    const PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
+    const PropCamera *cams = workGroup<PropCamera>(IDX_PROP_CAMERA);
+    const int videos = numVideos();
+
+    QByteArray text = "usrss = " + QByteArray::number(int(PROP_MAX_USER)) + '\n';
+    for (int n = 0; n < PROP_MAX_USER; ++n) {
+        const UserRecord &u = users->users[n];
+        const QByteArray num = QByteArray::number(n);
+        text += "id" + num + " = " + fieldText(u.id) + '\n';
+        text += "pwd" + num + " = " + fieldText(u.pw) + '\n';
+        text += "camera" + num + " = " + QByteArray::number(webCameraMask(u, cams, videos)) + '\n';
+    }
+    // The file holds the passwords: only the owner may read it.
+    FileOps::writeFileAtomic(unitPath("/var/volatile/web_account.txt"), text, 0600);
+    text.fill('\0');
+    return 0;
+}
