@@ -151,27 +151,31 @@ void TestLogin::askPassword(int idx, const QString &typed, int button)
     emit g_vkeyboard->sg_reply(button, typed);
 }
 
-// Account, typed text, accepted.  The unit's master password is "000000".
+// Account, typed text, accepted, the master password the library reports.
 void TestLogin::passwordCheck_data()
 {
     QTest::addColumn<int>("account");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QByteArray>("master");
 
-    QTest::newRow("own password") << 1 << "4321" << true;
-    QTest::newRow("wrong password") << 1 << "1111" << false;
-    QTest::newRow("empty typed") << 1 << "" << false;
-    QTest::newRow("master password") << 1 << "000000" << true;
-    QTest::newRow("master password, other account") << 0 << "000000" << true;
-    QTest::newRow("master with more typed") << 1 << "0000001" << false;
-    QTest::newRow("free slot") << 9 << "" << false;
-    QTest::newRow("no account") << 16 << "4321" << false;
-    QTest::newRow("no password set") << 2 << "" << true;
+    QTest::newRow("own password") << 1 << "4321" << true << QByteArray("000000");
+    QTest::newRow("wrong password") << 1 << "1111" << false << QByteArray("000000");
+    QTest::newRow("empty typed") << 1 << "" << false << QByteArray("000000");
+    QTest::newRow("master password") << 1 << "000000" << true << QByteArray("000000");
+    QTest::newRow("master password, other account") << 0 << "000000" << true << QByteArray("000000");
+    QTest::newRow("master with more typed") << 1 << "0000001" << false << QByteArray("000000");
+    QTest::newRow("free slot") << 9 << "" << false << QByteArray("000000");
+    QTest::newRow("no account") << 16 << "4321" << false << QByteArray("000000");
+    QTest::newRow("no password set") << 2 << "" << true << QByteArray("000000");
+    QTest::newRow("library reports no master") << 1 << "" << false << QByteArray("");
 }
 
 void TestLogin::passwordCheck()
 {
     QFETCH(bool, accepted);
+    QFETCH(QByteArray, master);
+    DalSimSetMasterPwd(master.constData());
     m_fx.setAccount(1, "alice", "4321");
     m_fx.setAccount(2, "bob", "");
     if (m_main->m_loginOn)

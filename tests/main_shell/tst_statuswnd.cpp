@@ -42,7 +42,8 @@ private slots:
     void cleanup()
     {
         emit m_main->sg_ctrlStatus(2225, "", "");
-        QCoreApplication::processEvents();
+        // The show reports come 1 ms after a show.
+        QTest::qWait(20);
     }
 
     void protocol_data();

@@ -8,7 +8,6 @@
 
 #include <cstring>
 
-#include "dal.h"
 #include "tconfig.h"
 #include "tdefault.h"
 #include "tdvrapi.h"
@@ -33,19 +32,6 @@ const UserRecord *userRecord(int idx, int copy)
 QByteArray userId(const UserRecord *rec)
 {
     return rec ? QByteArray(rec->id, int(qstrnlen(rec->id, sizeof rec->id))) : QByteArray();
-}
-
-// The master password the device library reports; an empty or unreadable
-// one matches nothing.
-bool isMasterPassword(const QString &typed)
-{
-    char buf[128] = {};
-    if (DalGetMasterPwd(buf, sizeof buf) != 0)
-        return false;
-    buf[sizeof buf - 1] = '\0';
-    if (buf[0] == '\0')
-        return false;
-    return typed.left(19).toUtf8() == QByteArray(buf);
 }
 
 } // namespace
@@ -126,7 +112,7 @@ void TMain::sl_fromPwdVK(int idx, QString str)
     const UserRecord *rec = userRecord(m_loginCand, 1);
     if (rec && rec->id[0] != '\0') {
         const QString pw = QString::fromUtf8(rec->pw, int(qstrnlen(rec->pw, sizeof rec->pw)));
-        accepted = str == pw || isMasterPassword(str);
+        accepted = str == pw || g_api.checkMasterPwd(str.left(19).toUtf8().constData());
     }
 
     if (!accepted) {
