@@ -13,13 +13,16 @@
 #include "dvrmessage.h"
 #include "propgroups.h"
 
+#include <QAtomicInt>
 #include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+class QFont;
 class QImage;
+class QRecursiveMutex;
 class TDvrTh;
 class TLog;
 class TLogThread;
@@ -322,6 +325,112 @@ public:
     // Spot output: the next camera(s) of the sequence; camera ch alone.
     void runSpotSeq();
     void popupSpot(int ch);
+    // The titles of camera ch (every camera when ch < 0) to the spot
+    // outputs; one picture to the spot output's slot ch.
+    void sendSpotOsd(int ch);
+    void spotOsd(int ch, QImage *image);
+
+    // Live layout (tdvrapi-layout.cpp).  Positions are display positions
+    // 0..videos-1, `m_chOrder` maps them to cameras.
+    void setSetupBusy(int busy);
+    int noPictureMask() const;
+    int camOffMask() const;
+    int chAtPos(int pos) const;
+    int posOfCh(int ch) const;
+    bool checkChOrderSwap(int chA, int chB) const;
+    int swapChOrder(int chA, int chB);
+    void saveChOrder();
+    int layoutAt(int n) const;
+    int indexOfLayout(int id) const;
+    static int numLayoutCam(int lay);
+    static int numLayoutBigCam(int lay);
+    bool isPartialLayout(int lay) const;
+    int numLayoutSwitch(int lay) const;
+    int findSplitSw(int lay, int pos) const;
+    // Cameras of the cells of page sw (cells: 32 entries, -1 = empty).
+    int makeChain(int lay, int sw, int *cells) const;
+    int cellAt(int x, int y) const;
+    // Layout lay, page sw on the main output; -1 keeps the current one.
+    // Callable from the layout thread.
+    void dispLayout(int lay, int sw);
+    void tickSpotPopup();
+    void spothdSetdevice();
+
+    // On-screen display (tdvrapi-osd.cpp).
+    void initOsd();
+    void freeOsd();
+    void initTitleOsd();
+    void mkLayoutOsd();
+    void showOsd(int on, int notify);
+    void setOsdOn(int on);
+    // kind 0 OSD font, 1 a 14-point copy, 2 the HD-spot size.
+    void drawOsdText(const QString &text, QImage *image, int kind, bool centred);
+    void drawInfoLine(int camera, const QString &text);
+    void drawPbClock(int year, int month, int day, int hour, int minute, int second);
+    void drawSpotClock();
+    // The live clock into the screen clock (GUI thread).
+    void drawLiveClock();
+    int covertMask(bool spareAdmin) const;
+    int hiddenMask(bool withOff) const;
+    int isChMasked(int camera) const;
+
+    // Text-in overlay (tdvrapi-textin.cpp).
+    void calcTextArea(int camera);
+    void clearTextArea(int camera, TextInOverlay *overlay);
+    // text: one Latin-1 character per byte.
+    void drawTextIn(int camera, const char *text, TextInOverlay *overlay);
+
+    // Device keys (tdvrapi-io.cpp).
+    enum {
+        Key_EnterPlayPause = 0x03000005,
+        Key_PlayPause = 0x03020005,
+        Key_LeftFb = 0x03000012,
+        Key_RightFf = 0x03000014,
+        Key_DownStop = 0x03000015,
+        Key_Freeze = 0x03000008,
+        Key_PanicOff = 0x03000030
+    };
+    // Device key code -> Qt key code, 0 for a code not in the table.
+    static int keyCodeToQtKey(int code);
+    // Key name -> device key code, -1 for an unknown name.
+    int keyNameToCode(const char *name) const;
+    // Qt key code -> key name for the board test's display, "" for others.
+    static QString keyCodeToName(int qtKey);
+    // -1 passes the key on, 0 consumed it as a layout key.
+    int checkLayoutKey(int code, int action);
+
+    static QRecursiveMutex &osdMutex();
+
+    int m_layoutShown = 1;             // 0 while dispLayout is between hide and show
+    int m_pictureReady = 1;            // the same for the masked-camera picture
+    // OSD images (null until initOsd); black is "nothing".  The painter and
+    // every writer hold osdMutex(); m_osdSerial counts the rewrites.
+    QImage *m_titleImg[PROP_MAX_CH] = {};
+    QImage *m_spotTitleImg[PROP_MAX_CH] = {};
+    QImage *m_spothdTitleImg[PROP_MAX_CH] = {};
+    QImage *m_infoImg[PROP_MAX_CH] = {};
+    QImage *m_iconImg[6] = {};
+    QImage *m_maskPicture = nullptr;
+    QImage *m_screenClock = nullptr;
+    QImage *m_spotClock = nullptr;
+    QImage *m_timeFont = nullptr;
+    QFont *m_osdFont = nullptr;
+    QFont *m_txtinFont = nullptr;
+    QAtomicInt m_osdSerial;
+
+private:
+    bool hasMaskPicture() const;
+    void bumpOsd() { m_osdSerial.fetchAndAddRelaxed(1); }
+    void redrawTextIn();
+    void redrawTextInLater();
+
+private slots:
+    // The GUI-thread half of the clock tick; the text-in re-render after a
+    // layout change made on another thread.
+    void sl_ioTick(int ch, int data);
+    void sl_redrawTextIn();
+
+public:
 
     // ---- end of live layout, on-screen display, text-in overlay, keys ----
 

@@ -99,6 +99,8 @@ struct Device {
     std::shared_ptr<RecDb> recDb;    // the disks' database, made on first use
 
     // ---- video output ----
+    int covert[32] = {};             // DalVoutSetCovert
+    unsigned vlossColor = 0x001010f0; // "vlossbgcolor", 0x00RRGGBB
 
     // ---- device event sources ----
 

@@ -148,6 +148,27 @@ uint64_t DalSimRecDbHours(int year, int month, int day, int occ, int ch);
 RecCfg DalSimLastRecCfg();
 
 // ---- video output ----
+// The video plane, a desktop stand-in for the picture the board composes
+// beneath the program's windows.  Output `out` is drawn as it was last set
+// (DalVoutSetLayout, DalVoutSetCovert, "vlossbgcolor"): each cell of a live
+// camera shows a test picture (the camera's own colour, its number, a moving
+// bar and the simulated time), a camera without signal the video-loss
+// colour, a covert camera, an empty cell and the rest of the screen black.
+// The picture is in output pixels, the coordinates of DalVoutGetLayoutInfo,
+// clipped to the buffer (RGB32, bytesPerLine >= 4 * width).  0, or -1 for a
+// bad output or buffer.  C linkage: a program looks it up at run time.
+extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int height,
+                                  int bytesPerLine);
+// Queues an I/O event (CbIo type, ch, data) as the board's key panel, jog
+// or shuttle would send it; -1 when the library is stopped.  C linkage, for
+// the keyboard of a desktop run.
+extern "C" int DalSimDesktopIo(int type, int ch, int data);
+// The colour of camera ch's test picture, 0x00RRGGBB.
+unsigned DalSimCameraColor(int ch);
+// The layout id output `out` was last given and its 32 cameras.
+int DalSimVoutLayout(int out, int cams[32]);
+bool DalSimVoutCovert(int ch);
+unsigned DalSimVlossColor();
 
 // ---- device event sources ----
 
