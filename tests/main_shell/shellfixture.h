@@ -107,6 +107,17 @@ private:
     bool m_started = false;
 };
 
+// A key press and release as the key routing delivers them to a window
+// (not as a spontaneous desktop key, which the desktop runs turn into a
+// device key).
+inline void sendKey(QWidget *w, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
 // Saves a grabbed picture when DVR_SHOTS names a folder.
 inline void saveShot(QWidget *w, const QString &name)
 {

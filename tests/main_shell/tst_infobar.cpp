@@ -286,7 +286,7 @@ void TestInfoBar::pictures()
     m_bar->updatePlayTime(2024, 5, 6, 7, 8, 9);
     m_bar->updateRate(-0.25);
     saveShot(m_bar, "info-playback");
-    QTest::keyClick(m_bar, Qt::Key_Right);
+    sendKey(m_bar, Qt::Key_Right);
     saveShot(m_bar, "info-playback-focus");
     m_bar->setMode(0);
 }

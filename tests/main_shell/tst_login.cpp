@@ -123,9 +123,9 @@ void TestLogin::okCancelAndKeys()
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     m_main->showLogin();
-    QTest::keyClick(m_login, Qt::Key_Right);
+    sendKey(m_login, Qt::Key_Right);
     QVERIFY(m_login->button(TLogin::BtnCancel)->hasFocus());
-    QTest::keyClick(m_login, Qt::Key_Enter);
+    sendKey(m_login, Qt::Key_Enter);
     QTRY_VERIFY(!m_login->isVisible());
     QCOMPARE(req.count(), 2);
     QCOMPARE(req.at(1).at(0).toInt(), int(LoginReq_Cancel));
@@ -134,9 +134,9 @@ void TestLogin::okCancelAndKeys()
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     m_main->showLogin();
-    QTest::keyClick(m_login, Qt::Key_Up);
+    sendKey(m_login, Qt::Key_Up);
     QVERIFY(m_login->button(TLogin::BtnPrev)->hasFocus());
-    QTest::keyClick(m_login, Qt::Key_Escape);
+    sendKey(m_login, Qt::Key_Escape);
     QVERIFY(!m_login->isVisible());
     QCOMPARE(req.count(), 3);
     QCOMPARE(req.at(2).at(0).toInt(), int(LoginReq_Cancel));
@@ -296,7 +296,7 @@ void TestLogin::pictures()
     m_main->m_loginIdx = 3;
     m_main->showLogin();
     saveShot(m_login, "login-operator");
-    QTest::keyClick(m_login, Qt::Key_Up);
+    sendKey(m_login, Qt::Key_Up);
     saveShot(m_login, "login-focus-prev");
     m_login->sl_btnclicked(TLogin::BtnNext);
     saveShot(m_login, "login-next");
