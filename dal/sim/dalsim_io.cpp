@@ -111,7 +111,12 @@ int DalPosSet(const PosCfg *cfg)
         for (int i = 0; i < 8; ++i)
             on += fmt("%s%d", i ? "," : "", cfg->port[i].channel);
     J("ch:%s", on.c_str());
-    return cfg ? 0 : -1;
+    if (!cfg)
+        return -1;
+    LOCK;
+    for (int i = 0; i < 8; ++i)
+        sim().dev.posCam[i] = cfg->port[i].channel;
+    return 0;
 }
 int DalPosScan(int found[8])
 {
