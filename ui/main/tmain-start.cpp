@@ -111,6 +111,13 @@ void TMain::sl_initDvr()
     // The layout thread starts from the layout the device shows.
     m_splitTh->set(g_api.m_layout, g_api.m_sw);
     m_osdOn = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 1))->osdOn;
+    // The device library learns the last user, then that nobody is logged in.
+    {
+        const PropUser *users = static_cast<PropUser *>(g_config->getgroup(IDX_PROP_USER, 1));
+        const UserRecord &rec = users->users[m_loginIdx >= 0 && m_loginIdx < PROP_MAX_USER ? m_loginIdx : 0];
+        g_api.login(QByteArray(rec.id, int(qstrnlen(rec.id, sizeof rec.id))).constData());
+        g_api.login("");
+    }
 
     m_dvrStarted = 1;
     m_live->setRunning(true);

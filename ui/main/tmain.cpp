@@ -42,12 +42,21 @@ TMain::TMain(QWidget *parent, int id, int width, int height)
       m_loginIdx(0), m_loginOn(0), m_osdOn(0), m_curRes(0), m_curSpotRes(0),
       m_curDevice2(0), m_skipPopup(0), m_zoomRatio(1.0), m_dvrStarted(0),
       m_upgradeOnExit(0), m_haltOnExit(0),
+      m_loginCand(-1), m_autoLogoff(-1), m_pendingArg(0), m_pendingInfo(0),
       m_initScheduled(0), m_stopping(0), m_painted(0), m_sigNotifier(nullptr)
 {
     // The device interface's worker threads and the system log come first,
     // before any window.
     g_api.initApi();
     qDebug("========== TMain::TMain ============");
+
+    // Log-in: the login window starts at the user of the newest log-in entry.
+    m_loginIdx = lastLoginUser();
+    {
+        const PropUser *users = static_cast<PropUser *>(g_config->getgroup(IDX_PROP_USER, 1));
+        const UserRecord &rec = users->users[m_loginIdx];
+        g_api.setUserName(QByteArray(rec.id, int(qstrnlen(rec.id, sizeof rec.id))).constData());
+    }
 
     const PropDisplay *disp = static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, 1));
     const PropSpotHd *spothd = static_cast<PropSpotHd *>(g_config->getgroup(IDX_PROP_SPOTHD, 1));
@@ -251,6 +260,9 @@ void TMain::buildWindows()
     qDebug("========== TMain::TMain init start ============");
     init();
     qDebug("========== TMain::TMain init end ============");
+    // Nobody is logged in yet.
+    if (TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]))
+        info->setLoginMark(1);
     // The live view now exists.
     update();
 }
@@ -281,11 +293,9 @@ void TMain::paintEvent(QPaintEvent *e)
 // dropped, so the windows are wired as they will stay.
 
 void TMain::sl_fromDvr(int, int, int, int, QString, QString) {}
-void TMain::sl_ctrlStatus(int, QString, QString) {}
 void TMain::sl_setupThEnd() {}
 void TMain::sl_mMainshowtm() {}
 void TMain::sl_mMainhide() {}
-void TMain::sl_fromLogin(int, int) {}
 void TMain::sl_fromInfobar(int) {}
 void TMain::sl_fromSetup(int, int, int) {}
 void TMain::sl_fromSearch(int, void *) {}

@@ -2,6 +2,7 @@
 #define TMAIN_H
 
 #include <QRegion>
+#include <QString>
 
 #include "tdefwnd.h"
 
@@ -35,6 +36,9 @@ class TMain : public TDefWnd
 public:
     TMain(QWidget *parent, int id, int width, int height);
     ~TMain() override;
+    // init() once: after the first frame, or earlier when the device layer
+    // starts first.
+    void buildWindows();
 
     // Centres w on the output screen of the working copy's (copy non-zero)
     // or the edit copy's resolution.  Does not show it.
@@ -65,6 +69,27 @@ public:
     int m_upgradeOnExit;
     int m_haltOnExit;
 
+    // ---- status pop-up, log-in and log-off (tmain-status.cpp, tmain-login.cpp) ----
+    int m_loginCand;        // account whose password is being asked
+    int m_autoLogoff;       // seconds to the automatic log-off; -1 off
+    QString m_pendingCmd;   // menu command waiting for a log-in
+    int m_pendingArg;
+    int m_pendingInfo;      // info-bar request waiting for a log-in; 0 none
+    void login(int loginIdx);
+    void logoff(int automatic);
+    // Presets the log-in window to the last user, centres and shows it.
+    void showLogin();
+    // The account index of the newest log-in entry of the system log; 0
+    // when there is none.
+    static int lastLoginUser();
+    // The current user's automatic log-off time in seconds, -1 for none.
+    int autolockTime();
+    // Back from playback to the live view.
+    void goLive();
+    // A playback key (key, -1) or an info-bar playback request (-1, request).
+    void runDecKey(int key, int request);
+    void runMenu(const QString &cmd, int arg);
+
 signals:
     void sg_ctrlStatus(int f, QString strt, QString strm);
 
@@ -94,6 +119,10 @@ public slots:
     void sl_from_Remocon(int type);
     void sl_fromAuido(int type);
     void sl_showed(int id, int bshow, QRegion rgn);
+    // Status pop-up, log-in and log-off (tmain-status.cpp, tmain-login.cpp).
+    void sl_hideStatus();
+    void sl_timeoutFinger();
+    void sl_fromPwdVK(int idx, QString str);
 
 protected:
     void init() override;
@@ -112,9 +141,6 @@ private:
     W *addWnd(W *w, WndPlace place, const char *name, bool runInit = true);
     void connectWindows();
     void deleteWindows();
-    // init() once: after the first frame, or earlier when the device layer
-    // starts first.
-    void buildWindows();
     void pointerToCorner();
     void watchSignals();
     static void releaseSignals();
