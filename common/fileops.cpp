@@ -50,10 +50,45 @@ bool syncFile(const QString &path)
     return ok;
 }
 
+static const char kTempMarker[] = ".dvrtmp-";
+
+QString tempTemplate(const QString &path)
+{
+    return path + QLatin1String(kTempMarker) + QLatin1String("XXXXXX");
+}
+
+bool isStaleTemp(const QString &fileName)
+{
+    // The marker follows at least one character of the target's name.
+    return fileName.indexOf(QLatin1String(kTempMarker), 1) > 0;
+}
+
+int removeStaleTemps(const QString &dir)
+{
+    QDir d(dir);
+    if (!d.exists()) {
+        qDebug("FileOps::removeStaleTemps no folder:%s", qPrintable(dir));
+        return -1;
+    }
+    int removed = 0;
+    const QStringList names = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!isStaleTemp(name))
+            continue;
+        if (removeFile(d.filePath(name))) {
+            qDebug("FileOps::removeStaleTemps removed:%s", qPrintable(name));
+            ++removed;
+        }
+    }
+    if (removed)
+        syncDir(dir);
+    return removed;
+}
+
 bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode)
 {
     const QString dir = QFileInfo(path).absolutePath();
-    QByteArray tmpl = QFile::encodeName(path) + ".XXXXXX";
+    QByteArray tmpl = QFile::encodeName(tempTemplate(path));
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) {
         qDebug("FileOps::writeFileAtomic mkstemp failed path:%s errno:%d", qPrintable(path), errno);

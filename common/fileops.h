@@ -10,6 +10,17 @@
 // prints one debug line naming what failed.
 namespace FileOps {
 
+// Temporary files of the atomic writes are named "<target>.dvrtmp-XXXXXX";
+// Qt's settings writer adds ".lock" and a further suffix to such a name.
+// The marker tells the ones a power cut left behind from every other file.
+QString tempTemplate(const QString &path);
+bool isStaleTemp(const QString &fileName);
+
+// Removes the left-over temporary files of the folder `dir` (not its
+// subfolders); run at start-up before the first write there.  The number
+// removed, -1 when the folder cannot be read.
+int removeStaleTemps(const QString &dir);
+
 // Replaces `path` with `data` so that a power cut leaves either the old or the
 // new file whole: a temporary file beside it is written and fsync'ed, renamed
 // over the target and the folder is fsync'ed.  `mode` is applied to the new

@@ -9,6 +9,10 @@
 
 #include "unitpath.h"
 
+#include <QImage>
+
+#include <dlfcn.h>
+
 namespace QwsScreen {
 
 static QRect envGeometry(const char *name, const QRect &fallback)
@@ -101,6 +105,57 @@ void changeScreen(int width, int height)
         if (w->geometry().contains(old))
             w->setGeometry(now);
     }
+}
+
+// ---- desktop stand-ins of the board ----
+
+namespace {
+
+using PlaneFn = int (*)(int out, unsigned char *bits, int width, int height, int bytesPerLine);
+using IoFn = int (*)(int type, int ch, int data);
+
+template <class Fn>
+Fn lookUp(const char *name)
+{
+    return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
+}
+
+PlaneFn planeFn()
+{
+    static const PlaneFn fn = lookUp<PlaneFn>("DalSimVplaneRender");
+    return fn;
+}
+
+IoFn ioFn()
+{
+    static const IoFn fn = lookUp<IoFn>("DalSimDesktopIo");
+    return fn;
+}
+
+} // namespace
+
+bool hasVideoPlane()
+{
+    return planeFn() != nullptr;
+}
+
+bool paintVideoPlane(QImage *target)
+{
+    const PlaneFn fn = planeFn();
+    if (!fn || !target || target->isNull() || target->format() != QImage::Format_RGB32)
+        return false;
+    return fn(0, target->bits(), target->width(), target->height(), target->bytesPerLine()) == 0;
+}
+
+bool hasDeviceInput()
+{
+    return ioFn() != nullptr;
+}
+
+bool injectDeviceIo(int type, int ch, int data)
+{
+    const IoFn fn = ioFn();
+    return fn && fn(type, ch, data) == 0;
 }
 
 }

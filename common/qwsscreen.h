@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+class QImage;
+
 // The screen as the embedded window system would give it, on a desktop Qt:
 // the geometry that QWS_SIZE and CVBS_SIZE name, the font folder that
 // QT_QWS_FONTDIR names, the server's painting switch and refresh, and the
@@ -41,6 +43,23 @@ void refresh();
 // "WxH+0+0" and every top-level window that covered the old screen is
 // given the new one.
 void changeScreen(int width, int height);
+
+// ---- desktop stand-ins of the board ----
+// On the unit the board composes the camera video beneath the program's
+// windows and its key panel talks to the device library.  On a desktop the
+// simulated device library offers both, found at run time: against a
+// library without them these answer false and do nothing.
+
+// Whether the device library draws a video plane.
+bool hasVideoPlane();
+// Draws the main output's video plane into target (RGB32, output pixels);
+// false when there is none or target is unfit.
+bool paintVideoPlane(QImage *target);
+// Whether the device library takes key events from the desktop.
+bool hasDeviceInput();
+// Hands an I/O event (the I/O callback's type, ch, data) to the device
+// library as its key panel would send it; false when it cannot.
+bool injectDeviceIo(int type, int ch, int data);
 
 }
 

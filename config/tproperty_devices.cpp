@@ -42,13 +42,21 @@ int boundChannels(int n)
     return qBound(0, n, int(PROP_MAX_CH));
 }
 
-// Cameras, audio inputs and disk slots index the 16-entry tables of the
-// settings records.
+// Every count indexes, or sizes a loop over, a fixed table of the settings
+// records: cameras, audio inputs, sensors, text inputs, serial ports, disk
+// slots and users 16 entries; the alarm outputs (relays, buzzer and the two
+// pop-ups) 19, so that the relay count alarmouts - 3 stays within -3..16.
 void boundDeviceCounts(PropDevices &d)
 {
     d.videos = boundChannels(d.videos);
     d.audios = boundChannels(d.audios);
+    d.sensors = boundChannels(d.sensors);
+    d.alarmouts = qBound(0, d.alarmouts, int(PROP_MAX_ALARMOUT));
+    d.alarms_relay = qBound(0, d.alarms_relay, int(PROP_MAX_ALARMOUT) - 3);
+    d.txtin = boundChannels(d.txtin);
+    d.uarts = boundChannels(d.uarts);
     d.storage = boundChannels(d.storage);
+    d.users = qBound(0, d.users, int(PROP_MAX_USER));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ bool TQuickOpt::save()
 {
     QMutexLocker lock(&s_lock);
     const QString path = fileName();
-    QTemporaryFile tmp(path + QStringLiteral(".XXXXXX"));
+    QTemporaryFile tmp(FileOps::tempTemplate(path));
     if (path.isEmpty() || !tmp.open()) {
         qDebug("TQuickOpt::save no temporary file");
         return false;

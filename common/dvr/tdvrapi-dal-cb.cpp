@@ -21,8 +21,11 @@ int CbIo(void *ctx, int type, int ch, int data)
 
 int CbEncCfg(void *ctx, const struct tm *now, RecCfg *out, int count)
 {
+    Q_UNUSED(count)
+    qDebug("======== CbEncCfg start: %p ========", ctx);
     if (ctx)
         api(ctx)->runEncCfg(now, out);
+    qDebug("======== CbEncCfg end ========");
     return 0;
 }
 

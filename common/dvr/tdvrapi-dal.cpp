@@ -150,6 +150,7 @@ void TDVRAPI::coreInit()
     g_config->save(IDX_PROP_DISPLAY);
 
     setOsdScale(osdScale(workGroup<PropSpotHd>(IDX_PROP_SPOTHD)->res));
+    spothdSetdevice();
     m_numLayout = qBound(0, m_voutCaps.num_layout, int(DAL_VOUT_MAX_LAYOUT));
     dtSetdevice(0);
     DalSysAdjTimexEx(m_quickOpt->getTimeDiffMilli());
@@ -205,9 +206,7 @@ void TDVRAPI::dvrinit()
     controlSetdevice();
     clearWdt();
 
-    m_numvid = 0;
-    DalVoutGetLayoutInfo(0, 0, &m_numvid, m_vidWnd);
-    m_numvid = qBound(0, m_numvid, 32);
+    initOsd();
     DalEncrMountSd();
     clearWdt();     // network address
     clearWdt();     // network ports
@@ -215,6 +214,7 @@ void TDVRAPI::dvrinit()
     if (oem == 2 || oem == 4)
         m_fPanic = isBootPanic();
     checkRecordConfig();
+    encStart();
     clearWdt();     // recording
 
     PropAvcCaps avc;

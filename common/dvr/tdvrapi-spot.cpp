@@ -3,3 +3,5 @@
 
 void TDVRAPI::runSpotSeq() {}
 void TDVRAPI::popupSpot(int ch) {}
+void TDVRAPI::sendSpotOsd(int ch) {}
+void TDVRAPI::spotOsd(int ch, QImage *image) {}

@@ -80,9 +80,10 @@ void TDVRAPI::login(const char *name)
 {
     DalLogin(name ? name : "");
     if (name && name[0] && qstrncmp(name, m_userName, sizeof m_userName - 1) != 0) {
-        // A new user may see other cameras: the live layout is laid again
-        // once the layout code is in place.
+        // A new user may see other cameras: the live layout is laid again.
         setUserName(name);
+        m_userOn = true;
+        dispLayout(-1, -1);
     }
     // The name stays remembered (a log-in of the same user changes nothing
     // further), but after a log-off no right answers for it.

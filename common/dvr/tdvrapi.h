@@ -13,13 +13,16 @@
 #include "dvrmessage.h"
 #include "propgroups.h"
 
+#include <QAtomicInt>
 #include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+class QFont;
 class QImage;
+class QRecursiveMutex;
 class TDvrTh;
 class TLog;
 class TLogThread;
@@ -227,10 +230,91 @@ public:
     // ---- end of device layer start-up and shut-down ----
 
     // ---- recording configuration and record database ----
-    // (tdvrapi-enccfg.cpp, tdvrapi-recdb.cpp, tdvrapi-play.cpp)
+    // (tdvrapi-enccfg.cpp, tdvrapi-enc.cpp, tdvrapi-recdb.cpp,
+    //  tdvrapi-play.cpp)
+
+    // Recording (tdvrapi-enc.cpp): the time-stamp setting, then the
+    // encoder started or stopped; the camera signal table.
+    void encStart();
+    void encStop();
+    void setTimestamp();
+    void checkCamera();
+
+    // Network streams of the cameras below `videos` of the edit copy.
+    static void buildEncnCfg(const PropAvcCaps *avc, EncnCfg *out, const PropNetControl *net,
+                             const PropCameraItem *cameras);
+    // x times the ratio of record resolution ridx; x when ridx is no
+    // record resolution.
+    static double applyResRatio(double x, int ridx, const PropAvcCaps *avc);
+    // Recording bandwidth of one set of record items (edit copies).
+    static double recBandwidth(const PropRecordItem items[PROP_MAX_CH]);
+    // kbit/s of the high (high != 0) or low network streams (edit copies).
+    static double netBwKbps(int high);
+    // Frame load of the streams of one encoder chip (all when chip < 0),
+    // from the working (copy != 0) or the edit copy.
+    static double netBandwidth(int chip, int copy);
+
+    // Record-database queries (tdvrapi-recdb.cpp).  The results stay valid
+    // until the next query.
+    int readyFordb(const struct SearchQuery *q);
+    void closeDb();
+    int monthIndex(int year, int month);
+    bool loadMonth();
+    bool moveMonth(int direction);
+    int loadDay(int day, int occurrence, int page, int chkday);
+    int selectDay();
+    int loadDayRei();
+    int loadDayevent();
+    int loadDaytimeSec(int hour, int minute);
+    int setMonth(int year, int month);
+    // Progress of the POS-text filter as a status message.
+    void filterProgress(const int counters[3]);
+
+    // Database and decoder (tdvrapi-play.cpp).  file: a backed-up
+    // database "/backup/<name>", null or "" for the unit's own disk.
+    int openDb(int mode, const char *file);
+    void resetPlayMode();
+    void decStop();
+    void decRate(double rate);
     // During playback: pause and step one frame (forward > 0, backward
     // == 0, the direction of the last rate < 0).
     void decStep(int forward);
+
+    // Camera signal table: per camera the input's resolution index, size
+    // and signal text ("No Video", "NTSC", "1080P30", ...).
+    struct CamSignal {
+        int vridx;
+        int width;
+        int height;
+        char text[64];
+    };
+    CamSignal m_camSignal[PROP_MAX_CH] = {};
+
+    // The open database and its position.
+    char m_dbPath[100] = {};           // unit path of the open database
+    int m_reiFilter = 0;
+    unsigned char m_typeFilter[9][32] = {};
+    unsigned char m_evtFilter[9][32] = {};
+    int m_pageSize = 1;
+    int m_evtType = 0;
+    int m_dbYear = 0;
+    int m_dbMonth = 0;
+    int m_dbDay = 0;
+    int m_monthCount = 0;
+    int m_monthIdx = -1;
+    int m_dateIdx = -1;                // also the requested occurrence before selectDay
+    int m_itemCount = 0;
+    int m_pages = 0;
+    int m_page = 0;
+    int m_curDayId = -1;
+    MonthMap m_monthMap{};
+    ReiMaps m_reiMaps{};
+    DayEventPage m_dayEvents{};
+
+    // Playback information that the decoder's reports fill.
+    DecInfoBlock m_decInfo{};
+    int m_thumbCh = 0;
+    int m_thumbDur = 0;
 
     // ---- end of recording configuration and record database ----
 
@@ -241,6 +325,112 @@ public:
     // Spot output: the next camera(s) of the sequence; camera ch alone.
     void runSpotSeq();
     void popupSpot(int ch);
+    // The titles of camera ch (every camera when ch < 0) to the spot
+    // outputs; one picture to the spot output's slot ch.
+    void sendSpotOsd(int ch);
+    void spotOsd(int ch, QImage *image);
+
+    // Live layout (tdvrapi-layout.cpp).  Positions are display positions
+    // 0..videos-1, `m_chOrder` maps them to cameras.
+    void setSetupBusy(int busy);
+    int noPictureMask() const;
+    int camOffMask() const;
+    int chAtPos(int pos) const;
+    int posOfCh(int ch) const;
+    bool checkChOrderSwap(int chA, int chB) const;
+    int swapChOrder(int chA, int chB);
+    void saveChOrder();
+    int layoutAt(int n) const;
+    int indexOfLayout(int id) const;
+    static int numLayoutCam(int lay);
+    static int numLayoutBigCam(int lay);
+    bool isPartialLayout(int lay) const;
+    int numLayoutSwitch(int lay) const;
+    int findSplitSw(int lay, int pos) const;
+    // Cameras of the cells of page sw (cells: 32 entries, -1 = empty).
+    int makeChain(int lay, int sw, int *cells) const;
+    int cellAt(int x, int y) const;
+    // Layout lay, page sw on the main output; -1 keeps the current one.
+    // Callable from the layout thread.
+    void dispLayout(int lay, int sw);
+    void tickSpotPopup();
+    void spothdSetdevice();
+
+    // On-screen display (tdvrapi-osd.cpp).
+    void initOsd();
+    void freeOsd();
+    void initTitleOsd();
+    void mkLayoutOsd();
+    void showOsd(int on, int notify);
+    void setOsdOn(int on);
+    // kind 0 OSD font, 1 a 14-point copy, 2 the HD-spot size.
+    void drawOsdText(const QString &text, QImage *image, int kind, bool centred);
+    void drawInfoLine(int camera, const QString &text);
+    void drawPbClock(int year, int month, int day, int hour, int minute, int second);
+    void drawSpotClock();
+    // The live clock into the screen clock (GUI thread).
+    void drawLiveClock();
+    int covertMask(bool spareAdmin) const;
+    int hiddenMask(bool withOff) const;
+    int isChMasked(int camera) const;
+
+    // Text-in overlay (tdvrapi-textin.cpp).
+    void calcTextArea(int camera);
+    void clearTextArea(int camera, TextInOverlay *overlay);
+    // text: one Latin-1 character per byte.
+    void drawTextIn(int camera, const char *text, TextInOverlay *overlay);
+
+    // Device keys (tdvrapi-io.cpp).
+    enum {
+        Key_EnterPlayPause = 0x03000005,
+        Key_PlayPause = 0x03020005,
+        Key_LeftFb = 0x03000012,
+        Key_RightFf = 0x03000014,
+        Key_DownStop = 0x03000015,
+        Key_Freeze = 0x03000008,
+        Key_PanicOff = 0x03000030
+    };
+    // Device key code -> Qt key code, 0 for a code not in the table.
+    static int keyCodeToQtKey(int code);
+    // Key name -> device key code, -1 for an unknown name.
+    int keyNameToCode(const char *name) const;
+    // Qt key code -> key name for the board test's display, "" for others.
+    static QString keyCodeToName(int qtKey);
+    // -1 passes the key on, 0 consumed it as a layout key.
+    int checkLayoutKey(int code, int action);
+
+    static QRecursiveMutex &osdMutex();
+
+    int m_layoutShown = 1;             // 0 while dispLayout is between hide and show
+    int m_pictureReady = 1;            // the same for the masked-camera picture
+    // OSD images (null until initOsd); black is "nothing".  The painter and
+    // every writer hold osdMutex(); m_osdSerial counts the rewrites.
+    QImage *m_titleImg[PROP_MAX_CH] = {};
+    QImage *m_spotTitleImg[PROP_MAX_CH] = {};
+    QImage *m_spothdTitleImg[PROP_MAX_CH] = {};
+    QImage *m_infoImg[PROP_MAX_CH] = {};
+    QImage *m_iconImg[6] = {};
+    QImage *m_maskPicture = nullptr;
+    QImage *m_screenClock = nullptr;
+    QImage *m_spotClock = nullptr;
+    QImage *m_timeFont = nullptr;
+    QFont *m_osdFont = nullptr;
+    QFont *m_txtinFont = nullptr;
+    QAtomicInt m_osdSerial;
+
+private:
+    bool hasMaskPicture() const;
+    void bumpOsd() { m_osdSerial.fetchAndAddRelaxed(1); }
+    void redrawTextIn();
+    void redrawTextInLater();
+
+private slots:
+    // The GUI-thread half of the clock tick; the text-in re-render after a
+    // layout change made on another thread.
+    void sl_ioTick(int ch, int data);
+    void sl_redrawTextIn();
+
+public:
 
     // ---- end of live layout, on-screen display, text-in overlay, keys ----
 

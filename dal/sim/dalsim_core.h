@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -59,6 +60,10 @@ struct Callbacks {
     DoemSipeCb sipe = nullptr;            void *sipeCtx = nullptr;
 };
 
+struct RecDb;
+// One second of recording into the record database (dalsim_enc.cpp).
+void recordTick(int64_t t);
+
 struct Device {
     bool inited = false;
     bool started = false;
@@ -92,8 +97,11 @@ struct Device {
     std::vector<std::string> ptzNames;
 
     // ---- recording and record database ----
+    std::shared_ptr<RecDb> recDb;    // the disks' database, made on first use
 
     // ---- video output ----
+    int covert[32] = {};             // DalVoutSetCovert
+    unsigned vlossColor = 0x001010f0; // "vlossbgcolor", 0x00RRGGBB
 
     // ---- device event sources ----
 
@@ -382,6 +390,7 @@ public:
         Device::alarmTick(t);
         if (askCfg)
             askRecCfg();
+        recordTick(t);
     }
 
     // The library asks the application for the recording configuration.

@@ -3,6 +3,10 @@
 
 using namespace dalsim;
 
+namespace dalsim {
+bool setVlossColor(const char *text);   // dalsim_vplane.cpp
+}
+
 extern "C" {
 
 // ========================================================================
@@ -135,7 +139,9 @@ int DalCmd(const char *cmd, char *text, int size)
         s.log("DalCmd.image", word + " " + note);
         return ok ? 0 : -1;
     }
-    if (word == "vlossbgcolor" || word == "fpgaconf" || word == "timestamp" ||
+    if (word == "vlossbgcolor")
+        return setVlossColor(arg) ? 0 : -1;
+    if (word == "fpgaconf" || word == "timestamp" ||
         word == "PANIC_RECORD_LED" || word == "HDD_ERROR_LED")
         return 0;
     qWarning("dalsim: DalCmd: unknown command word \"%s\"", word.c_str());

@@ -105,8 +105,70 @@ void DalSimDecTime(int year, int month, int day, double sec, double rate);
 void DalSimFinger(const char *text);
 
 // ---- recording and record database ----
+// The unit's record database: what the running encoder records (each clock
+// tick while DalEncrStart is in force, from the last configuration answer;
+// the injected sensor, motion, video-loss and POS events with their event
+// recordings), and what a test adds.  Plane 0 holds continuous, plane 1
+// event recording.
+
+// A generated history: deterministic for a seed.  Cameras record
+// continuously in one to three segments a day with frame-rate and
+// resolution steps (every fourth camera records on events only); sensor,
+// motion, video-loss and POS events (texts of a till receipt) come with
+// durations and event recordings.
+struct DalSimHistory {
+    int year = 2025, month = 11, day = 15;   // the first day
+    int days = 90;
+    int cameras = 16;                        // 1..32
+    unsigned seed = 1;
+    int eventsPerDay = 200;
+    int repeatDay = -1;   // this day (0-based) occurs twice: the clock went
+                          // back an hour at noon
+};
+
+// A new, empty database (open handles keep the one they opened).
+void DalSimRecDbClear();
+// Adds a generated history; the number of dates the database then holds.
+int DalSimRecDbGenerate(const DalSimHistory &h);
+// A new occurrence of a date; its 0-based occurrence number.
+int DalSimRecDbAddDate(int year, int month, int day);
+// Recording of camera ch in a plane over [from, to) seconds of the day of
+// occurrence occ of a date (made when it is the next occurrence), with its
+// recording item; false when out of range.
+bool DalSimRecDbAddRecording(int year, int month, int day, int occ, int ch, int plane, int from,
+                             int to, int fidx = 9, int ridx = 0);
+// One event item (type as DayEventItem.type) at second sec of the day.
+bool DalSimRecDbAddEvent(int year, int month, int day, int occ, int type, int sec, int duration,
+                         const char *text = nullptr);
+// Dates the database holds.
+int DalSimRecDbDates();
+// Hours with recording of camera ch (bit h; both planes), 0 when none.
+uint64_t DalSimRecDbHours(int year, int month, int day, int occ, int ch);
+// The last recording configuration the application answered.
+RecCfg DalSimLastRecCfg();
 
 // ---- video output ----
+// The video plane, a desktop stand-in for the picture the board composes
+// beneath the program's windows.  Output `out` is drawn as it was last set
+// (DalVoutSetLayout, DalVoutSetCovert, "vlossbgcolor"): each cell of a live
+// camera shows a test picture (the camera's own colour, its number, a moving
+// bar and the simulated time), a camera without signal the video-loss
+// colour, a covert camera, an empty cell and the rest of the screen black.
+// The picture is in output pixels, the coordinates of DalVoutGetLayoutInfo,
+// clipped to the buffer (RGB32, bytesPerLine >= 4 * width).  0, or -1 for a
+// bad output or buffer.  C linkage: a program looks it up at run time.
+extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int height,
+                                  int bytesPerLine);
+// Queues an I/O event (CbIo type, ch, data) as the board's key panel, jog
+// or shuttle would send it; -1 when the library is stopped.  C linkage, for
+// the keyboard of a desktop run.
+extern "C" int DalSimDesktopIo(int type, int ch, int data);
+// The colour of camera ch's test picture, 0x00RRGGBB.
+unsigned DalSimCameraColor(int ch);
+// The layout id output `out` was last given and its 32 cameras.
+int DalSimVoutLayout(int out, int cams[32]);
+bool DalSimVoutCovert(int ch);
+unsigned DalSimVlossColor();
 
 // ---- device event sources ----
 

@@ -1,5 +1,5 @@
 // Simulated device library: the test interface (dalsim_test.h).
-#include "dalsim_core.h"
+#include "dalsim_recdb.h"
 
 using namespace dalsim;
 
@@ -141,10 +141,15 @@ void DalSimKey(int devKeyCode, int action, bool remote)
 
 void DalSimJog(int step, int source) { sim().postIo(CBT_IO_JOG, source, step); }
 void DalSimShuttle(int position, int source) { sim().postIo(CBT_IO_SHUTTLE, source, position); }
-void DalSimSensor(int sensor, int state) { sim().postIo(CBT_IO_SENSOR, sensor, state); }
+void DalSimSensor(int sensor, int state)
+{
+    recordEvent(0, sensor, state, nullptr);
+    sim().postIo(CBT_IO_SENSOR, sensor, state);
+}
 
 void DalSimMotion(int ch, int on)
 {
+    recordEvent(1, ch, on, nullptr);
     sim().postVin(CBT_VIN_MD, ch, 0, on, {});
 }
 
@@ -163,6 +168,7 @@ void DalSimVideoLoss(int ch, int lost)
         if (ch >= 0 && ch < 32)
             sim().dev.noVideo[ch] = lost ? 1 : 0;
     }
+    recordEvent(2, ch, lost, nullptr);
     sim().postVin(CBT_VIN_VL, ch, 0, lost ? 1 : 0, {});
 }
 
@@ -172,6 +178,8 @@ void DalSimPosText(int ch, const char *text, int value, int type)
 {
     std::string t = text ? text : "";
     bool has = text != nullptr;
+    if (type == CBT_POS_TEXTIN)
+        recordEvent(3, ch, 1, text);
     sim().post([ch, t, has, value, type] {
         DalPosCb f; void *c;
         { std::lock_guard<std::mutex> g(sim().m); f = sim().cb.pos; c = sim().cb.posCtx; }

@@ -180,6 +180,10 @@ int DalVoutSetCSC(int out, int item, int value)
 int DalVoutSetCovert(int ch, int on)
 {
     J("ch:%d on:%d", ch, on);
+    if (ch < 0 || ch >= 32)
+        return -1;
+    LOCK;
+    sim().dev.covert[ch] = on ? 1 : 0;
     return 0;
 }
 

@@ -74,6 +74,8 @@ private slots:
     void constructionWritesDevicesAndDefault();
     void deviceCountsAreBounded_data();
     void deviceCountsAreBounded();
+    void deviceCountExtremes_data();
+    void deviceCountExtremes();
     void numberKeyHoldingText();
     void saveAllLeavesOwnIndexGroups();
     void indexesWithoutOperation();
@@ -196,6 +198,48 @@ void TestTProperty::deviceCountsAreBounded()
     QCOMPARE(p.m_devices.videos, videos);
     QCOMPARE(p.m_devices.audios, audios);
     QCOMPARE(p.m_devices.storage, storage);
+}
+
+void TestTProperty::deviceCountExtremes_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<int>("expected");
+
+    struct Count {
+        const char *key;
+        int max;
+    };
+    const Count counts[] = {
+        {"videos", 16}, {"audios", 16}, {"sensors", 16}, {"alarmouts", 19}, {"alarms_relay", 16},
+        {"txtin", 16}, {"uarts", 16}, {"storage", 16}, {"users", 16},
+    };
+    const qint64 values[] = {-2147483648LL, -1, 0, 17, 2147483647LL};
+    for (const Count &c : counts) {
+        for (qint64 v : values) {
+            QTest::addRow("%s=%lld", c.key, v)
+                << QString::fromLatin1(c.key) << v << int(qBound<qint64>(0, v, c.max));
+        }
+    }
+}
+
+// Every count of the device description is bounded on load, so that the
+// per-camera, per-user and per-output loops and "alarmouts - 3" stay in
+// their tables.
+void TestTProperty::deviceCountExtremes()
+{
+    QFETCH(QString, key);
+    QFETCH(qint64, value);
+    QFETCH(int, expected);
+    writeText(m_conf, "[DEVICES]\n" + key.toLatin1() + "=" + QByteArray::number(value) + "\n");
+    TProperty p(m_conf, nullptr, nullptr);
+    const PropDevices &d = p.m_devices;
+    const QMap<QString, int> got = {
+        {"videos", d.videos}, {"audios", d.audios}, {"sensors", d.sensors},
+        {"alarmouts", d.alarmouts}, {"alarms_relay", d.alarms_relay}, {"txtin", d.txtin},
+        {"uarts", d.uarts}, {"storage", d.storage}, {"users", d.users},
+    };
+    QCOMPARE(got.value(key), expected);
 }
 
 void TestTProperty::numberKeyHoldingText()

@@ -41,7 +41,7 @@ const QStringList kLifeCycle = {
     "DalIoSetWdt", "DalIoClearWdt", "DalIoSetCb", "DalEncrSetCb", "DalDecSetCb",
     "DalNetSetCb", "DalBackupSetCb", "DalNeseSetCb", "DalVinSetCb", "DalPosSetCb",
     "DalSetAvcCaps", "DalStart", "DalSetUserInfo", "DalVoutGetLayoutInfo",
-    "DalEncrMountSd", "DalPtzGetCaps", "DalSysGetCaps", "DalNetGetEth0",
+    "DalEncrMountSd", "DalEncrStart", "DalPtzGetCaps", "DalSysGetCaps", "DalNetGetEth0",
     "DoemSipeSetCb", "DoemSipeStart", "DalDecStop", "DalEncrStop", "DalStop",
 };
 
@@ -218,7 +218,9 @@ void TestDeviceStart::callOrder()
         "DalSetUserInfo*16",
         "DalIoClearWdt*3",
         "DalVoutGetLayoutInfo", "DalEncrMountSd",
-        "DalIoClearWdt*3",
+        "DalIoClearWdt*2",
+        "DalCmd(timestamp \"0)", "DalEncrStart",     // recording starts
+        "DalIoClearWdt",
         "DalPtzGetCaps", "DalSysGetCaps", "DalNetGetEth0",
         "DalIoSetWdt(on:0 sec:-1)",
         "DalDecStop", "DalEncrStop", "DalStop",

@@ -215,8 +215,10 @@ void TestEventGroups::alarmSlotsOutsideRecord_data()
 {
     QTest::addColumn<int>("alarmouts");
     QTest::addColumn<QStringList>("durKeys");
+    // The count is bounded to the 19 slots on load: 16 relays, then the
+    // buzzer and the two pop-ups.
     QTest::newRow("more outputs than slots") << 25
-        << QStringList{"relay0_dur00", "relay18_dur18"};
+        << QStringList{"relay0_dur00", "relay15_dur15", "buzzer_dur16", "spotpopup_dur18"};
     QTest::newRow("no relay") << 3 << QStringList{"buzzer_dur00", "popup_dur01", "spotpopup_dur02"};
     QTest::newRow("one output") << 1 << QStringList{"spotpopup_dur00"};
     QTest::newRow("negative") << -3 << QStringList{};

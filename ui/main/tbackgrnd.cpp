@@ -2,14 +2,21 @@
 
 #include <QPainter>
 
+#include "tdvrapi.h"
 #include "tres.h"
 
 // The cells of the live layout that the device shows (x, y, w, h in screen
-// pixels).  The device interface keeps no layout table yet; until it does,
-// only the screen is outlined.
+// pixels), as the device interface last read them.
 static QVector<QRect> layoutCells()
 {
-    return QVector<QRect>();
+    QVector<QRect> cells;
+    const int n = qBound(0, g_api.m_numvid, int(sizeof g_api.m_vidWnd / sizeof g_api.m_vidWnd[0]));
+    for (int i = 0; i < n; ++i) {
+        const VidWnd &w = g_api.m_vidWnd[i];
+        if (w.w > 0 && w.h > 0)
+            cells.append(QRect(w.x, w.y, w.w, w.h));
+    }
+    return cells;
 }
 
 TBackgrnd::TBackgrnd(QWidget *parent, int id, QSize size)

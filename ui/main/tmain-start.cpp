@@ -18,6 +18,7 @@
 #include "tconfig.h"
 #include "tdvrapi.h"
 #include "tlog.h"
+#include "tmain-live.h"
 #include "tsplitth.h"
 
 // The self-pipe of the termination signals: the handler only writes a byte,
@@ -111,6 +112,7 @@ void TMain::sl_initDvr()
     m_osdOn = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 1))->osdOn;
 
     m_dvrStarted = 1;
+    m_live->setRunning(true);
     repaint();
     qDebug("============== TMain::init() end ==========");
     qDebug("evtShow() cx:%d cy:%d", width(), height());
@@ -128,6 +130,7 @@ void TMain::sl_shutdown()
     qDebug("TMain::sl_shutdown m_upgradeOnExit:%d m_haltOnExit:%d", m_upgradeOnExit, m_haltOnExit);
     g_api.writeEventLog(LOG_SYSTEM_SHUTDOWN, nullptr, nullptr, 0);
     m_dvrStarted = 0;
+    m_live->setRunning(false);
     repaint();
     QCoreApplication::processEvents();
     g_api.dvrfinish();

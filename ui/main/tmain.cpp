@@ -1,6 +1,9 @@
 #include "tmain.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QTimer>
 
@@ -16,7 +19,9 @@
 #include "tfilewnd.h"
 #include "tinfo.h"
 #include "tlogin.h"
+#include "tmain-live.h"
 #include "tmsgwnd.h"
+#include "qwsscreen.h"
 #include "tptzwnd.h"
 #include "tres.h"
 #include "tsearchwnd.h"
@@ -33,7 +38,7 @@
 TMain::TMain(QWidget *parent, int id, int width, int height)
     : TDefWnd(parent, id, QSize(width, height)),
       m_wnd{}, m_menu(nullptr), m_setupTh(nullptr), m_splitTh(nullptr),
-      m_resoTimer(nullptr), m_skipPopupTimer(nullptr), m_fingerTimer(nullptr),
+      m_resoTimer(nullptr), m_skipPopupTimer(nullptr), m_fingerTimer(nullptr), m_live(nullptr),
       m_loginIdx(0), m_loginOn(0), m_osdOn(0), m_curRes(0), m_curSpotRes(0),
       m_curDevice2(0), m_skipPopup(0), m_zoomRatio(1.0), m_dvrStarted(0),
       m_upgradeOnExit(0), m_haltOnExit(0),
@@ -87,6 +92,10 @@ void TMain::init()
     m_resoTimer = new QTimer(this);
     m_skipPopupTimer = new QTimer(this);
     m_fingerTimer = new QTimer(this);
+    m_live = new TLiveView(this);
+    // On a desktop the keyboard stands in for the unit's key panel.
+    if (QwsScreen::hasDeviceInput())
+        qApp->installEventFilter(new TDesktopKeys(this));
 
     connectWindows();
 }
@@ -232,11 +241,15 @@ void TMain::sl_timeoutPopup()
     m_skipPopup = 0;
 }
 
-// The live view is painted over the video plane.  With DVR_REPORT_FIRST_PAINT
+// The live view: the video beneath, the on-screen display over it.  With DVR_REPORT_FIRST_PAINT
 // set, the first paint is reported on stdout with the monotonic clock, for
 // start-up measurements.
-void TMain::paintEvent(QPaintEvent *)
+void TMain::paintEvent(QPaintEvent *e)
 {
+    if (m_live) {
+        QPainter p(this);
+        m_live->paint(&p, e->rect(), size());
+    }
     if (m_painted)
         return;
     m_painted = 1;

@@ -10,6 +10,7 @@ class QSocketNotifier;
 class QTimer;
 class TSetupth;
 class TSplitTh;
+class TLiveView;
 
 // Slots of m_wnd: the window ids 0..15, then the main window's own menus.
 enum {
@@ -49,6 +50,7 @@ public:
     QTimer *m_resoTimer;        // resolution-change question, 15000 ms
     QTimer *m_skipPopupTimer;   // menu suppression, 1500 ms
     QTimer *m_fingerTimer;      // fingerprint enrolment wait, 10000 ms
+    TLiveView *m_live;          // the video and on-screen display beneath the windows
 
     int m_loginIdx;
     int m_loginOn;

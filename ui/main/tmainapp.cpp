@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "devicelayer.h"
+#include "fileops.h"
 #include "qwsscreen.h"
 #include "tbackgrnd.h"
 #include "tconfig.h"
@@ -121,6 +122,14 @@ void deleteObjects()
     g_config = nullptr;
 }
 
+void removeStaleTemps()
+{
+    // A power cut during a write leaves its temporary file (which may hold
+    // passwords) beside the target; nothing is written before this runs.
+    for (const char *dir : {"/dvr", "/tmp"})
+        FileOps::removeStaleTemps(unitPath(dir));
+}
+
 const PropDefault *loadDefaults()
 {
     g_default = new TDefault(unitPath("/dvr/default.conf"));
@@ -157,6 +166,7 @@ int run(int argc, char **argv)
 {
     if (daemonize(argc, argv) < 0)
         return 0;
+    removeStaleTemps();
     const PropDefault *defaults = loadDefaults();
     initDeviceLayer();
     QApplication app(argc, argv);

@@ -1,0 +1,216 @@
+// The live view's cost: one full repaint of the 16-camera live view (video
+// plane and on-screen display) against a plain widget that paints 16 filled
+// rectangles with 16 texts, in the same run; and the recorder's CPU use
+// over 30 seconds of idle live view on the offscreen platform.
+//
+//   bench_live [seconds]   (idle period, default 30)
+#include "dalsim_test.h"
+#include "sandbox.h"
+#include "tconfig.h"
+#include "tdvrapi.h"
+#include "tmain-live.h"
+#include "tquickopt.h"
+#include "unitpath.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QThread>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+const QSize kScreen(1280, 720);
+
+// The live view on a window of the screen's size.
+class LiveWidget : public QWidget
+{
+public:
+    LiveWidget() : view(this) { resize(kScreen); }
+    TLiveView view;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QPainter p(this);
+        view.paint(&p, e->rect(), size());
+    }
+};
+
+// The plain widget: 16 filled rectangles with 16 texts.
+class PlainWidget : public QWidget
+{
+public:
+    PlainWidget() { resize(kScreen); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const int w = width() / 4, h = height() / 4;
+        for (int i = 0; i < 16; ++i) {
+            const QRect r((i % 4) * w, (i / 4) * h, w, h);
+            p.fillRect(r, QColor::fromHsv(i * 22, 150, 170));
+            p.setPen(Qt::white);
+            p.drawText(r.adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("CAM%1").arg(i + 1));
+        }
+    }
+};
+
+// Mean milliseconds of one full repaint over `n` repaints.
+template <class Before>
+double timeRepaints(QWidget *w, int n, Before before)
+{
+    for (int i = 0; i < 5; ++i) {
+        before();
+        w->repaint();
+    }
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < n; ++i) {
+        before();
+        w->repaint();
+    }
+    return t.nsecsElapsed() / 1e6 / n;
+}
+
+void repaintFigures()
+{
+    Sandbox box;
+    DalSimReset();
+    PropDevices dev;
+    memset(&dev, 0, sizeof dev);
+    qstrncpy(dev.model, "DVR-1600", sizeof dev.model);
+    dev.videos = 16;
+    dev.users = 16;
+    std::unique_ptr<TConfig> config(new TConfig(QStringLiteral("/dvr/DVR-1600.conf"), &dev, nullptr));
+    g_config = config.get();
+    delete g_api.m_quickOpt;
+    g_api.m_quickOpt = new TQuickOpt(unitPath("/dvr/quickOpt.conf"));
+    g_api.initApi();
+    TDVRAPI::getCaps(nullptr, nullptr, &g_api.m_voutCaps);
+    g_api.m_pVoutCaps = &g_api.m_voutCaps;
+    g_api.m_numLayout = g_api.m_voutCaps.num_layout;
+    PropCamera *cam = static_cast<PropCamera *>(g_config->getgroup(IDX_PROP_CAMERA, 1));
+    for (int i = 0; i < PROP_MAX_CH; ++i) {
+        qsnprintf(cam->data[i].name, sizeof cam->data[i].name, "CAM%d", i + 1);
+        g_api.m_camOsd[i].conti = 1;
+        g_api.m_camOsd[i].motion = i % 3 == 0;
+    }
+    g_api.initOsd();   // the last layout: 16 cells
+    g_api.drawLiveClock();
+
+    LiveWidget live;
+    live.view.setRunning(true);
+    live.show();
+    PlainWidget plain;
+    plain.show();
+    QCoreApplication::processEvents();
+
+    const int n = 200;
+    // Every repaint draws a new frame of the video plane.
+    const double ours = timeRepaints(&live, n, [&] { QMetaObject::invokeMethod(&live.view, "sl_frame"); });
+    const double base = timeRepaints(&plain, n, [] {});
+    std::printf("live_repaint: ours %.3f ms, baseline %.3f ms, ratio %.2f\n", ours, base, ours / base);
+    const double osdOnly = timeRepaints(&live, n, [] {});
+    std::printf("live_repaint_osd_only: %.3f ms\n", osdOnly);
+    live.view.setRunning(false);
+    g_api.freeOsd();
+    g_config = nullptr;
+    DalSimReset();
+}
+
+// The unit root as the run command lays it out.
+bool prepareRoot(const QString &root)
+{
+    for (const char *d : {"dvr", "tmp", "backup", "var/volatile"})
+        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(d));
+    const QString dvr = root + QStringLiteral("/dvr/");
+    bool ok = QFile::copy(QStringLiteral(DVR_SOURCE "/res/unit/default.conf"), dvr + "default.conf")
+              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png")
+              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png.bak");
+    QFile marker(dvr + "board_ok.txt");
+    ok = ok && marker.open(QIODevice::WriteOnly);
+    for (const char *f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
+        const QString src = QString::fromLatin1(f);
+        if (QFile::exists(src))
+            QFile::copy(src, dvr + QFileInfo(src).fileName());
+    }
+    return ok;
+}
+
+// User plus system clock ticks of a process; -1 when unreadable.
+long long cpuTicks(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = f.readAll();
+    const int close = line.lastIndexOf(')');
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    // After the name: state is field 3, utime 14 and stime 15 of the line.
+    if (fields.size() < 13)
+        return -1;
+    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+}
+
+void idleFigure(int seconds)
+{
+    QTemporaryDir root;
+    if (!root.isValid() || !prepareRoot(root.path())) {
+        std::fprintf(stderr, "bench_live: cannot prepare the unit root\n");
+        return;
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("DVR_ROOT"), root.path());
+    env.insert(QStringLiteral("QT_QWS_FONTDIR"), QStringLiteral("/dvr"));
+    p.setProcessEnvironment(env);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QStringLiteral(DVR_BIN), QStringList());
+    if (!p.waitForStarted(10000)) {
+        std::fprintf(stderr, "bench_live: the recorder did not start\n");
+        return;
+    }
+    // Start-up and the device layer's start are not idle time.
+    QThread::sleep(5);
+    const long long t0 = cpuTicks(p.processId());
+    QElapsedTimer wall;
+    wall.start();
+    QThread::sleep((unsigned long)seconds);
+    const long long t1 = cpuTicks(p.processId());
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+    p.terminate();
+    if (!p.waitForFinished(15000))
+        p.kill();
+    if (t0 < 0 || t1 < 0) {
+        std::fprintf(stderr, "bench_live: the recorder ended early\n");
+        return;
+    }
+    const double percent = 100.0 * double(t1 - t0) / double(sysconf(_SC_CLK_TCK)) / elapsed;
+    std::printf("live_idle_cpu: %.2f %% of one core over %d s\n", percent, seconds);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 30;
+    repaintFigures();
+    idleFigure(seconds);
+    return 0;
+}

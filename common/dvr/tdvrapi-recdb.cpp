@@ -1,0 +1,331 @@
+// Record-database queries of the search window: the month map, a day's
+// time line and second maps, and a day's event list page by page.
+#include "tdvrapi.h"
+
+#include "searchquery.h"
+#include "tdvrapi_p.h"
+#include "tstring.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+// The POS-text filter's progress, on the device library's thread.
+int CbFilterProgress(void *ctx, int counters[3])
+{
+    if (ctx && counters)
+        static_cast<TDVRAPI *>(ctx)->filterProgress(counters);
+    return 0;
+}
+
+namespace {
+
+enum { SearchMode_Time, SearchMode_Event, SearchMode_Pos, SearchMode_Thumbnail, SearchMode_Panorama };
+enum { SearchType_All, SearchType_Record, SearchType_Sensor, SearchType_Motion, SearchType_Vloss,
+       SearchType_Txtin };
+
+const int kQueryChannels = 16;     // channel bytes of a query
+
+// Some camera below `videos` has bit `bit` in either plane.
+bool anyChannel(const uint64_t *a, const uint64_t *b, int videos, int bit)
+{
+    const uint64_t m = uint64_t(1) << bit;
+    for (int ch = 0; ch < videos; ++ch) {
+        if ((a[ch] | b[ch]) & m)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TDVRAPI::filterProgress(const int counters[3])
+{
+    emit sg_dvrNotify(SIG_STATE_UPDATE, 0, 0, 0, TString::textById(Str_Pos),
+                      QString::asprintf("%d/%d/%d", counters[0], counters[1], counters[2]));
+}
+
+void TDVRAPI::closeDb()
+{
+    if (m_dbf)
+        Db6fClose(m_dbf);
+    m_dbf = nullptr;
+    memset(&m_monthMap, 0, sizeof m_monthMap);
+    memset(&m_reiMaps, 0, sizeof m_reiMaps);
+    memset(&m_dayEvents, 0, sizeof m_dayEvents);
+    m_dbYear = m_dbMonth = m_dbDay = 0;
+    m_monthCount = m_itemCount = m_pages = m_page = m_evtType = 0;
+    m_monthIdx = m_dateIdx = m_curDayId = -1;
+    m_pageSize = 1;
+    m_dbPath[0] = 0;
+    m_extDb = 0;
+    qDebug("closeDb");
+}
+
+int TDVRAPI::readyFordb(const SearchQuery *q)
+{
+    closeDb();
+    if (!q)
+        return 0;
+    char file[sizeof q->szdb + 1];
+    memcpy(file, q->szdb, sizeof q->szdb);
+    file[sizeof q->szdb] = 0;
+    if (!openDb(q->mode, file))
+        return 0;
+
+    m_pageSize = qBound(1, q->lines, int(DB6_EVENTS_PER_PAGE));
+    m_dbYear = q->year;
+    m_dbMonth = q->month;
+    m_dbDay = q->day;
+    m_dateIdx = m_curDayId = -1;
+    m_reiFilter = 0;
+    m_evtType = q->evttype;
+    memset(m_typeFilter, 0, sizeof m_typeFilter);
+    memset(m_evtFilter, 0, sizeof m_evtFilter);
+    qDebug("readyFordb.. evttype:%d m_searchMode:%d", m_evtType, m_searchMode);
+
+    // One row of channel flags: the query's own in event mode, else all.
+    const bool eventMode = m_searchMode == SearchMode_Event;
+    auto fillRow = [&](unsigned char *row) {
+        if (eventMode)
+            memcpy(row, q->channel, kQueryChannels);
+        else
+            memset(row, 1, kQueryChannels);
+    };
+    switch (m_evtType) {
+    case SearchType_Record:
+        fillRow(m_typeFilter[0]);
+        break;
+    case SearchType_Sensor:
+    case SearchType_Motion:
+        fillRow(m_typeFilter[m_evtType - 1]);
+        if (eventMode)
+            fillRow(m_evtFilter[m_evtType - 1]);
+        break;
+    case SearchType_Vloss:
+        fillRow(m_typeFilter[3]);
+        break;
+    case SearchType_Txtin:
+        qDebug("SearchType_Txtin.. m_searchMode:%d", m_searchMode);
+        fillRow(m_typeFilter[4]);
+        if (eventMode)
+            fillRow(m_evtFilter[4]);
+        break;
+    default:
+        if (eventMode) {
+            for (auto &row : m_typeFilter)
+                fillRow(row);
+        } else {
+            memset(m_typeFilter, 1, sizeof m_typeFilter);
+        }
+        break;
+    }
+
+    switch (m_searchMode) {
+    case SearchMode_Event:
+        Db6fFilterType(m_dbf, m_typeFilter);
+        break;
+    case SearchMode_Pos: {
+        // The text field is not terminated when it is full.
+        char text[sizeof q->text + 1];
+        memcpy(text, q->text, sizeof q->text);
+        text[sizeof q->text] = 0;
+        Db6fFilterType(m_dbf, m_typeFilter);
+        Db6fFilterTextin(m_dbf, text, -1);
+        const DbDate from = {q->fromYear, q->fromMonth, q->fromDay, 0, 0};
+        const DbDate to = {q->toYear, q->toMonth, q->toDay, 0, 0};
+        Db6fFilterDate(m_dbf, &from, &to, 0);
+        const bool range = from.year > 0 && from.month > 0 && from.day > 0 && to.year > 0
+                        && to.month > 0 && to.day > 0;
+        if (text[0] || range)
+            Db6fCalcFilter(m_dbf, this, CbFilterProgress);
+        break;
+    }
+    case SearchMode_Time:
+        Db6fFilterRei(m_dbf, q->eventOnly);
+        m_reiFilter = q->eventOnly;
+        break;
+    default:
+        break;
+    }
+
+    m_monthIdx = monthIndex(q->year, q->month);
+    if (m_monthCount > 0 && m_monthIdx < 0) {
+        m_monthIdx = m_monthCount - 1;
+        return 1;
+    }
+    return m_monthIdx >= 0 ? 1 : 0;
+}
+
+int TDVRAPI::monthIndex(int year, int month)
+{
+    if (!m_dbf)
+        return -1;
+    m_monthCount = qMax(0, Db6fNumMonth(m_dbf));
+    if (m_monthCount <= 0)
+        return -1;
+    const int idx = Db6fMonthIdx(m_dbf, year, month);
+    qDebug("TDVRAPI::monthIndex.. y:%d mon:%d cntmonth:%d midx:%d", year, month, m_monthCount, idx);
+    return idx < 0 ? -1 : idx;
+}
+
+int TDVRAPI::setMonth(int year, int month)
+{
+    m_dbYear = year;
+    m_dbMonth = month;
+    m_monthIdx = monthIndex(year, month);
+    return 0;
+}
+
+bool TDVRAPI::loadMonth()
+{
+    if (!m_dbf)
+        return false;
+    memset(&m_monthMap, 0, sizeof m_monthMap);
+    if (m_monthCount > 0)
+        return Db6fReadMonth(m_dbf, m_monthIdx, 1, &m_monthMap) == 1;
+    m_monthIdx = m_monthCount - 1;
+    return false;
+}
+
+bool TDVRAPI::moveMonth(int direction)
+{
+    if (!m_dbf)
+        return false;
+    m_monthIdx += direction >= 0 ? 1 : -1;
+    if (m_monthIdx < 0) {
+        m_monthIdx = 0;
+        return false;
+    }
+    if (m_monthIdx >= m_monthCount) {
+        m_monthIdx = qMax(0, m_monthCount - 1);
+        return false;
+    }
+    return loadMonth();
+}
+
+// A day is read only while no playback runs.
+static void stopPlayback(TDVRAPI *api)
+{
+    if (!api->m_playing)
+        return;
+    api->decRate(0.0);
+    api->decStop();
+    memset(&api->m_decInfo, 0, sizeof api->m_decInfo);
+    api->resetPlayMode();
+}
+
+int TDVRAPI::loadDay(int day, int occurrence, int page, int chkday)
+{
+    qDebug("TDVRAPI::loadDay day:%d idx:%d page:%d chkday:%d", day, occurrence, page, chkday);
+    stopPlayback(this);
+    m_page = (page < 0 || page >= m_pages) ? qMax(0, m_pages - 1) : page;
+    if (chkday) {
+        m_dbYear = m_monthMap.year;
+        m_dbMonth = m_monthMap.month;
+        m_dbDay = day;
+        m_dateIdx = occurrence;
+        const int ret = selectDay();
+        qDebug("TDVRAPI::loadDay.. ret:%d", ret);
+        if (!ret)
+            return 0;
+    }
+    if (m_searchMode == SearchMode_Event || m_searchMode == SearchMode_Pos)
+        return loadDayevent();
+    return loadDayRei();
+}
+
+int TDVRAPI::selectDay()
+{
+    if (!m_dbf)
+        return 0;
+    stopPlayback(this);
+    const int n = (m_dbDay >= 1 && m_dbDay <= 31) ? m_monthMap.day[m_dbDay] : 0;
+    if (n <= 0)
+        return 0;
+    // The requested occurrence is 1-based (0 the first, negative the last);
+    // one beyond the day's count takes the last.
+    const int r = m_dateIdx;
+    int occ = 0;
+    if (n > 1)
+        occ = r < 0 ? n - 1 : r == 0 ? 0 : qMin(r - 1, n - 1);
+    qDebug("loadday!! cidx:%d", occ + 1);
+
+    const DbDate date = {m_dbYear, m_dbMonth, m_dbDay, 0, 0};
+    m_dateIdx = Db6fDateIdxInSameDate(m_dbf, &date, occ);
+    DbDate rec;
+    memset(&rec, 0, sizeof rec);
+    if (Db6fReadDate(m_dbf, m_dateIdx, 1, &rec) != 1)
+        return 0;
+    m_curDayId = rec.day_id;
+    m_itemCount = qMax(0, rec.count);
+    m_pages = (m_itemCount + m_pageSize - 1) / m_pageSize;
+    m_page = qMax(0, m_pages - 1);
+    return 1;
+}
+
+int TDVRAPI::loadDayRei()
+{
+    if (!m_dbf)
+        return 0;
+    memset(&m_reiMaps, 0, sizeof m_reiMaps);
+    if (Db6fReadReiDay(m_dbf, m_dateIdx, m_reiMaps.dayA, m_reiMaps.dayB) != 0)
+        return 0;
+    const int videos = numVideos();
+    for (int h = 0; h < 24; ++h) {
+        if (anyChannel(m_reiMaps.dayA, m_reiMaps.dayB, videos, h))
+            Db6fReadReiHour(m_dbf, m_dateIdx, h, m_reiMaps.hourA[h], m_reiMaps.hourB[h]);
+    }
+    return 1;
+}
+
+int TDVRAPI::loadDaytimeSec(int hour, int minute)
+{
+    if (!m_dbf)
+        return 0;
+    qDebug("TDVRAPI::loadDaytimeSec hour:%d min:%d", hour, minute);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        return 0;
+    const int videos = numVideos();
+    if (!anyChannel(m_reiMaps.dayA, m_reiMaps.dayB, videos, hour))
+        return 1;
+    for (int m = minute; m <= minute + 9 && m < 60; ++m) {
+        if (anyChannel(m_reiMaps.hourA[hour], m_reiMaps.hourB[hour], videos, m))
+            Db6fReadReiMin(m_dbf, m_dateIdx, hour, m, m_reiMaps.minA[hour * 60 + m],
+                           m_reiMaps.minB[hour * 60 + m]);
+    }
+    return 1;
+}
+
+int TDVRAPI::loadDayevent()
+{
+    qDebug("TDVRAPI::loadDayevent.. m_dbf:%p mode:%d", static_cast<void *>(m_dbf), m_searchMode);
+    if (!m_dbf)
+        return 0;
+    memset(&m_dayEvents, 0, sizeof m_dayEvents);
+    Db6fGetAvc(m_dbf, m_dateIdx, &m_avc);
+    const int read = Db6fReadItem(m_dbf, m_dateIdx, m_page * m_pageSize, m_pageSize,
+                                  m_dayEvents.area, m_dayEvents.item);
+    const int count = qBound(0, read, m_pageSize);
+    m_dayEvents.page = m_page;
+    m_dayEvents.pages = m_pages;
+    m_dayEvents.count = count;
+    for (int k = 0; k < count; ++k) {
+        DayEventItem &item = m_dayEvents.item[k];
+        const bool pos = item.type >= 0x80 && item.type <= 0x9f;
+        qDebug("loadDayevent.. k:%d type:%02x len:%d", k, item.type, pos ? item.u.txt.len : 0);
+        if (!pos)
+            continue;
+        // The library's text is valid only during the read: the item keeps
+        // the copy in its slot.
+        char *slot = m_dayEvents.text[k];
+        const int len = (item.u.txt.text && item.u.txt.len > 0)
+            ? qMin(item.u.txt.len, int(sizeof m_dayEvents.text[k]) - 1) : 0;
+        if (len > 0)
+            memcpy(slot, item.u.txt.text, size_t(len));
+        slot[len] = 0;
+        item.u.txt.text = slot;
+        item.u.txt.len = len;
+    }
+    return count;
+}

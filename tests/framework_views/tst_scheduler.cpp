@@ -1,0 +1,333 @@
+// The week schedule grid: applying and cycling values by mouse and keys,
+// stretching with the keys, the key walk, the four-hour view and the
+// pointer read-out.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+
+#include "tbutton.h"
+#include "tscheduler.h"
+#include "viewfixture.h"
+
+// 336 x 200: columns 12 pixels wide (two pixels a cell in the day view),
+// rows 20 high; the cells span (48, 20) .. (335, 179).
+static const QSize kSize(336, 200);
+
+Q_DECLARE_METATYPE(char **)
+
+class TstScheduler : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        loadSkin();
+        qRegisterMetaType<char **>("char**");
+    }
+    void freshGridAndResizeKeepValues();
+    void cornerAppliesThenCycles();
+    void noRecordingValue();
+    void singleCellTakesTwoEnters();
+    void keyStretchAppliesRectangle();
+    void keyWalk_data();
+    void keyWalk();
+    void headerReleaseElsewhereAppliesNothing();
+    void mouseStretch();
+    void viewButtons();
+    void pointerReadOut();
+};
+
+struct Grid
+{
+    QWidget top;
+    TScheduler *s;
+    Grid()
+    {
+        top.resize(kSize + QSize(10, 10));
+        s = new TScheduler(&top, 0, kSize);
+        s->init();
+        showActive(&top);
+        s->setFocus();
+    }
+    int at(int row, int cell) const { return s->m_data[row * 144 + cell]; }
+    int count(int value) const
+    {
+        int n = 0;
+        for (char v : s->m_data)
+            n += v == value;
+        return n;
+    }
+    void lock() { sendKey(s, Qt::Key_Enter); }
+    QPoint cellPoint(int col, int row) const { return s->cellFocus(col, row).center(); }
+};
+
+void TstScheduler::freshGridAndResizeKeepValues()
+{
+    Grid g;
+    QCOMPARE(g.s->m_cellW, 12);
+    QCOMPARE(g.s->m_cellH, 20);
+    QCOMPARE(g.count(0), 1152);
+    char data[1152];
+    for (int i = 0; i < 1152; ++i)
+        data[i] = (char)(i % 5);
+    g.s->setData(data);
+    QCOMPARE(std::memcmp(g.s->m_data, data, 1152), 0);
+    g.s->resize(QSize(500, 300));
+    QCOMPARE(g.s->m_cellW, 12);
+    QCOMPARE(g.s->m_cellH, 30);
+    QCOMPARE(std::memcmp(g.s->m_data, data, 1152), 0);
+    // Too narrow for a column: nothing divides by zero.
+    g.s->resize(QSize(100, 100));
+    QCOMPARE(g.s->m_cellW, 0);
+    QVERIFY(!g.s->grab().isNull());
+    g.s->sl_timeout();
+}
+
+void TstScheduler::cornerAppliesThenCycles()
+{
+    Grid g;
+    g.s->m_selGroup = 2;
+    QSignalSpy spy(g.s, SIGNAL(sg_changeValue(int, int, char **)));
+    const QPoint corner = g.s->m_cornerRect.center();
+    QTest::mouseClick(g.s, Qt::LeftButton, Qt::NoModifier, corner);
+    QCOMPARE(g.count(1), 1152);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    const int cycle[] = {2, 3, 4, 0, 1};
+    for (int v : cycle) {
+        QTest::mouseClick(g.s, Qt::LeftButton, Qt::NoModifier, corner);
+        QCOMPARE(g.count(v), 1152);
+    }
+    shot(g.s, "scheduler_all_group1");
+}
+
+void TstScheduler::noRecordingValue()
+{
+    Grid g;
+    g.s->m_selGroup = 0;
+    QTest::mouseClick(g.s, Qt::LeftButton, Qt::NoModifier, g.s->labelFocus(3).center());
+    for (int c = 0; c < 144; ++c)
+        QCOMPARE(g.at(3, c), 4);
+    QCOMPARE(g.count(4), 144);
+    // A byte out of range cycles to 0.
+    g.s->m_data[3 * 144] = 9;
+    QTest::mouseClick(g.s, Qt::LeftButton, Qt::NoModifier, g.s->labelFocus(3).center());
+    QCOMPARE(g.at(3, 0), 0);
+    QCOMPARE(g.at(3, 1), 0);
+    const QImage img = g.s->grab().toImage();
+    QCOMPARE(img.pixelColor(g.cellPoint(5, 2)).rgb(), qRgb(0, 255, 255));
+}
+
+void TstScheduler::singleCellTakesTwoEnters()
+{
+    Grid g;
+    g.s->m_selGroup = 4;
+    g.lock();
+    QCOMPARE(g.s->m_lock, 1);
+    QCOMPARE(g.s->m_focusKind, (int)TScheduler::KindCorner);
+    g.s->isLock(Qt::Key_Right); // header 0
+    g.s->isLock(Qt::Key_Right); // header 1
+    g.s->isLock(Qt::Key_Down);  // cell (1, 0)
+    g.s->isLock(Qt::Key_Down);  // cell (1, 1)
+    QCOMPARE(g.s->m_focusKind, (int)TScheduler::KindCell);
+    QCOMPARE(g.s->m_curCol, 1);
+    QCOMPARE(g.s->m_curRow, 1);
+    QSignalSpy spy(g.s, SIGNAL(sg_changeValue(int, int, char **)));
+    // The owner copies the values while the signal runs.
+    QByteArray copied;
+    QObject::connect(g.s, &TScheduler::sg_changeValue, [&copied](int kind, int, char **d) {
+        if (kind == 1)
+            copied = QByteArray(*d, 1152);
+    });
+    g.s->isLock(Qt::Key_Enter);
+    QCOMPARE(g.count(0), 1152);
+    QCOMPARE(g.s->m_stretch, 1);
+    g.s->isLock(Qt::Key_Enter);
+    for (int c = 6; c < 12; ++c)
+        QCOMPARE(g.at(1, c), 3);
+    QCOMPARE(g.count(3), 6);
+    QCOMPARE(copied, QByteArray(g.s->m_data, 1152));
+    // Applying reports the cells; the cursor's new value follows.
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(spy.at(1).at(0).toInt(), 0);
+    QCOMPARE(spy.at(1).at(1).toInt(), 3);
+    QVERIFY(!spy.at(1).at(2).value<char **>());
+    g.s->isLock(Qt::Key_Enter); // the same rectangle again: cycles
+    QCOMPARE(g.at(1, 6), 4);
+    QCOMPARE(g.s->isLock(Qt::Key_Escape), 1); // ends the stretch only
+    QCOMPARE(g.s->m_lock, 1);
+    QCOMPARE(g.s->isLock(Qt::Key_Escape), 1);
+    QCOMPARE(g.s->m_lock, 0);
+    QCOMPARE(g.s->isLock(Qt::Key_Down), 0);
+}
+
+void TstScheduler::keyStretchAppliesRectangle()
+{
+    Grid g;
+    g.s->m_selGroup = 3;
+    g.lock();
+    g.s->moveFocus(TScheduler::KindCell, 22, 6);
+    g.s->isLock(Qt::Key_Enter);
+    g.s->isLock(Qt::Key_Right);
+    g.s->isLock(Qt::Key_Right); // not past column 23
+    g.s->isLock(Qt::Key_Down);
+    g.s->isLock(Qt::Key_Down); // not past row 7
+    QCOMPARE(g.s->m_endCol, 23);
+    QCOMPARE(g.s->m_endRow, 7);
+    QCOMPARE(g.s->m_focusRect, g.s->stretchedFocus(22, 6, 23, 7));
+    g.s->isLock(Qt::Key_Enter);
+    QCOMPARE(g.count(2), 2 * 12);
+    QCOMPARE(g.at(6, 132), 2);
+    QCOMPARE(g.at(7, 143), 2);
+    QCOMPARE(g.at(5, 143), 0);
+    // Jog moves the corner across rows, wrapping.
+    g.s->isLock(15);
+    QCOMPARE(g.s->m_endCol, 0);
+    QCOMPARE(g.s->m_endRow, 0);
+    g.s->isLock(14);
+    QCOMPARE(g.s->m_endCol, 23);
+    QCOMPARE(g.s->m_endRow, 7);
+    // Escape leaves the cursor on the moving corner.
+    g.s->isLock(Qt::Key_Escape);
+    QCOMPARE(g.s->m_curCol, 23);
+    QCOMPARE(g.s->m_curRow, 7);
+    shot(g.s, "scheduler_keys");
+}
+
+void TstScheduler::keyWalk_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("toKind");
+    QTest::addColumn<int>("toCol"); // button index for kind 5
+    QTest::addColumn<int>("toRow");
+    QTest::newRow("corner right") << 4 << 0 << 0 << (int)Qt::Key_Right << 1 << 0 << 0;
+    QTest::newRow("corner down") << 4 << 0 << 0 << (int)Qt::Key_Down << 2 << 0 << 0;
+    QTest::newRow("corner up") << 4 << 0 << 0 << (int)Qt::Key_Up << 5 << 0 << 0;
+    QTest::newRow("last header right") << 1 << 23 << 0 << (int)Qt::Key_Right << 2 << 0 << 0;
+    QTest::newRow("label left") << 2 << 0 << 3 << (int)Qt::Key_Left << 3 << 23 << 2;
+    QTest::newRow("first label left") << 2 << 0 << 0 << (int)Qt::Key_Left << 1 << 23 << 0;
+    QTest::newRow("last label down") << 2 << 0 << 7 << (int)Qt::Key_Down << 5 << 0 << 0;
+    QTest::newRow("row end right") << 3 << 23 << 4 << (int)Qt::Key_Right << 2 << 0 << 5;
+    QTest::newRow("last cell right") << 3 << 23 << 7 << (int)Qt::Key_Right << 4 << 0 << 0;
+    QTest::newRow("first column left") << 3 << 0 << 4 << (int)Qt::Key_Left << 2 << 0 << 4;
+    QTest::newRow("top cell up") << 3 << 9 << 0 << (int)Qt::Key_Up << 1 << 9 << 0;
+    QTest::newRow("jog right on last button") << 5 << 3 << 0 << 15 << 4 << 0 << 0;
+    QTest::newRow("jog left on first button") << 5 << 0 << 0 << 14 << 3 << 23 << 7;
+    QTest::newRow("left on first button") << 5 << 0 << 0 << (int)Qt::Key_Left << 5 << 3 << 0;
+    QTest::newRow("right on last button") << 5 << 3 << 0 << (int)Qt::Key_Right << 5 << 0 << 0;
+}
+
+void TstScheduler::keyWalk()
+{
+    QFETCH(int, kind);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(int, key);
+    QFETCH(int, toKind);
+    QFETCH(int, toCol);
+    QFETCH(int, toRow);
+    Grid g;
+    g.lock();
+    g.s->moveFocus(kind, col, row);
+    QCOMPARE(g.s->isLock(key), 1);
+    QCOMPARE(g.s->m_focusKind, toKind);
+    if (toKind == TScheduler::KindButton) {
+        QCOMPARE(g.s->m_focusBtn, (QWidget *)g.s->m_btn[toCol]);
+        QVERIFY(g.s->m_focusRect.isNull());
+    } else {
+        QCOMPARE(g.s->m_curCol, toCol);
+        QCOMPARE(g.s->m_curRow, toRow);
+    }
+}
+
+void TstScheduler::headerReleaseElsewhereAppliesNothing()
+{
+    Grid g;
+    g.s->m_selGroup = 2;
+    QTest::mousePress(g.s, Qt::LeftButton, Qt::NoModifier, g.s->headerFocus(3).center());
+    QTest::mouseRelease(g.s, Qt::LeftButton, Qt::NoModifier, g.s->headerFocus(5).center());
+    QCOMPARE(g.count(0), 1152);
+    QCOMPARE(g.s->m_focusRect, g.s->headerFocus(5));
+    QTest::mouseClick(g.s, Qt::LeftButton, Qt::NoModifier, g.s->headerFocus(5).center());
+    for (int r = 0; r < 8; ++r)
+        QCOMPARE(g.at(r, 30), 1);
+    QCOMPARE(g.count(1), 8 * 6);
+}
+
+void TstScheduler::mouseStretch()
+{
+    Grid g;
+    g.s->m_selGroup = 1;
+    g.s->sl_btnclicked(1, 0); // four-hour view: one cell a column
+    QTest::mousePress(g.s, Qt::LeftButton, Qt::NoModifier, g.cellPoint(2, 1));
+    QMouseEvent move(QEvent::MouseMove, g.cellPoint(4, 3), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.s, &move);
+    QCOMPARE(g.s->m_focusRect, g.s->stretchedFocus(2, 1, 4, 3));
+    QTest::mouseRelease(g.s, Qt::LeftButton, Qt::NoModifier, g.cellPoint(4, 3));
+    // Values 0 painted as group 0: compare against a different selection.
+    g.s->m_selGroup = 4;
+    QTest::mousePress(g.s, Qt::LeftButton, Qt::NoModifier, g.cellPoint(2, 1));
+    QApplication::sendEvent(g.s, &move);
+    QMouseEvent move2(QEvent::MouseMove, g.cellPoint(4, 2), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.s, &move2);
+    QTest::mouseRelease(g.s, Qt::LeftButton, Qt::NoModifier, g.cellPoint(4, 2));
+    QCOMPARE(g.count(3), 2 * 3);
+    QCOMPARE(g.at(1, 2), 3);
+    QCOMPARE(g.at(2, 4), 3);
+    QCOMPARE(g.at(3, 4), 0);
+    QCOMPARE(g.s->m_focusRect, g.s->cellFocus(4, 2));
+    shot(g.s, "scheduler_four_hours");
+}
+
+void TstScheduler::viewButtons()
+{
+    Grid g;
+    g.s->sl_btnclicked(0, 0);
+    QCOMPARE(g.s->m_startHour, 0);
+    g.s->sl_btnclicked(1, 0);
+    QCOMPARE(g.s->m_zoomed, 1);
+    QCOMPARE(g.s->m_secPerPx, 50);
+    for (int i = 0; i < 25; ++i)
+        g.s->sl_btnclicked(3, 0);
+    QCOMPARE(g.s->m_startHour, 20);
+    g.s->sl_btnclicked(1, 0); // already zoomed: nothing
+    QCOMPARE(g.s->m_startHour, 20);
+    g.s->sl_btnclicked(2, 0);
+    QCOMPARE(g.s->m_zoomed, 0);
+    QCOMPARE(g.s->m_startHour, 0);
+    QCOMPARE(g.s->m_secPerPx, 300);
+    g.s->sl_btnclicked(3, 0);
+    g.s->sl_btnclicked(1, 0);
+    QCOMPARE(g.s->m_startHour, 0); // "+" always opens at 00:00
+}
+
+void TstScheduler::pointerReadOut()
+{
+    Grid g;
+    g.s->m_data[2 * 144 + 60] = 3;
+    QSignalSpy spy(g.s, SIGNAL(sg_changeValue(int, int, char **)));
+    // 10:00 on Tuesday: column 10, first pixel pair.
+    QCursor::setPos(g.s->mapToGlobal(QPoint(48 + 10 * 12, 20 + 2 * 20 + 5)));
+    if (g.s->mapFromGlobal(QCursor::pos()) != QPoint(48 + 120, 65))
+        QSKIP("the platform does not move the pointer");
+    g.s->sl_timeout();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).toInt(), 3);
+    QCursor::setPos(g.s->mapToGlobal(g.s->m_headRect.center()));
+    g.s->sl_timeout();
+    g.s->sl_timeout();
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(1).toInt(), -1);
+    QCursor::setPos(g.s->mapToGlobal(QPoint(48 + 10 * 12, 65)));
+    g.s->sl_timeout();
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(2).at(1).toInt(), 3);
+}
+
+QTEST_MAIN(TstScheduler)
+#include "tst_scheduler.moc"

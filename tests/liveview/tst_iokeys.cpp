@@ -1,0 +1,485 @@
+// Device key codes and the I/O callback: the key table and key names, the
+// layout keys, panic recording, the step key, jog and shuttle during
+// playback, front-panel against remote keys, the clock tick's work, the
+// abnormal-reset entry after a killed run, and desktop keys taking the
+// device's road.
+#include "livefixture.h"
+#include "devicelayer.h"
+#include "tdefault.h"
+#include "tlog.h"
+#include "tmain-live.h"
+#include "tproperty.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+constexpr int code4(char a, char b, char c, char d)
+{
+    return int((unsigned(uchar(a)) << 24) | (unsigned(uchar(b)) << 16)
+               | (unsigned(uchar(c)) << 8) | unsigned(uchar(d)));
+}
+
+using Message = QList<int>;   // type, val1, val2
+
+QList<Message> caught(const QSignalSpy &spy)
+{
+    QList<Message> out;
+    for (const QList<QVariant> &m : spy)
+        out << Message{m.at(0).toInt(), m.at(1).toInt(), m.at(2).toInt()};
+    return out;
+}
+
+int logCode(int back)
+{
+    LogRecord rec{};
+    TLog *log = g_api.m_log;
+    const int n = log->log_count();
+    if (n <= back)
+        return -1;
+    log->log_read((log->log_first() + n - 1 - back) % LOG_RECORDS, &rec);
+    return rec.code;
+}
+
+// ---- the child recorder of the abnormal-reset test ----
+// It starts the device layer in the unit root it is given, then either
+// stays up after five clock ticks until it is killed ("kill"), or prints
+// the codes of the log entries its start wrote and stops in order ("stop").
+
+PropDefault s_defaults;
+
+int childMain(const QByteArray &mode)
+{
+    g_default = new TDefault(unitPath("/dvr/default.conf"));
+    g_default->load(&s_defaults);
+    initDeviceLayer();
+    PropDevices dev;
+    getDeviceInfo(&dev);
+    g_config = new TConfig(settingsFileName(dev), &dev, &s_defaults);
+    g_api.initApi();
+    DalSimSetManualTick(true);
+    const int before = g_api.m_log->log_count();
+    g_api.coreInit();
+    g_api.dvrinit();
+    if (mode == "kill") {
+        DalSimTick(5);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
+    const int added = g_api.m_log->log_count() - before;
+    for (int k = added - 1; k >= 0; --k)
+        std::printf("%04x\n", logCode(k));
+    std::fflush(stdout);
+    g_api.dvrfinish();
+    return 0;
+}
+
+} // namespace
+
+class TestIoKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keyTable_data();
+    void keyTable();
+    void keyNames_data();
+    void keyNames();
+    void keyMessages_data();
+    void keyMessages();
+    void panic();
+    void stepKeyDuringPlayback();
+    void jog_data();
+    void jog();
+    void shuttleAndClock();
+    void tickWork_data();
+    void tickWork();
+    void tickOverlayInGuiThread();
+    void abnormalResetAfterKill();
+    void desktopKeysTakeTheDeviceRoad();
+
+private:
+    std::unique_ptr<LiveFixture> m_fx;
+};
+
+void TestIoKeys::init()
+{
+    m_fx.reset(new LiveFixture);
+    g_api.m_playing = 0;
+    g_api.m_shuttle = 0;
+    g_api.m_fStepKey = 0;
+    g_api.m_wndOpen = 0;
+}
+
+void TestIoKeys::cleanup()
+{
+    m_fx.reset();
+}
+
+void TestIoKeys::keyTable_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("qtKey");
+    QTest::newRow("digit 7") << 0x4B520037 << int(Qt::Key_7);
+    QTest::newRow("menu") << code4('K', 'R', 'M', 'E') << int(Qt::Key_Menu);
+    QTest::newRow("enter") << code4('K', 'R', 'E', 'N') << int(Qt::Key_Enter);
+    QTest::newRow("10P") << code4('K', 'R', '1', '0') << int(Qt::Key_F30);
+    QTest::newRow("CH10") << code4('K', 'R', 'C', '0') << int(Qt::Key_F10);
+    QTest::newRow("CH19") << code4('K', 'R', 'C', '9') << int(Qt::Key_F11);
+    QTest::newRow("panic") << code4('K', 'R', 'P', 'N') << int(Qt::Key_F9);
+    QTest::newRow("audio") << code4('K', 'R', 'A', 'U') << int(Qt::Key_LaunchMedia);
+    QTest::newRow("unit key") << code4('U', 'N', 'L', 'O') << int(Qt::Key_D);
+    QTest::newRow("panic off") << code4('4', 'N', 'S', 'R') << int(TDVRAPI::Key_PanicOff);
+    QTest::newRow("freeze") << code4('E', 'N', 'F', 'R') << int(TDVRAPI::Key_Freeze);
+    QTest::newRow("layout key") << code4('K', 'R', '2', '2') << 0;
+    QTest::newRow("unknown") << 12345 << 0;
+}
+
+void TestIoKeys::keyTable()
+{
+    QFETCH(int, code);
+    QFETCH(int, qtKey);
+    QCOMPARE(TDVRAPI::keyCodeToQtKey(code), qtKey);
+}
+
+void TestIoKeys::keyNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digit") << "0" << code4('K', 'R', 0, '0') << int(Qt::Key_0) << "0";
+    QTest::newRow("channel") << "CH20" << code4('K', 'R', 'C', 'A') << int(Qt::Key_F12) << "CH20";
+    QTest::newRow("pause is still") << "PAUSE" << code4('K', 'R', 'P', 'A') << int(Qt::Key_Pause) << "STILL";
+    QTest::newRow("fb") << "FB" << code4('K', 'R', 'F', 'B') << int(Qt::Key_F24) << "FB";
+    QTest::newRow("unknown") << "JOG" << -1 << int(Qt::Key_Mode_switch) << "MODE";
+    QTest::newRow("case matters") << "menu" << -1 << int(Qt::Key_F9) << "";
+}
+
+void TestIoKeys::keyNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    QFETCH(int, qtKey);
+    QFETCH(QString, shown);
+    QCOMPARE(g_api.keyNameToCode(name.toLatin1().constData()), code);
+    QCOMPARE(TDVRAPI::keyCodeToName(qtKey), shown);
+    // SLOW follows the playback direction.
+    g_api.m_pbRate = -2.0;
+    QCOMPARE(g_api.keyNameToCode("SLOW"), code4('K', 'R', 'S', 'B'));
+    g_api.m_pbRate = 0.0;
+    QCOMPARE(g_api.keyNameToCode("SLOW"), code4('K', 'R', 'S', 'F'));
+}
+
+void TestIoKeys::keyMessages_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QList<Message>>("messages");
+    QTest::addColumn<int>("keySrc");
+    const int kr22 = code4('K', 'R', '2', '2');
+    const int fb = code4('K', 'R', 'F', 'B');
+    QTest::newRow("layout key press") << int(CBT_IO_KEY) << 1 << kr22
+        << QList<Message>{{SIG_IO_LAYOUT, 2, -1}} << 0;
+    QTest::newRow("layout key 4+1") << int(CBT_IO_RMCKEY) << 1 << code4('K', 'R', '4', '1')
+        << QList<Message>{{SIG_IO_LAYOUT, 10, -1}} << 1;
+    QTest::newRow("layout key release") << int(CBT_IO_KEY) << 2 << kr22
+        << QList<Message>{{SIG_IO_KEY, 2, 0}} << 0;
+    QTest::newRow("front FB") << int(CBT_IO_KEY) << 1 << fb
+        << QList<Message>{{SIG_IO_KEY, 1, Qt::Key_F17}} << 0;
+    QTest::newRow("remote FB") << int(CBT_IO_RMCKEY) << 1 << fb
+        << QList<Message>{{SIG_IO_RMCKEY, 1, Qt::Key_F24}} << 1;
+    QTest::newRow("front enter") << int(CBT_IO_KEY) << 2 << code4('K', 'R', 'E', 'N')
+        << QList<Message>{{SIG_IO_KEY, 2, Qt::Key_Enter}} << 0;
+    QTest::newRow("unknown code") << int(CBT_IO_KEY) << 1 << 99
+        << QList<Message>{{SIG_IO_KEY, 1, 0}} << 0;
+    QTest::newRow("remote id") << int(CBT_IO_RMCID) << 3 << 7
+        << QList<Message>{{SIG_IO_RMCID, 3, 7}} << -1;
+    QTest::newRow("clock change") << int(CBT_IO_RTCTIMECHANGE) << 1000 << 1600
+        << QList<Message>{{SIG_IO_RTCTIMECHANGE, 1600, 600}} << -1;
+    QTest::newRow("unknown type") << 12 << 1 << 1 << QList<Message>{} << -1;
+}
+
+void TestIoKeys::keyMessages()
+{
+    QFETCH(int, type);
+    QFETCH(int, action);
+    QFETCH(int, code);
+    QFETCH(QList<Message>, messages);
+    QFETCH(int, keySrc);
+    g_api.m_keySrc = 5;
+    QSignalSpy spy(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)));
+    QCOMPARE(g_api.runIo(type, action, code), 0);
+    QCOMPARE(caught(spy), messages);
+    QCOMPARE(g_api.m_keySrc, keySrc < 0 ? 5 : keySrc);
+}
+
+void TestIoKeys::panic()
+{
+    const int panicKey = code4('K', 'R', 'P', 'N');
+    const int panicOff = code4('4', 'N', 'S', 'R');
+    g_api.m_fPanic = 0;
+    QSignalSpy spy(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)));
+
+    g_api.runIo(CBT_IO_KEY, 1, panicKey);
+    QCOMPARE(g_api.m_fPanic, 1);
+    QCOMPARE(logCode(0), int(LOG_PANIC_REC_START));
+    g_api.runIo(CBT_IO_KEY, 2, panicKey);      // the release changes nothing
+    QCOMPARE(g_api.m_fPanic, 1);
+    g_api.runIo(CBT_IO_RMCKEY, 1, panicOff);
+    QCOMPARE(g_api.m_fPanic, 0);
+    QCOMPARE(logCode(0), int(LOG_PANIC_REC_STOP));
+    const int entries = g_api.m_log->log_count();
+    g_api.runIo(CBT_IO_KEY, 1, panicOff);      // off already: only the key
+    QCOMPARE(g_api.m_log->log_count(), entries);
+
+    QCOMPARE(caught(spy), (QList<Message>{
+        {SIG_IO_KEY, 1, Qt::Key_F9}, {SIG_IO_PANIC, 1, 0},
+        {SIG_IO_KEY, 2, Qt::Key_F9},
+        {SIG_IO_RMCKEY, 1, TDVRAPI::Key_PanicOff}, {SIG_IO_PANIC, 0, 0},
+        {SIG_IO_KEY, 1, TDVRAPI::Key_PanicOff}}));
+}
+
+void TestIoKeys::stepKeyDuringPlayback()
+{
+    const int right = code4('K', 'R', 'R', 'I');
+    QSignalSpy spy(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)));
+    g_api.m_playing = 1;
+    g_api.runIo(CBT_IO_KEY, 1, right);
+    QCOMPARE(g_api.m_fStepKey, 1);
+    QCOMPARE(caught(spy), (QList<Message>{{SIG_IO_KEY, 1, Qt::Key_Right}}));
+
+    spy.clear();
+    g_api.m_fStepKey = 0;
+    g_api.m_shuttle = 3;
+    g_api.runIo(CBT_IO_KEY, 1, code4('K', 'R', '1', '0'));
+    QCOMPARE(g_api.m_fStepKey, 1);
+    QVERIFY(spy.isEmpty());
+
+    // The second key source has no step key.
+    g_api.m_fStepKey = 0;
+    g_api.runIo(CBT_IO_RMCKEY, 1, right);
+    QCOMPARE(g_api.m_fStepKey, 0);
+    QCOMPARE(caught(spy), (QList<Message>{{SIG_IO_RMCKEY, 1, Qt::Key_Right}}));
+
+    // Without playback the shuttle does not hold the key back.
+    spy.clear();
+    g_api.m_playing = 0;
+    g_api.runIo(CBT_IO_KEY, 1, right);
+    QCOMPARE(g_api.m_fStepKey, 0);
+    QCOMPARE(spy.size(), 1);
+}
+
+void TestIoKeys::jog_data()
+{
+    QTest::addColumn<int>("playing");
+    QTest::addColumn<int>("wndOpen");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QList<Message>>("messages");
+    QTest::newRow("live, right") << 0 << 0 << 0 << 2 << QList<Message>{{SIG_IO_KEY, 1, 15}};
+    QTest::newRow("live, left") << 0 << 0 << 1 << -1 << QList<Message>{{SIG_IO_KEY, 1, 14}};
+    QTest::newRow("playback steps") << 1 << 0 << 1 << 1 << QList<Message>{};
+    QTest::newRow("playback, menu open") << 1 << 1 << 1 << 1 << QList<Message>{{SIG_IO_KEY, 1, 15}};
+    QTest::newRow("playback, menu open, source 0") << 1 << 1 << 0 << -1 << QList<Message>{};
+}
+
+void TestIoKeys::jog()
+{
+    QFETCH(int, playing);
+    QFETCH(int, wndOpen);
+    QFETCH(int, source);
+    QFETCH(int, step);
+    QFETCH(QList<Message>, messages);
+    g_api.m_playing = playing;
+    g_api.m_wndOpen = wndOpen;
+    QSignalSpy spy(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)));
+    g_api.runIo(CBT_IO_JOG, source, step);
+    QCOMPARE(caught(spy), messages);
+}
+
+void TestIoKeys::shuttleAndClock()
+{
+    QSignalSpy spy(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)));
+    g_api.runIo(CBT_IO_SHUTTLE, 1, -4);
+    QCOMPARE(g_api.m_shuttle, -4);
+    QCOMPARE(caught(spy), (QList<Message>{{SIG_IO_SHUTTLE, 1, -4}}));
+
+    g_api.runIo(CBT_IO_TIMEDIFF, 0, 1500);
+    TQuickOpt stored(unitPath("/dvr/quickOpt.conf"));
+    stored.load();
+    QCOMPARE(stored.getTimeDiffMilli(), 1500);
+}
+
+void TestIoKeys::tickWork_data()
+{
+    QTest::addColumn<int>("time");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("tick 10") << 10 << true;
+    QTest::newRow("tick 11") << 11 << false;
+}
+
+// A tick counts the spot pop-up down and, every fifth second, keeps the
+// alive time on flash.
+void TestIoKeys::tickWork()
+{
+    QFETCH(int, time);
+    QFETCH(bool, saved);
+    QFile::remove(unitPath("/dvr/quickOpt.conf"));
+    g_api.m_spotPopupCh = 1;
+    g_api.m_spotPopupDur = 3;
+    g_api.runIo(CBT_IO_TIME, 0, time);
+    QCOMPARE(g_api.m_spotPopupDur, 2);
+    QCOMPARE(QFile::exists(unitPath("/dvr/quickOpt.conf")), saved);
+    if (saved) {
+        TQuickOpt stored(unitPath("/dvr/quickOpt.conf"));
+        stored.load();
+        QCOMPARE(stored.getTimeAlive(), time);
+    }
+}
+
+// The tick's message and the POS countdown it drives run in the GUI thread,
+// though the tick comes on the library's thread.
+void TestIoKeys::tickOverlayInGuiThread()
+{
+    g_api.initOsd();
+    g_api.m_nPosDur[2] = 1;
+    g_api.m_posText[2] = QStringLiteral("SALE 1.00");
+    g_api.m_textIn.area[2].active = 1;
+    QThread *gui = QThread::currentThread();
+    QThread *seen = nullptr;
+    QString textSeen = QStringLiteral("unset");
+    QMetaObject::Connection c = connect(&g_api, &TDVRAPI::sg_dvrNotify, this,
+        [&](int type, int, int, int, QString, QString) {
+            if (type == SIG_IO_TIME) {
+                seen = QThread::currentThread();
+                textSeen = g_api.m_posText[2];
+            }
+        }, Qt::DirectConnection);
+
+    DalInit();
+    DalSimSetManualTick(true);
+    DalIoSetCb(CbIo, &g_api);
+    DalStart();
+    QCOMPARE(DalSimTick(1), 1);
+    QTRY_VERIFY(seen != nullptr);
+    QCOMPARE(seen, gui);
+    QCOMPARE(textSeen, QString());
+    QCOMPARE(g_api.m_textIn.area[2].active, 0);
+    disconnect(c);
+    DalStop();
+}
+
+void TestIoKeys::abnormalResetAfterKill()
+{
+    const QString root = m_fx->box().root();
+    QFile conf(root + QLatin1String("/dvr/default.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[DEFAULT]\noem=z8\n");
+    conf.close();
+
+    auto child = [&](const char *mode) {
+        QProcess *p = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DVR_ROOT"), root);
+        env.insert(QStringLiteral("DVR_TEST_CHILD"), QString::fromLatin1(mode));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p->setProcessEnvironment(env);
+        p->setStandardErrorFile(QProcess::nullDevice());
+        p->start(QCoreApplication::applicationFilePath(), QStringList());
+        return p;
+    };
+    // The codes a start wrote, oldest first.
+    auto startCodes = [&]() {
+        QProcess *p = child("stop");
+        if (!p->waitForFinished(60000))
+            return QStringList{QStringLiteral("timeout")};
+        const QStringList codes = QString::fromLatin1(p->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return codes;
+    };
+    const QString abnormal = QString::asprintf("%04x", LOG_ABNORMAL_RESET);
+    const QString start = QString::asprintf("%04x", LOG_SYSTEM_START);
+
+    // A first, orderly life: no abnormal reset.
+    QStringList codes = startCodes();
+    QVERIFY2(codes.contains(start), qPrintable(codes.join(QLatin1Char(' '))));
+    QVERIFY(!codes.contains(abnormal));
+
+    // Killed while it runs.
+    QProcess *killed = child("kill");
+    QVERIFY(killed->waitForReadyRead(60000));
+    QCOMPARE(killed->readAllStandardOutput().trimmed(), QByteArray("ready"));
+    ::kill(pid_t(killed->processId()), SIGKILL);
+    QVERIFY(killed->waitForFinished(10000));
+    QCOMPARE(killed->exitStatus(), QProcess::CrashExit);
+
+    // The next start: exactly one abnormal reset, before the start entry.
+    codes = startCodes();
+    QCOMPARE(codes.count(abnormal), 1);
+    QVERIFY(codes.indexOf(abnormal) < codes.indexOf(start));
+
+    // It stopped in order: the start after it has none.
+    codes = startCodes();
+    QVERIFY(codes.contains(start));
+    QVERIFY(!codes.contains(abnormal));
+}
+
+void TestIoKeys::desktopKeysTakeTheDeviceRoad()
+{
+    int type = 0;
+    int data = 0;
+    QVERIFY(TDesktopKeys::mapKey(Qt::Key_5, &type, &data));
+    QCOMPARE(data, code4('K', 'R', 0, '5'));
+    QVERIFY(TDesktopKeys::mapKey(Qt::Key_PageDown, &type, &data));
+    QCOMPARE(type, int(CBT_IO_JOG));
+    QVERIFY(!TDesktopKeys::mapKey(Qt::Key_Tab, &type, &data));
+
+    DalInit();
+    DalIoSetCb(CbIo, &g_api);
+    DalSimSetManualTick(true);
+    DalStart();
+    QWidget w;
+    w.show();
+    TDesktopKeys keys(nullptr);
+    qApp->installEventFilter(&keys);
+    // The messages come on the library's thread: collected in this one.
+    QList<Message> got;
+    QMetaObject::Connection c = connect(&g_api, &TDVRAPI::sg_dvrNotify, this,
+        [&](int type, int val1, int val2, int, QString, QString) { got << Message{type, val1, val2}; },
+        Qt::QueuedConnection);
+    QTest::keyClick(&w, Qt::Key_M);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QTRY_COMPARE(got.size(), 4);
+    QCOMPARE(got, (QList<Message>{{SIG_IO_KEY, 1, Qt::Key_Menu}, {SIG_IO_KEY, 2, Qt::Key_Menu},
+                                  {SIG_IO_LAYOUT, 2, -1}, {SIG_IO_KEY, 2, 0}}));
+    disconnect(c);
+    qApp->removeEventFilter(&keys);
+    DalStop();
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QByteArray mode = qgetenv("DVR_TEST_CHILD");
+    if (!mode.isEmpty())
+        return childMain(mode);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestIoKeys test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_iokeys.moc"

@@ -1,0 +1,438 @@
+// The on-screen display and the text-in overlay: placement of the items on
+// the video windows, visibility by mode and camera state, the masks of
+// covert and hidden cameras, the repaint messages, the text areas and their
+// rendering, and a rendered frame of the live view over the video plane.
+#include "livefixture.h"
+#include "tmain-live.h"
+#include "tres.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+
+namespace {
+
+// Messages of one type that a spy caught: (val1, val2) each.
+QList<QPair<int, int>> messages(const QSignalSpy &spy, int type)
+{
+    QList<QPair<int, int>> out;
+    for (const QList<QVariant> &m : spy) {
+        if (m.at(0).toInt() == type)
+            out << qMakePair(m.at(1).toInt(), m.at(2).toInt());
+    }
+    return out;
+}
+
+bool hasColour(const QImage &img, const QRect &r, QRgb colour)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((img.pixel(x, y) & 0xffffff) == (colour & 0xffffff))
+                return true;
+    return false;
+}
+
+const QRgb kTextColour = qRgb(240, 240, 240);
+
+} // namespace
+
+class TestOsd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void placement_data();
+    void placement();
+    void liveVisibility_data();
+    void liveVisibility();
+    void playbackShowsTitlesAndInfo();
+    void osdSwitch();
+    void masks();
+    void clocks();
+    void textArea();
+    void textLines_data();
+    void textLines();
+    void textOffWithOsd();
+    void renderedFrame();
+    void statusIconsFromTheSkin();
+
+private:
+    std::unique_ptr<LiveFixture> m_fx;
+};
+
+void TestOsd::init()
+{
+    m_fx.reset(new LiveFixture);
+    PropCamera *cam = LiveFixture::work<PropCamera>(IDX_PROP_CAMERA);
+    for (int i = 0; i < PROP_MAX_CH; ++i)
+        qsnprintf(cam->data[i].name, sizeof cam->data[i].name, "CAM%d", i + 1);
+    LiveFixture::work<PropOsd>(IDX_PROP_OSD)->osdOn = 1;
+    g_api.initOsd();
+}
+
+void TestOsd::cleanup()
+{
+    m_fx.reset();
+}
+
+void TestOsd::placement_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<int>("titleWidth");
+    QTest::newRow("16 cells") << 9 << 5 << QRect(320, 180, 320, 180) << 220;
+    QTest::newRow("one cell") << 1 << 0 << QRect(0, 0, 1280, 720) << 220;
+    // A window narrower than the title plus 16: the window width minus 16.
+    QTest::newRow("32 cells") << 17 << 9 << QRect(160, 180, 160, 180) << 144;
+}
+
+void TestOsd::placement()
+{
+    QFETCH(int, layout);
+    QFETCH(int, camera);
+    QFETCH(QRect, window);
+    QFETCH(int, titleWidth);
+    LiveFixture::show(layout, 0);
+    const CamOsd &c = g_api.m_camOsd[camera];
+    QCOMPARE(c.screenCh, camera);
+    const int x = window.x() + 8;
+    const int y = window.y() + 4;
+    const int t = c.title->height;
+    const int icon = g_api.m_iconImg[0]->width();
+    QCOMPARE(QRect(c.title->x, c.title->y, c.title->width, t), QRect(x, y, titleWidth, t));
+    QCOMPARE(QRect(c.infoLine->x, c.infoLine->y, c.infoLine->width, c.infoLine->height),
+             QRect(x, y + t, titleWidth, t));
+    QCOMPARE(QPoint(c.contiMark->x, c.contiMark->y), QPoint(x, y + t));
+    QCOMPARE(QPoint(c.eventMark->x, c.eventMark->y), QPoint(x, y + t));
+    QCOMPARE(QPoint(c.motionMark->x, c.motionMark->y), QPoint(x + icon, y + t));
+    QCOMPARE(QPoint(c.sensorMark->x, c.sensorMark->y), QPoint(x + 2 * icon, y + t));
+    QCOMPARE(QPoint(c.spareMark->x, c.spareMark->y), QPoint(x + 3 * icon, y + t));
+    QCOMPARE(QPoint(c.txtinMark->x, c.txtinMark->y), QPoint(x + 4 * icon, y + t));
+    // A camera without a window on screen is hidden and off screen.
+    if (layout == 1) {
+        QCOMPARE(g_api.m_camOsd[1].screenCh, -1);
+        QCOMPARE(g_api.m_camOsd[1].title->visible, 0);
+    }
+}
+
+void TestOsd::liveVisibility_data()
+{
+    QTest::addColumn<int>("disableOn");
+    QTest::addColumn<int>("covertOn");
+    QTest::addColumn<bool>("title");
+    QTest::addColumn<bool>("marks");
+    QTest::addColumn<int>("masked");
+    QTest::newRow("enabled") << 0 << 0 << true << true << 0;
+    QTest::newRow("switched off") << 1 << 0 << false << false << 1;
+    QTest::newRow("off, other value") << 2 << 0 << false << false << 1;
+    // A covert camera keeps its display; the main window masks its window.
+    QTest::newRow("covert") << 0 << 1 << true << true << 1;
+}
+
+void TestOsd::liveVisibility()
+{
+    QFETCH(int, disableOn);
+    QFETCH(int, covertOn);
+    QFETCH(bool, title);
+    QFETCH(bool, marks);
+    QFETCH(int, masked);
+    PropCameraItem &item = LiveFixture::work<PropCamera>(IDX_PROP_CAMERA)->data[2];
+    item.disableOn = disableOn;
+    item.covertOn = covertOn;
+    CamOsd &c = g_api.m_camOsd[2];
+    c.conti = 1;
+    c.motion = 1;
+    c.txtin = 1;
+    LiveFixture::show(9, 0);
+    QCOMPARE(bool(c.title->visible), title);
+    QCOMPARE(bool(c.contiMark->visible), marks);
+    QCOMPARE(bool(c.motionMark->visible), marks);
+    QCOMPARE(bool(c.txtinMark->visible), marks);
+    QCOMPARE(c.eventMark->visible, 0);
+    QCOMPARE(c.sensorMark->visible, 0);
+    QCOMPARE(c.spareMark->visible, 0);
+    QCOMPARE(c.infoLine->visible, 0);
+    QCOMPARE(g_api.isChMasked(2), masked);
+}
+
+void TestOsd::playbackShowsTitlesAndInfo()
+{
+    CamOsd &c = g_api.m_camOsd[1];
+    c.conti = 1;
+    c.txtinMark->visible = 1;
+    g_api.m_mode = 1;
+    LiveFixture::show(9, 0);
+    QCOMPARE(c.title->visible, 1);
+    QCOMPARE(c.infoLine->visible, 1);
+    QCOMPARE(c.contiMark->visible, 0);
+    g_api.showOsd(0, 0);
+    QCOMPARE(c.title->visible, 0);
+    QCOMPARE(c.infoLine->visible, 0);
+    g_api.m_mode = 0;
+}
+
+void TestOsd::osdSwitch()
+{
+    QSignalSpy spy(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)));
+    LiveFixture::work<PropOsd>(IDX_PROP_OSD)->osdOn = 0;
+    g_api.setOsdOn(-1);
+    QCOMPARE(g_api.m_sowOsdOn, 0);
+    QCOMPARE(g_api.m_camOsd[0].title->visible, 0);
+    QCOMPARE(messages(spy, SIG_OSD_TITLE_UPDATE), (QList<QPair<int, int>>{{-1, 0}}));
+
+    spy.clear();
+    g_api.setOsdLock(1);
+    g_api.setOsdOn(1);
+    QCOMPARE(g_api.m_camOsd[0].title->visible, 1);
+    QVERIFY(spy.isEmpty());
+    g_api.setOsdLock(0);
+
+    // Switching off with a POS text on screen clears the overlay and repaints
+    // the whole screen.
+    g_api.m_textIn.area[3].active = 1;
+    g_api.m_textIn.image->fill(Qt::white);
+    spy.clear();
+    g_api.setOsdOn(0);
+    QCOMPARE(messages(spy, SIG_OSD_POS_UPDATE), (QList<QPair<int, int>>{{0, (1280 << 16) + 720}}));
+    QCOMPARE(g_api.m_textIn.image->pixel(100, 100) & 0xffffff, 0u);
+}
+
+void TestOsd::masks()
+{
+    PropCamera *cam = LiveFixture::work<PropCamera>(IDX_PROP_CAMERA);
+    cam->data[1].covertOn = 1;
+    cam->data[4].disableOn = 1;
+    PropUser *users = LiveFixture::work<PropUser>(IDX_PROP_USER);
+    UserRecord &guard = users->users[3];
+    qstrncpy(guard.id, "guard", sizeof guard.id);
+    memset(guard.camlocal, 1, sizeof guard.camlocal);
+    guard.camlocal[6] = 0;
+
+    g_api.login("admin");
+    QCOMPARE(g_api.covertMask(true), 0);
+    QCOMPARE(g_api.covertMask(false), 0x2);
+    QCOMPARE(g_api.hiddenMask(true) & 0x10, 0x10);
+    QCOMPARE(g_api.hiddenMask(false) & 0x10, 0);
+
+    g_api.login("guard");
+    QCOMPARE(g_api.covertMask(true), 0x2);
+    QCOMPARE(g_api.hiddenMask(false), 0x40);
+    QCOMPARE(g_api.hiddenMask(true), 0x50);
+    QCOMPARE(g_api.isChMasked(6), 1);
+    QCOMPARE(g_api.isChMasked(1), 1);
+    QCOMPARE(g_api.isChMasked(0), 0);
+    g_api.m_camOsd[0].vloss = 1;
+    QCOMPARE(g_api.isChMasked(0), 1);
+    QCOMPARE(g_api.isChMasked(16), 0);
+    QCOMPARE(g_api.isChMasked(-1), 0);
+
+    // After log-off the administrator's exemption ends.
+    g_api.login("admin");
+    g_api.login("");
+    QCOMPARE(g_api.covertMask(true), 0x2);
+}
+
+void TestOsd::clocks()
+{
+    QImage *clock = g_api.m_screenClock;
+    QVERIFY(clock);
+    g_api.m_mode = 0;
+    g_api.drawPbClock(2024, 5, 6, 7, 8, 9);
+    QVERIFY(!hasColour(*clock, clock->rect(), kTextColour));
+    g_api.m_mode = 1;
+    g_api.drawPbClock(2024, 5, 6, 7, 8, 9);
+    QVERIFY(hasColour(*clock, clock->rect(), kTextColour));
+    g_api.m_mode = 0;
+    g_api.drawLiveClock();
+    QVERIFY(hasColour(*clock, clock->rect(), kTextColour));
+}
+
+void TestOsd::textArea()
+{
+    LiveFixture::show(2, 0);       // 640 x 360 windows
+    g_api.calcTextArea(1);
+    const TextInArea &a = g_api.m_textIn.area[1];
+    QCOMPARE(a.valid, 1);
+    QCOMPARE(QRect(a.areaX, a.areaY, a.areaW, a.areaH), QRect(640 + 8, 40, 640 - 14, 360 - 50));
+    QCOMPARE(a.cols, (626 - 2) / 12);
+    QCOMPARE(a.rows, (310 - 4) / 16);
+
+    // A camera without a window keeps an invalid area.
+    g_api.calcTextArea(9);
+    QCOMPARE(g_api.m_textIn.area[9].valid, 0);
+
+    // A window too small for one cell: no columns, no rows, nothing drawn.
+    LiveFixture::setVideos(16);
+    g_api.m_numvid = 1;
+    g_api.m_vidWnd[0] = VidWnd{1, 9, 0, 0, 20, 60};
+    g_api.calcTextArea(9);
+    const TextInArea &small = g_api.m_textIn.area[9];
+    QCOMPARE(small.valid, 1);
+    QCOMPARE(small.cols, 0);
+    QCOMPARE(small.rows, 0);
+    g_api.drawTextIn(9, "ABC\n", &g_api.m_textIn);
+    QCOMPARE(small.drawnW, 0);
+}
+
+void TestOsd::textLines_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("drawnLines");
+    QTest::addColumn<int>("widest");
+    QTest::addColumn<QString>("firstShown");
+    QTest::newRow("two lines ending in a newline") << 0 << QByteArray("AB\nCDE\n") << 5 << 2 << 3 << "AB";
+    QTest::newRow("empty line kept") << 0 << QByteArray("AB\n\nC") << 5 << 3 << 2 << "AB";
+    QTest::newRow("more lines than rows, top") << 0 << QByteArray("1\n2\n3\n4") << 2 << 2 << 1 << "3";
+    QTest::newRow("more lines than rows, bottom") << 1 << QByteArray("1\n2\n3\n4") << 2 << 2 << 1 << "3";
+    QTest::newRow("long line, right") << 2 << QByteArray("ABCDEFGH") << 2 << 1 << 5 << "DEFGH";
+    QTest::newRow("long line, left") << 0 << QByteArray("ABCDEFGH") << 2 << 1 << 5 << "ABCDE";
+}
+
+// In a 5-column area of `rows` rows at (100, 200): the drawn rectangle, and
+// the first line's first character in its cell.
+void TestOsd::textLines()
+{
+    QFETCH(int, corner);
+    QFETCH(QByteArray, text);
+    QFETCH(int, rows);
+    QFETCH(int, drawnLines);
+    QFETCH(int, widest);
+    QFETCH(QString, firstShown);
+    LiveFixture::work<PropPos>(IDX_PROP_POS)->overlaypos = corner;
+    TextInArea &a = g_api.m_textIn.area[0];
+    a = TextInArea{};
+    a.areaX = 100;
+    a.areaY = 200;
+    a.areaW = 5 * 12 + 2;
+    a.areaH = rows * 16 + 4;
+    a.cols = 5;
+    a.rows = rows;
+    QImage *img = g_api.m_textIn.image;
+    img->fill(Qt::black);
+    g_api.drawTextIn(0, text.constData(), &g_api.m_textIn);
+
+    const bool bottom = corner == 1 || corner == 3;
+    const bool right = corner == 2 || corner == 3;
+    const int x = right ? 100 + (5 - widest) * 12 : 100;
+    const int y = bottom ? 200 + (rows - drawnLines) * 16 : 200;
+    QCOMPARE(QRect(a.drawnX, a.drawnY, a.drawnW, a.drawnH),
+             QRect(x, y, widest * 12, (drawnLines + 1) * 16));
+    // Text stays inside the area's cells that were drawn.
+    const QImage rgb = img->convertToFormat(QImage::Format_RGB32);
+    const int firstCol = right ? 5 - firstShown.size() : 0;
+    const QRect firstCell(100 + firstCol * 12, y, 12, 16 + 3);
+    bool lit = false;
+    for (int py = firstCell.top(); py <= firstCell.bottom() && !lit; ++py)
+        for (int px = firstCell.left(); px <= firstCell.right() && !lit; ++px)
+            lit = qGray(rgb.pixel(px, py)) > 200;
+    QVERIFY2(lit, "the first drawn character");
+    // Nothing outside the area.
+    QVERIFY(!hasColour(rgb, QRect(0, 0, 99, 199), qRgb(0xf7, 0xf7, 0xf7)));
+}
+
+void TestOsd::textOffWithOsd()
+{
+    TextInArea &a = g_api.m_textIn.area[2];
+    a.active = 1;
+    g_api.showOsd(0, 0);
+    QCOMPARE(g_api.m_textIn.image->pixel(5, 5) & 0xffffff, 0u);
+}
+
+// The live view over the video plane: cameras in the cells the layout and
+// the channel order give them, titles over them, and the black of the
+// display images left out.
+void TestOsd::renderedFrame()
+{
+    const int order[] = {3, 0, 1, 2};
+    for (int i = 0; i < 4; ++i)
+        g_api.m_chOrder[i] = order[i];
+    LiveFixture::show(2, 0);
+
+    QWidget host;
+    host.resize(1280, 720);
+    TLiveView view(&host);
+    view.setRunning(true);
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    frame.fill(Qt::magenta);
+    {
+        QPainter p(&frame);
+        view.paint(&p, frame.rect(), frame.size());
+    }
+
+    // Inside each cell, away from the texts: the camera's own colour.
+    const QPoint probes[] = {{100, 120}, {740, 120}, {100, 480}, {740, 480}};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(frame.pixel(probes[i]) & 0xffffff, DalSimCameraColor(order[i]));
+    // The title of the camera in the second cell, at its corner.
+    QVERIFY(hasColour(frame, QRect(640 + 8, 4, 60, 20), kTextColour));
+    // Around the title text the camera's picture shows through.
+    QCOMPARE(frame.pixel(640 + 8 + 200, 10) & 0xffffff, DalSimCameraColor(0));
+    // The clock, centred 8 pixels above the bottom.
+    const QRect clock = TLiveView::clockRect(frame.size());
+    QCOMPARE(clock.bottom(), 720 - 8 - 1);
+    QVERIFY(hasColour(frame, clock, kTextColour));
+
+    // A camera without signal shows the video-loss colour; an empty cell
+    // black.
+    DalSimVideoLoss(0, 1);
+    DalSimWaitIdle();
+    for (int i = 0; i < PROP_MAX_CH; ++i)
+        g_api.m_chOrder[i] = i;
+    LiveFixture::setVideos(3);
+    LiveFixture::show(2, 0);
+    view.setRunning(true);
+    {
+        QPainter p(&frame);
+        view.paint(&p, frame.rect(), frame.size());
+    }
+    QCOMPARE(frame.pixel(100, 120) & 0xffffff, DalSimVlossColor());
+    QCOMPARE(frame.pixel(740, 120) & 0xffffff, DalSimCameraColor(1));
+    QCOMPARE(frame.pixel(740, 480) & 0xffffff, 0u);
+}
+
+// With the unit's skin the status marks are its icons, painted over the
+// camera's picture where the camera's state is on.
+void TestOsd::statusIconsFromTheSkin()
+{
+    TRes res(0);
+    g_res = &res;
+    QVERIFY(res.makeStyle(QStringLiteral(DVR_SKIN_IMAGE)));
+    g_api.initOsd();
+    CamOsd &c = g_api.m_camOsd[0];
+    c.conti = 1;
+    c.sensor = 1;
+    LiveFixture::show(9, 0);
+    QCOMPARE(c.contiMark->visible, 1);
+    QCOMPARE(c.sensorMark->visible, 1);
+    QCOMPARE(c.motionMark->visible, 0);
+
+    QWidget host;
+    TLiveView view(&host);
+    view.setRunning(true);
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    {
+        QPainter p(&frame);
+        view.paint(&p, frame.rect(), frame.size());
+    }
+    const QRgb picture = DalSimCameraColor(0);
+    auto marked = [&](const OsdItem *m) {
+        for (int y = m->y; y < m->y + m->height; ++y)
+            for (int x = m->x; x < m->x + m->width; ++x)
+                if ((frame.pixel(x, y) & 0xffffff) != picture)
+                    return true;
+        return false;
+    };
+    QVERIFY(marked(c.contiMark));
+    QVERIFY(marked(c.sensorMark));
+    QVERIFY(!marked(c.motionMark));
+    g_api.freeOsd();
+    g_res = nullptr;
+}
+
+QTEST_MAIN(TestOsd)
+#include "tst_osd.moc"

@@ -1,0 +1,87 @@
+#ifndef TMAIN_LIVE_H
+#define TMAIN_LIVE_H
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QTimer;
+class QWidget;
+
+// The live view of the main window: the on-screen display of the device
+// interface (titles, status marks, information lines, POS texts, the clock)
+// painted over the video.  On the unit the board composes the video beneath
+// the window; on a desktop run the simulated device library draws it and
+// this view paints it first, a few frames a second.  GUI thread only.
+class TLiveView : public QObject
+{
+    Q_OBJECT
+
+public:
+    // host: the window painted on and repainted; it paints through paint().
+    explicit TLiveView(QWidget *host);
+    ~TLiveView() override;
+
+    // Starts or stops painting the video and the display (the device layer
+    // runs or not).
+    void setRunning(bool on);
+    bool isRunning() const { return m_running; }
+
+    // Paints `area` of the live view on a screen of size `screen`: the video
+    // plane (black without one), then the visible display items.
+    void paint(QPainter *p, const QRect &area, QSize screen);
+
+    // The screen clock's place: centred, 8 pixels above the bottom.
+    static QRect clockRect(QSize screen);
+
+    // Frames of the video plane per second on a desktop run.
+    static const int kFrameMs = 333;
+
+public slots:
+    void sl_fromDvr(int type, int val1, int val2, int rs_type = 0,
+                    QString str = QString(), QString strm = QString());
+
+private slots:
+    void sl_frame();
+
+private:
+    const QImage &keyed(const QImage *image);
+    void paintOsd(QPainter *p, const QRect &area, QSize screen);
+    void updateCamera(int camera);
+
+    QWidget *m_host;
+    QTimer *m_frameTimer;
+    bool m_running = false;
+    bool m_hasPlane = false;
+    bool m_planeStale = true;
+    QImage m_plane;
+    // Copies of the display images with black made transparent, valid for
+    // one rewrite count of the device interface.
+    QHash<const QImage *, QImage> m_keyed;
+    int m_keyedSerial = -1;
+};
+
+// The keyboard of a desktop run, turned into the device's own key events:
+// a key press becomes what the front panel, the jog dial or a layout key
+// would send, and takes the unit's road from the device library through the
+// I/O callback back to the windows.  Keys without a meaning on the unit go
+// through as they are.  Installed on the application.
+class TDesktopKeys : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TDesktopKeys(QObject *parent);
+
+    // The I/O event (type, data) of a desktop key; false when it has none.
+    // ch of the event is the action for keys and the source for the jog.
+    static bool mapKey(int qtKey, int *type, int *data);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+};
+
+#endif
