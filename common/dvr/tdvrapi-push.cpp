@@ -238,8 +238,13 @@ void TDVRAPI::eventinSetdevice()
 
 void TDVRAPI::netctrlSetdevice()
 {
-    // The stream record is built by the recording configuration's builder,
-    // which is not in place yet; nothing is sent until it is.
+    PropAvcCaps avc;
+    memset(&avc, 0, sizeof avc);
+    getCaps(nullptr, &avc, nullptr);
+    EncnCfg cfg;
+    buildEncnCfg(&avc, &cfg, workGroup<PropNetControl>(IDX_PROP_NETCONTROL),
+                 groupOf<PropCamera>(IDX_PROP_CAMERA, 0)->data);
+    DalEncnSetCfg(&cfg);
 }
 
 // ---- video standard ----

@@ -236,10 +236,10 @@ void TestDeviceStart::settingsPushedAtStart()
     initDeviceLayer();
     start();
     const QStringList pushes = {
-        "DalNeseSetNtp", "DalSysAdjTimexEx", "DalSetAvcCaps", "DalStart", "DalSetUserInfo",
+        "DalNeseSetNtp", "DalSysAdjTimexEx", "DalSetAvcCaps", "DalEncnSetCfg", "DalStart", "DalSetUserInfo",
         "DalVinSetPrivacy", "DalPtzFindDriver", "DalIoSetRmc", "DalIoSetBuzzer",
         "DalVoutGetLayoutInfo", "DalAoutSet", "DalAinLink", "DalNetGetEth0",
-        "DalNetSetEventin", "DalVinSetMd", "DalPosSet",
+        "DalNetSetEventin", "DalVinSetMd", "DalEncnSetCfg", "DalPosSet",
     };
     QStringList seen;
     for (const DalSimCall &c : DalSimJournal()) {

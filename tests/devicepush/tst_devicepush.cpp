@@ -42,6 +42,7 @@ private slots:
     void posTable();
     void posKeyboardTakesFirstPort();
     void eventMasks();
+    void streamsOffWithCamera();
     void videoStandard_data();
     void videoStandard();
     void videoStandardStoresCapabilities();
@@ -295,6 +296,20 @@ void TestDevicePush::eventMasks()
     QCOMPARE(callsOf("DalNetSetEventin"), QStringList{"sen0:00000000 md0:00000000 ti0:00000000"});
 }
 
+// ---- network streams ----
+
+void TestDevicePush::streamsOffWithCamera()
+{
+    PropNetControl *net = PushFixture::work<PropNetControl>(IDX_PROP_NETCONTROL);
+    for (int ch = 0; ch < PROP_MAX_CH; ++ch)
+        net->streamOn[ch] = 1;
+    // Switched off in the edit copy: both of its streams off.
+    PushFixture::edit<PropCamera>(IDX_PROP_CAMERA)->data[2].disableOn = 1;
+    net->streamOn[3] = 0;
+    g_api.netctrlSetdevice();
+    QCOMPARE(callsOf("DalEncnSetCfg"), QStringList{"streams:4"});
+}
+
 // ---- video standard ----
 
 void TestDevicePush::videoStandard_data()
@@ -345,6 +360,8 @@ void TestDevicePush::videoStandard()
 
     g_api.changeAvcCaps(force, -1);
     QCOMPARE(callsOf("DalSetAvcCaps"), set);
+    // The streams follow a standard set.
+    QCOMPARE(DalSimJournalCount("DalEncnSetCfg"), set.size());
     QCOMPARE(g_api.m_quickOpt->isPal(), palAfter);
     if (!set.isEmpty()) {
         // The choice survives a restart.
