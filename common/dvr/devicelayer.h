@@ -37,4 +37,11 @@ int CbVin(void *ctx, int type, const VinEvent *ev, void *data);
 int CbPos(void *ctx, int type, int ch, int value, char *text);
 int CbFinger(void *ctx, int type, void *data);
 
+// The factory board test's callbacks, registered in place of CbIo,
+// CbEncCfg, CbEncNotify and CbNet.
+int CbTestIo(void *ctx, int type, int ch, int data);
+int CbTestEncCfg(void *ctx, const struct tm *now, RecCfg *out, int count);
+int CbTestEncNotify(void *ctx, int type, int ch, int data, const char *msg);
+int CbTestNet(void *ctx, int type, void *data, NetReply *reply, int value);
+
 #endif

@@ -1,4 +1,154 @@
-// Network-service events.
+// Network-service events: NTP, DDNS, UPnP and e-mail results as clock
+// messages, status pop-up texts, setup-page texts and log entries.
 #include "tdvrapi.h"
 
-int TDVRAPI::runNese(int type, int *info, char *state) { return 0; }
+#include "tlog.h"
+#include "tquickopt.h"
+#include "tstring.h"
+
+#include <QDebug>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+QString text(int id)
+{
+    return TString::textById(unsigned(id));
+}
+
+// The log record keeps 39 bytes of contents: the parentheses and 37
+// bytes of text, cut on a character boundary.
+QByteArray emailLogText(const QString &s)
+{
+    QByteArray out = s.toUtf8();
+    const int room = 37;
+    if (out.size() <= room)
+        return out;
+    int n = room;
+    while (n > 0 && (static_cast<unsigned char>(out.at(n)) & 0xC0) == 0x80)
+        --n;
+    return out.left(n);
+}
+
+} // namespace
+
+int TDVRAPI::runNese(int type, int *info, char *state)
+{
+    const int info0 = info ? info[0] : 0;
+    qDebug("TDVRAPI::runNese.. type:%d info:%08x state:%s", type, unsigned(info0), state ? state : "");
+    QString title;
+    QString body = state ? QString::fromUtf8(state) : QString();
+
+    auto endTest = [this, &body] {
+        if (m_nTestNet)
+            m_testResults << body;
+        m_nTest = 0;
+        m_nTestNet = 0;
+    };
+    auto close = [this] { emit sg_dvrNotify(SIG_STATE_END, 2000, 0, 0); };
+    auto popup = [this, &title, &body] { emit sg_dvrNotify(SIG_STATE_UPDATE, 0, 0, 0, title, body); };
+
+    switch (type) {
+    case CBT_NESE_NTP_SET:
+        notifyEvent(SIG_NTP_TIMECHANGE, info0, 4);
+        break;
+    case CBT_NESE_NTP_TEST_OK: {
+        const long long now = static_cast<long long>(time(nullptr));
+        if (std::llabs(static_cast<long long>(info0) - now) > 3)
+            notifyEvent(SIG_NTP_TIMESYNC, info0, 4);
+        title = text(Str_NtpSync);
+        body = text(Str_Success);
+        popup();
+        endTest();
+        close();
+        break;
+    }
+    case CBT_NESE_NTP_TEST_FAIL:
+        title = text(Str_NtpSync);
+        body = text(Str_Failed);
+        popup();
+        endTest();
+        close();
+        break;
+    case CBT_NESE_TIMEDIFF:
+        if (m_quickOpt) {
+            m_quickOpt->setTimeDiffMilli(info0);
+            m_quickOpt->save();
+        }
+        break;
+    case CBT_NESE_DDNS_UPDATE:
+    case CBT_NESE_DDNS_UPDATE2:
+        qDebug("CBT_NESE_DDNS_UPDATE%d", type == CBT_NESE_DDNS_UPDATE ? 1 : 2);
+        title = text(Str_Setup);
+        checkDdns(body);
+        emit sg_dvrNotify(SIG_NET_DDNS, 0, 0, 0, title, body);
+        endTest();
+        break;
+    case CBT_NESE_DDNS_TEST_OK:
+    case CBT_NESE_DDNS_TEST_FAIL:
+        title = text(Str_DdnsTest);
+        body = text(type == CBT_NESE_DDNS_TEST_OK ? Str_Success : Str_Failed);
+        checkDdns(body);
+        emit sg_dvrNotify(SIG_NET_DDNS, 0, 0, 0, title, body);
+        popup();
+        endTest();
+        close();
+        break;
+    case CBT_NESE_EMAIL_SENT:
+        emit sg_dvrNotify(SIG_NESE_EMAIL, 0, 0, 0, QString(), body);
+        break;
+    case CBT_NESE_EMAIL_FAIL: {
+        QString why;
+        if (!state)
+            why = text(Str_Failed);
+        else if (body.contains(QLatin1String("Failed!! EMAIL Timeout!!")))
+            why = text(Str_FailedTimeout);
+        else
+            why = body;
+        writeEventLog(LOG_EMAIL_SEND, nullptr, emailLogText(why).constData(), 1);
+        break;
+    }
+    case CBT_NESE_EMAIL_TEST_OK:
+    case CBT_NESE_EMAIL_TEST_FAIL:
+        title = text(Str_EMailTest);
+        body = text(type == CBT_NESE_EMAIL_TEST_OK ? Str_Success : Str_Failed);
+        popup();
+        endTest();
+        close();
+        break;
+    case NESE_TYPE_UPNP_SET:
+    case NESE_TYPE_UPNP_SET2:
+        title = text(Str_Setup);
+        checkUpnp(body);
+        emit sg_dvrNotify(SIG_NET_UPNP, 1, 0, 0, title, body);
+        endTest();
+        break;
+    case CBT_NESE_UPNP_TEST_OK:
+    case CBT_NESE_UPNP_TEST_FAIL:
+        title = text(Str_UpnpTest);
+        body = text(type == CBT_NESE_UPNP_TEST_OK ? Str_Success : Str_Failed);
+        checkUpnp(body);
+        emit sg_dvrNotify(SIG_NET_UPNP, 1, 0, 0, title, body);
+        popup();
+        endTest();
+        close();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// The DDNS and UPnP result texts come with the network-service settings;
+// until then the text stays as the caller set it.
+void TDVRAPI::checkDdns(QString &text)
+{
+    Q_UNUSED(text)
+}
+
+void TDVRAPI::checkUpnp(QString &text)
+{
+    Q_UNUSED(text)
+}

@@ -142,16 +142,3 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str)
     const bool disk = type == CBT_ENC_SD_MOUNT || type == CBT_ENC_SD_REMOUNT || type == CBT_ENC_SD_RECHECK;
     emit sg_dvrNotify(disk ? int(SIG_SD_INFO) : type, val1, val2, 0, QString(), QString());
 }
-
-void TDVRAPI::sl_thFinished()
-{
-    m_nTest = 0;
-    m_nTestNet = 0;
-}
-
-void TDVRAPI::sl_decInfo(int ch, QString text)
-{
-    qDebug("TDVRAPI::sl_decInfo ch:%d len:%d", ch, text.size());
-    if (m_sowOsdOn && m_osdLock == 0)
-        notifyEvent(SIG_DEC_INFO_CH, ch, 0);
-}

@@ -3,6 +3,7 @@
 #include "fileops.h"
 #include "outputcaps.h"
 #include "tdvrapi_p.h"
+#include "tdvrth.h"
 #include "texthelpers.h"
 #include "tlog.h"
 #include "tlogthread.h"
@@ -38,6 +39,8 @@ TDVRAPI::~TDVRAPI()
     }
     if (m_logTh)
         m_logTh->wait();
+    if (m_dvrTh)
+        m_dvrTh->wait();
     delete m_log;
     delete m_quickOpt;
 }
@@ -96,6 +99,12 @@ void TDVRAPI::initApi()
     m_extDb = 0;
     m_deint = workGroup<PropSearchOpt>(IDX_PROP_SEARCHOPT)->deinterlace;
     memset(&m_avc, 0, sizeof m_avc);
+    memset(&m_decInfo, 0, sizeof m_decInfo);
+    memset(m_posStamp, 0, sizeof m_posStamp);
+    m_thumbCh = 0;
+    m_thumbDur = 0;
+    memset(&m_logPage, 0, sizeof m_logPage);
+    m_logPage.curPage = -1;
 
     // jobs, events and storage
     m_fileList.clear();
@@ -129,7 +138,14 @@ void TDVRAPI::initApi()
     }
     delete m_log;
     m_log = nullptr;
+    if (m_dvrTh) {
+        m_dvrTh->wait();
+        delete m_dvrTh;
+        m_dvrTh = nullptr;
+    }
 
+    m_dvrTh = new TDvrTh(this);
+    connect(m_dvrTh, SIGNAL(finished()), this, SLOT(sl_thFinished()));
     m_ptzTour = new TPtztourth(this);
     m_zoomCh = -1;
     m_logTh = new TLogThread(this);
@@ -143,6 +159,11 @@ void TDVRAPI::initApi()
     // even when initApi runs again.
     connect(this, SIGNAL(sg_fromDvr(int,int,int,int,QString)),
             this, SLOT(sl_fromDvr(int,int,int,int,QString)),
+            Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection));
+    connect(this, SIGNAL(sg_posOverlay(int,int,int,QString)),
+            this, SLOT(sl_posOverlay(int,int,int,QString)),
+            Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection));
+    connect(this, SIGNAL(sg_infoLine(int,QString)), this, SLOT(sl_infoLine(int,QString)),
             Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection));
 
     getCaps(&m_dalCaps, nullptr, nullptr);

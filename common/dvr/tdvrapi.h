@@ -439,6 +439,89 @@ public:
     // (tdvrapi-events.cpp, tdvrapi-decinfo.cpp, tdvrapi-nese.cpp,
     //  tdvrapi-lists.cpp, tdvrth.cpp, tdvrapi-test.cpp)
 
+    // Status pop-up line of a disk job: kind 2230 disk check, 2231 database
+    // rebuild, 2232 database check, 2233 format.  Always 0.
+    int showDiskJob(int kind, const char *text);
+    // The user (0..15) whose stored fingerprint matches `text`, else -1.
+    int findFingerPrint(const char *text);
+
+    // Thumbnail playback: channel and duration (dur <= 0 keeps it).
+    void setThumbnail(int ch, int dur);
+
+    // The system-log listing (lines per page 1..99) and the file listing
+    // (1..100) share m_logPage; a page read fills its line texts.
+    void initLogPage(int lines);
+    void readLogPage(int page);
+    // The user of the newest log-in entry, 0 when none or unknown.
+    int lastLoginUser();
+    void initFilePage(const QString &path, const QString &filter, int lines);
+    void readDirFile(int page);
+    // The version text of a firmware file name ("unit_1.2.3.fwr" -> "1.2.3")
+    // into out (size bytes); out is kept when the name has none.
+    static void parseFwrName(const char *name, char *out, int size);
+    // Progress text of the running job to the status pop-up.
+    void jobProgress(const QString &text);
+
+    // Background jobs on removable media; a request while a job runs is
+    // refused (false).  Names are bare file names under "/backup".
+    bool saveLog(const char *name);
+    bool exportConf(const char *name);
+    bool upgradeExtSd(const char *name);
+    void umountExtSd();
+
+    // Factory board test: handlers of its callbacks.
+    int testIo(int type, int ch, int data);
+    int dvrTestrunEncCfg(RecCfg *out);
+    int testEncNotify(int type, int ch, int data, const char *msg);
+    void dvrTestrunNet(int type, void *packet, NetReply *reply, int extra);
+
+    // The DDNS and UPnP results as texts for the pop-up and setup pages.
+    void checkDdns(QString &text);
+    void checkUpnp(QString &text);
+
+    // Filled by checkStorage and checkSmart: the storage description the
+    // disk-mount log entry quotes, and the S.M.A.R.T. state of each disk.
+    QString m_storageText;
+    SmartInfo m_smart[16] = {};
+
+    // Paging state of the log and file listings.
+    struct LogPage {
+        int total;
+        int pages;
+        int linesPerPage;        // 0 = not prepared
+        int linesFilled;
+        int curPage;             // -1 = none
+        int firstRecord;         // ring position of the oldest log record
+        char text[100][64];      // UTF-8 line texts
+        char date[100][64];      // date and time of each log line
+    };
+    LogPage m_logPage{};
+
+    // Playback information (m_decInfo and the thumbnail members with the
+    // record-database state): the playback second of each POS text.
+    int m_posStamp[PROP_MAX_CH] = {};
+
+signals:
+    // Library thread -> GUI thread: a POS text for the overlay (kind 1 or 2
+    // live text, 32 playback text), and an information line to draw.
+    void sg_posOverlay(int ch, int kind, int value, QString text);
+    void sg_infoLine(int cell, QString text);
+
+private slots:
+    void sl_posOverlay(int ch, int kind, int value, QString text);
+    void sl_infoLine(int cell, QString text);
+
+private:
+    void smartErrors();
+    void smartTemperature();
+    void decTime(const DecInfoBlock *info);
+    void decChannel(int n, const DecInfoBlock *info);
+    void decText(int n, const DecInfoBlock *info);
+    void posOverlayLive(int ch, int kind, int value, const QByteArray &text);
+    void posOverlayPlayback(int ch, int value, const QByteArray &text);
+
+public:
+
     // ---- end of device events, playback information, services, ... ----
 
 

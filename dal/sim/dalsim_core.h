@@ -47,6 +47,11 @@ std::string fmt(const char *f, ...)
 // A text argument for the journal: quoted, cut at 48 characters.
 std::string textArg(const char *s);
 
+// Event sources (dalsim_events.cpp): one pass per clock tick on the event
+// thread; a network-service result after `delay` ticks.
+void eventSourcesTick(bool manual);
+void postNeseLater(int type, int info0, const std::string &state, int delay);
+
 struct Callbacks {
     DalIoCb io = nullptr;                 void *ioCtx = nullptr;
     DalEncrCfgCb encCfg = nullptr;        void *encCfgCtx = nullptr;
@@ -104,6 +109,23 @@ struct Device {
     unsigned vlossColor = 0x001010f0; // "vlossbgcolor", 0x00RRGGBB
 
     // ---- device event sources ----
+    // Events of their own at plausible moments (dalsim_events.cpp): on with
+    // the automatic tick; with manual ticks only when a test turns them on.
+    bool sourcesManual = false;
+    int64_t sourceTicks = 0;          // ticks the sources have seen since DalStart
+    int lostCam = -1;                 // camera whose signal a source took away
+    int lostLeft = 0;                 // ticks until it comes back
+    int posCam[8] = {-1, -1, -1, -1, -1, -1, -1, -1};  // POS input -> camera (DalPosSet)
+    int posSerial = 0;                // receipt number of the next POS line
+    bool decoding = false;            // DalDecStart .. DalDecStop
+    double decSec = 0;                // playback second of the day
+    struct LaterNese {
+        int64_t due;                  // source tick of delivery
+        int type;
+        int info0;
+        std::string state;
+    };
+    std::vector<LaterNese> laterNese; // network-service results on their way
 
     // ---- alarms, users and logs ----
     int sensorState[16] = {};        // last state of each sensor input
@@ -391,6 +413,7 @@ public:
         if (askCfg)
             askRecCfg();
         recordTick(t);
+        eventSourcesTick(manual);
     }
 
     // The library asks the application for the recording configuration.

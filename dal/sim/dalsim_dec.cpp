@@ -28,6 +28,8 @@ int DalDecStart(const char *db, int dayId, double sec, double rate, unsigned int
         LOCK;
         sim().dev.decRate = rate;
         sim().dev.decDayId = dayId;
+        sim().dev.decoding = true;
+        sim().dev.decSec = sec;
         t = sim().dev.simTime;
     }
     time_t tt = (time_t)t;
@@ -43,6 +45,7 @@ int DalDecStop(void)
     LOCK;
     sim().dev.decRate = 0;
     sim().dev.decDayId = -1;
+    sim().dev.decoding = false;
     return 0;
 }
 

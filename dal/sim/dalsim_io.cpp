@@ -85,6 +85,8 @@ int DalPosSet(const PosCfg *cfg)
         return -1;
     LOCK;
     sim().dev.posCfg = *cfg;
+    for (int i = 0; i < 8; ++i)
+        sim().dev.posCam[i] = cfg->port[i].channel;
     return 0;
 }
 int DalPosScan(int found[8])

@@ -264,7 +264,8 @@ int DoemSipeStart(void) { J("%s", ""); return 0; }
 int DoemSipeIsValid(void) { J("%s", ""); return 1; }
 int DoemSipeMatchFingerPrint(const char *stored, const char *read)
 {
-    J("%s %s", textArg(stored).c_str(), textArg(read).c_str());
+    // Fingerprints are secrets: the journal keeps their lengths only.
+    J("stored:%d read:%d", stored ? (int)std::strlen(stored) : -1, read ? (int)std::strlen(read) : -1);
     return stored && read && *stored && std::strcmp(stored, read) == 0;
 }
 

@@ -80,14 +80,19 @@ int DalNeseSetCb(DalNeseCb cb, void *ctx)
 int DalNeseSetDdns(const DdnsCfg *cfg)
 {
     J("kind:%d host:%s", cfg ? cfg->kind : -1, cfg ? textArg(cfg->host).c_str() : "");
-    return cfg ? 0 : -1;
+    if (!cfg)
+        return -1;
+    // The registration ends a few seconds later.
+    if (cfg->host[0])
+        postNeseLater(CBT_NESE_DDNS_UPDATE, 0, "DDNS UPDATE OK", 5);
+    return 0;
 }
 int DalNeseTestDdns(const DdnsCfg *cfg)
 {
     J("kind:%d", cfg ? cfg->kind : -1);
     if (!cfg)
         return -1;
-    sim().postNese(CBT_NESE_DDNS_TEST_OK, 0, "DDNS OK", true);
+    postNeseLater(CBT_NESE_DDNS_TEST_OK, 0, "DDNS OK", 3);
     return 0;
 }
 int DalNeseGetDdnsResult(DdnsResult *res)
@@ -116,7 +121,7 @@ int DalNeseTestUpnp(const UpnpPorts *ports)
     J("%d", ports != nullptr);
     if (!ports)
         return -1;
-    sim().postNese(CBT_NESE_UPNP_TEST_OK, 0, "UPnP OK", true);
+    postNeseLater(CBT_NESE_UPNP_TEST_OK, 0, "UPnP OK", 3);
     return 0;
 }
 int DalNeseGetUpnpResult(UpnpResult *res)
@@ -139,7 +144,7 @@ int DalNeseTestEmail(const EmailCfg *cfg)
     J("to:%s", cfg ? textArg(cfg->to).c_str() : "");
     if (!cfg)
         return -1;
-    sim().postNese(CBT_NESE_EMAIL_TEST_OK, 0, "EMAIL OK", true);
+    postNeseLater(CBT_NESE_EMAIL_TEST_OK, 0, "EMAIL OK", 3);
     return 0;
 }
 int DalNeseAddEmailText(const char *line)
@@ -158,6 +163,11 @@ int DalNeseAddEmailImage(int ch) { J("ch:%d", ch); return 0; }
 int DalNeseSetNtp(const char *server, int interval)
 {
     J("%s interval:%d", textArg(server).c_str(), interval);
+    if (server && *server && interval > 0) {
+        int t;
+        { LOCK; t = (int)sim().dev.simTime; }
+        postNeseLater(CBT_NESE_NTP_SET, t + 5, "NTP SET", 5);
+    }
     return 0;
 }
 int DalNeseTestNtp(const char *server)
@@ -165,7 +175,7 @@ int DalNeseTestNtp(const char *server)
     J("%s", textArg(server).c_str());
     int t;
     { LOCK; t = (int)sim().dev.simTime; }
-    sim().postNese(CBT_NESE_NTP_TEST_OK, t, "NTP OK", true);
+    postNeseLater(CBT_NESE_NTP_TEST_OK, t + 3, "NTP OK", 3);
     return 0;
 }
 

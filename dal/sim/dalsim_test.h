@@ -171,6 +171,14 @@ bool DalSimVoutCovert(int ch);
 unsigned DalSimVlossColor();
 
 // ---- device event sources ----
+// The simulated board's own events (a camera losing and regaining its
+// signal, POS lines on a POS camera, disk temperature checks, playback
+// time): on with the automatic tick, off with manual ticks until turned on
+// here.  Network-service results (DalNeseTest*, DalNeseSetDdns,
+// DalNeseSetNtp) always arrive a few ticks after the request.
+void DalSimEventSources(bool on);
+// Network-service results still on their way.
+int DalSimPendingNese();
 
 // ---- alarms, users and logs ----
 // Sensor input `sensor` goes to `state` (1 active) and the change is

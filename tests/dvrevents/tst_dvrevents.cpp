@@ -1,0 +1,579 @@
+// Device events: video loss and restore, POS texts, disk events,
+// fingerprints, network-service results, playback information and the
+// factory-test handlers.
+#include "../dvrapi/apifixture.h"
+
+#include "devicelayer.h"
+#include "optionlists.h"
+#include "texthelpers.h"
+#include "tlog.h"
+#include "tstring.h"
+
+#include <QThread>
+#include <QtTest>
+
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+namespace {
+
+struct Msg {
+    int type, val1, val2;
+    QString str, strm;
+};
+
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Receiver(QObject *parent = nullptr) : QObject(parent)
+    {
+        connect(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)),
+                this, SLOT(sl_fromDvr(int,int,int,int,QString,QString)));
+    }
+    QList<Msg> msgs;
+    QList<Msg> of(int type) const
+    {
+        QList<Msg> out;
+        for (const Msg &m : msgs)
+            if (m.type == type)
+                out << m;
+        return out;
+    }
+
+public slots:
+    void sl_fromDvr(int type, int val1, int val2, int, QString str, QString strm)
+    {
+        msgs << Msg{type, val1, val2, str, strm};
+    }
+};
+
+LogRecord lastLog()
+{
+    LogRecord rec;
+    memset(&rec, 0, sizeof rec);
+    const int n = g_api.m_log->log_count();
+    if (n > 0)
+        g_api.m_log->log_read((g_api.m_log->log_first() + n - 1) % LOG_RECORDS, &rec);
+    return rec;
+}
+
+QStringList captured;
+void captureMessages(QtMsgType, const QMessageLogContext &, const QString &msg)
+{
+    captured << msg;
+}
+
+} // namespace
+
+class TestDvrEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void videoLossAndRestore();
+    void posText_data();
+    void posText();
+    void posTextReachesOverlayInGuiThread();
+    void diskMountEndsHddCheckOnce();
+    void diskJobTexts_data();
+    void diskJobTexts();
+    void fingerprintNeverLogged();
+    void nese_data();
+    void nese();
+    void ntpTestWithinThreeSeconds();
+    void emailFailureLogged_data();
+    void emailFailureLogged();
+    void decTimeOnlyOnWholeSeconds();
+    void decChannelLine_data();
+    void decChannelLine();
+    void decPictureChangeRepaintsItsWindow();
+    void thumbnailChannel();
+    void factoryTestRecording();
+    void factoryTestDiskText();
+
+private:
+    std::unique_ptr<ApiFixture> m_fx;
+    Receiver *m_rx = nullptr;
+};
+
+void TestDvrEvents::initTestCase()
+{
+    m_fx.reset(new ApiFixture);
+    g_api.initApi();
+    m_rx = new Receiver(this);
+}
+
+void TestDvrEvents::init()
+{
+    g_api.initApi();
+    PropDevices *dev = ApiFixture::work<PropDevices>(IDX_PROP_DEVICES);
+    dev->videos = 4;
+    dev->alarmouts = 5;   // two relays, the buzzer and the two pop-ups
+    ApiFixture::work<PropOsd>(IDX_PROP_OSD)->osdOn = 1;
+    PropCamera *cams = ApiFixture::work<PropCamera>(IDX_PROP_CAMERA);
+    for (int i = 0; i < 4; ++i) {
+        qsnprintf(cams->data[i].name, sizeof cams->data[i].name, "Door %d", i + 1);
+        cams->data[i].disableOn = 0;
+    }
+    PropAlarm *alarm = ApiFixture::work<PropAlarm>(IDX_PROP_ALARM);
+    memset(alarm->outputs[4].vlossOn, 0, sizeof alarm->outputs[4].vlossOn);
+    alarm->outputs[4].vlossOn[1] = 1;
+    alarm->outputs[4].dur = 0;
+    QCoreApplication::processEvents();
+    m_rx->msgs.clear();
+    DalSimClearJournal();
+}
+
+// The library reports a camera losing and regaining its signal: the
+// camera's state, the spot pop-up and the log follow.
+void TestDvrEvents::videoLossAndRestore()
+{
+    DalSimSetManualTick(true);
+    DalVinSetCb(CbVin, &g_api);
+    DalStart();
+
+    DalSimVideoLoss(1, 1);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(m_rx->of(SIG_VIN_VL).size(), 1);
+    QCOMPARE(m_rx->of(SIG_VIN_VL).at(0).val1, 1);
+    QCOMPARE(m_rx->of(SIG_VIN_VL).at(0).val2, 1);
+    QCOMPARE(g_api.m_camOsd[1].vloss, 1);
+    QCOMPARE(g_api.m_spotPopupCh, 1);
+    QCOMPARE(g_api.m_spotPopupDur, 31536000);
+    LogRecord rec = lastLog();
+    QCOMPARE(int(rec.code), int(LOG_VIDEO_LOSS));
+    QCOMPARE(QByteArray(rec.contents), QByteArray("(Door 2)"));
+
+    DalSimVideoLoss(1, 0);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(m_rx->of(SIG_VIN_VL).size(), 2);
+    QCOMPARE(m_rx->of(SIG_VIN_VL).at(1).val2, 0);
+    QCOMPARE(g_api.m_camOsd[1].vloss, 0);
+    // The pop-up now stays for the alarm hold time only.
+    QCOMPARE(g_api.m_spotPopupDur, g_config->getvaluefromindex(IDX_DATA_ALARM_DUR, 0));
+    rec = lastLog();
+    QCOMPARE(int(rec.code), int(LOG_VIDEO_IN));
+    QCOMPARE(QByteArray(rec.contents), QByteArray("(Door 2)"));
+
+    // A camera without the pop-up flag leaves the spot output alone, and a
+    // camera the unit does not have changes nothing.
+    g_api.m_spotPopupCh = -1;
+    const int logged = g_api.m_log->log_count();
+    DalSimVideoLoss(2, 1);
+    DalSimVideoLoss(40, 1);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(m_rx->of(SIG_VIN_VL).size(), 3);
+    QCOMPARE(g_api.m_spotPopupCh, -1);
+    QCOMPARE(g_api.m_log->log_count(), logged + 1);
+    DalStop();
+}
+
+void TestDvrEvents::posText_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("ch");
+    QTest::addColumn<int>("message");   // -1 none
+
+    QTest::newRow("text of camera 2") << 1 << 2 << int(SIG_POS_TEXTIN);
+    QTest::newRow("second kind goes out as 3351") << 2 << 2 << int(SIG_POS_TEXTIN2);
+    QTest::newRow("camera 4 of a 4-camera unit") << 1 << 4 << -1;
+    QTest::newRow("camera 16") << 1 << 16 << -1;
+    QTest::newRow("far out") << 1 << 100000 << -1;
+    QTest::newRow("negative") << 1 << -1 << -1;
+    QTest::newRow("unknown kind") << 9 << 0 << -1;
+}
+
+void TestDvrEvents::posText()
+{
+    QFETCH(int, type);
+    QFETCH(int, ch);
+    QFETCH(int, message);
+
+    char text[] = "COFFEE 2.50";
+    g_api.runPos(type, ch, 1, text);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    if (message < 0) {
+        QVERIFY(m_rx->msgs.isEmpty());
+        for (const QString &t : g_api.m_posText)
+            QVERIFY(t.isEmpty());
+        return;
+    }
+    QCOMPARE(m_rx->of(message).size(), 1);
+    QCOMPARE(m_rx->of(message).at(0).val1, ch);
+    QCOMPARE(g_api.m_posText[ch], QStringLiteral("COFFEE 2.50"));
+    const int overlay = g_config->getvaluefromindex(
+        IDX_DATA_POS_OVERLAYTIME, ApiFixture::work<PropPos>(IDX_PROP_POS)->overlaytime);
+    QCOMPARE(g_api.m_nPosDur[ch], overlay);
+    QCOMPARE(g_api.m_textIn.area[ch].active, 1);
+}
+
+// A text from a library thread is stored only once the GUI thread runs;
+// the library's buffer may be reused at once.
+void TestDvrEvents::posTextReachesOverlayInGuiThread()
+{
+    char text[32] = "TOTAL 9.99";
+    std::thread lib([&] {
+        g_api.runPos(CBT_POS_TEXTIN, 3, 1, text);
+        memset(text, 'X', sizeof text - 1);
+    });
+    lib.join();
+    QVERIFY(g_api.m_posText[3].isEmpty());
+    QTRY_COMPARE(g_api.m_posText[3], QStringLiteral("TOTAL 9.99"));
+
+    // With the OSD switched off the messages still go, no overlay.
+    g_api.m_sowOsdOn = 0;
+    char other[] = "VOID";
+    g_api.runPos(CBT_POS_TEXTIN, 2, 1, other);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_rx->of(SIG_POS_TEXTIN).size(), 2);
+    QVERIFY(g_api.m_posText[2].isEmpty());
+}
+
+void TestDvrEvents::diskMountEndsHddCheckOnce()
+{
+    g_api.runEncNotify(CBT_ENC_SD_MOUNT, 0, 1, nullptr);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_rx->of(SIG_STATE_END).size(), 1);
+    QCOMPARE(m_rx->of(SIG_SD_INFO).size(), 2);   // direct and through the slot
+    QCOMPARE(int(lastLog().code), int(LOG_DB_HDD_GOOD));
+
+    const int logged = g_api.m_log->log_count();
+    g_api.runEncNotify(CBT_ENC_SD_MOUNT, 0, 0, nullptr);
+    QCOMPARE(g_api.m_log->log_count(), logged);
+
+    // Disk full writes its entry; the end of it only the message.
+    g_api.runEncNotify(CBT_ENC_STRG_INFO, 0, 0, nullptr);
+    QCOMPARE(g_api.m_log->log_count(), logged);
+    g_api.runEncNotify(CBT_ENC_STRG_INFO, 0, 1, nullptr);
+    QCOMPARE(int(lastLog().code), int(LOG_DISK_FULL));
+    QCOMPARE(m_rx->of(SIG_ENC_STRG_INFO).size(), 2);
+}
+
+void TestDvrEvents::diskJobTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("title");
+    QTest::newRow("format") << int(CBT_ENC_FORMAT_PROG) << int(Str_Format2);
+    QTest::newRow("disk check") << int(CBT_ENC_HDDCHECK_PROG) << int(Str_HddCheck);
+    QTest::newRow("database check") << int(CBT_ENC_DBCHECK_PROG) << int(Str_DbCheck);
+    QTest::newRow("database rebuild") << int(CBT_ENC_DBREBUILD_PROG) << int(Str_DbRebuild);
+}
+
+void TestDvrEvents::diskJobTexts()
+{
+    QFETCH(int, type);
+    QFETCH(int, title);
+    g_api.runEncNotify(type, 0, 50, "HDD1 50%");
+    const QList<Msg> up = m_rx->of(SIG_STATE_UPDATE);
+    QCOMPARE(up.size(), 1);
+    QCOMPARE(up.at(0).str, TString::textById(unsigned(title)));
+    QCOMPARE(up.at(0).strm, QStringLiteral("HDD1 50%"));
+}
+
+void TestDvrEvents::fingerprintNeverLogged()
+{
+    const char secret[] = "FP-7f3a9c-SECRET";
+    PropUser *users = ApiFixture::work<PropUser>(IDX_PROP_USER);
+    memset(users->users[0].fp, 0, sizeof users->users[0].fp);
+    qstrncpy(users->users[3].fp, secret, sizeof users->users[3].fp);
+
+    captured.clear();
+    QtMessageHandler old = qInstallMessageHandler(captureMessages);
+    const int found = g_api.findFingerPrint(secret);
+    const int none = g_api.findFingerPrint("FP-other");
+    char read[] = "FP-7f3a9c-SECRET";
+    char *list[] = {read, nullptr};
+    g_api.runFinger(CBT_FINGER_READ, list);
+    qInstallMessageHandler(old);
+
+    QCOMPARE(found, 3);
+    QCOMPARE(none, -1);
+    QCOMPARE(m_rx->of(SIG_FINGER).size(), 1);
+    QCOMPARE(m_rx->of(SIG_FINGER).at(0).str, QString::fromLatin1(secret));
+    for (const QString &line : captured)
+        QVERIFY2(!line.contains(QLatin1String("SECRET")), qPrintable(line));
+    for (const DalSimCall &c : DalSimJournal())
+        QVERIFY2(c.args.find("SECRET") == std::string::npos, c.args.c_str());
+    QVERIFY(DalSimJournalCount("DoemSipeMatchFingerPrint") >= 2);
+    memset(users->users[3].fp, 0, sizeof users->users[3].fp);
+}
+
+void TestDvrEvents::nese_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("testNet");
+    QTest::addColumn<int>("resultType");   // the setup-page message, -1 none
+    QTest::addColumn<int>("title");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("popup");       // 2226 and 2225 (2000)
+
+    const QString ok = TString::textById(Str_Success);
+    const QString failed = TString::textById(Str_Failed);
+    QTest::newRow("ddns update without a test") << int(CBT_NESE_DDNS_UPDATE) << "registered" << 0
+        << int(SIG_NET_DDNS) << int(Str_Setup) << "registered" << false;
+    QTest::newRow("ddns update 2") << int(CBT_NESE_DDNS_UPDATE2) << "again" << 0
+        << int(SIG_NET_DDNS) << int(Str_Setup) << "again" << false;
+    QTest::newRow("ddns test ok") << int(CBT_NESE_DDNS_TEST_OK) << "x" << 0
+        << int(SIG_NET_DDNS) << int(Str_DdnsTest) << ok << true;
+    QTest::newRow("ddns test failed") << int(CBT_NESE_DDNS_TEST_FAIL) << "x" << 0
+        << int(SIG_NET_DDNS) << int(Str_DdnsTest) << failed << true;
+    QTest::newRow("upnp test for the remote client") << int(CBT_NESE_UPNP_TEST_OK) << "" << 1
+        << int(SIG_NET_UPNP) << int(Str_UpnpTest) << ok << true;
+    QTest::newRow("upnp mapping") << int(NESE_TYPE_UPNP_SET) << "mapped" << 0
+        << int(SIG_NET_UPNP) << int(Str_Setup) << "mapped" << false;
+    QTest::newRow("ntp test failed") << int(CBT_NESE_NTP_TEST_FAIL) << "" << 0
+        << -1 << int(Str_NtpSync) << failed << true;
+    QTest::newRow("email test ok") << int(CBT_NESE_EMAIL_TEST_OK) << "" << 0
+        << -1 << int(Str_EMailTest) << ok << true;
+    QTest::newRow("email test failed, remote") << int(CBT_NESE_EMAIL_TEST_FAIL) << "" << 1
+        << -1 << int(Str_EMailTest) << failed << true;
+}
+
+void TestDvrEvents::nese()
+{
+    QFETCH(int, type);
+    QFETCH(QString, state);
+    QFETCH(int, testNet);
+    QFETCH(int, resultType);
+    QFETCH(int, title);
+    QFETCH(QString, body);
+    QFETCH(bool, popup);
+
+    g_api.m_nTest = 1;
+    g_api.m_nTestNet = testNet;
+    g_api.m_testResults.clear();
+    QByteArray st = state.toUtf8();
+    int info[4] = {0, 0, 0, 0};
+    g_api.runNese(type, info, st.data());
+
+    const QString t = TString::textById(unsigned(title));
+    if (resultType >= 0) {
+        QCOMPARE(m_rx->of(resultType).size(), 1);
+        QCOMPARE(m_rx->of(resultType).at(0).str, t);
+        QCOMPARE(m_rx->of(resultType).at(0).strm, body);
+    }
+    QCOMPARE(m_rx->of(SIG_STATE_UPDATE).size(), popup ? 1 : 0);
+    QCOMPARE(m_rx->of(SIG_STATE_END).size(), popup ? 1 : 0);
+    if (popup) {
+        QCOMPARE(m_rx->of(SIG_STATE_UPDATE).at(0).str, t);
+        QCOMPARE(m_rx->of(SIG_STATE_UPDATE).at(0).strm, body);
+        QCOMPARE(m_rx->of(SIG_STATE_END).at(0).val1, 2000);
+    }
+    QCOMPARE(g_api.m_nTest, 0);
+    QCOMPARE(g_api.m_nTestNet, 0);
+    QCOMPARE(g_api.m_testResults, testNet ? QStringList{body} : QStringList());
+}
+
+void TestDvrEvents::ntpTestWithinThreeSeconds()
+{
+    const int now = int(time(nullptr));
+    int near[1] = {now + 2};
+    g_api.runNese(CBT_NESE_NTP_TEST_OK, near, nullptr);
+    QCOMPARE(m_rx->of(SIG_NTP_TIMESYNC).size(), 0);
+    QCOMPARE(m_rx->of(SIG_STATE_UPDATE).size(), 1);
+    QCOMPARE(m_rx->of(SIG_STATE_UPDATE).at(0).strm, TString::textById(Str_Success));
+
+    int far[1] = {now - 60};
+    g_api.runNese(CBT_NESE_NTP_TEST_OK, far, nullptr);
+    QCOMPARE(m_rx->of(SIG_NTP_TIMESYNC).size(), 1);
+    QCOMPARE(m_rx->of(SIG_NTP_TIMESYNC).at(0).val1, now - 60);
+
+    // A clock set by NTP only tells the windows.
+    g_api.runNese(CBT_NESE_NTP_SET, far, nullptr);
+    QCOMPARE(m_rx->of(SIG_NTP_TIMECHANGE).size(), 1);
+    QCOMPARE(m_rx->of(SIG_NTP_TIMECHANGE).at(0).val2, 4);
+}
+
+void TestDvrEvents::emailFailureLogged_data()
+{
+    QTest::addColumn<bool>("hasState");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("no state text") << false << QString()
+        << "(" + TString::textById(Str_Failed) + ")";
+    QTest::newRow("time-out") << true << "Failed!! EMAIL Timeout!! after 30s"
+        << "(" + TString::textById(Str_FailedTimeout) + ")";
+    QTest::newRow("server text") << true << "550 rejected" << "(550 rejected)";
+    QTest::newRow("long text cut to the record")
+        << true << QString(60, QLatin1Char('e')) << "(" + QString(37, QLatin1Char('e')) + ")";
+}
+
+void TestDvrEvents::emailFailureLogged()
+{
+    QFETCH(bool, hasState);
+    QFETCH(QString, state);
+    QFETCH(QString, logged);
+    QByteArray st = state.toUtf8();
+    g_api.runNese(CBT_NESE_EMAIL_FAIL, nullptr, hasState ? st.data() : nullptr);
+    const LogRecord rec = lastLog();
+    QCOMPARE(int(rec.code), int(LOG_EMAIL_SEND));
+    QCOMPARE(QString::fromUtf8(rec.contents), logged);
+}
+
+void TestDvrEvents::decTimeOnlyOnWholeSeconds()
+{
+    static DecInfoBlock info;
+    memset(&info, 0, sizeof info);
+    info.time.year = 2026;
+    info.time.month = 12;
+    info.time.day = 14;
+    info.time.sec = 3600.2;
+    g_api.runDecInfo(CBT_DEC_TIME, &info);
+    QCOMPARE(m_rx->of(SIG_DEC_INFO_DATE).size(), 1);
+    QCOMPARE(m_rx->of(SIG_DEC_INFO_TIME).size(), 1);
+
+    info.time.sec = 3600.9;
+    g_api.runDecInfo(CBT_DEC_TIME, &info);
+    QCOMPARE(m_rx->of(SIG_DEC_INFO_TIME).size(), 1);
+    QCOMPARE(m_rx->of(SIG_DEC_INFO_DATE).size(), 1);
+    info.time.sec = 3601.0;
+    g_api.runDecInfo(CBT_DEC_TIME, &info);
+    QCOMPARE(m_rx->of(SIG_DEC_INFO_TIME).size(), 2);
+
+    info.time.rate = 2.0;
+    g_api.runDecInfo(CBT_DEC_RATE, &info);
+    QCOMPARE(m_rx->of(SIG_DEC_INFO_RATE).size(), 1);
+    QCOMPARE(g_api.m_decInfo.time.rate, 2.0);
+}
+
+void TestDvrEvents::decChannelLine_data()
+{
+    QTest::addColumn<int>("ch");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("userMayView");
+    QTest::addColumn<int>("lines");     // lines queued
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("picture") << 1 << 704 << true << 1 << "";
+    QTest::newRow("no picture") << 1 << 0 << true << 1 << TString::textById(Str_NoData);
+    QTest::newRow("no picture, camera hidden from the user") << 1 << 0 << false << 1 << "";
+    QTest::newRow("camera the unit does not have") << 4 << 704 << true << 0 << "";
+    QTest::newRow("channel 31") << 31 << 704 << true << 0 << "";
+}
+
+void TestDvrEvents::decChannelLine()
+{
+    QFETCH(int, ch);
+    QFETCH(int, width);
+    QFETCH(bool, userMayView);
+    QFETCH(int, lines);
+    QFETCH(QString, text);
+
+    PropUser *users = ApiFixture::work<PropUser>(IDX_PROP_USER);
+    qstrncpy(users->users[2].id, "guard", sizeof users->users[2].id);
+    memset(users->users[2].camlocal, 1, sizeof users->users[2].camlocal);
+    users->users[2].camlocal[1] = userMayView ? 1 : 0;
+    g_api.setUserName("guard");
+
+    static DecInfoBlock info;
+    memset(&info, 0, sizeof info);
+    info.ch[ch].width = width;
+    info.ch[ch].height = width ? 480 : 0;
+    info.ch[ch].quality = 2;
+    info.ch[ch].audio = 1;
+    info.ch[ch].fps = 30.0;
+    QSignalSpy spy(&g_api, SIGNAL(sg_infoLine(int,QString)));
+    g_api.runDecInfo(ch, &info);
+    QCOMPARE(spy.size(), lines);
+    if (lines) {
+        QCOMPARE(spy.at(0).at(0).toInt(), ch);
+        if (width)
+            text = resolutionLabel(704, 480) + ' ' + formatDecimal(30.0, 1) + " H A";
+        QCOMPARE(spy.at(0).at(1).toString(), text);
+    }
+    QCOMPARE(g_api.m_decInfo.ch[ch].width, lines ? width : 0);
+    g_api.setUserName("admin");
+}
+
+void TestDvrEvents::decPictureChangeRepaintsItsWindow()
+{
+    g_api.m_osdPosNotify = 1;
+    g_api.m_vidWnd[0] = VidWnd{1, 2, 0, 0, 640, 360};
+    g_api.m_vidWnd[1] = VidWnd{1, 1, 640, 0, 640, 360};
+    g_api.m_numvid = 2;
+    static DecInfoBlock info;
+    memset(&info, 0, sizeof info);
+    info.ch[1].width = 704;
+    info.ch[1].height = 480;
+    g_api.runDecInfo(1, &info);
+    QCOMPARE(m_rx->of(SIG_OSD_POS_UPDATE).size(), 1);
+    QCOMPARE(m_rx->of(SIG_OSD_POS_UPDATE).at(0).val1, (641 << 16) + 1);
+    QCOMPARE(m_rx->of(SIG_OSD_POS_UPDATE).at(0).val2, (638 << 16) + 358);
+
+    // The same picture again changes nothing on screen.
+    g_api.runDecInfo(1, &info);
+    QCOMPARE(m_rx->of(SIG_OSD_POS_UPDATE).size(), 1);
+    g_api.m_osdPosNotify = 0;
+    g_api.m_numvid = 0;
+}
+
+void TestDvrEvents::thumbnailChannel()
+{
+    g_api.m_decInfo.time.year = 2026;
+    g_api.setThumbnail(2, 5);
+    QCOMPARE(g_api.m_thumbCh, 2);
+    QCOMPARE(g_api.m_thumbDur, 5);
+    QCOMPARE(g_api.m_decInfo.time.year, 2026);   // live view: playback state kept
+
+    // In thumbnail playback a new channel starts the information afresh.
+    g_api.m_mode = 1;
+    g_api.m_searchMode = 3;
+    g_api.setThumbnail(3, 0);
+    QCOMPARE(g_api.m_thumbCh, 3);
+    QCOMPARE(g_api.m_thumbDur, 5);
+    QCOMPARE(g_api.m_decInfo.time.year, 0);
+
+    g_api.m_decInfo.time.year = 2026;
+    g_api.setThumbnail(3, 5);                     // nothing new
+    g_api.setThumbnail(-1, 9);                    // no channel: ignored
+    QCOMPARE(g_api.m_decInfo.time.year, 2026);
+    QCOMPARE(g_api.m_thumbDur, 5);
+    g_api.m_mode = 0;
+    g_api.m_searchMode = 0;
+}
+
+void TestDvrEvents::factoryTestRecording()
+{
+    static RecCfg cfg;
+    memset(&cfg, 0x5a, sizeof cfg);
+    QCOMPARE(CbTestEncCfg(&g_api, nullptr, &cfg, 32), 0);
+    for (int ch = 0; ch < 32; ++ch) {
+        const RecCfgItem &it = cfg.ch[ch];
+        if (ch < 4) {
+            QCOMPARE(it.conti_on, 1);
+            QCOMPARE(it.conti_fidx, 2);
+            QCOMPARE(it.conti_quality, 3);
+            QCOMPARE(it.conti_ridx, 0);
+            QCOMPARE(it.audio, 0);
+        } else {
+            static const RecCfgItem zero{};
+            QVERIFY(memcmp(&it, &zero, sizeof zero) == 0);
+        }
+    }
+}
+
+void TestDvrEvents::factoryTestDiskText()
+{
+    QCOMPARE(CbTestEncNotify(&g_api, CBT_ENC_HDDCHECK_PROG, 0, 0, "HDD1 OK"), 0);
+    CbTestEncNotify(&g_api, CBT_ENC_SD_MOUNT, 0, 1, nullptr);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_rx->of(SIG_MSG_FORMAT).size(), 1);
+    QCOMPARE(m_rx->of(SIG_MSG_FORMAT).at(0).str, QString());
+    QCOMPARE(m_rx->of(SIG_MSG_FORMAT).at(0).strm, QStringLiteral("HDD1 OK"));
+    QCOMPARE(m_rx->of(SIG_SD_INFO).size(), 1);
+    // Neither the normal handler's pop-up messages nor a status end.
+    QCOMPARE(m_rx->of(SIG_STATE_UPDATE).size(), 0);
+    QCOMPARE(m_rx->of(SIG_MSG_HDDCHECK).size(), 0);
+    QCOMPARE(m_rx->of(SIG_STATE_END).size(), 0);
+}
+
+QTEST_MAIN(TestDvrEvents)
+#include "tst_dvrevents.moc"
