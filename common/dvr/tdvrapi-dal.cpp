@@ -152,6 +152,7 @@ void TDVRAPI::coreInit()
     setOsdScale(osdScale(workGroup<PropSpotHd>(IDX_PROP_SPOTHD)->res));
     spothdSetdevice();
     m_numLayout = qBound(0, m_voutCaps.num_layout, int(DAL_VOUT_MAX_LAYOUT));
+    dtSetdevice(0);
     DalSysAdjTimexEx(m_quickOpt->getTimeDiffMilli());
 }
 
@@ -197,12 +198,17 @@ void TDVRAPI::dvrinit()
 
     if (oem == 6)
         DalSetAvcCaps(50);
+    else
+        changeAvcCaps(1, -1);
     DalStart();
 
     setUserInfo();
-    clearWdt();     // privacy masks
-    clearWdt();     // PTZ
-    clearWdt();     // control devices
+    setPrivacy(-1, 1);
+    clearWdt();
+    ptzSetdevice(-1, 1);
+    clearWdt();
+    controlSetdevice();
+    clearWdt();
 
     initOsd();
     DalEncrMountSd();
@@ -218,10 +224,15 @@ void TDVRAPI::dvrinit()
     PropAvcCaps avc;
     storeCapabilities(oem, &avc);
     writeWebAccount();
+    audioSetdevice();
     storeMacAddress(m_macText);
     connect(this, SIGNAL(sg_decInfo(int,QString)), this, SLOT(sl_decInfo(int,QString)),
             Qt::UniqueConnection);
     storeMotionGrid(avc);
+    eventinSetdevice();
+    motionSetdevice(1);
+    netctrlSetdevice();
+    posSetdevice();
 
     if (oem == 2 || oem == 4) {
         char led[128] = {};

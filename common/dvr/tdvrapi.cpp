@@ -426,7 +426,8 @@ void TDVRAPI::ptzDriverSetdevice(TPtztourth *tour, int ch)
         memset(&rec, 0, sizeof rec);
         const PropPtzItem &item = ptz->data[i];
         const PropPresetItem &pre = preset->data[i];
-        const int driver = DalPtzFindDriver(item.driver);
+        const QByteArray name(item.driver, int(qstrnlen(item.driver, sizeof item.driver)));
+        const int driver = DalPtzFindDriver(name.constData());
         qDebug("TDVRAPI::ptzDriverSetdevice ch:%d driver:%d", i, driver);
         if (driver < 1)
             return;

@@ -582,6 +582,55 @@ public:
     void checkStorage();
     void checkSmart();
 
+    // ---- settings pushes: cameras, audio, POS, events, streams, clock ----
+    // ---- PTZ and digital zoom (tdvrapi-push.cpp, tdvrapi-ptz.cpp) ----
+    // copy: non-zero the working copy, 0 the edit copy.  Cameras ch, or
+    // every camera when ch < 0.
+
+    // Privacy mask of each camera: the bounding box of its masked cells.
+    void setPrivacy(int ch, int copy);
+    // Motion sensitivity and masks; setMotion and setMotionSens preview the
+    // edit copy (setMotionSens without masks).
+    void motionSetdevice(int copy);
+    void setMotion(int ch);
+    void setMotionSens(int ch);
+    // Motion trace on camera ch only (-1: none); clears m_motionState.
+    void setMotionTrace(int ch);
+    // Remote-controller id, key buzzer and the serial system keyboard.
+    void controlSetdevice();
+    // Audio output and the input-to-camera links.
+    void audioSetdevice();
+    void setAout(int ch);
+    // POS devices found on the ports into m_posScan; the POS inputs.
+    void scanPos();
+    void posSetdevice();
+    // Per camera, the sensor, motion and text-in sources of its events.
+    void eventinSetdevice();
+    // Network streams of the cameras.
+    void netctrlSetdevice();
+    // Detects the video standard of the cameras and applies it (force:
+    // also when unchanged).  The second argument is not used.
+    void changeAvcCaps(int force, int unused);
+    // Moves the clock by diff seconds; under 2 s it stays.
+    void setTime(int diff);
+    // Time zone (unless skipTz) and NTP server from DATETIME.
+    void dtSetdevice(int skipTz);
+
+    // Binds cameras to their PTZ drivers and addresses, restarts the tours.
+    void ptzSetdevice(int ch, int copy);
+    // Command type 0..9 started (on) or stopped on camera ch; types 10, 11
+    // and 12 go to, set or clear preset `on`.  speed > 0 sets both speeds
+    // for the start.
+    void ptzcontrol(int ch, int type, int on, int speed);
+    // Clears on camera ch the presets the edit copy switched off.
+    void ptzPresetSetdevice(int ch);
+    // Digital zoom of the main output: ratio in hundredths (< 0 keeps the
+    // current one), centre in hundredths of the movable range (< 0: the
+    // middle).
+    void zoomcontrol(int zoom100x, int xp, int yp);
+
+    int m_posScan[8] = {};             // DalPosScan: 0 serial, 1..4 USB
+
 signals:
     void sg_dvrNotify(int type, int val1, int val2, int rs_type = 0,
                       QString str = QString(), QString strm = QString());

@@ -50,29 +50,34 @@ void TPtztourth::stopAll()
     resetTour(-1);
 }
 
-void TPtztourth::run()
+void TPtztourth::runPass()
 {
     const int numSteps = int(sizeof m_tour[0].steps / sizeof m_tour[0].steps[0]);
-    while (m_run) {
-        const int videos = TDVRAPI::numVideos();
-        for (int i = 0; i < videos; ++i) {
-            if (g_api.m_ptzHold[i] >= 1)
-                continue;
-            PtzTourRec &rec = m_tour[i];
-            qDebug("TPtzthread::run i:%d act:%d on:%d", i, rec.active, rec.tourOn);
-            if (!rec.active || !rec.tourOn)
-                continue;
-            const int step = qBound(0, rec.step, numSteps - 1);
-            if (rec.left == rec.dwell && rec.steps[step] >= 1)
-                DalPtzPreset(rec.addr, PTZ_PRESET_GOTO, rec.steps[step] - 1);
-            if (--rec.left <= 0) {
-                rec.step = step + 1;
-                rec.left = rec.dwell;
-                if (rec.step >= numSteps || rec.steps[rec.step] < 1)
-                    rec.step = 0;
-            }
-            qDebug("=======ptz thread run[%d]=%d==========", i, rec.step);
+    const int videos = TDVRAPI::numVideos();
+    for (int i = 0; i < videos; ++i) {
+        if (g_api.m_ptzHold[i] >= 1)
+            continue;
+        PtzTourRec &rec = m_tour[i];
+        qDebug("TPtzthread::run i:%d act:%d on:%d", i, rec.active, rec.tourOn);
+        if (!rec.active || !rec.tourOn)
+            continue;
+        const int step = qBound(0, rec.step, numSteps - 1);
+        if (rec.left == rec.dwell && rec.steps[step] >= 1)
+            DalPtzPreset(rec.addr, PTZ_PRESET_GOTO, rec.steps[step] - 1);
+        if (--rec.left <= 0) {
+            rec.step = step + 1;
+            rec.left = rec.dwell;
+            if (rec.step >= numSteps || rec.steps[rec.step] < 1)
+                rec.step = 0;
         }
+        qDebug("=======ptz thread run[%d]=%d==========", i, rec.step);
+    }
+}
+
+void TPtztourth::run()
+{
+    while (m_run) {
+        runPass();
         msleep(1000);
     }
     qDebug("TPtztourth::run exit");

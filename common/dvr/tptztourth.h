@@ -43,6 +43,11 @@ public:
     // Step time of camera ch: the PRESET dwell choice in seconds.
     static int dwellOf(int ch);
 
+    // One second of every tour: the first second of a step moves the camera
+    // to the step's preset, the last one advances the step.  A camera held
+    // by an alarm preset or a remote client keeps its place.
+    void runPass();
+
     PtzTourRec m_tour[PROP_MAX_CH];
     QAtomicInt m_run;
 

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <map>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -147,6 +148,21 @@ struct Device {
     int cycleHold = 0;
     // One clock tick of the scenario's sensor (event thread, no lock held).
     static void alarmTick(int64_t t);
+
+    // ---- PTZ cameras and digital zoom ----
+    // Per bus address: the driver bound, the speeds, what moves since when
+    // (bit n = command n of DalPtzCmd), the position and the presets.  A
+    // move advances its speed in steps per second of the simulated clock,
+    // counted when it is read or stopped.
+    std::map<int, DalSimPtz> ptz;
+    std::map<int, int64_t> ptzSince;   // address -> simulated time of the last fold
+    int ptzCamAddr[32] = {};           // DalPtzLinkCamAddr, -1 none
+    bool ptzCamLinked[32] = {};
+    double zoomRatio = 1.0;            // DalVoutZoom
+    double zoomX = -1.0;
+    double zoomY = -1.0;
+    double vinFps[32] = {};            // camera frame rate, 0 = the standard's
+    PosCfg posCfg{};                   // last DalPosSet
 };
 
 class Sim {

@@ -1,4 +1,4 @@
-// Simulated device library: board I/O and watchdog, PTZ and POS text input.
+// Simulated device library: board I/O and watchdog, and POS text input.
 #include "dalsim_core.h"
 
 using namespace dalsim;
@@ -64,36 +64,6 @@ int DalIoClearWdt(void)
 int DalKbdSet(int model, int id, int port) { J("model:%d id:%d port:%d", model, id, port); return 0; }
 
 // ========================================================================
-// PTZ
-// ========================================================================
-int DalPtzFindDriver(const char *name)
-{
-    J("%s", textArg(name).c_str());
-    if (!name)
-        return -1;
-    LOCK;
-    const auto &d = sim().prof.ptzDrivers;
-    for (size_t i = 0; i < d.size(); ++i)
-        if (d[i] == name)
-            return (int)i;
-    return -1;
-}
-int DalPtzSetAddr(int addr, int driver, int baud, int speedPan, int speedTilt)
-{
-    J("addr:%d drv:%d baud:%d pan:%d tilt:%d", addr, driver, baud, speedPan, speedTilt);
-    LOCK;
-    return driver >= 0 && driver < (int)sim().prof.ptzDrivers.size() ? 0 : -1;
-}
-int DalPtzLinkCamAddr(int ch, int addr) { J("ch:%d addr:%d", ch, addr); return 0; }
-int DalPtzCmd(int addr, int type) { J("addr:%d type:%d", addr, type); return type >= 0 ? 0 : -1; }
-int DalPtzStop(int addr, int type) { J("addr:%d type:%d", addr, type); return 0; }
-int DalPtzPreset(int addr, int cmd, int preset)
-{
-    J("addr:%d cmd:%d preset:%d", addr, cmd, preset);
-    return cmd >= PTZ_PRESET_SET && cmd <= PTZ_PRESET_GOTO && preset >= 0 && preset < 256 ? 0 : -1;
-}
-
-// ========================================================================
 // POS
 // ========================================================================
 int DalPosSetCb(DalPosCb cb, void *ctx)
@@ -114,6 +84,7 @@ int DalPosSet(const PosCfg *cfg)
     if (!cfg)
         return -1;
     LOCK;
+    sim().dev.posCfg = *cfg;
     for (int i = 0; i < 8; ++i)
         sim().dev.posCam[i] = cfg->port[i].channel;
     return 0;
@@ -131,3 +102,9 @@ int DalPosScan(int found[8])
 }
 
 } // extern "C"
+
+PosCfg DalSimPosCfg()
+{
+    LOCK;
+    return sim().dev.posCfg;
+}

@@ -223,6 +223,8 @@ int DalVinGetInfo(int ch, VinInfo *info)
         info->vridx = 0; info->width = 960; info->height = s.dev.camPal ? 576 : 480;
         info->progressive = 0; info->fps = s.dev.camPal ? 25.0 : 30.0;
     }
+    if (s.dev.vinFps[ch] > 0)
+        info->fps = s.dev.vinFps[ch];
     return 0;
 }
 

@@ -200,4 +200,34 @@ void DalSimSetMasterPwd(const char *pw, bool fail = false);
 // The name of the last DalLogin.
 std::string DalSimLoggedIn();
 
+// ---- PTZ cameras and digital zoom ----
+// One PTZ camera as the library drives it, by bus address.  Commands 0/1
+// pan left/right, 2/3 tilt up/down, 4/5 zoom in/out move by the speed (pan
+// speed for 0, 1, 4, 5, tilt speed for 2, 3) each simulated second until
+// stopped; 6..9 (focus, iris) change nothing that is kept.
+struct DalSimPtz {
+    int driver = -1;          // last DalPtzSetAddr
+    int baud = 0;
+    int speedPan = 0;
+    int speedTilt = 0;
+    int moving = 0;           // bit n: command n runs
+    int pan = 0;
+    int tilt = 0;
+    int zoom = 0;
+    unsigned int presets = 0; // bit n: preset n stored
+    int presetPos[32][3] = {};
+    int lastGoto = -1;        // last preset moved to, -1 none
+};
+// The camera at that address now (a default record when never addressed).
+DalSimPtz DalSimPtzState(int addr);
+// The address camera ch was linked to, -1 none.
+int DalSimPtzCamAddr(int ch);
+// The last DalVoutZoom: ratio and centre.
+void DalSimZoom(double *ratio, double *x, double *y);
+// The frame rate camera ch reports from now on (0: its standard's, 25 or
+// 30), e.g. 29.97 for an NTSC camera.
+void DalSimSetCameraFps(int ch, double fps);
+// The POS table of the last DalPosSet (cleared before the first).
+PosCfg DalSimPosCfg();
+
 #endif // DALSIM_TEST_H

@@ -156,7 +156,13 @@ int DalVoutZoom(double ratio, double x, double y)
 {
     J("ratio:%.2f x:%.2f y:%.2f", ratio, x, y);
     LOCK;
-    return ratio <= sim().prof.maxZoom + 1e-9 ? 0 : -1;
+    if (ratio > sim().prof.maxZoom + 1e-9)
+        return -1;
+    Device &d = sim().dev;
+    d.zoomRatio = ratio;
+    d.zoomX = x;
+    d.zoomY = y;
+    return 0;
 }
 
 int DalVoutSetAlpha(int x, int y, int w, int h, int level)
@@ -202,3 +208,11 @@ int DalAoutSet(int ch)
 }
 
 } // extern "C"
+
+void DalSimSetCameraFps(int ch, double fps)
+{
+    if (ch < 0 || ch >= 32)
+        return;
+    LOCK;
+    sim().dev.vinFps[ch] = fps;
+}

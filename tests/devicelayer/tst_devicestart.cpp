@@ -25,6 +25,12 @@
 
 namespace {
 
+template <class T>
+T *workGroupOf(int idx)
+{
+    return static_cast<T *>(g_config->getgroup(idx, 1));
+}
+
 const char kInjected[] = "injected";
 const char kUnitDir[] = "unit root; touch injected";
 
@@ -97,6 +103,7 @@ private slots:
     void cleanupTestCase();
 
     void callOrder();
+    void settingsPushedAtStart();
     void editionSteps_data();
     void editionSteps();
     void options_data();
@@ -201,10 +208,12 @@ void TestDeviceStart::callOrder()
     const QStringList expected = {
         "DalInit",
         "DalCmd(vlossbgcolor \"001010f0\")",
+        "DalSysGetCaps",
         "DalSysAdjTimexEx",
         "DalIoSetWdt(on:1 sec:-1)", "DalIoSetWdt(on:1 sec:30)",
         "DalIoSetCb", "DalEncrSetCb", "DalDecSetCb", "DalNetSetCb", "DalBackupSetCb",
         "DalNeseSetCb", "DalVinSetCb", "DalPosSetCb",
+        "DalSetAvcCaps",
         "DalStart",
         "DalSetUserInfo*16",
         "DalIoClearWdt*3",
@@ -218,6 +227,32 @@ void TestDeviceStart::callOrder()
     };
     QCOMPARE(journalOf(kLifeCycle), expected);
     QVERIFY(!DalSimIsStarted());
+}
+
+// Each settings group reaches the device once, where start-up places it;
+// the privacy masks, motion and stream pushes once per camera or record.
+void TestDeviceStart::settingsPushedAtStart()
+{
+    initDeviceLayer();
+    start();
+    const QStringList pushes = {
+        "DalNeseSetNtp", "DalSysAdjTimexEx", "DalSetAvcCaps", "DalEncnSetCfg", "DalStart", "DalSetUserInfo",
+        "DalVinSetPrivacy", "DalPtzFindDriver", "DalIoSetRmc", "DalIoSetBuzzer",
+        "DalVoutGetLayoutInfo", "DalAoutSet", "DalAinLink", "DalNetGetEth0",
+        "DalNetSetEventin", "DalVinSetMd", "DalEncnSetCfg", "DalPosSet",
+    };
+    QStringList seen;
+    for (const DalSimCall &c : DalSimJournal()) {
+        const QString name = QString::fromStdString(c.name);
+        if (pushes.contains(name) && (seen.isEmpty() || seen.last() != name))
+            seen << name;
+    }
+    QCOMPARE(seen, pushes);
+    const int videos = workGroupOf<PropDevices>(IDX_PROP_DEVICES)->videos;
+    QCOMPARE(DalSimJournalCount("DalVinSetPrivacy"), videos);
+    QCOMPARE(DalSimJournalCount("DalVinSetMd"), videos);
+    QCOMPARE(DalSimJournalCount("DalNeseSetNtp"), 1);
+    g_api.dvrfinish();
 }
 
 void TestDeviceStart::editionSteps_data()
@@ -267,7 +302,10 @@ void TestDeviceStart::editionSteps()
             seen << call;
     }
     QCOMPARE(seen, calls);
-    QCOMPARE(DalSimJournalCount("DalSetAvcCaps"), code == "fiva" ? 1 : 0);
+    // Edition 6 sets PAL; 1, 2 and 4 start with the library's standard;
+    // the others set the standard they detect.
+    const bool keepsStandard = code == "pelvar" || code == "dum" || code == "osra";
+    QCOMPARE(DalSimJournalCount("DalSetAvcCaps"), keepsStandard ? 0 : 1);
     QCOMPARE(g_api.m_fPanic, panicMarker ? 1 : 0);
 
     bool popup = false;
