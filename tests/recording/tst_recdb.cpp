@@ -254,7 +254,7 @@ void TestRecDb::lastPage()
     QCOMPARE(g_api.m_dayEvents.page, 2);
 }
 
-// A ruling: a day with no event of the asked type has no pages, never -1.
+// A day with no event of the asked type has no pages, never -1.
 void TestRecDb::dayWithoutEvents()
 {
     QVERIFY(DalSimRecDbAddEvent(2026, 3, 10, 0, 64, 100, 5));      // motion only
