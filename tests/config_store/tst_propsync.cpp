@@ -4,6 +4,7 @@
 // changed by another writer gets the store's values on the next save.
 #include "tproperty.h"
 
+#include "devices16.h"
 #include "groupfixture.h"
 #include "inifile.h"
 #include "sandbox.h"
@@ -23,27 +24,6 @@ QByteArray stampOf(const QString &path)
         return QByteArray();
     return QByteArray::number(qulonglong(st.st_ino)) + ':' + QByteArray::number(qlonglong(st.st_mtim.tv_sec))
            + '.' + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
-}
-
-PropDevices devices16()
-{
-    PropDevices d;
-    memset(&d, 0, sizeof d);
-    qstrncpy(d.model, "DVR-1600HD", sizeof d.model);
-    qstrncpy(d.board, "SIM16 rev.B", sizeof d.board);
-    d.version = 1047;
-    d.videos = 16;
-    d.audios = 16;
-    d.sensors = 16;
-    d.alarmouts = 7;
-    d.alarms_relay = 4;
-    d.txtin = 5;
-    d.uarts = 1;
-    d.storage = 2;
-    d.users = 16;
-    d.frames = 480;
-    d.netframes = 240;
-    return d;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tproperty.h"
 
 #include "dalsim_test.h"
+#include "devices16.h"
 #include "groupfixture.h"
 #include "inifile.h"
 #include "sandbox.h"
@@ -11,28 +12,6 @@
 
 #include <memory>
 #include <sys/stat.h>
-
-// A 16-camera device description as the start-up builds it.
-static PropDevices devices16()
-{
-    PropDevices d;
-    memset(&d, 0, sizeof d);
-    qstrncpy(d.model, "DVR-1600HD", sizeof d.model);
-    qstrncpy(d.board, "SIM16 rev.B", sizeof d.board);
-    d.version = 1047;
-    d.videos = 16;
-    d.audios = 16;
-    d.sensors = 16;
-    d.alarmouts = 7;
-    d.alarms_relay = 4;
-    d.txtin = 5;
-    d.uarts = 1;
-    d.storage = 2;
-    d.users = 16;
-    d.frames = 480;
-    d.netframes = 240;
-    return d;
-}
 
 // An encoder capability record with every counted entry filled and every
 // byte outside the counts zero, as the library reports one.

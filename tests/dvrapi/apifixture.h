@@ -11,21 +11,22 @@
 #include <cstring>
 #include <memory>
 
-// A unit root with the configuration model of a 4-camera, 16-user recorder
-// and the simulated device library reset.  initApi runs once per program
-// (the device interface is a process-wide object).
+// A unit root with the configuration model of a 16-user recorder (by
+// default the 4-camera "DVR-400") and the simulated device library reset.
+// initApi runs once per program (the device interface is a process-wide
+// object).
 class ApiFixture
 {
 public:
-    ApiFixture()
+    explicit ApiFixture(const char *model = "DVR-400", int videos = 4)
     {
         DalSimReset();
         PropDevices dev;
         memset(&dev, 0, sizeof dev);
-        qstrncpy(dev.model, "DVR-400", sizeof dev.model);
-        dev.videos = 4;
+        qstrncpy(dev.model, model, sizeof dev.model);
+        dev.videos = videos;
         dev.users = 16;
-        m_config.reset(new TConfig(QStringLiteral("/dvr/DVR-400.conf"), &dev, nullptr));
+        m_config.reset(new TConfig(QStringLiteral("/dvr/%1.conf").arg(QLatin1String(model)), &dev, nullptr));
         g_config = m_config.get();
     }
     ~ApiFixture()

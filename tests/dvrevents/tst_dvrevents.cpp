@@ -2,6 +2,7 @@
 // fingerprints, network-service results, playback information and the
 // factory-test handlers.
 #include "../dvrapi/apifixture.h"
+#include "notifyreceiver.h"
 
 #include "devicelayer.h"
 #include "optionlists.h"
@@ -17,37 +18,6 @@
 #include <thread>
 
 namespace {
-
-struct Msg {
-    int type, val1, val2;
-    QString str, strm;
-};
-
-class Receiver : public QObject
-{
-    Q_OBJECT
-public:
-    explicit Receiver(QObject *parent = nullptr) : QObject(parent)
-    {
-        connect(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)),
-                this, SLOT(sl_fromDvr(int,int,int,int,QString,QString)));
-    }
-    QList<Msg> msgs;
-    QList<Msg> of(int type) const
-    {
-        QList<Msg> out;
-        for (const Msg &m : msgs)
-            if (m.type == type)
-                out << m;
-        return out;
-    }
-
-public slots:
-    void sl_fromDvr(int type, int val1, int val2, int, QString str, QString strm)
-    {
-        msgs << Msg{type, val1, val2, str, strm};
-    }
-};
 
 LogRecord lastLog()
 {

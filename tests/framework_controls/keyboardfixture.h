@@ -7,7 +7,9 @@
 
 #include "controlsfixture.h"
 #include "propgroups.h"
+#include "tbutton.h"
 #include "tconfig.h"
+#include "tedit.h"
 #include "tstring.h"
 
 #include <cstring>
@@ -69,6 +71,27 @@ inline void panelKey(QWidget *w, int key)
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
     QCoreApplication::processEvents();
+}
+
+using Pos = QPair<int, int>; // (row, column) of a key cursor
+
+// Where a pop-up keyboard's key cursor stands: over a key (rows 1..4) the
+// frame marks that key and the line edit keeps the focus; elsewhere no
+// frame, and the focus is on the line edit (row 0) or the button.
+template <class Pad>
+void checkKeyCursor(Pad *pad, Pos expected)
+{
+    QCOMPARE(Pos(pad->cursorRow(), pad->cursorCol()), expected);
+    const int row = expected.first;
+    if (row >= 1 && row <= 4) {
+        const auto &k = pad->key(row - 1, expected.second);
+        QCOMPARE(pad->focusFrame(), QRect(k.x, k.y, k.w, k.h));
+        QVERIFY(pad->lineEdit()->hasFocus());
+    } else {
+        QVERIFY(pad->focusFrame().isEmpty());
+        QWidget *focus = row == 0 ? static_cast<QWidget *>(pad->lineEdit()) : pad->button(expected.second);
+        QVERIFY(focus->hasFocus());
+    }
 }
 
 #endif

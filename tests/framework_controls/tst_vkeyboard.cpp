@@ -8,8 +8,6 @@
 
 #include <QSignalSpy>
 
-using Pos = QPair<int, int>; // (row, column) of the key cursor
-
 class TestVKeyboard : public QObject
 {
     Q_OBJECT
@@ -193,19 +191,12 @@ void TestVKeyboard::cursor()
     QFETCH(QList<int>, ks);
     QFETCH(Pos, expected);
     keys(ks);
-    QCOMPARE(pos(), expected);
     // The frame marks the key under the cursor, and only there.
-    const int row = expected.first;
-    if (row >= 1 && row <= 4) {
-        const TVKeyboard::Key &k = m_kb->key(row - 1, expected.second);
-        QCOMPARE(m_kb->focusFrame(), QRect(k.x, k.y, k.w, k.h));
-        QVERIFY(m_kb->lineEdit()->hasFocus());
+    checkKeyCursor(m_kb, expected);
+    if (QTest::currentTestFailed())
+        return;
+    if (expected.first >= 1 && expected.first <= 4)
         QCOMPARE(g_kbdActive, 1);
-    } else {
-        QVERIFY(m_kb->focusFrame().isEmpty());
-        QWidget *focus = row == 0 ? static_cast<QWidget *>(m_kb->lineEdit()) : m_kb->button(expected.second);
-        QVERIFY(focus->hasFocus());
-    }
 }
 
 void TestVKeyboard::shiftCycle_data()

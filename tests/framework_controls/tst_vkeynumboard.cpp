@@ -9,8 +9,6 @@
 
 #include <QSignalSpy>
 
-using Pos = QPair<int, int>; // (row, column) of the key cursor
-
 class TestVKeyNumboard : public QObject
 {
     Q_OBJECT
@@ -137,17 +135,7 @@ void TestVKeyNumboard::cursor()
     QFETCH(QList<int>, ks);
     QFETCH(Pos, expected);
     keys(ks);
-    QCOMPARE(pos(), expected);
-    const int row = expected.first;
-    if (row >= 1 && row <= 4) {
-        const TVKeyNumboard::Key &k = m_pad->key(row - 1, expected.second);
-        QCOMPARE(m_pad->focusFrame(), QRect(k.x, k.y, k.w, k.h));
-        QVERIFY(m_pad->lineEdit()->hasFocus());
-    } else {
-        QVERIFY(m_pad->focusFrame().isEmpty());
-        QWidget *focus = row == 0 ? static_cast<QWidget *>(m_pad->lineEdit()) : m_pad->button(expected.second);
-        QVERIFY(focus->hasFocus());
-    }
+    checkKeyCursor(m_pad, expected);
 }
 
 // Remote digits and Enter on keys: the entry that results.

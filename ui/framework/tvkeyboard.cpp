@@ -1,12 +1,10 @@
 #include "tvkeyboard.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCodec>
-#include <QTimer>
 
 #include <hangul.h>
 
@@ -16,10 +14,8 @@
 #include "tbutton.h"
 #include "tconfig.h"
 #include "tedit.h"
-#include "tfocuslink.h"
 #include "tres.h"
 #include "tstring.h"
-#include "tstyle.h"
 
 TVKeyboard *g_vkeyboard = nullptr;
 
@@ -84,47 +80,26 @@ QString fromUcs4(const ucschar *s)
 
 } // namespace
 
-TVKeyboard::TVKeyboard(QWidget *parent, int id, QSize size) : TDefWnd(parent, id, size)
+TVKeyboard::TVKeyboard(QWidget *parent, int id, QSize size) : TVKeyBase(parent, id, size, kRowSizes)
 {
-    setWindowModality(Qt::ApplicationModal);
+    m_downToOk = true;
     codec_kor = koreanCodec();
     m_hic = hangul_ic_new("2");
     qDebug("TVKeyboard.. hic:%p", static_cast<void *>(m_hic));
-    m_clickTimer = new QTimer(this);
-    m_clickTimer->setSingleShot(true);
-    m_clickTimer->setInterval(100);
-    connect(m_clickTimer, SIGNAL(timeout()), this, SLOT(sl_timeoutClick()));
 }
 
 TVKeyboard::~TVKeyboard()
 {
     if (m_hic)
         hangul_ic_delete(m_hic);
-    delete m_icon;
 }
 
 void TVKeyboard::build()
 {
-    m_edit = new TEdit(this, 0, 1);
-    m_edit->setType(0);
-    m_icon = g_res->makeIcon(g_res->pixmap(PIX_BUTTON), 4, 0);
-    for (int i = 0; i < 2; ++i)
-        m_btn[i] = new TButton(this, m_icon, QString(), i, g_res->color(CLR_BUTTON_TEXT), 4);
+    buildControls();
     layoutAll();
     loadLabels();
     evtLanguage();
-}
-
-void TVKeyboard::setTitle(const QString &title)
-{
-    m_title = title;
-    update();
-}
-
-void TVKeyboard::setText(const QString &text)
-{
-    if (m_edit)
-        m_edit->setText(text);
 }
 
 void TVKeyboard::setMaxLength(int n)
@@ -223,79 +198,10 @@ bool TVKeyboard::koreanAvailable() const
 
 // ---- key cursor ----
 
-bool TVKeyboard::validCursor() const
+QRect TVKeyboard::keyRect(int keyRow, int col) const
 {
-    return m_row >= 0 && m_row <= 5 && m_col >= 0 && m_col < kRowSizes[m_row];
-}
-
-void TVKeyboard::moveFocus(int dcol, int drow, int wrap)
-{
-    if (!validCursor())
-        return;
-    const int oldCol = m_col, oldRow = m_row;
-    const QRect oldFrame = m_frame;
-    int col = m_col + dcol;
-    int row = m_row + drow;
-    if (row < 0 || row > 5) {
-        row = row < 0 ? 5 : 0;
-        col = 0;
-    } else if (drow && row == 5) {
-        col = 0;
-    }
-    if (col < 0) {
-        if (wrap) {
-            row = row == 0 ? 5 : row - 1;
-            col = kRowSizes[row] - 1;
-        } else {
-            col = kRowSizes[row] - 1;
-        }
-    } else if (col >= kRowSizes[row]) {
-        if (wrap) {
-            row = row == 5 ? 0 : row + 1;
-            col = 0;
-        } else {
-            col = dcol ? 0 : kRowSizes[row] - 1;
-        }
-    }
-    m_row = row;
-    m_col = col;
-    // The cursor's way over the keys would spell out a password.
-    if (m_echoType == 0)
-        qDebug("TVKeyboard::moveFocus.. old(%d,%d) new(%d,%d)", oldCol, oldRow, m_col, m_row);
-    applyCursor(oldFrame);
-}
-
-QWidget *TVKeyboard::cursorWidget() const
-{
-    if (m_row == 5)
-        return m_btn[m_col == 0 ? 0 : 1];
-    return m_edit;
-}
-
-// Focus and frame for the cursor: the line edit keeps the focus over the
-// keys so that its text cursor stays alive; the style then draws it with
-// the normal frame colour.
-void TVKeyboard::applyCursor(const QRect &oldFrame)
-{
-    activateWindow();
-    setFocus(Qt::OtherFocusReason);
-    if (m_row >= 1 && m_row <= 4) {
-        TStyle::setKbdActive(1);
-        const Key &k = m_keys[m_row - 1][m_col];
-        m_frame = QRect(k.x, k.y, k.w, k.h);
-    } else {
-        TStyle::setKbdActive(m_row == 0 ? 0 : g_kbdActive);
-        m_frame = QRect();
-    }
-    m_pressWidget = cursorWidget();
-    if (m_pressWidget)
-        m_pressWidget->setFocus(Qt::OtherFocusReason);
-    if (m_edit)
-        m_edit->update();
-    if (!oldFrame.isEmpty())
-        update(oldFrame.adjusted(-3, -3, 3, 3));
-    if (!m_frame.isEmpty())
-        update(m_frame.adjusted(-3, -3, 3, 3));
+    const Key &k = m_keys[keyRow][col];
+    return QRect(k.x, k.y, k.w, k.h);
 }
 
 // ---- typing ----
@@ -401,42 +307,14 @@ void TVKeyboard::sl_btnclicked(int id, int)
     emit sg_reply(id, text);
 }
 
-void TVKeyboard::sl_timeoutClick()
-{
-    m_clickPending = 0;
-}
-
-void TVKeyboard::connectTo()
-{
-    for (TButton *b : m_btn)
-        if (b)
-            connect(b, SIGNAL(sg_clicked(int,int)), this, SLOT(sl_btnclicked(int,int)));
-    connect(this, SIGNAL(sg_keynotify(int,int)), this, SLOT(sl_keynotify(int,int)));
-}
-
-void TVKeyboard::disconnectFrom()
-{
-    for (TButton *b : m_btn)
-        if (b)
-            disconnect(b, SIGNAL(sg_clicked(int,int)), this, SLOT(sl_btnclicked(int,int)));
-    disconnect(this, SIGNAL(sg_keynotify(int,int)), this, SLOT(sl_keynotify(int,int)));
-}
-
 void TVKeyboard::evtShow()
 {
     qDebug("TVKeyboard::evtShow!!");
-    m_row = 5;
-    m_col = 0;
     m_mode = 0;
     loadLabels();
-    m_frame = QRect();
-    m_pressWidget = m_btn[0];
-    if (m_btn[0])
-        m_btn[0]->setFocus(Qt::OtherFocusReason);
-    if (m_edit) {
-        m_edit->moveCursorEnd();
+    TVKeyBase::evtShow();
+    if (m_edit)
         m_committed = m_edit->text();
-    }
     if (m_hic)
         hangul_ic_reset(m_hic);
 }
@@ -444,7 +322,7 @@ void TVKeyboard::evtShow()
 void TVKeyboard::evtHide()
 {
     m_macMode = 0;
-    TStyle::setKbdActive(0);
+    TVKeyBase::evtHide();
 }
 
 // A new layout starts in lower case.
@@ -455,38 +333,14 @@ void TVKeyboard::evtResize()
     loadLabels();
 }
 
-void TVKeyboard::evtLanguage()
-{
-    if (m_btn[0])
-        m_btn[0]->setFitText(TString::textById(Str_Ok));
-    if (m_btn[1])
-        m_btn[1]->setFitText(TString::textById(Str_Cancel));
-}
-
-void TVKeyboard::afterRemoteKey()
-{
-    if (m_edit) {
-        m_edit->end(false);
-        m_edit->moveCursorEnd(); // also when it gets the focus back later
-    }
-    if (QWidget *w = cursorWidget())
-        w->setFocus(Qt::OtherFocusReason);
-}
-
 void TVKeyboard::evtKeydown(int key)
 {
     if (m_edit && m_edit->isLock(key))
         return;
-    if (!validCursor()) {
-        const QRect old = m_frame;
-        m_row = 5;
-        m_col = 0;
-        applyCursor(old);
+    if (recoverCursor())
         return;
-    }
-    const bool digit = (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_F30;
-    if (digit) {
-        const int d = key == Qt::Key_F30 ? 0 : key - Qt::Key_0;
+    const int d = remoteDigit(key);
+    if (d >= 0) {
         m_pressed = &m_keys[0][d == 0 ? 10 : d];
         // In Korean mode the remote's digits stay digits.
         if (m_mode == 2)
@@ -497,25 +351,9 @@ void TVKeyboard::evtKeydown(int key)
         afterRemoteKey();
         return;
     }
+    if (moveKey(key))
+        return;
     switch (key) {
-    case Qt::Key_Left:
-        moveFocus(-1, 0, 0);
-        break;
-    case Qt::Key_Right:
-        moveFocus(1, 0, 0);
-        break;
-    case Qt::Key_Up:
-        moveFocus(0, -1, 0);
-        break;
-    case Qt::Key_Down:
-        moveFocus(0, 1, 0);
-        break;
-    case JOG_LEFT_KEY:
-        moveFocus(-1, 0, 1);
-        break;
-    case JOG_RIGHT_KEY:
-        moveFocus(1, 0, 1);
-        break;
     case Qt::Key_Escape:
         sl_btnclicked(1);
         break;
@@ -552,7 +390,7 @@ void TVKeyboard::evtKeyup(int key)
 void TVKeyboard::mousePressEvent(QMouseEvent *e)
 {
     qDebug("TVKeyboard::mousePressEvent");
-    if (e->button() != Qt::LeftButton || m_clickPending)
+    if (e->button() != Qt::LeftButton || m_skipClick)
         return;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < kRowSizes[r + 1]; ++c) {
@@ -571,8 +409,7 @@ void TVKeyboard::mousePressEvent(QMouseEvent *e)
             }
             applyCursor(old);
             emit sg_keynotify(1, r * 14 + c);
-            m_clickPending = 1;
-            m_clickTimer->start();
+            startClickGuard();
             return;
         }
 }
@@ -596,14 +433,7 @@ void TVKeyboard::mouseMoveEvent(QMouseEvent *)
 void TVKeyboard::evtPaint()
 {
     QPainter p(this);
-    m_pixBack = g_res->pixmap(PIX_KEYBOARD_BG);
-    if (m_pixBack && !m_pixBack->isNull()) {
-        const QSize bg = g_res->getSize(PIX_KEYBOARD_BG);
-        if (m_pixBack->size() != bg)
-            p.drawPixmap(0, 0, m_pixBack->scaled(bg, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        else
-            p.drawPixmap(0, 0, *m_pixBack);
-    }
+    paintBackground(p, PIX_KEYBOARD_BG);
     p.setPen(g_res->color(CLR_KEYBOARD_TITLE));
     p.drawText(QRect(QPoint(8, 0), QPoint(width() - 1, 31)), Qt::AlignLeft | Qt::AlignVCenter, m_title);
 
@@ -613,9 +443,5 @@ void TVKeyboard::evtPaint()
             const Key &k = m_keys[r][c];
             p.drawText(QRect(k.x, k.y, k.w, k.h), Qt::AlignCenter, keyText(r, c));
         }
-    if (!m_frame.isEmpty()) {
-        p.setPen(QPen(g_res->color(CLR_CTRL_FOCUS), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(m_frame).adjusted(2, 2, -2, -2));
-    }
+    paintFocusFrame(p);
 }

@@ -1,19 +1,15 @@
 #include "tvkeynumboard.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "tbutton.h"
 #include "tedit.h"
-#include "tfocuslink.h"
 #include "tmsgwnd.h"
 #include "tres.h"
 #include "tstring.h"
-#include "tstyle.h"
 
 TVKeyNumboard *g_vkeynumboard = nullptr;
 
@@ -30,27 +26,18 @@ const char kLabels[4][3][4] = {
 
 } // namespace
 
-TVKeyNumboard::TVKeyNumboard(QWidget *parent, int id, QSize size) : TDefWnd(parent, id, size)
+TVKeyNumboard::TVKeyNumboard(QWidget *parent, int id, QSize size)
+    : TVKeyBase(parent, id, size, kRowSizes)
 {
-    setWindowModality(Qt::ApplicationModal);
-    m_clickTimer = new QTimer(this);
-    m_clickTimer->setSingleShot(true);
-    m_clickTimer->setInterval(100);
-    connect(m_clickTimer, SIGNAL(timeout()), this, SLOT(sl_timeoutClick()));
+    // A vertical move keeps the column where the new row has it: the three
+    // key columns stand over OK and Cancel.
 }
 
-TVKeyNumboard::~TVKeyNumboard()
-{
-    delete m_icon;
-}
+TVKeyNumboard::~TVKeyNumboard() = default;
 
 void TVKeyNumboard::build()
 {
-    m_edit = new TEdit(this, 0, 1);
-    m_edit->setType(0);
-    m_icon = g_res->makeIcon(g_res->pixmap(PIX_BUTTON), 4, 0);
-    for (int i = 0; i < 2; ++i)
-        m_btn[i] = new TButton(this, m_icon, QString(), i, g_res->color(CLR_BUTTON_TEXT), 4);
+    buildControls();
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) {
             Key &k = m_keys[r][c];
@@ -59,18 +46,6 @@ void TVKeyNumboard::build()
         }
     layoutAll();
     evtLanguage();
-}
-
-void TVKeyNumboard::setTitle(const QString &title)
-{
-    m_title = title;
-    update();
-}
-
-void TVKeyNumboard::setText(const QString &text)
-{
-    if (m_edit)
-        m_edit->setText(text);
 }
 
 void TVKeyNumboard::setIpMode(int on)
@@ -106,71 +81,10 @@ void TVKeyNumboard::layoutAll()
 
 // ---- key cursor ----
 
-bool TVKeyNumboard::validCursor() const
+QRect TVKeyNumboard::keyRect(int keyRow, int col) const
 {
-    return m_row >= 0 && m_row <= 5 && m_col >= 0 && m_col < kRowSizes[m_row];
-}
-
-QWidget *TVKeyNumboard::cursorWidget() const
-{
-    if (m_row == 5)
-        return m_btn[m_col == 0 ? 0 : 1];
-    return m_edit;
-}
-
-// A vertical move keeps the column where the new row has it.
-void TVKeyNumboard::moveFocus(int dcol, int drow, int wrap)
-{
-    if (!validCursor())
-        return;
-    const int oldCol = m_col, oldRow = m_row;
-    const QRect oldFrame = m_frame;
-    int col = m_col + dcol;
-    int row = m_row + drow;
-    if (row < 0 || row > 5) {
-        row = row < 0 ? 5 : 0;
-        col = 0;
-    }
-    if (col < 0) {
-        if (wrap)
-            row = row == 0 ? 5 : row - 1;
-        col = kRowSizes[row] - 1;
-    } else if (col >= kRowSizes[row]) {
-        if (wrap) {
-            row = row == 5 ? 0 : row + 1;
-            col = 0;
-        } else {
-            col = (dcol || row == 5) ? 0 : kRowSizes[row] - 1;
-        }
-    }
-    m_row = row;
-    m_col = col;
-    qDebug("TVKeyNumboard::moveFocus.. old(%d,%d) new(%d,%d)", oldCol, oldRow, m_col, m_row);
-    applyCursor(oldFrame);
-}
-
-void TVKeyNumboard::applyCursor(const QRect &oldFrame)
-{
-    activateWindow();
-    setFocus(Qt::OtherFocusReason);
-    if (m_row >= 1 && m_row <= 4) {
-        TStyle::setKbdActive(1);
-        const Key &k = m_keys[m_row - 1][m_col];
-        m_frame = QRect(k.x, k.y, k.w, k.h);
-    } else {
-        if (m_row == 0)
-            TStyle::setKbdActive(0);
-        m_frame = QRect();
-    }
-    m_pressWidget = cursorWidget();
-    if (m_pressWidget)
-        m_pressWidget->setFocus(Qt::OtherFocusReason);
-    if (m_edit)
-        m_edit->update();
-    if (!oldFrame.isEmpty())
-        update(oldFrame.adjusted(-3, -3, 3, 3));
-    if (!m_frame.isEmpty())
-        update(m_frame.adjusted(-3, -3, 3, 3));
+    const Key &k = m_keys[keyRow][col];
+    return QRect(k.x, k.y, k.w, k.h);
 }
 
 // ---- typing ----
@@ -206,11 +120,6 @@ void TVKeyNumboard::sl_keynotify(int state, int)
     } else if (label != QLatin1String(".")) {
         m_edit->insert(label);
     }
-}
-
-void TVKeyNumboard::sl_timeoutClick()
-{
-    m_skipClick = 0;
 }
 
 // ---- OK and Cancel ----
@@ -261,78 +170,23 @@ void TVKeyNumboard::sl_btnclicked(int id, int)
     }
 }
 
-void TVKeyNumboard::connectTo()
-{
-    for (TButton *b : m_btn)
-        if (b)
-            connect(b, SIGNAL(sg_clicked(int,int)), this, SLOT(sl_btnclicked(int,int)));
-    connect(this, SIGNAL(sg_keynotify(int,int)), this, SLOT(sl_keynotify(int,int)));
-}
-
-void TVKeyNumboard::disconnectFrom()
-{
-    for (TButton *b : m_btn)
-        if (b)
-            disconnect(b, SIGNAL(sg_clicked(int,int)), this, SLOT(sl_btnclicked(int,int)));
-    disconnect(this, SIGNAL(sg_keynotify(int,int)), this, SLOT(sl_keynotify(int,int)));
-}
-
 // ---- window hooks ----
-
-void TVKeyNumboard::evtShow()
-{
-    m_row = 5;
-    m_col = 0;
-    m_frame = QRect();
-    m_pressWidget = m_btn[0];
-    if (m_btn[0])
-        m_btn[0]->setFocus(Qt::OtherFocusReason);
-    if (m_edit)
-        m_edit->moveCursorEnd();
-}
-
-void TVKeyNumboard::evtHide()
-{
-    TStyle::setKbdActive(0);
-}
 
 void TVKeyNumboard::evtResize()
 {
     layoutAll();
 }
 
-void TVKeyNumboard::evtLanguage()
-{
-    if (m_btn[0])
-        m_btn[0]->setFitText(TString::textById(Str_Ok));
-    if (m_btn[1])
-        m_btn[1]->setFitText(TString::textById(Str_Cancel));
-}
-
 void TVKeyNumboard::evtKeydown(int key)
 {
-    if (!validCursor()) {
-        const QRect old = m_frame;
-        m_row = 5;
-        m_col = 0;
-        applyCursor(old);
+    if (recoverCursor() || moveKey(key))
         return;
-    }
-    if (key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY) {
-        moveFocus(key == JOG_LEFT_KEY ? -1 : 1, 0, 1);
-        return;
-    }
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_F30) {
-        const int d = key == Qt::Key_F30 ? 0 : key - Qt::Key_0;
+    const int d = remoteDigit(key);
+    if (d >= 0) {
         Key *k = d == 0 ? &m_keys[3][1] : &m_keys[(d - 1) / 3][(d - 1) % 3];
         press(k);
         emit sg_keynotify(0, k->code);
-        if (m_edit) {
-            m_edit->end(false);
-            m_edit->moveCursorEnd(); // also when it gets the focus back later
-        }
-        if (QWidget *w = cursorWidget())
-            w->setFocus(Qt::OtherFocusReason);
+        afterRemoteKey();
         return;
     }
     switch (key) {
@@ -345,18 +199,6 @@ void TVKeyNumboard::evtKeydown(int key)
             enterPress(cursorWidget());
         else
             press(&m_keys[m_row - 1][m_col]);
-        break;
-    case Qt::Key_Left:
-        moveFocus(-1, 0, 0);
-        break;
-    case Qt::Key_Right:
-        moveFocus(1, 0, 0);
-        break;
-    case Qt::Key_Up:
-        moveFocus(0, -1, 0);
-        break;
-    case Qt::Key_Down:
-        moveFocus(0, 1, 0);
         break;
     default:
         break;
@@ -392,8 +234,7 @@ void TVKeyNumboard::mousePressEvent(QMouseEvent *e)
             update(rect);
             press(&k);
             QCoreApplication::processEvents();
-            m_skipClick = 1;
-            m_clickTimer->start();
+            startClickGuard();
             return;
         }
 }
@@ -413,14 +254,7 @@ void TVKeyNumboard::mouseReleaseEvent(QMouseEvent *)
 void TVKeyNumboard::evtPaint()
 {
     QPainter p(this);
-    m_pixBack = g_res->pixmap(PIX_NUMPAD_BG);
-    if (m_pixBack && !m_pixBack->isNull()) {
-        const QSize bg = g_res->getSize(PIX_NUMPAD_BG);
-        if (m_pixBack->size() != bg)
-            p.drawPixmap(0, 0, m_pixBack->scaled(bg, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        else
-            p.drawPixmap(0, 0, *m_pixBack);
-    }
+    paintBackground(p, PIX_NUMPAD_BG);
     const int s8 = g_res->scaled(8), s32 = g_res->scaled(32);
     p.setPen(g_res->color(CLR_NUMPAD_TITLE));
     p.drawText(QRect(QPoint(s8, 0), QPoint(width() - 1, s32 - 1)), Qt::AlignLeft | Qt::AlignVCenter, m_title);
@@ -434,9 +268,5 @@ void TVKeyNumboard::evtPaint()
                 box.translate(1, 1);
             p.drawText(box, Qt::AlignCenter, QString::fromLatin1(k.label));
         }
-    if (!m_frame.isEmpty()) {
-        p.setPen(QPen(g_res->color(CLR_CTRL_FOCUS), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(m_frame).adjusted(2, 2, -2, -2));
-    }
+    paintFocusFrame(p);
 }
