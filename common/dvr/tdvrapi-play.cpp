@@ -172,3 +172,11 @@ void TDVRAPI::decRate(double rate)
 }
 
 void TDVRAPI::decStep(int forward) {}
+
+int TDVRAPI::decStart(int, int, int, double) { return -1; }
+int TDVRAPI::decPos(int) { return -1; }
+void TDVRAPI::startPbPip(int, int, int, int) {}
+void TDVRAPI::stopPbPip() {}
+void TDVRAPI::searchoptSetdevice() {}
+void TDVRAPI::setDeint(int) {}
+int TDVRAPI::curDateId() { return 0; }

@@ -631,6 +631,50 @@ public:
 
     int m_posScan[8] = {};             // DalPosScan: 0 serial, 1..4 USB
 
+    // ---- live display modes, zoom and PIP, outputs (tdvrapi-display.cpp) ----
+    void alphaFill(int x, int y, int w, int h, int alpha);
+    int changeDisplay(int res);
+    void changePipCam(int ch);
+    void changeZoomCam(int pos);
+    void freeze();
+    void resume();
+    void layoutChannels(int layout, int page, int *list);
+    void readLayoutInfo();
+    void setMode(int mode);
+    void spotSetdevice();
+    void startPip(int sx, int sy, int ch, int fmot);
+    void stopPip();
+    void startZoom(int pos);
+    void stopZoom();
+    // ---- end of live display modes ----
+
+    // ---- on-screen display and colour pushes (tdvrapi-color.cpp) ----
+    void colorSetdevice(int ch, int orig);
+    void colorcontrol(int ch, int color, int value);
+    void dispcolorSetdevice();
+    void dispcolorcontrol(int csc, int val);
+    void encRefresh();
+    void osdSetdevice(int copy);
+    void sendTimeFont();
+    void toggleHddErrorLed();
+    int runPanic(int panic);
+    // ---- end of on-screen display and colour pushes ----
+
+    // ---- playback control (tdvrapi-play.cpp) ----
+    int decStart(int hour, int min, int sec, double rate);
+    int decPos(int second);
+    void startPbPip(int sx, int sy, int w, int h);
+    void stopPbPip();
+    void searchoptSetdevice();
+    void setDeint(int on);
+    int curDateId();
+    // ---- end of playback control ----
+
+    // ---- backup to removable media (tdvrapi-backup.cpp) ----
+    void snapshot();
+    int isBackupBusy();
+    // ---- end of backup ----
+
 signals:
     void sg_dvrNotify(int type, int val1, int val2, int rs_type = 0,
                       QString str = QString(), QString strm = QString());

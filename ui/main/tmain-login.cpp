@@ -182,6 +182,3 @@ int TMain::autolockTime()
 }
 
 // ---- actions that come with playback and the menu ----
-void TMain::goLive() {}
-void TMain::runDecKey(int, int) {}
-void TMain::runMenu(const QString &, int) {}

@@ -292,20 +292,6 @@ void TMain::paintEvent(QPaintEvent *e)
 // windows that send them; until then each message or request is taken and
 // dropped, so the windows are wired as they will stay.
 
-void TMain::sl_fromDvr(int, int, int, int, QString, QString) {}
 void TMain::sl_setupThEnd() {}
-void TMain::sl_mMainshowtm() {}
-void TMain::sl_mMainhide() {}
 void TMain::sl_fromInfobar(int) {}
 void TMain::sl_fromSetup(int, int, int) {}
-void TMain::sl_fromSearch(int, void *) {}
-void TMain::sl_fromBackup(int, void *, void *) {}
-void TMain::sl_fromZoom(int, int, int, int) {}
-void TMain::sl_fromPtz(int, int, int) {}
-void TMain::sl_fromFile(int, int, QString, QString) {}
-void TMain::sl_fromSysInfo(int) {}
-void TMain::sl_fromAlarmCtrl(int) {}
-void TMain::sl_fromSplit(int, int) {}
-void TMain::sl_from_Remocon(int) {}
-void TMain::sl_fromAuido(int) {}
-void TMain::sl_showed(int, int, QRegion) {}

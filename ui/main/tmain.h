@@ -90,6 +90,40 @@ public:
     void runDecKey(int key, int request);
     void runMenu(const QString &cmd, int arg);
 
+    // ---- device messages, device tick, key routing (tmain-dvr.cpp, tmain-tick.cpp, tmain-keys.cpp) ----
+    // ---- end of device messages, device tick, key routing ----
+
+    // ---- live layouts, sequence, event pop-up, live audio (tmain-layout.cpp) ----
+    void showLayout(int layout, int n);
+    void changeLayout(int layout, int num);
+    void seqLayout(int unused);
+    void stopSequence();
+    void eventPopup(int type, int ch, int active);
+    void popupTick();
+    bool popupAllowed();
+    void setAudioOut(int ch);
+    void updateAudioOut(int copy, int fromSettings);
+    void audioOutOff();
+    void showInfoBar(int show, int force);
+    // ---- end of live layouts ----
+
+    // ---- live-view mouse (tmain-mouse.cpp) ----
+    void resetMouseState();
+    // ---- end of live-view mouse ----
+
+    // ---- menu commands and the pop-up menu (tmain-menu.cpp) ----
+    bool needLogin(const QString &command);
+    void buildMenu();
+    // ---- end of menu commands ----
+
+    // ---- search and playback requests (tmain-search.cpp) ----
+    void runSearchPb(int secs, int flag, double rate);
+    // ---- end of search and playback requests ----
+
+    // ---- output resolution change (tmain-display.cpp) ----
+    void changeDisplay(int copy);
+    // ---- end of output resolution change ----
+
 signals:
     void sg_ctrlStatus(int f, QString strt, QString strm);
 
@@ -123,6 +157,17 @@ public slots:
     void sl_hideStatus();
     void sl_timeoutFinger();
     void sl_fromPwdVK(int idx, QString str);
+    // Live layouts (tmain-layout.cpp).
+    void sl_showInfo();
+    void sl_afterShow(int id, int bshow);
+    // Menu (tmain-menu.cpp).
+    void sl_mMainshow();
+    void sl_mSetupshowtm();
+    void sl_mSetupshow();
+    void sl_mSetuphide();
+    // Output resolution question (tmain-display.cpp).
+    void sl_fromMsgReso(int reply);
+    void sl_timeoutReso();
 
 protected:
     void init() override;
