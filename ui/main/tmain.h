@@ -120,6 +120,12 @@ public:
     void runSearchPb(int secs, int flag, double rate);
     // ---- end of search and playback requests ----
 
+    // ---- requests of the backup, PTZ, zoom, file and bar windows (tmain-requests.cpp) ----
+    // ---- end of requests ----
+
+    // ---- system information and alarm control requests (tmain-sysinfo.cpp) ----
+    // ---- end of system information and alarm control ----
+
     // ---- output resolution change (tmain-display.cpp) ----
     void changeDisplay(int copy);
     // ---- end of output resolution change ----
