@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDate;
+class QDateTime;
 class QFont;
 class QImage;
 class QRecursiveMutex;
@@ -668,6 +670,17 @@ public:
     void searchoptSetdevice();
     void setDeint(int on);
     int curDateId();
+    // The unit's own database path into m_dbPath when none is set.
+    void defaultDbPath();
+    // Day and second of "now minus back seconds" (the day before when that
+    // crosses midnight).
+    static void presentMoment(const QDateTime &now, int back, QDate *day, int *second);
+    // The database id of a date's last occurrence, -1 when not recorded.
+    int dayIdOf(const QDate &date);
+
+    double m_lastRate = 0.0;           // the rate before the last frame step
+    // Clock of the present moment; null = the system clock.
+    QDateTime (*m_playClock)() = nullptr;
     // ---- end of playback control ----
 
     // ---- backup to removable media (tdvrapi-backup.cpp) ----

@@ -50,6 +50,8 @@ std::string textArg(const char *s);
 // Event sources (dalsim_events.cpp): one pass per clock tick on the event
 // thread; a network-service result after `delay` ticks.
 void eventSourcesTick(bool manual);
+// The decoder's second: playback advances and reports (dalsim_dec.cpp).
+void decoderTick();
 void postNeseLater(int type, int info0, const std::string &state, int delay);
 
 struct Callbacks {
@@ -163,6 +165,14 @@ struct Device {
     double zoomY = -1.0;
     double vinFps[32] = {};            // camera frame rate, 0 = the standard's
     PosCfg posCfg{};                   // last DalPosSet
+
+    // ---- playback (dalsim_dec.cpp) ----
+    // The decoder plays date decDayId of decDb from decSec at decRate;
+    // decShown has bit n while camera n's picture was last reported.
+    std::shared_ptr<RecDb> decDb;
+    unsigned decMask = 0;             // cameras left out
+    unsigned decShown = 0;
+    bool decInfoDue = false;          // channel information to report
 };
 
 class Sim {
@@ -414,6 +424,7 @@ public:
             askRecCfg();
         recordTick(t);
         eventSourcesTick(manual);
+        decoderTick();
     }
 
     // The library asks the application for the recording configuration.

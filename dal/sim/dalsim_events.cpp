@@ -7,8 +7,6 @@
 //   - a POS input mapped to a camera (DalPosSet) sends a receipt line every
 //     20 s;
 //   - the disk temperatures are reported every 5 minutes;
-//   - during playback the decoder reports its time every second and the
-//     picture of each camera every 10 s;
 //   - network-service results arrive a few seconds after their request.
 #include "dalsim_core.h"
 
@@ -21,34 +19,8 @@ const int kLossPeriod = 120;
 const int kLossLength = 15;
 const int kPosPeriod = 20;
 const int kSmartPeriod = 300;
-const int kDecPicturePeriod = 10;
 
 const char *const kItems[] = {"COFFEE", "BAGEL", "WATER", "SANDWICH", "MUFFIN"};
-
-// Playback report of one second, picture data every few seconds.
-void postDecoder(int year, int month, int day, double sec, double rate, int cameras, bool pictures)
-{
-    sim().post([=] {
-        DalDecCb f; void *c;
-        { std::lock_guard<std::mutex> g(sim().m); f = sim().cb.dec; c = sim().cb.decCtx; }
-        if (!f)
-            return;
-        static DecInfoBlock blk;   // owned by the library thread
-        memset(&blk, 0, sizeof blk);
-        blk.time.year = year; blk.time.month = month; blk.time.day = day;
-        blk.time.sec = sec; blk.time.rate = rate;
-        f(c, CBT_DEC_TIME, &blk);
-        if (!pictures)
-            return;
-        for (int ch = 0; ch < cameras && ch < 32; ++ch) {
-            DecChannelInfo &ci = blk.ch[ch];
-            ci.width = 704; ci.height = 480; ci.quality = 2; ci.audio = ch == 0;
-            ci.fps = 30.0;
-            ci.year = year; ci.month = month; ci.day = day; ci.sec = sec;
-            f(c, ch, &blk);
-        }
-    });
-}
 
 } // namespace
 
@@ -61,9 +33,6 @@ void eventSourcesTick(bool manual)
         int posCam = -1;
         std::string posLine;
         bool smart = false;
-        bool dec = false, decPictures = false;
-        int year = 0, month = 0, day = 0, cameras = 0;
-        double decSec = 0, decRate = 0;
         std::vector<Device::LaterNese> nese;
     } todo;
 
@@ -118,23 +87,6 @@ void eventSourcesTick(bool manual)
             }
 
             todo.smart = t % kSmartPeriod == 0 && sim().prof.disks > 0;
-
-            if (d.decoding && d.decRate != 0) {
-                d.decSec += d.decRate;
-                if (d.decSec < 0)
-                    d.decSec = 0;
-                if (d.decSec >= 86400)
-                    d.decSec = 86399;
-                time_t tt = (time_t)d.simTime;
-                struct tm tm;
-                localtime_r(&tt, &tm);
-                todo.dec = true;
-                todo.decPictures = t % kDecPicturePeriod == 0;
-                todo.year = tm.tm_year + 1900; todo.month = tm.tm_mon + 1; todo.day = tm.tm_mday;
-                todo.decSec = d.decSec;
-                todo.decRate = d.decRate;
-                todo.cameras = cams;
-            }
         }
     }
 
@@ -155,9 +107,6 @@ void eventSourcesTick(bool manual)
     }
     if (todo.smart)
         sim().postEnc(CBT_ENC_SMART_TEMP, 0, 0, std::string(), false);
-    if (todo.dec)
-        postDecoder(todo.year, todo.month, todo.day, todo.decSec, todo.decRate, todo.cameras,
-                    todo.decPictures);
 }
 
 void postNeseLater(int type, int info0, const std::string &state, int delay)

@@ -14,8 +14,10 @@ std::shared_ptr<RecDb> recDb()
 {
     LOCK;
     std::shared_ptr<RecDb> &db = sim().dev.recDb;
-    if (!db)
+    if (!db) {
         db = std::make_shared<RecDb>();
+        historyFromEnv(db.get());
+    }
     return db;
 }
 

@@ -61,6 +61,9 @@ struct RecDb {
 
 // The unit's database (one for all its disks).
 std::shared_ptr<RecDb> recDb();
+// A new database's generated history of DAL_SIM_HISTORY_DAYS days (1..366)
+// up to today, for desktop runs; nothing when unset.  sim().m held.
+void historyFromEnv(RecDb *db);
 // An event at the current second while the encoder records: the event item
 // (kind 0 sensor, 1 motion, 2 video loss, 3 POS text of camera src; on = 1
 // begins it, 0 ends it) and the event recording of the cameras it

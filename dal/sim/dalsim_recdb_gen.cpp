@@ -119,10 +119,41 @@ void DalSimRecDbClear()
     sim().dev.recDb = std::make_shared<RecDb>();
 }
 
+static void generate(RecDb *db, const DalSimHistory &h);
+
+namespace dalsim {
+
+void historyFromEnv(RecDb *db)
+{
+    const char *p = std::getenv("DAL_SIM_HISTORY_DAYS");
+    const int days = p ? std::atoi(p) : 0;
+    if (days < 1 || days > 366)
+        return;
+    DalSimHistory h;
+    const time_t now = std::time(nullptr) - time_t(days - 1) * 86400;
+    struct tm t;
+    localtime_r(&now, &t);
+    h.year = t.tm_year + 1900;
+    h.month = t.tm_mon + 1;
+    h.day = t.tm_mday;
+    h.days = days;
+    h.cameras = std::min(std::max(sim().prof.cameras, 1), (int)DB6_REI_CH);
+    std::lock_guard<std::mutex> g(db->m);
+    generate(db, h);
+}
+
+} // namespace dalsim
+
 int DalSimRecDbGenerate(const DalSimHistory &h)
 {
     std::shared_ptr<RecDb> db = recDb();
     std::lock_guard<std::mutex> g(db->m);
+    generate(db.get(), h);
+    return (int)db->dates.size();
+}
+
+static void generate(RecDb *db, const DalSimHistory &h)
+{
     std::mt19937 rng(h.seed);
     for (int k = 0; k < h.days; ++k) {
         struct tm t{};
@@ -140,7 +171,6 @@ int DalSimRecDbGenerate(const DalSimHistory &h)
             generateDate(*db, *db->add(y, m, d), h, rng, 0, 86400);
         }
     }
-    return (int)db->dates.size();
 }
 
 int DalSimRecDbAddDate(int year, int month, int day)

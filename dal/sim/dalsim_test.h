@@ -172,9 +172,11 @@ unsigned DalSimVlossColor();
 
 // ---- device event sources ----
 // The simulated board's own events (a camera losing and regaining its
-// signal, POS lines on a POS camera, disk temperature checks, playback
-// time): on with the automatic tick, off with manual ticks until turned on
-// here.  Network-service results (DalNeseTest*, DalNeseSetDdns,
+// signal, POS lines on a POS camera, disk temperature checks): on with the
+// automatic tick, off with manual ticks until turned on here.  The decoder
+// reports its playback date, time and rate at every tick, manual or not,
+// and the pictures of the cameras at its start, after a jump and as they
+// come and go.  Network-service results (DalNeseTest*, DalNeseSetDdns,
 // DalNeseSetNtp) always arrive a few ticks after the request.
 void DalSimEventSources(bool on);
 // Network-service results still on their way.

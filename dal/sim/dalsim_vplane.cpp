@@ -2,6 +2,7 @@
 // composes beneath the program's windows, drawn for a desktop run, and the
 // desktop's key panel.
 #include "dalsim_core.h"
+#include "dalsim_pbpic.h"
 
 #include <QColor>
 #include <QFont>
@@ -181,6 +182,8 @@ extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int h
         still = c.still;   // shared, not copied
     }
     QImage target(bits, width, height, bytesPerLine, QImage::Format_RGB32);
+    if (out == 0 && renderPlayback(&target, st.cells, st.count))
+        return 0;
     {
         QPainter p(&target);
         p.setCompositionMode(QPainter::CompositionMode_Source);

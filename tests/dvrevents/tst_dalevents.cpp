@@ -199,7 +199,15 @@ void TestDalEvents::playbackTime()
     Recorder r;
     start(r);
     DalSimEventSources(true);
-    QCOMPARE(DalDecStart("/data0/data.db6", 3, 3600.0, 2.0, 0, 0), 0);
+    // The decoder plays a recorded date of the database: the third.
+    DalSimRecDbClear();
+    for (int d = 1; d <= 3; ++d)
+        DalSimRecDbAddRecording(2026, 2, d, 0, 0, 0, 0, 86400);
+    Db6File *db = Db6fOpen("/data0/data.db6", "/", 0, 0, 1, 0);
+    DbDate date{};
+    QCOMPARE(Db6fReadDate(db, 2, 1, &date), 1);
+    Db6fClose(db);
+    QCOMPARE(DalDecStart("/data0/data.db6", date.day_id, 3600.0, 2.0, 0, 0), 0);
     QVERIFY(DalSimWaitIdle());
     const int before = int(r.of(DEC, CBT_DEC_TIME).size());
     DalSimTick(10);

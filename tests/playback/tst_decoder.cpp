@@ -1,0 +1,258 @@
+// Playback control against the simulated decoder: a day of the record
+// database played at the rates, positioned, stepped and stopped, with the
+// date, time and rate the decoder reports, the pictures it shows, and the
+// present moment around midnight.
+#include <QColor>
+#include <QImage>
+
+#include "pbfixture.h"
+#include "searchquery.h"
+
+class TestDecoder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_pb.setUp();
+        m_pb.setClock(QDateTime(QDate(2026, 3, 10), QTime(14, 0, 0)));
+    }
+    void cleanupTestCase() { m_pb.tearDown(); }
+    void init() { m_pb.toLive(); }
+
+    void playsADayAtItsRates();
+    void positionAndPictures();
+    void crossesIntoTheNextDay();
+    void stopAlwaysStops();
+    void presentMoment_data();
+    void presentMoment();
+    void presentJustAfterMidnight();
+    void playbackPicture();
+    void searchOptions();
+
+private:
+    // Opens the database for a time search and loads date d of the month.
+    void loadDay(const QDate &d)
+    {
+        SearchQuery q;
+        memset(&q, 0, sizeof q);
+        q.year = d.year();
+        q.month = d.month();
+        q.day = d.day();
+        q.lines = 10;
+        QVERIFY(g_api.readyFordb(&q));
+        QVERIFY(g_api.loadMonth());
+        QVERIFY(g_api.loadDay(d.day(), 0, 0, 1));
+        QVERIFY(g_api.m_curDayId > 0);
+        g_api.m_mode = 1;
+    }
+    static double sec() { return g_api.m_decInfo.time.sec; }
+
+    PbFixture m_pb;
+};
+
+void TestDecoder::playsADayAtItsRates()
+{
+    const QDate y = m_pb.today.addDays(-1);
+    loadDay(y);
+    QCOMPARE(g_api.decStart(10, 0, 0, 1.0), 0);
+    QVERIFY(g_api.isPlay());
+    PbFixture::settle();
+    QCOMPARE(g_api.m_decInfo.time.year, y.year());
+    QCOMPARE(g_api.m_decInfo.time.month, y.month());
+    QCOMPARE(g_api.m_decInfo.time.day, y.day());
+    QCOMPARE(sec(), 36000.0);
+
+    // The reported time moves in whole seconds of the position.
+    struct Step { double rate; int ticks; int at; };
+    const Step steps[] = {
+        {1.0, 3, 36003}, {4.0, 2, 36011}, {64.0, 1, 36075}, {-2.0, 2, 36071},
+        {-64.0, 1, 36007}, {0.5, 3, 36008}, {-0.25, 4, 36007}, {0.0, 3, 36007},
+    };
+    for (const Step &s : steps) {
+        g_api.decRate(s.rate);
+        PbFixture::tick(s.ticks);
+        QCOMPARE(g_api.m_decInfo.time.rate, s.rate);
+        QCOMPARE(int(sec()), s.at);
+    }
+
+    // Frame steps pause and move by one frame each way.
+    QCOMPARE(g_api.decPos(36010), 0);
+    g_api.decRate(2.0);
+    g_api.decStep(0);
+    QCOMPARE(g_api.m_pbRate, 0.0);
+    QCOMPARE(g_api.m_lastRate, 2.0);
+    PbFixture::settle();
+    QVERIFY(sec() > 36009.9 && sec() < 36010.0);
+    QCOMPARE(g_api.m_decInfo.time.rate, 0.0);
+    g_api.decStep(1);
+    g_api.decStep(1);
+    PbFixture::settle();
+    QVERIFY(sec() > 36009.99 && sec() < 36010.1);
+    PbFixture::tick(2);
+    QVERIFY(sec() > 36009.99 && sec() < 36010.1);
+    QCOMPARE(g_api.curDateId(), g_api.m_curDayId);
+}
+
+void TestDecoder::positionAndPictures()
+{
+    // Today is recorded until the clock (14:00) on cameras 0..2.
+    loadDay(m_pb.today);
+    QCOMPARE(g_api.decStart(13, 0, 0, 1.0), 0);
+    PbFixture::settle();
+    for (int ch = 0; ch < 3; ++ch)
+        QCOMPARE(g_api.m_decInfo.ch[ch].width, 704);
+    QCOMPARE(g_api.m_decInfo.ch[3].width, 0);
+
+    // A jump past the recording: the pictures go, the time follows.
+    QCOMPARE(g_api.decPos(15 * 3600), 0);
+    PbFixture::settle();
+    QCOMPARE(sec(), 54000.0);
+    QCOMPARE(g_api.m_decInfo.ch[0].width, 0);
+    // Back into it: they come again as playback reaches them.
+    QCOMPARE(g_api.decPos(50398), 0);
+    g_api.decRate(1.0);
+    PbFixture::tick(1);
+    QCOMPARE(g_api.m_decInfo.ch[0].width, 704);
+    PbFixture::tick(2);
+    QCOMPARE(sec(), 50401.0);
+    QCOMPARE(g_api.m_decInfo.ch[0].width, 0);
+}
+
+void TestDecoder::crossesIntoTheNextDay()
+{
+    const QDate y = m_pb.today.addDays(-1);
+    loadDay(y);
+    QCOMPARE(g_api.decStart(23, 59, 58, 2.0), 0);
+    PbFixture::tick(2);
+    QCOMPARE(g_api.m_decInfo.time.day, m_pb.today.day());
+    QCOMPARE(sec(), 2.0);
+    QVERIFY(g_api.curDateId() != g_api.m_curDayId);
+    // Back over midnight and off the start of the database: paused there.
+    g_api.decRate(-4.0);
+    PbFixture::tick(1);
+    QCOMPARE(g_api.m_decInfo.time.day, y.day());
+    QCOMPARE(sec(), 86398.0);
+    g_api.decPos(3);
+    g_api.decRate(-4.0);
+    PbFixture::tick(1);
+    QCOMPARE(sec(), 0.0);
+    QCOMPARE(g_api.m_decInfo.time.rate, 0.0);
+}
+
+void TestDecoder::stopAlwaysStops()
+{
+    loadDay(m_pb.today);
+    QCOMPARE(g_api.decStart(1, 0, 0, 1.0), 0);
+    g_api.decStop();
+    QVERIFY(!g_api.isPlay());
+    QCOMPARE(DalSimJournalCount("DalDecStop"), 1);
+    QCOMPARE(g_api.curDateId(), -1);
+    // Stopping again calls nothing; a refused start leaves nothing running.
+    g_api.decStop();
+    QCOMPARE(DalSimJournalCount("DalDecStop"), 1);
+    QCOMPARE(g_api.decStart(1, 0, 0, 1.0), 0);
+    g_api.m_curDayId = 999;
+    QVERIFY(g_api.decStart(2, 0, 0, 1.0) < 0);
+    QVERIFY(!g_api.isPlay());
+    QCOMPARE(g_api.curDateId(), -1);
+}
+
+void TestDecoder::presentMoment_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<int>("second");
+    const QDate d(2026, 3, 10);
+    QTest::newRow("afternoon") << QDateTime(d, QTime(14, 0, 0)) << 5 << d << 50395;
+    QTest::newRow("exactly the seconds") << QDateTime(d, QTime(0, 0, 5)) << 5 << d << 0;
+    QTest::newRow("into the day before") << QDateTime(d, QTime(0, 0, 2)) << 5 << QDate(2026, 3, 9) << 86397;
+    QTest::newRow("into the year before") << QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0)) << 7
+                                          << QDate(2025, 12, 31) << 86393;
+    QTest::newRow("into February 29") << QDateTime(QDate(2028, 3, 1), QTime(0, 0, 1)) << 5
+                                      << QDate(2028, 2, 29) << 86396;
+}
+
+void TestDecoder::presentMoment()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(int, back);
+    QFETCH(QDate, day);
+    QFETCH(int, second);
+    QDate d;
+    int s = -1;
+    TDVRAPI::presentMoment(now, back, &d, &s);
+    QCOMPARE(d, day);
+    QCOMPARE(s, second);
+}
+
+void TestDecoder::presentJustAfterMidnight()
+{
+    // Two seconds into the day: the present plays the end of the day
+    // before, as its own date.
+    const QDateTime now(QDate(2026, 3, 10), QTime(0, 0, 2));
+    m_pb.setClock(now, 0);
+    QVERIFY(g_api.decStart(-1, -1, -1, 1.0) >= 0);
+    QCOMPARE(DalSimJournalCount("DalDecStart"), 1);
+    QVERIFY(DalSimLastArgs("DalDecStart").find("sec:86397.0") != std::string::npos);
+    PbFixture::settle();
+    QCOMPARE(g_api.m_decInfo.time.day, 9);
+    QCOMPARE(sec(), 86397.0);
+    PbFixture::tick(4);
+    QCOMPARE(g_api.m_decInfo.time.day, 10);
+    QCOMPARE(sec(), 1.0);
+    m_pb.setClock(QDateTime(QDate(2026, 3, 10), QTime(14, 0, 0)));
+}
+
+void TestDecoder::playbackPicture()
+{
+    loadDay(m_pb.today);
+    QImage img(1280, 720, QImage::Format_RGB32);
+    auto count = [&img](QRgb c) {
+        int n = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2)
+                n += (img.pixel(x, y) & 0xffffff) == (c & 0xffffff);
+        return n;
+    };
+    const QRgb cam0 = QColor(QRgb(DalSimCameraColor(0))).darker(125).rgb();
+    const QRgb cam3 = QColor(QRgb(DalSimCameraColor(3))).darker(125).rgb();
+    QCOMPARE(g_api.decStart(13, 0, 0, 1.0), 0);
+    DalVoutSetLive(0);
+    PbFixture::settle();
+    QCOMPARE(DalSimVplaneRender(0, img.bits(), img.width(), img.height(), img.bytesPerLine()), 0);
+    QVERIFY(count(cam0) > 100);
+    QCOMPARE(count(cam3), 0);
+    // Past the recording every cell is black.
+    g_api.decPos(15 * 3600);
+    PbFixture::settle();
+    QCOMPARE(DalSimVplaneRender(0, img.bits(), img.width(), img.height(), img.bytesPerLine()), 0);
+    QCOMPARE(count(cam0), 0);
+    // Live again: the live pictures.
+    DalVoutSetLive(1);
+    QCOMPARE(DalSimVplaneRender(0, img.bits(), img.width(), img.height(), img.bytesPerLine()), 0);
+    QVERIFY(count(QColor(QRgb(DalSimCameraColor(0))).rgb()) > 100);
+}
+
+void TestDecoder::searchOptions()
+{
+    PropSearchOpt *opt = static_cast<PropSearchOpt *>(g_config->getgroup(IDX_PROP_SEARCHOPT, 1));
+    const PropSearchOpt saved = *opt;
+    opt->deinterlace = 1;
+    opt->DateOverlap = 1;
+    g_api.searchoptSetdevice();
+    QCOMPARE(g_api.m_deint, 1);
+    QCOMPARE(DalSimLastArgs("DalDecSetDeint"), std::string("1"));
+    QCOMPARE(DalSimLastArgs("DalDecSetOverlap"), std::string("0"));
+    g_api.setDeint(0);
+    QCOMPARE(g_api.m_deint, 0);
+    QCOMPARE(DalSimLastArgs("DalDecSetDeint"), std::string("0"));
+    g_api.startPbPip(10, 20, 320, 240);
+    QCOMPARE(DalSimLastArgs("DalVoutSetViw"), std::string("out:0 10,20 320x240"));
+    *opt = saved;
+}
+
+QTEST_MAIN(TestDecoder)
+#include "tst_decoder.moc"

@@ -1,0 +1,190 @@
+// The playback keys and the info bar's playback requests: one rate machine
+// that starts playback of the present moment from live, changes the rate,
+// steps frames and returns to live.
+#include "pbfixture.h"
+#include "tinfo.h"
+
+Q_DECLARE_METATYPE(QList<double>)
+
+namespace {
+
+// A step of a row: a Qt key, or an info-bar request (9..16) when below 256.
+const int kRequest = 256;
+
+void press(TMain *main, int step)
+{
+    if (step < kRequest)
+        main->runDecKey(-1, step);
+    else
+        main->runDecKey(step, -1);
+}
+
+} // namespace
+
+class TestRateKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_pb.setUp();
+        m_pb.setClock(QDateTime(QDate(2026, 3, 10), QTime(14, 0, 0)));
+    }
+    void cleanupTestCase() { m_pb.tearDown(); }
+    void init() { m_pb.toLive(); }
+
+    void rates_data();
+    void rates();
+    void startsAtThePresentOnce();
+    void pauseStepsInTheLastDirection();
+    void stopGoesLive();
+    void otherKeysDoNothing();
+    void presentRetriesEarlier_data();
+    void presentRetriesEarlier();
+    void explicitStartTriedOnce();
+
+private:
+    PbFixture m_pb;
+};
+
+void TestRateKeys::rates_data()
+{
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QList<double>>("rates");
+    const int ff = Qt::Key_F26, fb = Qt::Key_F24, sf = Qt::Key_F28, sb = Qt::Key_F27;
+    const int pb = Qt::Key_F25, play = Qt::Key_Play, still = Qt::Key_Pause;
+    QTest::newRow("FF from live doubles to 64 and wraps")
+        << QList<int>{ff, ff, ff, ff, ff, ff, ff} << QList<double>{2, 4, 8, 16, 32, 64, 2};
+    QTest::newRow("FB from live doubles to -64 and wraps")
+        << QList<int>{fb, fb, fb, fb, fb, fb, fb} << QList<double>{-2, -4, -8, -16, -32, -64, -2};
+    QTest::newRow("SF alternates") << QList<int>{sf, sf, sf} << QList<double>{0.5, 0.25, 0.5};
+    QTest::newRow("SB alternates") << QList<int>{sb, sb, sb} << QList<double>{-0.5, -0.25, -0.5};
+    QTest::newRow("STILL from live starts paused") << QList<int>{still} << QList<double>{0};
+    QTest::newRow("PLAY and PB") << QList<int>{play, pb, play} << QList<double>{1, -1, 1};
+    QTest::newRow("FF after reverse starts at 2") << QList<int>{pb, ff, ff} << QList<double>{-1, 2, 4};
+    QTest::newRow("FB after forward starts at -2") << QList<int>{ff, ff, fb} << QList<double>{2, 4, -2};
+    QTest::newRow("slow after fast") << QList<int>{ff, sf, sb} << QList<double>{2, 0.5, -0.5};
+    QTest::newRow("FF after pause") << QList<int>{still, ff} << QList<double>{0, 2};
+    QTest::newRow("info-bar requests")
+        << QList<int>{Btn_Ff, Btn_Ff, Btn_Rew, Btn_SlowFwd, Btn_SlowRev, Btn_Play, Btn_RevPlay, Btn_Pause}
+        << QList<double>{2, 4, -2, 0.5, -0.5, 1, -1, 0};
+}
+
+void TestRateKeys::rates()
+{
+    QFETCH(QList<int>, steps);
+    QFETCH(QList<double>, rates);
+    for (int i = 0; i < steps.size(); ++i) {
+        press(m_pb.m_main, steps[i]);
+        QVERIFY2(g_api.isPlay(), qPrintable(QString("step %1").arg(i)));
+        QCOMPARE(g_api.m_pbRate, rates[i]);
+        // The decoder plays at that rate.
+        PbFixture::settle();
+        QCOMPARE(g_api.m_decInfo.time.rate, rates[i]);
+    }
+}
+
+void TestRateKeys::startsAtThePresentOnce()
+{
+    TInfo *info = qobject_cast<TInfo *>(m_pb.m_main->m_wnd[ID_WND_INFO]);
+    QVERIFY(info);
+    m_pb.m_main->runDecKey(Qt::Key_F26, -1);
+    m_pb.m_main->runDecKey(Qt::Key_F26, -1);
+    QCOMPARE(DalSimJournalCount("DalDecStart"), 1);
+    // Five seconds back from 14:00:00 of the clock's date.
+    QVERIFY(DalSimLastArgs("DalDecStart").find("day:-1 sec:50395.0 rate:2.00") != std::string::npos);
+    QCOMPARE(g_api.m_searchMode, 0);
+    PbFixture::tick(2);
+    QCOMPARE(g_api.m_decInfo.time.day, m_pb.today.day());
+    QCOMPARE(int(g_api.m_decInfo.time.sec), 50395 + 4 * 2);
+}
+
+void TestRateKeys::pauseStepsInTheLastDirection()
+{
+    m_pb.m_main->runDecKey(Qt::Key_F25, -1);   // reverse play
+    m_pb.m_main->runDecKey(Qt::Key_Pause, -1);
+    QCOMPARE(DalSimLastArgs("DalDecStep"), std::string("0"));
+    QCOMPARE(g_api.m_pbRate, 0.0);
+    m_pb.m_main->runDecKey(Qt::Key_Pause, -1);  // still backwards
+    QCOMPARE(DalSimLastArgs("DalDecStep"), std::string("0"));
+    QCOMPARE(DalSimJournalCount("DalDecStep"), 2);
+    m_pb.m_main->runDecKey(Qt::Key_F28, -1);
+    m_pb.m_main->runDecKey(Qt::Key_Pause, -1);
+    QCOMPARE(DalSimLastArgs("DalDecStep"), std::string("1"));
+    PbFixture::settle();
+    QCOMPARE(g_api.m_decInfo.time.rate, 0.0);
+}
+
+void TestRateKeys::stopGoesLive()
+{
+    m_pb.m_main->runDecKey(Qt::Key_F26, -1);
+    QVERIFY(g_api.isPlay());
+    m_pb.m_main->runDecKey(Qt::Key_Stop, -1);
+    QVERIFY(!g_api.isPlay());
+    QCOMPARE(g_api.m_pbRate, 0.0);
+    QCOMPARE(DalSimJournalCount("DalDecStop"), 1);
+    QVERIFY(!g_api.m_dbf);
+    QCOMPARE(DalSimLastArgs("DalVoutSetViw"), std::string("out:0 0,0 0x0"));
+    // The decoder reports no more.
+    const double sec = g_api.m_decInfo.time.sec;
+    PbFixture::tick(2);
+    QCOMPARE(g_api.m_decInfo.time.sec, sec);
+    // The info bar's Stop does the same.
+    m_pb.m_main->runDecKey(-1, Btn_Play);
+    m_pb.m_main->runDecKey(-1, Btn_Stop);
+    QVERIFY(!g_api.isPlay());
+}
+
+void TestRateKeys::otherKeysDoNothing()
+{
+    m_pb.m_main->runDecKey(Qt::Key_A, -1);
+    m_pb.m_main->runDecKey(-1, 8);
+    m_pb.m_main->runDecKey(-1, 17);
+    QVERIFY(!g_api.isPlay());
+    QCOMPARE(DalSimJournalCount("DalDecStart"), 0);
+    QCOMPARE(DalSimJournalCount("DalDecRate"), 0);
+}
+
+void TestRateKeys::presentRetriesEarlier_data()
+{
+    QTest::addColumn<int>("recordedUntil");   // seconds before the clock
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<bool>("playing");
+    QTest::newRow("written") << 0 << 1 << true;
+    QTest::newRow("one second missing") << 5 << 2 << true;
+    QTest::newRow("two seconds missing") << 6 << 3 << true;
+    QTest::newRow("three seconds missing") << 7 << 3 << false;
+}
+
+void TestRateKeys::presentRetriesEarlier()
+{
+    QFETCH(int, recordedUntil);
+    QFETCH(int, starts);
+    QFETCH(bool, playing);
+    const QDateTime now(QDate(2026, 3, 10), QTime(14, 0, 0));
+    m_pb.setClock(now, 50400 - recordedUntil);
+    const int result = g_api.decStart(-1, -1, -1, 1.0);
+    QCOMPARE(DalSimJournalCount("DalDecStart"), starts);
+    QCOMPARE(result >= 0, playing);
+    QCOMPARE(bool(g_api.isPlay()), playing);
+    m_pb.setClock(now);
+}
+
+void TestRateKeys::explicitStartTriedOnce()
+{
+    g_api.m_curDayId = 12345;   // not in the database
+    QVERIFY(g_api.decStart(10, 0, 0, 1.0) < 0);
+    QCOMPARE(DalSimJournalCount("DalDecStart"), 1);
+    QVERIFY(!g_api.isPlay());
+    // Nothing else reaches the decoder while stopped.
+    g_api.decRate(2.0);
+    g_api.decStep(1);
+    QCOMPARE(g_api.decPos(100), -1);
+    QCOMPARE(DalSimJournalCount("DalDecRate"), 0);
+    QCOMPARE(DalSimJournalCount("DalDecStep"), 0);
+    QCOMPARE(DalSimJournalCount("DalDecPos"), 0);
+}
+
+QTEST_MAIN(TestRateKeys)
+#include "tst_ratekeys.moc"
