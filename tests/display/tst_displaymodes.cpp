@@ -6,6 +6,7 @@
 // 1024x768, 1280x1024; layouts 1 (one cell), 2 (4), 4 (9), 9 (16).
 #include "displayfixture.h"
 
+#include "edition.h"
 #include "qwsscreen.h"
 #include "tres.h"
 
@@ -53,6 +54,7 @@ private slots:
     void zoomView();
     void pipWindow();
     void pipWithFullOsdAlpha();
+    void edition4MirrorsOnOutput2();
     void changeDisplay_data();
     void changeDisplay();
     void spotSetdevice_data();
@@ -76,6 +78,7 @@ void TestDisplayModes::init()
 void TestDisplayModes::cleanup()
 {
     g_res = nullptr;
+    g_default = nullptr;
     m_fx.reset();
 }
 
@@ -271,6 +274,55 @@ void TestDisplayModes::pipWithFullOsdAlpha()
     int rect[4];
     QCOMPARE(DalSimOsdAlpha(rect), 2);
     QCOMPARE(QList<int>({rect[0], rect[1], rect[2], rect[3]}), QList<int>({0, 0, 1, 1}));
+}
+
+// The edition with a second HD output shows the PIP camera there in a
+// window scaled to that output, and the live layout when going live; its
+// spot output has no sequence of its own.
+void TestDisplayModes::edition4MirrorsOnOutput2()
+{
+    std::unique_ptr<TDefault> edition;
+    loadEdition(edition, nullptr, "osra");
+    QCOMPARE(TDefault::currentOem(), 4);
+    TRes res(0);
+    g_res = &res;
+    const int cx = res.metric(13);
+    const int cy = res.metric(14) + 2;
+    DisplayFixture::work<PropDisplay>(IDX_PROP_DISPLAY)->res = 0;
+    g_api.m_voutCaps.scr_w[0] = 1280;
+    g_api.m_voutCaps.scr_h[0] = 720;
+    g_api.m_voutCaps.hdspot_xres[0] = 1920;
+    g_api.m_voutCaps.hdspot_yres[0] = 1080;
+
+    g_api.startPip(640, 360, 5, 0);
+    DalSimVoutState v = DalSimVout(2);
+    QCOMPARE(QList<int>({v.viw[0], v.viw[1], v.viw[2], v.viw[3]}),
+             QList<int>({960, 540, cx * 1920 / 1280, cy * 1080 / 720}));
+    int lay = 0;
+    QCOMPARE(DisplayFixture::outputCams(2, 2, &lay), (QList<int>{5, -1}));
+    QCOMPARE(lay, 1);
+    g_api.changePipCam(6);
+    QCOMPARE(DisplayFixture::outputCams(2, 1), QList<int>{6});
+    g_api.stopPip();
+    QCOMPARE(DalSimVout(2).viw[2], 0);
+
+    // An output size the record does not give scales to nothing.
+    g_api.m_voutCaps.scr_w[0] = 0;
+    g_api.startPip(640, 360, 5, 0);
+    QCOMPARE(DalSimVout(2).viw[0], 0);
+    QCOMPARE(DalSimVout(2).viw[2], 0);
+    g_api.stopPip();
+
+    DisplayFixture::show(2, 1);
+    g_api.setMode(0);
+    QCOMPARE(DisplayFixture::outputCams(2, 4, &lay), (QList<int>{4, 5, 6, 7}));
+    QCOMPARE(lay, 2);
+
+    DalSimClearJournal();
+    g_api.m_spotTick = 100;
+    g_api.runSpotSeq();
+    g_api.popupSpot(3);
+    QCOMPARE(DalSimJournalCount("DalVoutSetLayout"), 0);
 }
 
 void TestDisplayModes::changeDisplay_data()
