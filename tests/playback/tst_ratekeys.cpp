@@ -127,6 +127,7 @@ void TestRateKeys::stopGoesLive()
     QVERIFY(!g_api.m_dbf);
     QCOMPARE(DalSimLastArgs("DalVoutSetViw"), std::string("out:0 0,0 0x0"));
     // The decoder reports no more.
+    PbFixture::settle();
     const double sec = g_api.m_decInfo.time.sec;
     PbFixture::tick(2);
     QCOMPARE(g_api.m_decInfo.time.sec, sec);
