@@ -301,8 +301,9 @@ int TDVRAPI::decStart(int hour, int min, int sec, double rate)
     }
 
     // Playback runs exactly when the decoder accepted the start.
+    // A rate outside -64..64 (a jump's start) plays at normal speed.
     if (result >= 0) {
-        m_pbRate = rate;
+        m_pbRate = (rate >= -64.0 && rate <= 64.0) ? rate : 1.0;
         m_playing = 1;
     } else {
         m_playing = 0;

@@ -186,6 +186,18 @@ void TestSearchRequests::controlsInLiveDoNothing()
 
 void TestSearchRequests::controlsWhilePlaying()
 {
+    // A jump while stopped starts playback there at normal speed.
+    g_api.m_mode = 1;
+    m_search->show();
+    req(TSearchWnd::Act_LoadDbTime, &m_q);
+    g_api.loadDay(9, 0, 0, 1);
+    req(TSearchWnd::Act_CtrlGoto, num(3600));
+    QVERIFY(g_api.isPlay());
+    QCOMPARE(g_api.m_pbRate, 1.0);
+    req(TSearchWnd::Act_CtrlPause, nullptr);
+    QCOMPARE(DalSimLastArgs("DalDecStep"), std::string("1"));
+    m_pb.toLive();
+
     openDay();
     req(TSearchWnd::Act_CtrlPlay, num(3600));
     QCOMPARE(DalSimLastArgs("DalDecPos"), std::string("day:") + std::to_string(g_api.m_curDayId)
