@@ -56,6 +56,8 @@ TMain::TMain(QWidget *parent, int id, int width, int height)
         const PropUser *users = static_cast<PropUser *>(g_config->getgroup(IDX_PROP_USER, 1));
         const UserRecord &rec = users->users[m_loginIdx];
         g_api.setUserName(QByteArray(rec.id, int(qstrnlen(rec.id, sizeof rec.id))).constData());
+        // The name is remembered, but nobody is logged in: no right answers.
+        g_api.m_userOn = false;
     }
 
     const PropDisplay *disp = static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, 1));
@@ -293,5 +295,4 @@ void TMain::paintEvent(QPaintEvent *e)
 // dropped, so the windows are wired as they will stay.
 
 void TMain::sl_setupThEnd() {}
-void TMain::sl_fromInfobar(int) {}
 void TMain::sl_fromSetup(int, int, int) {}

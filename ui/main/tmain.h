@@ -1,12 +1,14 @@
 #ifndef TMAIN_H
 #define TMAIN_H
 
+#include <QPoint>
 #include <QRegion>
 #include <QString>
 
 #include "tdefwnd.h"
 
 class QMenu;
+class QMoveEvent;
 class QSocketNotifier;
 class QTimer;
 class TSetupth;
@@ -113,7 +115,23 @@ public:
 
     // ---- menu commands and the pop-up menu (tmain-menu.cpp) ----
     bool needLogin(const QString &command);
+    // Rebuilt right before the menu opens, for the current state.
     void buildMenu();
+    QMenu *m_menuSetup = nullptr;   // the Setup submenu of the live view
+    QPoint m_menuPos;               // where the mouse opened the menu; (0,0) otherwise
+    void moveEvent(QMoveEvent *e) override;
+private:
+    void openFromMenu(QWidget *w, bool centre);
+    void skipPopup(const char *name);
+    // Camera arg, or when negative the camera under m_menuPos (under
+    // (50, 50) when that is (0,0)); 0 when there is none.
+    int menuCamera(int arg) const;
+    void presetSplit();
+    void presetAudio();
+    void presetPtz(int ch);
+    void presetZoom(int ch);
+    void endPopupForSetup();
+public:
     // ---- end of menu commands ----
 
     // ---- search and playback requests (tmain-search.cpp) ----
