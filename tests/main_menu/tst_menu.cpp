@@ -64,6 +64,7 @@ private slots:
     void showReports();
     void infobarRequests();
     void setupFollowsMainWindow();
+    void pictures();
 
 private:
     void setRights(int idx, const QList<int> &rights);
@@ -496,6 +497,33 @@ void TestMenu::setupFollowsMainWindow()
     QCOMPARE(setup->mapToGlobal(QPoint(0, 0)),
              m_main->mapToGlobal(QPoint((m_main->width() - setup->width()) / 2,
                                         (m_main->height() - setup->height()) / 2)));
+}
+
+void TestMenu::pictures()
+{
+    for (int loggedIn : {0, 1}) {
+        logOut();
+        if (loggedIn)
+            m_main->login(1);
+        m_main->buildMenu();
+        m_main->m_menu->popup(QPoint(32, 32));
+        QTRY_VERIFY(m_main->m_menu->isVisible());
+        saveShot(m_main->m_menu, loggedIn ? "menu-live-lock" : "menu-live-login");
+        m_main->m_menu->hide();
+    }
+    m_main->m_menuSetup->popup(QPoint(64, 32));
+    QTRY_VERIFY(m_main->m_menuSetup->isVisible());
+    saveShot(m_main->m_menuSetup, "menu-setup");
+    m_main->m_menuSetup->hide();
+
+    g_api.m_mode = 1;
+    m_main->buildMenu();
+    g_api.m_mode = 0;
+    m_main->m_menu->popup(QPoint(32, 32));
+    QTRY_VERIFY(m_main->m_menu->isVisible());
+    saveShot(m_main->m_menu, "menu-playback");
+    m_main->m_menu->hide();
+    logOut();
 }
 
 QTEST_MAIN(TestMenu)
