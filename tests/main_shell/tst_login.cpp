@@ -283,11 +283,11 @@ void TestLogin::lastLoginUser()
     m_fx.setAccount(5, "dave");
     g_api.writeEventLog(LOG_LOGIN, "dave", nullptr, 0);
     g_api.writeEventLog(LOG_LOGOUT, "carol", nullptr, 0);
-    QCOMPARE(TMain::lastLoginUser(), 5);
+    QCOMPARE(g_api.lastLoginUser(), 5);
     g_api.writeEventLog(LOG_LOGIN, "carol", nullptr, 0);
-    QCOMPARE(TMain::lastLoginUser(), 3);
+    QCOMPARE(g_api.lastLoginUser(), 3);
     g_api.writeEventLog(LOG_LOGIN, "nobody", nullptr, 0);
-    QCOMPARE(TMain::lastLoginUser(), 0);
+    QCOMPARE(g_api.lastLoginUser(), 0);
 }
 
 void TestLogin::pictures()

@@ -51,7 +51,7 @@ TMain::TMain(QWidget *parent, int id, int width, int height)
     qDebug("========== TMain::TMain ============");
 
     // Log-in: the login window starts at the user of the newest log-in entry.
-    m_loginIdx = lastLoginUser();
+    m_loginIdx = g_api.lastLoginUser();
     {
         const PropUser *users = static_cast<PropUser *>(g_config->getgroup(IDX_PROP_USER, 1));
         const UserRecord &rec = users->users[m_loginIdx];

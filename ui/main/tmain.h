@@ -81,9 +81,6 @@ public:
     void logoff(int automatic);
     // Presets the log-in window to the last user, centres and shows it.
     void showLogin();
-    // The account index of the newest log-in entry of the system log; 0
-    // when there is none.
-    static int lastLoginUser();
     // The current user's automatic log-off time in seconds, -1 for none.
     int autolockTime();
     // Back from playback to the live view.
