@@ -173,8 +173,10 @@ void TMain::skipPopup(const char *name)
 {
     m_skipPopup = 1;
     qDebug("m_skipPopup = 1 %s", name);
-    m_skipPopupTimer->setSingleShot(true);
-    m_skipPopupTimer->start(1500);
+    if (m_skipPopupTimer) {
+        m_skipPopupTimer->setSingleShot(true);
+        m_skipPopupTimer->start(1500);
+    }
 }
 
 int TMain::menuCamera(int arg) const
