@@ -99,6 +99,9 @@ void TestMenu::hideAll()
     m_main->m_pendingCmd.clear();
     m_main->m_pendingInfo = 0;
     m_info->setMode(0);
+    // Search and instant replay leave the live view.
+    if (!g_api.isLiveMode())
+        g_api.setMode(0);
     g_api.m_ptzBusy = 0;
     g_api.m_wndOpen = 0;
     m_main->m_skipPopupTimer->stop();

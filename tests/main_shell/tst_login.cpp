@@ -250,6 +250,8 @@ void TestLogin::loginAndLogoff()
     QCOMPARE(g_api.userAuth(3), 1);
     QCOMPARE(m_info->button(5)->getState(), 2);
     QCOMPARE(DalSimLastArgs("DalLogin").find("alice") != std::string::npos, true);
+    // The camera names and cover flags go out again for the new user.
+    QVERIFY(DalSimJournalCount("DalSetCamName") > 0);
     LogRecord rec;
     g_api.m_log->log_last(&rec);
     QCOMPARE(int(rec.code), int(LOG_LOGIN));

@@ -126,6 +126,8 @@ void TMain::login(int loginIdx)
     const QByteArray id = userId(userRecord(loginIdx, 1));
     g_api.login(id.constData());
     g_api.setUserName(id.constData());
+    // The new user's camera names and cover flags.
+    g_api.camSetdevice(0);
     g_api.writeEventLog(LOG_LOGIN, id.constData(), nullptr, 0);
 
     m_autoLogoff = autolockTime();
