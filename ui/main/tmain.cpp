@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPalette>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "talarmctrlwnd.h"
@@ -308,11 +310,18 @@ void TMain::paintLive(const QRegion &region)
     const QSize screen = screenSize();
     const int W = screen.width();
     const int H = screen.height();
-    const int numvid = qBound(0, g_api.m_numvid, 32);
+    // The layout thread rewrites the cell table under the OSD lock.
+    VidWnd cells[32];
+    int numvid;
+    {
+        QMutexLocker lock(&TDVRAPI::osdMutex());
+        numvid = qBound(0, g_api.m_numvid, 32);
+        memcpy(cells, g_api.m_vidWnd, sizeof cells);
+    }
 
     // The search window's picture-in-picture is left alone.
     if (m_wnd[ID_WND_SEARCH] && m_wnd[ID_WND_SEARCH]->isVisible()
-        && (numvid == 0 || g_api.m_vidWnd[0].x != 0 || g_api.m_vidWnd[0].y != 0))
+        && (numvid == 0 || cells[0].x != 0 || cells[0].y != 0))
         return;
 
     QPainter p(this);
@@ -346,7 +355,7 @@ void TMain::paintLive(const QRegion &region)
         p.setPen(QColor(230, 230, 230));
         p.drawRect(QRect(QPoint(0, 0), QPoint(W - 2, H - 2)));
         for (int i = 0; i < numvid; ++i) {
-            const VidWnd &w = g_api.m_vidWnd[i];
+            const VidWnd &w = cells[i];
             p.drawRect(QRect(QPoint(w.x, w.y), QPoint(w.x + w.w - 2, w.y + w.h - 2)));
         }
     }
@@ -356,7 +365,7 @@ void TMain::paintLive(const QRegion &region)
         const QColor vlossColour = QColor::fromRgb(
             static_cast<PropDefault *>(g_config->getgroup(IDX_PROP_DEFAULT, 1))->vlosscolor & 0xffffff);
         for (int i = 0; i < numvid; ++i) {
-            const VidWnd &w = g_api.m_vidWnd[i];
+            const VidWnd &w = cells[i];
             const int ch = w.ch;
             if (ch < 0 || ch >= PROP_MAX_CH)
                 continue;
