@@ -1,14 +1,20 @@
 #ifndef TMAIN_H
 #define TMAIN_H
 
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QRect>
 #include <QRegion>
 #include <QString>
 
 #include "tdefwnd.h"
 
 class QMenu;
+class QMoveEvent;
 class QSocketNotifier;
 class QTimer;
+class QMouseEvent;
+class QWheelEvent;
 class TSetupth;
 class TSplitTh;
 class TLiveView;
@@ -79,9 +85,6 @@ public:
     void logoff(int automatic);
     // Presets the log-in window to the last user, centres and shows it.
     void showLogin();
-    // The account index of the newest log-in entry of the system log; 0
-    // when there is none.
-    static int lastLoginUser();
     // The current user's automatic log-off time in seconds, -1 for none.
     int autolockTime();
     // Back from playback to the live view.
@@ -105,15 +108,89 @@ public:
     void updateAudioOut(int copy, int fromSettings);
     void audioOutOff();
     void showInfoBar(int show, int force);
+    // The layout thread to (layout, nsw), after waiting for a running change
+    // at most waitMs (negative: no wait).
+    void startSplit(int layout, int nsw, int waitMs);
+    // Back to the unzoomed live view: no rubber band, ratio 1.0.
+    void resetZoom();
+
+    int m_popupCh = -1;         // camera of the event pop-up, -1 none
+    int m_popupCount = 0;       // seconds left of the pop-up
+    int m_audioCh = -1;         // live audio channel, -1 off
+    int m_prevLayout = -1;      // layout and page to return to after a pop-up
+    int m_prevSw = -1;          // or a camera shown alone
+    // Shared with the device tick and the device messages.
+    int m_seqOn = 0;            // the camera sequence runs
+    int m_seqCount = 0;         // seconds since its last page switch
+    int m_nMainSeqDur = 0;      // its dwell in seconds
+    int m_infoAutoHidden = 0;   // the info bar is hidden by the automatic rules
+    int m_msgBuzzer = 0;        // a message box sounds the buzzer
+    QPoint m_lastMousePos;      // pointer position at the last tick
+    QRect m_infoRect;           // the info bar's rectangle down to the screen bottom
     // ---- end of live layouts ----
 
     // ---- live-view mouse (tmain-mouse.cpp) ----
     void resetMouseState();
+    // Repaints the edges of the old and new rubber band; keeps the new one.
+    void updateZoomRect(QRect oldRect, QRect newRect);
+    // The zoom ratio of the rubber band from a to b in the screen's aspect
+    // ratio (at most the device's maximum); sets the band and the zoom
+    // centre and its limits, and with `set` the ratio.
+    double calcZoomRatio(QPoint a, QPoint b, bool set);
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    // Visible child windows among m_wnd 1..20.
+    int numVisibleWnd() const;
+    // The output screen's size (the window's without a skin).
+    QSize screenSize() const;
+    // The zoom ratio and centre to the device.
+    void applyZoom();
+    // The right button's pop-up menu at pos.
+    void openPopupMenu(QPoint pos);
+    // Cameras chA and chB exchange places, kept in the settings.
+    void swapCameras(int chA, int chB);
+    // Paints the live view's graphics plane in region.
+    void paintLive(const QRegion &region);
+
+    int m_displayChanging = 0;  // the output resolution is being changed
+    int m_pressIdx = 0;         // camera under the left press
+    int m_releaseIdx = 0;       // camera under the release
+    int m_pressPending = 0;     // a press waits to become a drag
+    QPoint m_pressPos;
+    int m_bDrag = 0;            // a camera is being dragged
+    int m_rightPress = 0;       // the last press was the right button
+    QElapsedTimer m_zoomTime;   // restarted by a double click
+    QPoint m_ptStart;           // rubber band corners
+    QPoint m_ptEnd;
+    QRect m_rubberRect;         // the rubber band, empty when none
+    QPoint m_zoomPtCur;         // centre of the zoomed view, screen pixels
+    QPoint m_zoomPtStart;       // smallest allowed centre (half the visible part)
+    QPoint m_zoomPtEnd;         // largest allowed centre
+    QRect m_freezeRect;         // the freeze mark; null: top right, 40 x 30
     // ---- end of live-view mouse ----
 
     // ---- menu commands and the pop-up menu (tmain-menu.cpp) ----
     bool needLogin(const QString &command);
+    // Rebuilt right before the menu opens, for the current state.
     void buildMenu();
+    QMenu *m_menuSetup = nullptr;   // the Setup submenu of the live view
+    QPoint m_menuPos;               // where the mouse opened the menu; (0,0) otherwise
+    void moveEvent(QMoveEvent *e) override;
+private:
+    void openFromMenu(QWidget *w, bool centre);
+    void skipPopup(const char *name);
+    // Camera arg, or when negative the camera under m_menuPos (under
+    // (50, 50) when that is (0,0)); 0 when there is none.
+    int menuCamera(int arg) const;
+    void presetSplit();
+    void presetAudio();
+    void presetPtz(int ch);
+    void presetZoom(int ch);
+    void endPopupForSetup();
+public:
     // ---- end of menu commands ----
 
     // ---- search and playback requests (tmain-search.cpp) ----
