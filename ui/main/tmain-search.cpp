@@ -220,7 +220,9 @@ void TMain::sl_fromSearch(int type, void *param)
         m_splitTh->wait(100);
         m_splitTh->set(-1, p);
         m_splitTh->start();
+        m_ptStart = m_ptEnd;
         m_zoomRatio = 1.0;
+        m_rubberRect = QRect();
         break;
     }
     case S::Act_SetLayout:
