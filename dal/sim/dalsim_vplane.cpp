@@ -2,6 +2,7 @@
 // composes beneath the program's windows, drawn for a desktop run, and the
 // desktop's key panel.
 #include "dalsim_core.h"
+#include "dalsim_ptzview.h"
 
 #include <QColor>
 #include <QFont>
@@ -189,6 +190,7 @@ extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int h
         p.drawImage(0, 0, still);
     }
     drawMoving(&target, st);
+    drawPtzView(&target, out, st.cells, st.count);
     return 0;
 }
 

@@ -1,0 +1,17 @@
+// Simulated device library: what a PTZ camera and the digital zoom add to
+// the video plane of a desktop run.
+#pragma once
+#include "dal.h"
+
+class QImage;
+
+namespace dalsim {
+
+// Over the drawn plane of output `out` (cells as laid out): each live cell
+// of a camera bound to a PTZ address shows a scene that pans, tilts and
+// zooms with the camera; on the main output the digital zoom then magnifies
+// the part of the picture DalVoutZoom chose.  Takes the library's lock
+// itself; the caller must not hold it.
+void drawPtzView(QImage *img, int out, const VidWnd *cells, int count);
+
+} // namespace dalsim
