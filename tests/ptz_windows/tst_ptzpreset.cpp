@@ -2,6 +2,7 @@
 // and the main window down to the simulated camera.
 #include "ptzfixture.h"
 #include "tbutton.h"
+#include "tcombo.h"
 #include "tmsgwnd.h"
 #include "tptzpreset.h"
 #include "tptzsetup.h"

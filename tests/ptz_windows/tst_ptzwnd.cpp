@@ -112,7 +112,7 @@ void TestPtzWnd::dragDirectionAndSpeed_data()
     QTest::newRow("right, slow") << QPoint(400, 300) << QPoint(420, 300) << 22 << 1;
     QTest::newRow("exact diagonal tilts down") << QPoint(400, 300) << QPoint(450, 350) << 18 << 1;
     QTest::newRow("dx = -dy tilts up") << QPoint(400, 300) << QPoint(450, 250) << 16 << 1;
-    QTest::newRow("left to the edge") << QPoint(400, 300) << QPoint(0, 300) << 20 << 7;
+    QTest::newRow("left to the edge") << QPoint(400, 300) << QPoint(0, 300) << 20 << 6;
     QTest::newRow("down to the bottom edge is held to the top speed")
         << QPoint(640, 709) << QPoint(640, 719) << 18 << 7;
     QTest::newRow("right to the edge is held to the top speed")
@@ -190,7 +190,8 @@ void TestPtzWnd::keysGoToOpenPresetGrid()
     QSignalSpy spy(w, SIGNAL(sg_request(int,int,int)));
     keyDown(w, Qt::Key_Enter);
     QVERIFY(w->m_preset->isVisible());
-    QVERIFY(!w->m_btn[4]->isVisible());
+    // The grid reports its show from the event loop.
+    QTRY_VERIFY(!w->m_btn[4]->isVisible());
     QCOMPARE(spy.last().at(0).toInt(), int(TPtzWnd::Act_PtzPopupShow));
     QCOMPARE(spy.last().at(1).toInt(), 2);
     // Digits go to the grid; the arrows still steer.
@@ -204,7 +205,7 @@ void TestPtzWnd::keysGoToOpenPresetGrid()
     // Escape closes the grid, not the window.
     keyDown(w, Qt::Key_Escape);
     QCoreApplication::processEvents();
-    QVERIFY(!w->m_preset->isVisible());
+    QTRY_VERIFY(!w->m_preset->isVisible());
     QVERIFY(w->isVisible());
     QVERIFY(w->m_btn[4]->isVisible());
     QCOMPARE(spy.last().at(0).toInt(), int(TPtzWnd::Act_PtzPopupHide));

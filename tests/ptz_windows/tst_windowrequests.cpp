@@ -3,6 +3,7 @@
 #include "ptzfixture.h"
 #include "tfilewnd.h"
 #include "tlog.h"
+#include "tstatuswnd.h"
 
 #include <QFile>
 

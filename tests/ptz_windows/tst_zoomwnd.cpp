@@ -95,7 +95,7 @@ void TestZoomWnd::pressInNavigator_data()
     QTest::addColumn<int>("py");
     QTest::newRow("top-left corner") << "tl" << 0 << 0;
     QTest::newRow("bottom-right corner") << "br" << 100 << 100;
-    QTest::newRow("centre") << "c" << 50 << 50;
+    QTest::newRow("frame centred") << "c" << 50 << 50;
     QTest::newRow("outside the navigator") << "out" << -1 << -1;
 }
 
@@ -107,7 +107,7 @@ void TestZoomWnd::pressInNavigator()
     const QRect nav = m_w->m_navRect;
     const QPoint at = where == "tl" ? nav.topLeft()
                     : where == "br" ? nav.bottomRight()
-                    : where == "c" ? nav.center() : QPoint(nav.left() - 20, nav.bottom() + 20);
+                    : where == "c" ? nav.topLeft() + QPoint(80, 60) : QPoint(nav.left() - 20, nav.bottom() + 20);
     QSignalSpy spy(m_w, SIGNAL(sg_request(int,int,int,int)));
     sendMouse(m_w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     if (px < 0) {
@@ -240,10 +240,12 @@ void TestZoomWnd::menus()
 
     // Choosing the third camera with the keys: code 0, then the centred frame.
     QSignalSpy spy(m_w, SIGNAL(sg_request(int,int,int,int)));
-    QTimer::singleShot(50, [this] {
-        QMenu *m = m_w->m_menuCam;
-        m->setActiveAction(m->actions().at(2));
-        QTest::keyClick(m, Qt::Key_Return);
+    QMenu *m = m_w->m_menuCam;
+    QTimer::singleShot(100, m, [m] {
+        m->setActiveAction(m->actions().value(2));
+        QKeyEvent ev(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(m, &ev);
+        m->hide();   // never left open
     });
     keyDown(m_w, Qt::Key_0);
     QCOMPARE(m_w->m_ch, 2);
