@@ -1,5 +1,5 @@
 // Simulated device library: the picture of a PTZ camera follows its pan,
-// tilt and zoom; the digital zoom magnifies the main output.
+// tilt and zoom.
 #include "dalsim_ptzview.h"
 
 #include "dalsim_core.h"
@@ -55,14 +55,13 @@ void drawScene(QPainter &p, const QRect &r, const DalSimPtz &cam)
 
 namespace dalsim {
 
-void drawPtzView(QImage *img, int out, const VidWnd *cells, int count)
+void drawPtzView(QImage *img, const VidWnd *cells, int count)
 {
     if (!img || !cells)
         return;
     // Which cells show a bound PTZ camera, read under the lock.
     struct Cam { QRect r; int addr; };
     std::vector<Cam> cams;
-    double ratio = 1.0, zx = -1.0, zy = -1.0;
     {
         Sim &s = sim();
         std::lock_guard<std::mutex> g(s.m);
@@ -76,27 +75,12 @@ void drawPtzView(QImage *img, int out, const VidWnd *cells, int count)
                 continue;
             cams.push_back({QRect(cells[i].x, cells[i].y, cells[i].w, cells[i].h), s.dev.ptzCamAddr[ch]});
         }
-        ratio = s.dev.zoomRatio;
-        zx = s.dev.zoomX;
-        zy = s.dev.zoomY;
     }
-    if (!cams.empty()) {
-        QPainter p(img);
-        for (const Cam &c : cams)
-            drawScene(p, c.r.adjusted(1, 1, -1, -1), DalSimPtzState(c.addr));
-    }
-    if (out != 0 || ratio <= 1.0)
+    if (cams.empty())
         return;
-    // The digital zoom: the chosen part of the whole picture, magnified.
-    const int W = img->width(), H = img->height();
-    const int cw = qMax(1, int(W / ratio)), chh = qMax(1, int(H / ratio));
-    const double fx = zx < 0 ? 0.5 : qMin(zx, 1.0);
-    const double fy = zy < 0 ? 0.5 : qMin(zy, 1.0);
-    const QRect part(int(fx * (W - cw)), int(fy * (H - chh)), cw, chh);
-    const QImage magnified = img->copy(part).scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter p(img);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, magnified);
+    for (const Cam &c : cams)
+        drawScene(p, c.r.adjusted(1, 1, -1, -1), DalSimPtzState(c.addr));
 }
 
 } // namespace dalsim

@@ -7,11 +7,9 @@ class QImage;
 
 namespace dalsim {
 
-// Over the drawn plane of output `out` (cells as laid out): each live cell
-// of a camera bound to a PTZ address shows a scene that pans, tilts and
-// zooms with the camera; on the main output the digital zoom then magnifies
-// the part of the picture DalVoutZoom chose.  Takes the library's lock
-// itself; the caller must not hold it.
-void drawPtzView(QImage *img, int out, const VidWnd *cells, int count);
+// Over a drawn plane (cells as laid out): each live cell of a camera bound
+// to a PTZ address shows a scene that pans, tilts and zooms with the
+// camera.  Takes the library's lock itself; the caller must not hold it.
+void drawPtzView(QImage *img, const VidWnd *cells, int count);
 
 } // namespace dalsim
