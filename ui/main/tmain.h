@@ -198,6 +198,12 @@ public:
     // ---- end of search and playback requests ----
 
     // ---- requests of the backup, PTZ, zoom, file and bar windows (tmain-requests.cpp) ----
+    // The main window's own rectangle while the PTZ or zoom view is open,
+    // (0, 0, -1, -1) otherwise.
+    QRect m_fullViewRect;
+    // Passes a language change on to the windows that show texts of their
+    // own, then refreshes the storage state.
+    void evtLanguage() override;
     // ---- end of requests ----
 
     // ---- system information and alarm control requests (tmain-sysinfo.cpp) ----
