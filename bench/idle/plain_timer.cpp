@@ -2,6 +2,7 @@
 // frameless 1280 x 720 window whose clock text a one-second timer repaints.
 // It runs until it is terminated.
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTime>
 #include <QTimer>
