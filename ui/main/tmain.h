@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QElapsedTimer>
 
 #include "tdefwnd.h"
 
@@ -18,6 +19,7 @@ class QWheelEvent;
 class TSetupth;
 class TSplitTh;
 class TLiveView;
+struct OsdItem;
 
 // Slots of m_wnd: the window ids 0..15, then the main window's own menus.
 enum {
@@ -94,6 +96,56 @@ public:
     void runMenu(const QString &cmd, int arg);
 
     // ---- device messages, device tick, key routing (tmain-dvr.cpp, tmain-tick.cpp, tmain-keys.cpp) ----
+    // The once-a-second device tick (SIG_IO_TIME); `now` is the device clock
+    // in seconds, 0 for the system clock.
+    void dvrTick(qint64 now);
+    // A device key (front panel, remote, jog or the shuttle's emulation) to
+    // the open menu, the first visible child window or the live view.
+    // action 1 or 4 press, 2 release.
+    void routeKey(int type, int action, int key);
+    // Whether what is on screen would use `asked` for the key `pressed`.
+    bool checkKeyUsage(int asked, int pressed);
+    // Feeds one pressed key to the hidden output-reset sequence.
+    void checkKeySequence(int key);
+    // The output-reset sequence: key reset_keys of the factory defaults'
+    // DEFAULT group, "317542" without one.  Read once.
+    static QString outputResetKeys();
+
+    int m_idShowCount = 0;      // seconds the info bar still shows the remote id
+    int m_hddAlarmOn = 0;       // a disk was in alarm at the last disk report (edition 4)
+    int m_localSetup = 0;       // the running apply was asked for by the local setup menu
+    int m_tickCount = 0;        // ticks since the last storage refresh
+    int m_mouseIdle = 0;        // ticks the pointer has not moved
+    int m_nChKey = 0;           // camera number being typed, 0 none
+    QElapsedTimer m_chKeyTime;  // started by "10P": the next digit adds to the number
+    QString m_keySeq;           // digits typed since the last other key
+    // The camera sequence, the info bar's automatic hide, the buzzer a disk
+    // report sounds, the pointer and the info bar's rectangle are shared with
+    // the live layouts (their block below).
+
+protected:
+    void evtKeydown(int key) override;
+    void evtKeyup(int key) override;
+
+private:
+    void seqStep();
+    void autoLogoffNow();
+    void repaintItem(const OsdItem *item, int heightFactor);
+    void repaintRect(const QRect &r);
+    void shuttle(int src, int pos);
+    void diskSdInfo();
+    void diskSmart(int type, int bits);
+    void showDiskLines(const QStringList &lines, bool buzzer);
+    void backupMedia(int type, int win, int req, int result);
+    void remoteSetup(int rsType);
+    void remoteTest(int rsType, int val1, int val2);
+    void fingerprint(const QString &text);
+    void channelKey(int key);
+    void showCamera(int index);
+    void playbackKey(int key);
+    void closeWindow(int id);
+
+public:
     // ---- end of device messages, device tick, key routing ----
 
     // ---- live layouts, sequence, event pop-up, live audio (tmain-layout.cpp) ----
@@ -198,6 +250,12 @@ public:
     // ---- end of search and playback requests ----
 
     // ---- requests of the backup, PTZ, zoom, file and bar windows (tmain-requests.cpp) ----
+    // The main window's own rectangle while the PTZ or zoom view is open,
+    // (0, 0, -1, -1) otherwise.
+    QRect m_fullViewRect;
+    // Passes a language change on to the windows that show texts of their
+    // own, then refreshes the storage state.
+    void evtLanguage() override;
     // ---- end of requests ----
 
     // ---- system information and alarm control requests (tmain-sysinfo.cpp) ----
