@@ -122,12 +122,18 @@ void postLater(int delay, std::function<void()> fn)
 void storageTick()
 {
     std::vector<std::function<void()>> due;
+    bool smartError = false;
     {
         LOCK;
         Device &d = sim().dev;
         if (!d.started)
             return;
         const int64_t t = ++d.laterTicks;
+        // A disk whose S.M.A.R.T. counts errors is reported 10 s after the
+        // start and every 5 minutes, as a source of the board's own events.
+        if ((!sim().manualTick.load() || d.sourcesManual) && t % 300 == 10)
+            for (const DalSimDisk &k : d.disks)
+                smartError = smartError || (k.kind == 1 && k.errors > 0);
         for (auto it = d.later.begin(); it != d.later.end();) {
             if (it->due <= t) {
                 due.push_back(std::move(it->fn));
@@ -139,6 +145,8 @@ void storageTick()
     }
     for (auto &fn : due)
         fn();
+    if (smartError)
+        postEncNow(CBT_ENC_SMART_ERROR, 0, 0, std::string());
     jobStep();
 }
 

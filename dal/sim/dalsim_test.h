@@ -28,7 +28,8 @@
 //   [storage] usb=0|1 (a USB medium is present for backup)  mirror=0|1
 //             unformatted=LIST (hard disks without a file system)
 //             optical=-1..15 (a CD/DVD drive in that disk slot)
-//             smart_fail=LIST (disks whose S.M.A.R.T. counts errors)
+//             smart_fail=LIST (disks whose S.M.A.R.T. counts errors; the
+//             board reports them 10 s after the start, then every 5 min)
 //             hot=LIST (disks above 60 degrees)
 //   [network] ddns=|upnp=|email=|ntp= ok|fail|silent|refuse (how the
 //             service answers its requests; silent never answers)
