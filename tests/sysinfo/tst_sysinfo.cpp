@@ -159,6 +159,8 @@ void TestSysInfo::sysInfoVersionAndKeys()
     TSysInfoWnd *w = infoWnd();
     w->show();
     QCOMPARE(w->m_lbVersion->text(), QStringLiteral("10.2.3.4"));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
     w->m_btnOk->setFocus();
     sendKey(w, Qt::Key_Up);
     QCOMPARE(w->m_pressWidget, static_cast<QWidget *>(w->m_cbClients));
