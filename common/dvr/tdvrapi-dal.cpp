@@ -218,8 +218,13 @@ void TDVRAPI::dvrinit()
     sendTimeFont();
     DalEncrMountSd();
     colorSetdevice(-1, 1);
-    clearWdt();     // network address
-    clearWdt();     // network ports
+    addrSetdevice();
+    clearWdt();
+    netportSetdevice();
+    clearWdt();
+    emailSetdevice(1);
+    setNetPort(1, 1);
+    strgSetdevice();
 
     if (oem == 2 || oem == 4)
         m_fPanic = isBootPanic();
@@ -238,6 +243,7 @@ void TDVRAPI::dvrinit()
     eventinSetdevice();
     motionSetdevice(1);
     netctrlSetdevice();
+    smartSetdevice();
     posSetdevice();
 
     if (oem == 2 || oem == 4) {

@@ -141,14 +141,4 @@ int TDVRAPI::runNese(int type, int *info, char *state)
     return 0;
 }
 
-// The DDNS and UPnP result texts come with the network-service settings;
-// until then the text stays as the caller set it.
-void TDVRAPI::checkDdns(QString &text)
-{
-    Q_UNUSED(text)
-}
-
-void TDVRAPI::checkUpnp(QString &text)
-{
-    Q_UNUSED(text)
-}
+// checkDdns is in tdvrapi-ddns.cpp, checkUpnp in tdvrapi-services.cpp.

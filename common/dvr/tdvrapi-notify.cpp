@@ -138,6 +138,9 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str)
     default:
         break;
     }
+    if (type == SIG_IO_SENSOR || type == SIG_VIN_MD || type == SIG_VIN_VL || type == SIG_SMART_ERROR
+        || type == SIG_SMART_TEMP || type == SIG_POS_TEXTIN)
+        writeEmailLog(type, val1, val2, str);
 
     const bool disk = type == CBT_ENC_SD_MOUNT || type == CBT_ENC_SD_REMOUNT || type == CBT_ENC_SD_RECHECK;
     emit sg_dvrNotify(disk ? int(SIG_SD_INFO) : type, val1, val2, 0, QString(), QString());

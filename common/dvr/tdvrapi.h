@@ -14,6 +14,7 @@
 #include "propgroups.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QMutex>
 #include <QObject>
 #include <QSize>
@@ -581,8 +582,113 @@ public:
 
 
     // ---- storage and S.M.A.R.T. (tdvrapi-storage.cpp) ----
+    // ---- network, DDNS, UPnP, e-mail and NTP (tdvrapi-net.cpp,
+    //      tdvrapi-ddns.cpp, tdvrapi-services.cpp) ----
+
+    // One row of the storage summary: the disk's state text ("HDD",
+    // "Not Format", "CD/DVD (model)", "No HDD"), used and capacity MB.
+    struct StrgRow {
+        char name[64];
+        int usedMb;
+        int capMb;
+    };
+    // The storage summary: rows 0..15 the disks, row 16 the whole (its
+    // text the storage type, its sizes the sums over the recording disks).
+    struct StrgSummary {
+        double usage;            // always 0.0
+        StrgRow row[17];
+        int recWord0;            // the first two words of DalEncrGetRecInfo
+        int recWord1;
+        int mirror;              // mirror word as of the last disk mount
+        int check;               // check result of m_sdInfo at the check
+    };
+    // Per disk (16 columns): valid, total tests, errors, temperature (C),
+    // bad sectors, the library's further value, power-on hours.
+    struct SmartTable {
+        int valid[16];
+        int total[16];
+        int errors[16];
+        int temp[16];
+        int badSectors[16];
+        int further[16];
+        int hours[16];
+    };
+    // The unit's addresses in use as "%d.%d.%d.%d".
+    struct NetText {
+        char ip[64];
+        char mask[64];
+        char gate[64];
+        char dns[64];
+    };
+    // The MAC text, the web code (left empty), the library's three
+    // connection counts (watch, search, setup), the clients and their texts.
+    struct ClientBlock {
+        char mac[64];
+        char webCode[64];
+        int conn[3];
+        int count;
+        char client[50][64];
+    };
+
     void checkStorage();
     void checkSmart();
+    // Format of disk (all when negative) and the file-system check: both
+    // stop recording and disconnect clients; the library reports progress.
+    void formatStorage(int disk, int kind);
+    void fsckStorage();
+    void smartSetdevice();
+    void strgSetdevice();
+    // The disk state for the factory test ("OK! (1:Good 2:Good )").
+    void checkSdText(QString &text);
+
+    // Address and ports (tdvrapi-net.cpp).
+    void addrSetdevice();
+    void checkIp();
+    void setNetPort(int changed1, int changed2);
+    void getClientInfo();
+    // The application information word of version v: its four decimal
+    // digits one byte each, most significant first (1047 -> 0x01000407).
+    static int versionCode(int v);
+
+    // DDNS (tdvrapi-ddns.cpp); test results arrive through runNese.
+    void ddnsSetdevice();
+    int testDdns();
+    // The DDNS record of a NETDDNS group; false when no provider row
+    // matches its type.  push: the regular update (panic word, working
+    // ports), else the test.
+    bool buildDdns(const PropNetDdns *ddns, DdnsCfg *cfg, bool push);
+
+    // UPnP, e-mail and NTP (tdvrapi-services.cpp).
+    bool upnpSet(int on, int copy);
+    int testUpnp();
+    int emailSetdevice(int copy);
+    int testEmail();
+    void writeEmailLog(int type, int camera, int on, const QString &text);
+    int syncNtp();
+    // The bound after which a network test without an answer fails.
+    int m_netTestBoundMs = 60000;
+
+    DiskInfo m_diskInfo{};
+    StrgSummary m_strgSummary{};
+    QDateTime m_recInfoTime;
+    SmartTable m_smartTable{};
+    NetText m_netText{};
+    ClientBlock m_clientInfo{};
+    DdnsResult m_ddnsResult{};
+    UpnpResult m_upnpResult{};
+    int m_skipNetwork = 0;
+
+private:
+    // The network-test pattern: 0 when another test runs ("DVR Busy!!"),
+    // else the test is marked running and 1.  failNetTest reports a test
+    // that failed at once and frees the test state.
+    int beginNetTest(const QString &title);
+    void failNetTest(const QString &title, const QString &text, bool keepResult);
+    void startNetTestBound(const QString &title);
+    int m_netTestSerial = 0;
+
+public:
+    // ---- end of storage and S.M.A.R.T., network services ----
 
     // ---- settings pushes: cameras, audio, POS, events, streams, clock ----
     // ---- PTZ and digital zoom (tdvrapi-push.cpp, tdvrapi-ptz.cpp) ----

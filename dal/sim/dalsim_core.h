@@ -67,6 +67,16 @@ struct Callbacks {
     DoemSipeCb sipe = nullptr;            void *sipeCtx = nullptr;
 };
 
+// Disks, their jobs and S.M.A.R.T. (dalsim_storage.cpp); the network's
+// clients and service outcomes (dalsim_net.cpp); both from the profile.
+// storageTick runs the jobs and the delayed results on the event thread.
+struct Device;
+void storageFromProfile(Device &d, const Profile &p);
+void networkFromProfile(Device &d, const Profile &p);
+void storageTick();
+// fn runs on the event thread, without the lock, `delay` ticks from now.
+void postLater(int delay, std::function<void()> fn);
+
 struct RecDb;
 // One second of recording into the record database (dalsim_enc.cpp).
 void recordTick(int64_t t);
@@ -182,6 +192,23 @@ struct Device {
     unsigned decMask = 0;             // cameras left out
     unsigned decShown = 0;
     bool decInfoDue = false;          // channel information to report
+    // ---- disks and S.M.A.R.T. ----
+    std::vector<DalSimDisk> disks;     // one per disk slot of the board
+    int mirror = 0;
+    int jobKind = 0;                   // 0 none, 1 format, 2 file-system check
+    int jobDisk = -1;                  // format: the disk, -1 all
+    int jobPercent = 0;
+    int appVersion = 0;                // DalSetAppInfo
+    // ---- network ----
+    std::vector<ClientEntry> clients;
+    int nese[4] = {0, 0, 0, 0};        // DalSimOutcome per DalSimService
+    int ntpOffset = 0;
+    int64_t laterTicks = 0;            // ticks storageTick has counted
+    struct Later {
+        int64_t due;
+        std::function<void()> fn;
+    };
+    std::vector<Later> later;
 };
 
 class Sim {
@@ -242,6 +269,8 @@ public:
         memcpy(dev.eth.ip, ip, 4); memcpy(dev.eth.mask, mask, 4);
         memcpy(dev.eth.gw, gw, 4); memcpy(dev.eth.dns, dns, 4);
         parseMac(dev.mac, dev.eth.mac);
+        storageFromProfile(dev, prof);
+        networkFromProfile(dev, prof);
     }
 
     static void parseMac(const char *text, unsigned char out[6])
@@ -434,6 +463,7 @@ public:
         recordTick(t);
         eventSourcesTick(manual);
         decoderTick();
+        storageTick();
     }
 
     // The library asks the application for the recording configuration.

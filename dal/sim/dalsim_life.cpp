@@ -161,6 +161,8 @@ int DalSetAvcCaps(int fps)
 int DalSetAppInfo(const char *dvrName, int version)
 {
     J("%s %08x", textArg(dvrName).c_str(), (unsigned)version);
+    LOCK;
+    sim().dev.appVersion = version;
     return 0;
 }
 

@@ -3,6 +3,44 @@
 
 using namespace dalsim;
 
+namespace {
+
+// How service `svc` answers a test: the result after three ticks, never,
+// or a refusal now (-1).  ok and fail are the two result events.
+int answerTest(int svc, int ok, int fail, const std::string &okText, int info0 = 0)
+{
+    int outcome;
+    { LOCK; outcome = sim().dev.nese[svc]; }
+    if (outcome == DALSIM_REFUSE)
+        return -1;
+    if (outcome == DALSIM_SILENT)
+        return 0;
+    postNeseLater(outcome == DALSIM_OK ? ok : fail, info0,
+                  outcome == DALSIM_OK ? okText : std::string("Failed"), 3);
+    return 0;
+}
+
+} // namespace
+
+namespace dalsim {
+
+void networkFromProfile(Device &d, const Profile &p)
+{
+    for (int i = 0; i < 4; ++i)
+        d.nese[i] = p.nese[i];
+    d.ntpOffset = p.ntpOffset;
+    d.clients.clear();
+    // A watching client and a searching one, then more watchers.
+    for (int i = 0; i < p.clients && i < 50; ++i) {
+        ClientEntry c{};
+        c.kind = i == 1 ? 2 : 1;
+        c.ip[0] = 192; c.ip[1] = 168; c.ip[2] = 0; c.ip[3] = (unsigned char)(20 + i);
+        d.clients.push_back(c);
+    }
+}
+
+} // namespace dalsim
+
 extern "C" {
 
 // ========================================================================
@@ -45,9 +83,27 @@ int DalNetGetClientInfo(ClientInfo *info)
     if (!info)
         return -1;
     memset(info, 0, sizeof *info);
+    LOCK;
+    const auto &list = sim().dev.clients;
+    for (const ClientEntry &c : list) {
+        if (info->count >= 50)
+            break;
+        info->client[info->count++] = c;
+        if (c.kind == 1) ++info->num_watch;
+        else if (c.kind == 2) ++info->num_search;
+        else if (c.kind == 3) ++info->num_setup;
+    }
     return 0;
 }
-int DalNetDisconnectClient(int kind) { J("%d", kind); return 0; }
+int DalNetDisconnectClient(int kind)
+{
+    J("%d", kind);
+    LOCK;
+    auto &list = sim().dev.clients;
+    for (auto it = list.begin(); it != list.end();)
+        it = kind < 0 || it->kind == kind ? list.erase(it) : it + 1;
+    return 0;
+}
 int DalNetAddLog(const NetLogRecord *rec)
 {
     if (!rec) { J("%s", "null"); return -1; }
@@ -89,11 +145,11 @@ int DalNeseSetDdns(const DdnsCfg *cfg)
 }
 int DalNeseTestDdns(const DdnsCfg *cfg)
 {
-    J("kind:%d", cfg ? cfg->kind : -1);
+    J("kind:%d host:%s port:%d", cfg ? cfg->kind : -1, cfg ? textArg(cfg->host).c_str() : "",
+      cfg ? cfg->port : 0);
     if (!cfg)
         return -1;
-    postNeseLater(CBT_NESE_DDNS_TEST_OK, 0, "DDNS OK", 3);
-    return 0;
+    return answerTest(DALSIM_DDNS, CBT_NESE_DDNS_TEST_OK, CBT_NESE_DDNS_TEST_FAIL, "DDNS OK");
 }
 int DalNeseGetDdnsResult(DdnsResult *res)
 {
@@ -102,7 +158,7 @@ int DalNeseGetDdnsResult(DdnsResult *res)
         return -1;
     memset(res, 0, sizeof *res);
     int64_t t;
-    { LOCK; t = sim().dev.simTime; }
+    { LOCK; t = sim().dev.simTime; res->result = sim().dev.nese[DALSIM_DDNS] == DALSIM_OK ? 0 : -1; }
     time_t tt = (time_t)t;
     struct tm tm;
     localtime_r(&tt, &tm);
@@ -118,11 +174,11 @@ int DalNeseSetUpnp(const UpnpPorts *ports)
 }
 int DalNeseTestUpnp(const UpnpPorts *ports)
 {
-    J("%d", ports != nullptr);
+    J("%d %d %d %d", ports ? ports->watch : 0, ports ? ports->search : 0, ports ? ports->setup : 0,
+      ports ? ports->web : 0);
     if (!ports)
         return -1;
-    postNeseLater(CBT_NESE_UPNP_TEST_OK, 0, "UPnP OK", 3);
-    return 0;
+    return answerTest(DALSIM_UPNP, CBT_NESE_UPNP_TEST_OK, CBT_NESE_UPNP_TEST_FAIL, "UPnP OK");
 }
 int DalNeseGetUpnpResult(UpnpResult *res)
 {
@@ -130,22 +186,33 @@ int DalNeseGetUpnpResult(UpnpResult *res)
     if (!res)
         return -1;
     memset(res, 0, sizeof *res);
+    LOCK;
+    const bool ok = sim().dev.nese[DALSIM_UPNP] == DALSIM_OK;
+    res->result = ok ? 0 : -1;
     for (int i = 0; i < 4; ++i) { res->port[i] = 0; res->ok[i] = 1; }
     std::snprintf(res->addr, sizeof res->addr, "%s", "203.0.113.10");
+    time_t tt = (time_t)sim().dev.simTime;
+    struct tm tm;
+    localtime_r(&tt, &tm);
+    res->year = tm.tm_year + 1900; res->month = tm.tm_mon + 1; res->day = tm.tm_mday;
+    res->hour = tm.tm_hour; res->minute = tm.tm_min; res->second = tm.tm_sec;
     return 0;
 }
 int DalNeseSetEmail(const EmailCfg *cfg)
 {
-    J("server:%s", cfg ? textArg(cfg->server).c_str() : "");
-    return cfg ? 0 : -1;
+    // The password never reaches the journal.
+    J("server:%s port:%d", cfg ? textArg(cfg->server).c_str() : "", cfg ? cfg->port : 0);
+    if (!cfg)
+        return -1;
+    LOCK;
+    return sim().dev.nese[DALSIM_EMAIL] == DALSIM_REFUSE ? -1 : 0;
 }
 int DalNeseTestEmail(const EmailCfg *cfg)
 {
     J("to:%s", cfg ? textArg(cfg->to).c_str() : "");
     if (!cfg)
         return -1;
-    postNeseLater(CBT_NESE_EMAIL_TEST_OK, 0, "EMAIL OK", 3);
-    return 0;
+    return answerTest(DALSIM_EMAIL, CBT_NESE_EMAIL_TEST_OK, CBT_NESE_EMAIL_TEST_FAIL, "EMAIL OK");
 }
 int DalNeseAddEmailText(const char *line)
 {
@@ -173,9 +240,27 @@ int DalNeseSetNtp(const char *server, int interval)
 int DalNeseTestNtp(const char *server)
 {
     J("%s", textArg(server).c_str());
-    int t;
-    { LOCK; t = (int)sim().dev.simTime; }
-    postNeseLater(CBT_NESE_NTP_TEST_OK, t + 3, "NTP OK", 3);
+    int outcome;
+    { LOCK; outcome = sim().dev.nese[DALSIM_NTP]; }
+    if (outcome == DALSIM_REFUSE || !server || !*server)
+        return -1;
+    if (outcome == DALSIM_SILENT)
+        return 0;
+    if (outcome == DALSIM_FAIL) {
+        postLater(3, [] { sim().postNese(CBT_NESE_NTP_TEST_FAIL, 0, "Failed", true); });
+        return 0;
+    }
+    // The server's time becomes the simulated clock when the answer comes.
+    postLater(3, [] {
+        int t;
+        {
+            LOCK;
+            Device &d = sim().dev;
+            d.simTime += d.ntpOffset;
+            t = (int)d.simTime;
+        }
+        sim().postNese(CBT_NESE_NTP_TEST_OK, t, "NTP OK", true);
+    });
     return 0;
 }
 
@@ -223,3 +308,43 @@ int DalSysGetRtcTime(int *t)
 int DalSysAdjTimexEx(int diffMilli) { J("%d", diffMilli); return 0; }
 
 } // extern "C"
+
+void DalSimSetNeseOutcome(int service, int outcome)
+{
+    if (service < 0 || service > 3 || outcome < DALSIM_OK || outcome > DALSIM_REFUSE)
+        return;
+    LOCK;
+    sim().dev.nese[service] = outcome;
+}
+
+void DalSimSetNtpOffset(int seconds)
+{
+    LOCK;
+    sim().dev.ntpOffset = seconds;
+}
+
+int64_t DalSimClock()
+{
+    LOCK;
+    return sim().dev.simTime;
+}
+
+void DalSimSetClients(const std::vector<ClientEntry> &clients)
+{
+    LOCK;
+    sim().dev.clients = clients;
+    if (sim().dev.clients.size() > 50)
+        sim().dev.clients.resize(50);
+}
+
+std::vector<ClientEntry> DalSimClients()
+{
+    LOCK;
+    return sim().dev.clients;
+}
+
+EthInfo DalSimEth()
+{
+    LOCK;
+    return sim().dev.eth;
+}

@@ -270,6 +270,25 @@ bool Profile::load(const char *path, std::vector<std::string> *warnings)
     int u = usb ? 1 : 0;
     r.integer("storage/usb", 0, 1, &u);
     usb = u != 0;
+    r.integer("storage/mirror", 0, 1, &mirror);
+    r.intList("storage/unformatted", 0, 15, &unformatted);
+    r.integer("storage/optical", -1, 15, &optical);
+    r.intList("storage/smart_fail", 0, 15, &smartFail);
+    r.intList("storage/hot", 0, 15, &hot);
+    static const char *const services[4] = {"network/ddns", "network/upnp", "network/email", "network/ntp"};
+    for (int i = 0; i < 4; ++i) {
+        if (!r.has(services[i]))
+            continue;
+        const QString t = textValue(s, QString::fromLatin1(services[i])).toLower();
+        const int v = t == QLatin1String("ok") ? 0 : t == QLatin1String("fail") ? 1
+                    : t == QLatin1String("silent") ? 2 : t == QLatin1String("refuse") ? 3 : -1;
+        if (v < 0)
+            r.bad(services[i], t, "ok");
+        else
+            nese[i] = v;
+    }
+    r.integer("network/ntp_offset", -86400 * 366, 86400 * 366, &ntpOffset);
+    r.integer("network/clients", 0, 50, &clients);
     return true;
 }
 

@@ -47,6 +47,19 @@ struct Profile {
     int osdAlpha = 1;
     std::vector<std::string> ptzDrivers;
     bool usb = true;
+    // Disks: mirrored pairs, hard disks without a file system, an optical
+    // drive in place of a hard disk, disks whose S.M.A.R.T. reports errors
+    // or overheating.
+    int mirror = 0;
+    std::vector<int> unformatted;
+    int optical = -1;
+    std::vector<int> smartFail;
+    std::vector<int> hot;
+    // Network services: 0 answers success, 1 failure, 2 never answers,
+    // 3 refuses the request; for DDNS, UPnP, e-mail and NTP.
+    int nese[4] = {0, 0, 0, 0};
+    int ntpOffset = 0;          // seconds the NTP server is ahead
+    int clients = 2;            // remote clients connected at start
 
     static Profile builtin();
     // Reads a scenario over this profile key by key; warnings collect the

@@ -532,18 +532,7 @@ int Db6fReadItem(Db6File *f, int dateIdx, int first, int count, unsigned char ar
     return n;
 }
 
-int Db6CheckSd(SdCheckInfo *info)
-{
-    J("%d", info != nullptr);
-    if (!info)
-        return -1;
-    LOCK;
-    memset(info, 0, sizeof *info);
-    for (int d = 0; d < sim().prof.disks && d < 16; ++d)
-        info->disk[d] = 1;
-    info->result = sim().prof.disks > 0 ? 0 : -1;
-    return info->result;
-}
+// Db6CheckSd is in dalsim_storage.cpp, beside the disks it checks.
 
 void db6_printf(int level, const char *src, int line, const char *f, ...)
 {

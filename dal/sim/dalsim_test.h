@@ -25,7 +25,16 @@
 //             hdspot=WxH,... (0..20; a non-empty list implies cpu=2 unless
 //             cpu is given)  max_zoom=1..16  osd_alpha=0|1
 //   [ptz]     drivers=NAME,... (1..20, entry 0 stands for "no driver")
-//   [storage] usb=0|1 (a USB medium is present for backup)
+//   [storage] usb=0|1 (a USB medium is present for backup)  mirror=0|1
+//             unformatted=LIST (hard disks without a file system)
+//             optical=-1..15 (a CD/DVD drive in that disk slot)
+//             smart_fail=LIST (disks whose S.M.A.R.T. counts errors; the
+//             board reports them 10 s after the start, then every 5 min)
+//             hot=LIST (disks above 60 degrees)
+//   [network] ddns=|upnp=|email=|ntp= ok|fail|silent|refuse (how the
+//             service answers its requests; silent never answers)
+//             ntp_offset=SECONDS (how far the NTP server's clock is ahead
+//             of the simulated clock)  clients=0..50 (remote clients)
 //   [alarm]   sensor_cycle=SENSOR,EVERY,HOLD (sensor 0..15 active for HOLD
 //             seconds of every EVERY seconds of the simulated clock; read
 //             from DAL_SIM_SCENARIO at the first tick after a reset)
@@ -259,5 +268,51 @@ void DalSimZoom(double *ratio, double *x, double *y);
 void DalSimSetCameraFps(int ch, double fps);
 // The POS table of the last DalPosSet (cleared before the first).
 PosCfg DalSimPosCfg();
+
+// ---- disks and S.M.A.R.T. ----
+// One disk slot as the library reports it (DalEncrGetSdInfo, Db6CheckSd,
+// DalEncrGetSmart).  A format (DalEncrFormatSd) or file-system check
+// (DalEncrFsckSd) runs one step a tick: progress 0, 25, 50, 75, 100 %, then
+// at the next tick the remount or recheck event; a format leaves the disks formatted and
+// empty.
+struct DalSimDisk {
+    int kind = 1;             // 1 hard disk, 2 CD/DVD drive, 0 none
+    bool formatted = true;
+    bool good = true;         // the library's state word
+    int64_t size = 0;         // raw bytes
+    int64_t capacity = 0;     // bytes of the file system
+    int64_t used = 0;
+    std::string model;
+    int tests = 12;           // S.M.A.R.T. values
+    int errors = 0;
+    int temp = 36;
+    int badSectors = 0;
+    int further = 0;
+    int hours = 1200;
+};
+DalSimDisk DalSimDiskState(int disk);
+void DalSimSetDisk(int disk, const DalSimDisk &d);
+int DalSimDiskCount();
+void DalSimSetMirror(bool on);
+// The job running: 0 none, 1 format, 2 check; its progress in percent.
+int DalSimDiskJob(int *percent = nullptr);
+// The version word of the last DalSetAppInfo.
+int DalSimAppVersion();
+
+// ---- network and network services ----
+enum DalSimService { DALSIM_DDNS = 0, DALSIM_UPNP = 1, DALSIM_EMAIL = 2, DALSIM_NTP = 3 };
+// How a service answers from now on: its test result arrives three ticks
+// after the request (success or failure), never (silent), or the request
+// is refused at once (the call returns -1).
+enum DalSimOutcome { DALSIM_OK = 0, DALSIM_FAIL = 1, DALSIM_SILENT = 2, DALSIM_REFUSE = 3 };
+void DalSimSetNeseOutcome(int service, int outcome);
+// The NTP server's clock is this far ahead of the simulated one; a
+// successful NTP test sets the simulated clock (never the host's).
+void DalSimSetNtpOffset(int seconds);
+int64_t DalSimClock();
+// The remote clients connected now (DalNetGetClientInfo, at most 50).
+void DalSimSetClients(const std::vector<ClientEntry> &clients);
+std::vector<ClientEntry> DalSimClients();
+EthInfo DalSimEth();
 
 #endif // DALSIM_TEST_H

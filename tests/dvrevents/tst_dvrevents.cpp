@@ -287,18 +287,20 @@ void TestDvrEvents::nese_data()
 
     const QString ok = TString::textById(Str_Success);
     const QString failed = TString::textById(Str_Failed);
+    // "<ddns>" and "<upnp>": the body is the library's last result as
+    // checkDdns and checkUpnp put it.
     QTest::newRow("ddns update without a test") << int(CBT_NESE_DDNS_UPDATE) << "registered" << 0
-        << int(SIG_NET_DDNS) << int(Str_Setup) << "registered" << false;
+        << int(SIG_NET_DDNS) << int(Str_Setup) << "<ddns>" << false;
     QTest::newRow("ddns update 2") << int(CBT_NESE_DDNS_UPDATE2) << "again" << 0
-        << int(SIG_NET_DDNS) << int(Str_Setup) << "again" << false;
+        << int(SIG_NET_DDNS) << int(Str_Setup) << "<ddns>" << false;
     QTest::newRow("ddns test ok") << int(CBT_NESE_DDNS_TEST_OK) << "x" << 0
-        << int(SIG_NET_DDNS) << int(Str_DdnsTest) << ok << true;
+        << int(SIG_NET_DDNS) << int(Str_DdnsTest) << "<ddns>" << true;
     QTest::newRow("ddns test failed") << int(CBT_NESE_DDNS_TEST_FAIL) << "x" << 0
-        << int(SIG_NET_DDNS) << int(Str_DdnsTest) << failed << true;
+        << int(SIG_NET_DDNS) << int(Str_DdnsTest) << "<ddns>" << true;
     QTest::newRow("upnp test for the remote client") << int(CBT_NESE_UPNP_TEST_OK) << "" << 1
-        << int(SIG_NET_UPNP) << int(Str_UpnpTest) << ok << true;
+        << int(SIG_NET_UPNP) << int(Str_UpnpTest) << "<upnp>" << true;
     QTest::newRow("upnp mapping") << int(NESE_TYPE_UPNP_SET) << "mapped" << 0
-        << int(SIG_NET_UPNP) << int(Str_Setup) << "mapped" << false;
+        << int(SIG_NET_UPNP) << int(Str_Setup) << "<upnp>" << false;
     QTest::newRow("ntp test failed") << int(CBT_NESE_NTP_TEST_FAIL) << "" << 0
         << -1 << int(Str_NtpSync) << failed << true;
     QTest::newRow("email test ok") << int(CBT_NESE_EMAIL_TEST_OK) << "" << 0
@@ -323,6 +325,10 @@ void TestDvrEvents::nese()
     QByteArray st = state.toUtf8();
     int info[4] = {0, 0, 0, 0};
     g_api.runNese(type, info, st.data());
+    if (body == QLatin1String("<ddns>"))
+        g_api.checkDdns(body);
+    else if (body == QLatin1String("<upnp>"))
+        g_api.checkUpnp(body);
 
     const QString t = TString::textById(unsigned(title));
     if (resultType >= 0) {

@@ -126,6 +126,10 @@ void TMain::sl_initDvr()
     qDebug("============== TMain::init() end ==========");
     qDebug("evtShow() cx:%d cy:%d", width(), height());
 
+    g_api.checkStorage();
+    g_api.checkSmart();
+    diskReport();
+
     g_config->reload(QString());
     pointerToCorner();
     qDebug("================ TMain::sl_init end ======================");

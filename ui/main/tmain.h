@@ -259,6 +259,9 @@ public:
     // ---- end of requests ----
 
     // ---- system information and alarm control requests (tmain-sysinfo.cpp) ----
+    // Disk trouble that the S.M.A.R.T. values show at start-up: one warning
+    // box (errors before overheating); each overheating disk is logged.
+    void diskReport();
     // ---- end of system information and alarm control ----
 
     // ---- output resolution change (tmain-display.cpp) ----

@@ -1,0 +1,160 @@
+// Dynamic DNS: the provider chosen in the DDNS page as the library's
+// protocol record, the regular registration, the one-off test and the text
+// of the last result.  The account password goes to the library only; it is
+// never logged.
+#include "tdvrapi.h"
+
+#include "optionlists.h"
+#include "tdefault.h"
+#include "tdvrapi_p.h"
+#include "tstring.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+namespace {
+
+// Provider labels and service addresses of the DDNS provider list.
+const char *const kMakerLabel = "Z8 DDNS";
+const char *const kMakerHost = "ddns.z8dvr.net";
+const char *const kServerLabels[] = {"Dynamic DNS", "KARST DDNS", "ChangeIP", "DNSdynamic"};
+const char *const kServerFlagLabels[] = {"FreeDNS", "DuckDNS", "Dynu", "DNS-O-Matic"};
+const char *const kCustomerHost = "ddns.vcs-one.net";
+const char *const kCustomerAddr = "198.51.100.24";
+const char *const kPelvHost = "ddns.pelv-cctv.net";
+const char *const kSelfLabel = "3322.org";
+
+template <size_t N>
+QByteArray field(const char (&f)[N])
+{
+    return QByteArray(f, int(qstrnlen(f, N)));
+}
+
+void putText(char *dst, const QByteArray &text)
+{
+    qstrncpy(dst, text.constData(), 256);
+}
+
+bool inList(const QByteArray &label, const char *const *list, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (label == list[i])
+            return true;
+    return false;
+}
+
+void putInt(char *area, int value)
+{
+    memcpy(area, &value, sizeof value);
+}
+
+} // namespace
+
+bool TDVRAPI::buildDdns(const PropNetDdns *ddns, DdnsCfg *cfg, bool push)
+{
+    memset(cfg, 0, sizeof *cfg);
+    cfg->interval = g_config->getvaluefromindex(IDX_DATA_DDNS_DUR, ddns->dur);
+    const QByteArray type = field(ddns->type);
+
+    if (type == kMakerLabel) {
+        cfg->kind = 1;
+        putText(cfg->host, kMakerHost);
+        cfg->port = 4000;
+    } else if (inList(type, kServerLabels, 4)) {
+        cfg->kind = 6;
+        putText(cfg->host, field(ddns->server));
+        if (push)
+            qDebug("szserver:%s", cfg->host);
+    } else if (inList(type, kServerFlagLabels, 4)) {
+        cfg->kind = 6;
+        putText(cfg->host, field(ddns->server));
+        putInt(cfg->area1, 1);
+    } else if (type == "DynDNS") {
+        cfg->kind = 2;
+        putText(cfg->area1, field(ddns->domain));
+        putText(cfg->area2, field(ddns->id));
+        putText(cfg->area3, field(ddns->pw));
+    } else if (type == "NO-IP") {
+        cfg->kind = 7;
+        putText(cfg->host, field(ddns->domain));
+        putText(cfg->area1, field(ddns->id));
+        putText(cfg->area2, field(ddns->pw));
+    } else if (type == "DDNS") {
+        cfg->kind = 8;
+        const QByteArray server = field(ddns->serverip);
+        putText(cfg->host, server == kCustomerHost ? QByteArray(kCustomerAddr) : server);
+        cfg->port = 3000;
+        cfg->interval = 240;
+        putInt(cfg->area2 + 4, workGroup<PropNetPort>(IDX_PROP_NETPORT)->watch);
+        QByteArray id;
+        if (TDefault::currentOem() == 4) {
+            getClientInfo();
+            id = field(m_clientInfo.webCode);
+        } else {
+            EthInfo eth;
+            memset(&eth, 0, sizeof eth);
+            DalNetGetEth0(&eth);
+            id = QByteArray(reinterpret_cast<const char *>(eth.mac), 6).toHex();
+        }
+        qstrncpy(cfg->area1 + 4, id.constData(), sizeof cfg->area1 - 4);
+        if (push)
+            putInt(cfg->area1, m_fPanic ? 8 : 4);
+    } else if (type == "TOLVA") {
+        cfg->kind = 9;
+        const int v = qMax(0, workGroup<PropDevices>(IDX_PROP_DEVICES)->version);
+        putText(cfg->area1, QByteArray::number(v / 1000) + '.' + QByteArray::number((v % 1000) / 100) + '.'
+                                + QByteArray::number((v % 100) / 10) + '.' + QByteArray::number(v % 10));
+    } else if (type == "PELV") {
+        cfg->kind = 10;
+        putText(cfg->host, kPelvHost);
+        cfg->port = 8245;
+    } else if (type == kSelfLabel) {
+        cfg->kind = 11;
+        putText(cfg->host, type);
+        cfg->port = 7100;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TDVRAPI::ddnsSetdevice()
+{
+    const PropNetDdns *ddns = workGroup<PropNetDdns>(IDX_PROP_NETDDNS);
+    qDebug("[ddnsSetdevice] sztype:%s", field(ddns->type).constData());
+    DdnsCfg cfg;
+    if (!buildDdns(ddns, &cfg, true))
+        return;
+    const int r = DalNeseSetDdns(&cfg);
+    qDebug("DalNeseSetDdns => %d", r);
+}
+
+int TDVRAPI::testDdns()
+{
+    qDebug("======== TDVRAPI::testDdns  m_nTest:%d ============", m_nTest);
+    const QString title = TString::textById(Str_DdnsTest);
+    if (!beginNetTest(title))
+        return 0;
+    const PropNetDdns *ddns = static_cast<PropNetDdns *>(g_config->getgroup(IDX_PROP_NETDDNS, 0));
+    DdnsCfg cfg;
+    const bool matched = buildDdns(ddns, &cfg, false);
+    qDebug("DalNeseSetDdns => %d", 0);
+    if (!matched || DalNeseTestDdns(&cfg) < 0) {
+        failNetTest(title, TString::textById(Str_Failed), false);
+        return 1;
+    }
+    startNetTestBound(title);
+    return 1;
+}
+
+void TDVRAPI::checkDdns(QString &text)
+{
+    qDebug("=========== TDVRAPI : checkDdns ==============");
+    memset(&m_ddnsResult, 0, sizeof m_ddnsResult);
+    DalNeseGetDdnsResult(&m_ddnsResult);
+    const DdnsResult &r = m_ddnsResult;
+    text = TString::textById(r.result == 0 ? Str_Success : Str_Failed) + QLatin1String(" [")
+           + g_config->datestr(r.year, r.month, r.day) + QLatin1Char(' ')
+           + g_config->timestr(r.hour, r.minute, r.second) + QLatin1Char(']');
+}

@@ -1,0 +1,364 @@
+// The storage summary, the S.M.A.R.T. table, the storage and S.M.A.R.T.
+// pushes, the format and file-system check jobs with their progress, and the
+// disk alarm of the first mount, all on the simulated disks.
+#include "../dvrapi/apifixture.h"
+#include "../dvrevents/notifyreceiver.h"
+
+#include "tlog.h"
+#include "tstring.h"
+
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+const int64_t kMB = int64_t(1) << 20;
+
+DalSimDisk hdd(int64_t sizeMb, int64_t capMb, int64_t usedMb, bool formatted = true)
+{
+    DalSimDisk d;
+    d.kind = 1;
+    d.formatted = formatted;
+    d.good = formatted;
+    d.size = sizeMb * kMB;
+    d.capacity = formatted ? capMb * kMB : 0;
+    d.used = formatted ? usedMb * kMB : 0;
+    d.model = "TEST-HDD";
+    return d;
+}
+
+DalSimDisk optical()
+{
+    DalSimDisk d;
+    d.kind = 2;
+    d.formatted = false;
+    d.model = "TEST DVD-RW";
+    return d;
+}
+
+DalSimDisk none()
+{
+    DalSimDisk d;
+    d.kind = 0;
+    d.formatted = false;
+    d.good = false;
+    return d;
+}
+
+QString rowName(int i)
+{
+    return QString::fromUtf8(g_api.m_strgSummary.row[i].name);
+}
+
+int encNotify(void *ctx, int type, int ch, int data, const char *msg)
+{
+    return static_cast<TDVRAPI *>(ctx)->runEncNotify(type, ch, data, msg);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DalSimDisk)
+
+class TestStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void summary_data();
+    void summary();
+    void factoryText_data();
+    void factoryText();
+    void smartTable();
+    void pushes_data();
+    void pushes();
+    void formatProgress();
+    void checkProgress();
+    void diskAlarmFirstMountOnly();
+
+private:
+    void setDisks(const QList<DalSimDisk> &disks, bool mirror);
+    void startSim();
+    std::unique_ptr<ApiFixture> m_fx;
+};
+
+void TestStorage::initTestCase()
+{
+    m_fx.reset(new ApiFixture);
+    g_api.initApi();
+}
+
+void TestStorage::init()
+{
+    DalSimReset();
+    ApiFixture::work<PropDevices>(IDX_PROP_DEVICES)->storage = 2;
+    memset(&g_api.m_diskInfo, 0, sizeof g_api.m_diskInfo);
+    memset(&g_api.m_strgSummary, 0, sizeof g_api.m_strgSummary);
+}
+
+void TestStorage::cleanup()
+{
+    DalStop();
+    DalSimReset();
+}
+
+void TestStorage::setDisks(const QList<DalSimDisk> &disks, bool mirror)
+{
+    for (int i = 0; i < disks.size(); ++i)
+        DalSimSetDisk(i, disks[i]);
+    for (int i = disks.size(); i < DalSimDiskCount(); ++i)
+        DalSimSetDisk(i, none());
+    DalSimSetMirror(mirror);
+    ApiFixture::work<PropDevices>(IDX_PROP_DEVICES)->storage = disks.size();
+    Db6CheckSd(&g_api.m_sdInfo);
+}
+
+void TestStorage::startSim()
+{
+    DalInit();
+    DalEncrSetCb(nullptr, encNotify, &g_api);
+    DalSimSetManualTick(true);
+    DalStart();
+}
+
+void TestStorage::summary_data()
+{
+    QTest::addColumn<QList<DalSimDisk>>("disks");
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("sizes");   // used, capacity MB per row
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("usedSum");
+    QTest::addColumn<int>("capSum");
+
+    const QString h = TString::textById(Str_Hdd);
+    const QString nf = TString::textById(Str_NotFormat);
+    const QString none_ = TString::textById(Str_NoHdd);
+    const QString cd = TString::textById(Str_CdDvd);
+
+    QTest::newRow("two disks") << QList<DalSimDisk>{hdd(1000, 900, 100), hdd(500, 400, 50)} << false
+        << QStringList{h, h} << QList<int>{100, 900, 50, 400} << h << 150 << 1300;
+    QTest::newRow("mirror counts disk 0 only") << QList<DalSimDisk>{hdd(1000, 900, 100), hdd(1000, 900, 100)}
+        << true << QStringList{h, h} << QList<int>{100, 900, 100, 900} << h << 100 << 900;
+    QTest::newRow("unformatted second disk") << QList<DalSimDisk>{hdd(1000, 900, 100), hdd(750, 0, 0, false)}
+        << false << QStringList{h, nf} << QList<int>{100, 900, 0, 750} << h << 100 << 900;
+    QTest::newRow("nothing formatted") << QList<DalSimDisk>{hdd(1000, 0, 0, false)} << false
+        << QStringList{nf} << QList<int>{0, 1000} << nf << 0 << 0;
+    QTest::newRow("optical drive as disk 1") << QList<DalSimDisk>{hdd(1000, 900, 100), optical()} << false
+        << QStringList{h, cd + " (TEST DVD-RW)"} << QList<int>{100, 900, 0, 0} << h << 100 << 900;
+    QTest::newRow("no disk") << QList<DalSimDisk>{none()} << false << QStringList{none_} << QList<int>{0, 0}
+        << none_ << 0 << 0;
+}
+
+void TestStorage::summary()
+{
+    QFETCH(QList<DalSimDisk>, disks);
+    QFETCH(bool, mirror);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, sizes);
+    QFETCH(QString, type);
+    QFETCH(int, usedSum);
+    QFETCH(int, capSum);
+
+    setDisks(disks, mirror);
+    g_api.checkStorage();
+    const TDVRAPI::StrgSummary &s = g_api.m_strgSummary;
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(rowName(i), names[i]);
+        QCOMPARE(s.row[i].usedMb, sizes[2 * i]);
+        QCOMPARE(s.row[i].capMb, sizes[2 * i + 1]);
+    }
+    QCOMPARE(rowName(16), type);
+    QCOMPARE(g_api.m_storageText, type);
+    QCOMPARE(s.row[16].usedMb, usedSum);
+    QCOMPARE(s.row[16].capMb, capSum);
+    QCOMPARE(s.usage, 0.0);
+    QCOMPARE(s.check, g_api.m_sdInfo.result);
+    QVERIFY(g_api.m_recInfoTime.isValid());
+}
+
+void TestStorage::factoryText_data()
+{
+    QTest::addColumn<QList<DalSimDisk>>("disks");
+    QTest::addColumn<QString>("text");
+
+    DalSimDisk bad = hdd(1000, 900, 100);
+    bad.good = false;
+    QTest::newRow("two good disks") << QList<DalSimDisk>{hdd(1000, 900, 1), hdd(1000, 900, 1)}
+                                    << "OK! (1:Good 2:Good )";
+    QTest::newRow("a bad disk") << QList<DalSimDisk>{hdd(1000, 900, 1), bad} << "OK! (1:Good 2:Bad )";
+    QTest::newRow("unformatted") << QList<DalSimDisk>{hdd(1000, 900, 1), hdd(1000, 0, 0, false)}
+                                 << "1:Not Format 2:Not Format ";
+    QTest::newRow("no disk") << QList<DalSimDisk>{none()} << "1:None ";
+}
+
+void TestStorage::factoryText()
+{
+    QFETCH(QList<DalSimDisk>, disks);
+    QFETCH(QString, text);
+    setDisks(disks, false);
+    QString out;
+    g_api.checkSdText(out);
+    QCOMPARE(out, text);
+}
+
+// Only hard disks in a good state have values; the table keeps the
+// library's order of values.
+void TestStorage::smartTable()
+{
+    DalSimDisk a = hdd(1000, 900, 1);
+    a.temp = 41; a.errors = 3; a.tests = 7; a.badSectors = 2; a.further = 5; a.hours = 999;
+    DalSimDisk failing = hdd(1000, 900, 1);
+    failing.good = false;
+    setDisks({a, optical(), failing}, false);
+    g_api.checkStorage();
+    g_api.checkSmart();
+    const TDVRAPI::SmartTable &t = g_api.m_smartTable;
+    QCOMPARE(t.valid[0], 1);
+    QCOMPARE(t.temp[0], 41);
+    QCOMPARE(t.errors[0], 3);
+    QCOMPARE(t.total[0], 7);
+    QCOMPARE(t.badSectors[0], 2);
+    QCOMPARE(t.further[0], 5);
+    QCOMPARE(t.hours[0], 999);
+    QCOMPARE(t.valid[1], 0);
+    QCOMPARE(t.valid[2], 0);
+    QCOMPARE(t.temp[2], 0);
+    // The table the pop-up reads: temperature 48 words after the presence.
+    QCOMPARE(reinterpret_cast<const int *>(&t)[48], 41);
+}
+
+void TestStorage::pushes_data()
+{
+    QTest::addColumn<int>("overwrite");
+    QTest::addColumn<QString>("ad");
+    QTest::newRow("overwrite off sends -1") << 0 << "-1";
+    QTest::newRow("overwrite on sends the auto-delete time") << 1 << "86400";
+}
+
+void TestStorage::pushes()
+{
+    QFETCH(int, overwrite);
+    QFETCH(QString, ad);
+    PropStorage *st = ApiFixture::work<PropStorage>(IDX_PROP_STORAGE);
+    st->overwrite = overwrite;
+    st->autodelete = 1;
+    const int seconds = g_config->getvaluefromindex(IDX_DATA_AUTODELETE, 1);
+    g_api.strgSetdevice();
+    QCOMPARE(QString::fromStdString(DalSimLastArgs("DalEncrSetAd")),
+             overwrite ? QString::number(seconds) : ad);
+
+    PropSmart *sm = ApiFixture::work<PropSmart>(IDX_PROP_SMART);
+    sm->on = 1; sm->alarm = 1; sm->time = 0; sm->heat = 0;
+    g_api.smartSetdevice();
+    QCOMPARE(QString::fromStdString(DalSimLastArgs("DalEncrSetSmart")),
+             QStringLiteral("on:1 alarm:1 interval:%1 limit:%2")
+                 .arg(g_config->getvaluefromindex(IDX_DATA_SMART_TIME, 0))
+                 .arg(g_config->getvaluefromindex(IDX_DATA_SMART_HEAT, 0)));
+}
+
+void TestStorage::formatProgress()
+{
+    setDisks({hdd(1000, 900, 100), hdd(500, 0, 0, false)}, false);
+    startSim();
+    Receiver rx;
+    DalSimClearJournal();
+    g_api.formatStorage(1, 0);
+
+    const QList<Msg> start = rx.of(SIG_STATE_START);
+    QCOMPARE(start.size(), 1);
+    QCOMPARE(start[0].str, TString::textById(Str_Format2));
+    QCOMPARE(start[0].strm, TString::textById(Str_PleaseWait));
+    // Recording stops and every client goes before the format starts.
+    const std::vector<DalSimCall> calls = DalSimJournal();
+    QStringList order;
+    for (const DalSimCall &c : calls)
+        if (c.name == "DalEncrStop" || c.name == "DalNetDisconnectClient" || c.name == "DalEncrFormatSd")
+            order << QString::fromStdString(c.name + " " + c.args);
+    QCOMPARE(order, (QStringList{"DalEncrStop ", "DalNetDisconnectClient -1", "DalEncrFormatSd disk:1 mirror:0"}));
+
+    QStringList progress;
+    for (int i = 0; i < 6; ++i) {
+        DalSimTick(1);
+        QVERIFY(DalSimWaitIdle());
+        QCoreApplication::processEvents();
+    }
+    for (const Msg &m : rx.of(SIG_STATE_UPDATE))
+        progress << m.strm;
+    QCOMPARE(progress, (QStringList{"Format HDD2... 0%", "Format HDD2... 25%", "Format HDD2... 50%",
+                                    "Format HDD2... 75%", "Format HDD2... 100%"}));
+    // The remount ends the status and restarts recording; the disk is
+    // formatted and empty.
+    QTRY_VERIFY(!rx.of(SIG_STATE_END).isEmpty());
+    QTRY_VERIFY(DalSimJournalCount("DalEncrStart") >= 1);
+    QCOMPARE(DalSimDiskJob(), 0);
+    QVERIFY(DalSimDiskState(1).formatted);
+    QCOMPARE(DalSimDiskState(1).used, int64_t(0));
+    QCOMPARE(g_api.m_sdInfo.disk[1], 1);
+}
+
+void TestStorage::checkProgress()
+{
+    setDisks({hdd(1000, 900, 100)}, false);
+    startSim();
+    Receiver rx;
+    DalSimClearJournal();
+    g_api.fsckStorage();
+    QCOMPARE(rx.of(SIG_STATE_START).size(), 1);
+    QCOMPARE(rx.of(SIG_STATE_START)[0].str, TString::textById(Str_HddCheck));
+    QCOMPARE(DalSimJournalCount("DalNetDisconnectClient"), 2);
+    QCOMPARE(DalSimJournalCount("DalEncrFsckSd"), 1);
+    int percent = -1;
+    QCOMPARE(DalSimDiskJob(&percent), 2);
+    QCOMPARE(percent, 0);
+    // A second job is refused while one runs.
+    QCOMPARE(DalEncrFormatSd(0, 0), -1);
+
+    for (int i = 0; i < 6; ++i) {
+        DalSimTick(1);
+        QVERIFY(DalSimWaitIdle());
+        QCoreApplication::processEvents();
+    }
+    QStringList progress;
+    for (const Msg &m : rx.of(SIG_STATE_UPDATE))
+        progress << m.strm;
+    QCOMPARE(progress.size(), 5);
+    QCOMPARE(progress.last(), QStringLiteral("HDD Check... 100%"));
+    QCOMPARE(DalSimDiskJob(), 0);
+    QTRY_VERIFY(DalSimJournalCount("DalEncrStart") >= 1);
+}
+
+// An alarmed disk without a file system raises the disk alarm at the first
+// mount after start-up; later mounts and remounts do not raise it again.
+void TestStorage::diskAlarmFirstMountOnly()
+{
+    ApiFixture::work<PropDevices>(IDX_PROP_DEVICES)->alarmouts = 1 + 3;
+    PropStorage *st = ApiFixture::work<PropStorage>(IDX_PROP_STORAGE);
+    memset(st->alarm, 0, sizeof st->alarm);
+    st->alarm[1] = 1;
+    st->alarm_type = 1;   // the buzzer
+    g_api.alarmSetdevice();
+    setDisks({hdd(1000, 900, 100), hdd(500, 0, 0, false)}, false);
+    startSim();
+    g_api.m_firstMount = 1;
+    g_api.m_sdMountCount = 0;
+
+    DalEncrMountSd();
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(DalSimBuzzer(), 1);
+    QCOMPARE(g_api.m_firstMount, 0);
+    g_api.buzzerOff();
+
+    DalEncrMountSd();
+    QVERIFY(DalSimWaitIdle());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(DalSimBuzzer(), 0);
+}
+
+QTEST_MAIN(TestStorage)
+#include "tst_storage.moc"

@@ -1,0 +1,374 @@
+// The system information pop-up (disks, network and clients from the
+// simulation), the alarm control pop-up (relays and buzzer by hand), the
+// split layout and audio bars, and the disk report at start-up.
+#include "../main_shell/shellfixture.h"
+
+#include "dalsim_test.h"
+#include "talarmctrlwnd.h"
+#include "taudiownd.h"
+#include "tbutton.h"
+#include "tcombo.h"
+#include "tmsgwnd.h"
+#include "tsplitwnd.h"
+#include "tstatuswnd.h"
+#include "tsysinfownd.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+namespace {
+
+const int64_t kMB = int64_t(1) << 20;
+
+DalSimDisk hdd(int64_t capMb, int64_t usedMb, bool formatted, int temp)
+{
+    DalSimDisk d;
+    d.kind = 1;
+    d.formatted = formatted;
+    d.good = true;
+    d.size = (capMb + 2048) * kMB;
+    d.capacity = formatted ? capMb * kMB : 0;
+    d.used = formatted ? usedMb * kMB : 0;
+    d.temp = temp;
+    return d;
+}
+
+PropDevices *devices(int copy)
+{
+    return static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, copy));
+}
+
+ClientEntry client(int kind, int last)
+{
+    ClientEntry c{};
+    c.kind = kind;
+    c.ip[0] = 172; c.ip[1] = 16; c.ip[2] = 0; c.ip[3] = (unsigned char)last;
+    return c;
+}
+
+} // namespace
+
+class TestSysInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { m_fx.tearDown(); }
+    void init();
+    void cleanup();
+
+    void sysInfo_data();
+    void sysInfo();
+    void sysInfoVersionAndKeys();
+    void alarmControl();
+    void alarmControlFromMainWindow();
+    void splitBar();
+    void audioBar();
+    void diskReport_data();
+    void diskReport();
+
+private:
+    TSysInfoWnd *infoWnd() { return qobject_cast<TSysInfoWnd *>(m_main->m_wnd[ID_WND_SYSINFO]); }
+    ShellFixture m_fx;
+    TMain *m_main = nullptr;
+};
+
+void TestSysInfo::initTestCase()
+{
+    m_fx.setUp();
+    m_main = m_fx.makeMain(false);
+}
+
+void TestSysInfo::init()
+{
+    DalSimReset();
+}
+
+void TestSysInfo::cleanup()
+{
+    for (int id : {int(ID_WND_SYSINFO), int(ID_WND_ALARMCTRL), int(ID_WND_SPLIT), int(ID_WND_AUDIO)})
+        m_main->m_wnd[id]->hide();
+    if (g_msgWnd)
+        g_msgWnd->hide();
+    QTest::qWait(5);
+}
+
+void TestSysInfo::sysInfo_data()
+{
+    QTest::addColumn<int>("bays");
+    QTest::addColumn<int>("smartOn");
+    QTest::addColumn<QString>("hdd1");
+    QTest::addColumn<QString>("hdd2");   // "" = row hidden
+
+    const QString deg = QString(QChar(176));
+    QTest::newRow("two bays, temperatures") << 2 << 1 << "1/465.5 GB(40" + deg + "C/104" + deg + "F)"
+                                            << "Not Format2 GB(30" + deg + "C/86" + deg + "F)";
+    QTest::newRow("two bays, S.M.A.R.T. off") << 2 << 0 << "1/465.5 GB" << "Not Format2 GB";
+    QTest::newRow("one bay shows the whole") << 1 << 1 << "1/465.5 GB" << "";
+}
+
+void TestSysInfo::sysInfo()
+{
+    QFETCH(int, bays);
+    QFETCH(int, smartOn);
+    QFETCH(QString, hdd1);
+    QFETCH(QString, hdd2);
+
+    for (int copy : {0, 1}) {
+        devices(copy)->storage = bays;
+        static_cast<PropSmart *>(g_config->getgroup(IDX_PROP_SMART, copy))->on = smartOn;
+    }
+    DalSimSetDisk(0, hdd(476672, 1024, true, 40));
+    DalSimSetDisk(1, hdd(0, 0, false, 30));
+    DalSimSetClients({client(1, 9), client(2, 10)});
+    Db6CheckSd(&g_api.m_sdInfo);
+    g_api.checkStorage();
+
+    TSysInfoWnd *w = infoWnd();
+    w->show();
+    QCOMPARE(w->m_lbHdd1->text(), hdd1);
+    QCOMPARE(w->m_lbHdd2->isVisibleTo(w), !hdd2.isEmpty());
+    if (!hdd2.isEmpty())
+        QCOMPARE(w->m_lbHdd2->text(), hdd2);
+    QCOMPARE(w->m_lbMac->text(), QStringLiteral("00:1C:84:10:20:30"));
+    QCOMPARE(w->m_lbIp->text(), QStringLiteral("192.168.0.100"));
+    QCOMPARE(w->m_cbClients->count(), 2);
+    QCOMPARE(w->m_cbClients->itemText(0), QStringLiteral("172.16.0.9(Watch)"));
+    QCOMPARE(w->m_cbClients->itemText(1), QStringLiteral("172.16.0.10(Search)"));
+    QCOMPARE(w->m_lbWatch->text(), QStringLiteral("1"));
+    QCOMPARE(w->m_lbSearch->text(), QStringLiteral("1"));
+    QCOMPARE(w->m_lbSetup->text(), QStringLiteral("0"));
+    const QDateTime t = g_api.m_recInfoTime;
+    QCOMPARE(w->m_lbOldest->text(), g_config->datestr(t.date().year(), t.date().month(), t.date().day()) + " "
+                                        + g_config->timestr(t.time().hour(), t.time().minute(), t.time().second()));
+    // The status pop-up of the network request is gone again.
+    QVERIFY(!g_statusWnd->isVisible());
+
+    // No clients: an empty list and zero counts.
+    w->hide();
+    DalSimSetClients({});
+    w->show();
+    QCOMPARE(w->m_cbClients->count(), 0);
+    QCOMPARE(w->m_lbWatch->text(), QStringLiteral("0"));
+}
+
+void TestSysInfo::sysInfoVersionAndKeys()
+{
+    devices(0)->version = 10234;
+    TSysInfoWnd *w = infoWnd();
+    w->show();
+    QCOMPARE(w->m_lbVersion->text(), QStringLiteral("10.2.3.4"));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->m_btnOk->setFocus();
+    sendKey(w, Qt::Key_Up);
+    QCOMPARE(w->m_pressWidget, static_cast<QWidget *>(w->m_cbClients));
+    sendKey(w, Qt::Key_Down);
+    QCOMPARE(w->m_pressWidget, static_cast<QWidget *>(w->m_btnOk));
+    sendKey(w, JOG_RIGHT_KEY);
+    QCOMPARE(w->m_pressWidget, static_cast<QWidget *>(w->m_btnOk));
+    sendKey(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    devices(0)->version = 1234;
+    w->show();
+    QCOMPARE(w->m_lbVersion->text(), QStringLiteral("1.2.3.4"));
+}
+
+// Four relays and the buzzer: the device's states when shown, a click
+// switches the output at once.
+void TestSysInfo::alarmControl()
+{
+    const int saved = devices(0)->alarmouts;
+    devices(0)->alarmouts = 7;
+    devices(1)->alarmouts = 7;
+    TAlarmCtrlWnd w(nullptr, ID_WND_ALARMCTRL, g_res->getSize(ID_WND_ALARMCTRL));
+    devices(0)->alarmouts = saved;
+    QCOMPARE(w.relays(), 4);
+    QSignalSpy req(&w, SIGNAL(sg_request(int)));
+    w.show();
+    QCOMPARE(req.count(), 1);
+    for (int id = 0; id < TAlarmCtrlWnd::RowButtons; ++id)
+        QCOMPARE(w.m_btnOnOff[id]->isVisible(), id <= 9);
+
+    const int rec[2] = {0x5, 0};
+    w.setStates(rec);
+    for (int r = 0; r < 4; ++r) {
+        QCOMPARE(w.m_btnOnOff[2 * r]->isChecked(), (r % 2) == 0);
+        QCOMPARE(w.m_btnOnOff[2 * r + 1]->isChecked(), (r % 2) == 1);
+    }
+    QVERIFY(w.m_btnOnOff[9]->isChecked());
+    const int buzz[2] = {0, 2};
+    w.setStates(buzz);
+    QVERIFY(w.m_btnOnOff[8]->isChecked());
+    QVERIFY(!w.m_btnOnOff[9]->isChecked());
+
+    g_api.alarmSetdevice();
+    w.sl_btnclicked(4, 0);             // On of relay 2
+    QCOMPARE(DalSimRelayBits() & 0x4, 0x4);
+    QVERIFY(w.m_btnOnOff[4]->isChecked());
+    w.sl_btnclicked(5, 0);             // Off of relay 2
+    QCOMPARE(DalSimRelayBits() & 0x4, 0);
+    QVERIFY(w.m_btnOnOff[5]->isChecked() && !w.m_btnOnOff[4]->isChecked());
+    w.sl_btnclicked(8, 0);             // On of the buzzer
+    QCOMPARE(DalSimBuzzer(), 1);
+    w.sl_btnclicked(9, 0);
+    QCOMPARE(DalSimBuzzer(), 0);
+    w.sl_btnclicked(10, 0);            // a hidden row: nothing
+    QCOMPARE(DalSimBuzzer(), 0);
+
+    // Down from the last relay's Off: the buzzer's Off, then OK.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.m_btnOnOff[7]->setFocus();
+    sendKey(&w, Qt::Key_Down);
+    QCOMPARE(w.m_pressWidget, static_cast<QWidget *>(w.m_btnOnOff[9]));
+    sendKey(&w, Qt::Key_Down);
+    QCOMPARE(w.m_pressWidget, static_cast<QWidget *>(w.m_btnOk));
+    sendKey(&w, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+}
+
+void TestSysInfo::alarmControlFromMainWindow()
+{
+    TAlarmCtrlWnd *w = qobject_cast<TAlarmCtrlWnd *>(m_main->m_wnd[ID_WND_ALARMCTRL]);
+    QVERIFY(w);
+    QVERIFY(w->relays() >= 1);
+    g_api.alarmSetdevice();
+    g_api.runAlarm(0, 1);
+    w->show();
+    QVERIFY(w->m_btnOnOff[0]->isChecked());
+    QVERIFY(!w->m_btnOnOff[1]->isChecked());
+    g_api.runAlarm(0, 0);
+}
+
+void TestSysInfo::splitBar()
+{
+    for (int copy : {0, 1})
+        devices(copy)->videos = 16;
+    g_api.m_numLayout = 12;
+    TSplitWnd w(nullptr, ID_WND_SPLIT, g_res->getSize(PIX_SPLITBAR_BG));
+    w.init();
+    QSignalSpy choice(&w, SIGNAL(sg_request(int,int)));
+    QSignalSpy keys(&w, SIGNAL(sg_request(int)));
+    QCOMPARE(TSplitWnd::layoutIdOfButton(2, 16), 5);
+    QCOMPARE(TSplitWnd::layoutIdOfButton(2, 12), 3);
+    w.show();
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(w.m_btnLayout[i]->isVisible());
+
+    w.setCurrent(4);
+    QCOMPARE(w.m_cur, 4);
+    QCOMPARE(w.m_btnLayout[4]->getState(), 1);
+    w.setCurrent(3);    // no button on a 16-camera unit
+    QCOMPARE(w.m_cur, 0);
+
+    sendKey(&w, Qt::Key_Left);
+    QCOMPARE(w.m_cur, 27);
+    sendKey(&w, Qt::Key_Right);
+    QCOMPARE(w.m_cur, 0);
+    w.m_cur = 12 + 3;
+    sendKey(&w, Qt::Key_Return);
+    QCOMPARE(choice.count(), 1);
+    QCOMPARE(choice[0][0].toInt(), -1);
+    QCOMPARE(choice[0][1].toInt(), 3);
+    QCOMPARE(w.m_cur, 15);
+    sendKey(&w, Qt::Key_Play);
+    QCOMPARE(keys.count(), 1);
+    QCOMPARE(keys[0][0].toInt(), int(Qt::Key_Play));
+    QCOMPARE(w.m_cur, 15);
+
+    w.m_btnLayout[2]->click();
+    QCOMPARE(choice.count(), 2);
+    QCOMPARE(choice[1][0].toInt(), g_api.layoutAt(2));
+    QCOMPARE(choice[1][1].toInt(), -1);
+    QCOMPARE(w.m_cur, 2);
+
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.m_camRects[5].center());
+    QCOMPARE(choice.count(), 3);
+    QCOMPARE(choice[2][1].toInt(), 5);
+    QCOMPARE(w.m_cur, 17);
+    sendKey(&w, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+}
+
+void TestSysInfo::audioBar()
+{
+    for (int copy : {0, 1})
+        devices(copy)->videos = 4;
+    TAudioWnd w(nullptr, ID_WND_AUDIO, g_res->getSize(PIX_AUDIOBAR_BG));
+    QSignalSpy req(&w, SIGNAL(sg_request(int)));
+    w.show();
+    QCOMPARE(w.m_count, 5);
+    w.setCurrent(4);
+    sendKey(&w, Qt::Key_Right);
+    QCOMPARE(w.m_cur, 0);
+    sendKey(&w, Qt::Key_Return);
+    QCOMPARE(req.count(), 1);
+    QCOMPARE(req[0][0].toInt(), -1);
+    sendKey(&w, Qt::Key_Up);
+    sendKey(&w, Qt::Key_Down);
+    QCOMPARE(req.count(), 1);
+    QCOMPARE(w.m_cur, 0);
+    sendKey(&w, Qt::Key_Stop);
+    QCOMPARE(req.count(), 2);
+    QCOMPARE(req[1][0].toInt(), int(Qt::Key_Stop));
+    QCOMPARE(w.m_cur, 0);
+    if (!w.m_cellRects[2].isEmpty()) {
+        QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.m_cellRects[2].center());
+        QCOMPARE(req.count(), 3);
+        QCOMPARE(req[2][0].toInt(), 1);
+        QCOMPARE(w.m_cur, 2);
+        // Beyond the last camera: nothing.
+        QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.m_cellRects[7].center());
+        QCOMPARE(req.count(), 3);
+    }
+}
+
+void TestSysInfo::diskReport_data()
+{
+    QTest::addColumn<QList<int>>("temps");    // per disk, over the limit by
+    QTest::addColumn<QList<int>>("errors");   // per disk, error count - limit
+    QTest::addColumn<QString>("first");       // first line's start, "" = no box
+    QTest::addColumn<int>("lines");
+
+    const QString hot = TString::textById(Str_Overheating) + "! ";
+    const QString err = TString::textById(Str_SmartError) + "! ";
+    QTest::newRow("six hot disks") << QList<int>{1, 1, 1, 1, 1, 1} << QList<int>{-1, -1, -1, -1, -1, -1}
+                                   << hot + "(HDD1 " << 5;
+    QTest::newRow("errors before heat") << QList<int>{1, 0} << QList<int>{-1, 0} << err + "(HDD2  " << 1;
+    QTest::newRow("at the temperature limit") << QList<int>{0} << QList<int>{-1} << "" << 0;
+}
+
+void TestSysInfo::diskReport()
+{
+    QFETCH(QList<int>, temps);
+    QFETCH(QList<int>, errors);
+    QFETCH(QString, first);
+    QFETCH(int, lines);
+    PropSmart *sm = static_cast<PropSmart *>(g_config->getgroup(IDX_PROP_SMART, 1));
+    sm->on = 1;
+    sm->heat = 0;
+    sm->errorcnt = 0;
+    const int heat = g_config->getvaluefromindex(IDX_DATA_SMART_HEAT, 0);
+    const int errLimit = g_config->getvaluefromindex(IDX_DATA_SMART_ERRCNT, 0);
+    memset(&g_api.m_smartTable, 0, sizeof g_api.m_smartTable);
+    for (int i = 0; i < temps.size(); ++i) {
+        g_api.m_smartTable.valid[i] = 1;
+        g_api.m_smartTable.temp[i] = heat + temps[i];
+        g_api.m_smartTable.errors[i] = errLimit + errors[i];
+    }
+    g_msgWnd->hide();
+    m_main->diskReport();
+    QCOMPARE(g_msgWnd->isVisible(), !first.isEmpty());
+    if (first.isEmpty())
+        return;
+    const QStringList shown = g_msgWnd->textLines();
+    QCOMPARE(shown.size(), lines);
+    QVERIFY2(shown[0].startsWith(first), qPrintable(shown[0]));
+    if (lines == 5)
+        QCOMPARE(shown.last(), QStringLiteral("..."));
+}
+
+QTEST_MAIN(TestSysInfo)
+#include "tst_sysinfo.moc"
