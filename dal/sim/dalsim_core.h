@@ -51,6 +51,8 @@ std::string textArg(const char *s);
 // thread; a network-service result after `delay` ticks.
 void eventSourcesTick(bool manual);
 void postNeseLater(int type, int info0, const std::string &state, int delay);
+// The running backup copy: one step per clock tick (dalsim_backup.cpp).
+void backupTick();
 
 struct Callbacks {
     DalIoCb io = nullptr;                 void *ioCtx = nullptr;
@@ -163,6 +165,28 @@ struct Device {
     double zoomY = -1.0;
     double vinFps[32] = {};            // camera frame rate, 0 = the standard's
     PosCfg posCfg{};                   // last DalPosSet
+
+    // ---- backup medium and copy (dalsim_backup.cpp) ----
+    int bkMedium = -1;                 // -1 as the profile's usb says, 0 out, 1 in
+    int64_t bkTotalMB = 8000;          // the medium's size and use
+    int64_t bkUsedMB = 1000;
+    int bkSelected = 0;                // DalBackupSetBd
+    bool bkMounted = false;
+    bool bkDbOpen = false;
+    unsigned bkCamOff = 0;
+    unsigned bkAudOff = 0;
+    int bkType = 0;                    // 0 player bundle, 1 AVI
+    std::vector<BackupDateInfo> bkDates;   // the dates of the open database
+    struct BackupJob {
+        bool on = false;
+        BackupRange range{};
+        int totalMB = 0;
+        int doneMB = 0;
+        int steps = 0;                 // progress steps made
+        std::string data;              // the backed-up database, written at the end
+        std::string name;              // file name on the medium
+    } bkJob;
+    std::string bkLastFile;            // the last file written to the medium
 };
 
 class Sim {
@@ -414,6 +438,7 @@ public:
             askRecCfg();
         recordTick(t);
         eventSourcesTick(manual);
+        backupTick();
     }
 
     // The library asks the application for the recording configuration.
