@@ -122,7 +122,8 @@ void TestDisplay::rebuildForNewScale()
     for (int id : {ID_WND_INFO, ID_WND_MSG, ID_WND_STATUS, ID_WND_FILE, ID_WND_SETUP, ID_WND_SPLIT})
         QCOMPARE(m_main->m_wnd[id]->size(), g_res->getSize(id));
     QCOMPARE(m_main->m_wnd[ID_WND_SYSINFO]->size(), g_res->getSize(ID_WND_FILE));
-    // Placed on the 1920x1080 screen.
+    // The main window covers the new screen; the rest is placed on it.
+    QCOMPARE(m_main->size(), QSize(1920, 1080));
     const QSize bar = g_res->getSize(ID_WND_INFO);
     QCOMPARE(m_main->m_wnd[ID_WND_INFO]->pos(), QPoint((1920 - bar.width()) / 2, 1080 - bar.height()));
     QCOMPARE(m_main->m_infoRect.height(), bar.height() + 16);

@@ -79,15 +79,15 @@ void TMain::readyUpgradeImage(const char *path, const char *newVersion)
     qDebug("TMain::readyUpgradeImage.. szpath:%s fwr_ver:%s", path ? path : "", newVersion ? newVersion : "");
     if (!path)
         return;
-    const QImage image = upgradeImage(newVersion);
+    // The colour of each pixel without its alpha: RGB 5-6-5, low byte first.
+    const QImage image = upgradeImage(newVersion).convertToFormat(QImage::Format_RGB16);
     QByteArray raw;
     raw.reserve(image.width() * image.height() * 2);
     for (int y = 0; y < image.height(); ++y) {
-        // Three bytes a pixel: alpha, then the RGB 5-6-5 value low byte first.
-        const uchar *line = image.constScanLine(y);
+        const quint16 *line = reinterpret_cast<const quint16 *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            raw.append(char(line[3 * x + 1]));
-            raw.append(char(line[3 * x + 2]));
+            raw.append(char(line[x] & 0xff));
+            raw.append(char(line[x] >> 8));
         }
     }
     QFile file(unitPath(path));
@@ -104,7 +104,7 @@ void TMain::fwDownloadStart()
         goLive();
     for (int id = ID_WND_MSG; id <= ID_WND_ZOOM; ++id) {
         QWidget *w = m_wnd[id];
-        if (!w || !w->isVisible() || id == ID_WND_STATUS)
+        if (!w || w->isHidden() || id == ID_WND_STATUS)
             continue;
         if (id == ID_WND_BACKUP)
             g_api.umountExtSd();
