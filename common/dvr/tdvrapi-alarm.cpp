@@ -286,4 +286,7 @@ void TDVRAPI::alarmSetdevice()
 
     memset(m_ptzHold, 0, sizeof m_ptzHold);
     m_spotPopupCh = -1;
+    // Both spot sequences move on at the next tick.
+    m_spotTick = workGroup<PropSpot>(IDX_PROP_SPOT)->dwell;
+    m_spothdTick = workGroup<PropSpotHd>(IDX_PROP_SPOTHD)->dwell;
 }

@@ -148,8 +148,11 @@ void TDVRAPI::coreInit()
     m_quickOpt->load();
     m_quickOpt->getOrders(workGroup<PropDisplay>(IDX_PROP_DISPLAY)->orders);
     g_config->save(IDX_PROP_DISPLAY);
+    dispcolorSetdevice();
 
     setOsdScale(osdScale(workGroup<PropSpotHd>(IDX_PROP_SPOTHD)->res));
+    changeDisplay(workGroup<PropDisplay>(IDX_PROP_DISPLAY)->res);
+    spotSetdevice();
     spothdSetdevice();
     m_numLayout = qBound(0, m_voutCaps.num_layout, int(DAL_VOUT_MAX_LAYOUT));
     dtSetdevice(0);
@@ -194,6 +197,7 @@ void TDVRAPI::dvrinit()
         m_log->log_write(LOG_ABNORMAL_RESET, nullptr, nullptr, &lastAlive);
     }
     writeEventLog(LOG_SYSTEM_START, nullptr, nullptr, 0);
+    camSetdevice(0);
     alarmSetdevice();
 
     if (oem == 6)
@@ -211,7 +215,9 @@ void TDVRAPI::dvrinit()
     clearWdt();
 
     initOsd();
+    sendTimeFont();
     DalEncrMountSd();
+    colorSetdevice(-1, 1);
     clearWdt();     // network address
     clearWdt();     // network ports
 
@@ -247,6 +253,7 @@ void TDVRAPI::dvrinit()
         m_fullOsdAlpha = 1;
         m_osdPosNotify = 1;
     }
+    osdSetdevice(1);
 }
 
 void TDVRAPI::dvrfinish()

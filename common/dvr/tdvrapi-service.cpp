@@ -4,7 +4,6 @@
 #include "tdvrapi.h"
 
 #include "fileops.h"
-#include "qwsscreen.h"
 #include "tconfig.h"
 #include "tdvrapi_p.h"
 #include "tlog.h"
@@ -75,20 +74,16 @@ void TDVRAPI::runHotKey(int action, int unused)
         formatAllDisks();
         return;
     case 4: {
-        DalCmd("vga-type", "6", 128);
+        // The library reads the whole buffer of this command.
+        char code[128] = "6";
+        DalCmd("vga-type", code, int(sizeof code));
         DalVoutSetCaps(0, 0);
         VoutCaps caps;
         memset(&caps, 0, sizeof caps);
         DalVoutGetCaps(&caps);
-        int w = caps.num_scr > 0 ? caps.scr_w[0] : 0;
-        int h = caps.num_scr > 0 ? caps.scr_h[0] : 0;
-        if (w <= 0 || h <= 0) {
-            w = caps.xres[0];
-            h = caps.yres[0];
-        }
-        qDebug("TDVRAPI::runHotKey.. display reset %dx%d", w, h);
-        if (w > 0 && h > 0)
-            QwsScreen::changeScreen(w, h);
+        qDebug("TDVRAPI::runHotKey.. display reset %dx%d", caps.xres[0], caps.yres[0]);
+        if (caps.num_res > 0)
+            ChangeVgaRes(caps.xres[0], caps.yres[0]);
         return;
     }
     default:

@@ -172,6 +172,7 @@ void TDVRAPI::dvrTestInit(int argc, char **argv)
     m_numLayout = qBound(0, m_voutCaps.num_layout, int(DAL_VOUT_MAX_LAYOUT));
     qDebug("dvrTestInit.. m_numLayout:%d", m_numLayout);
     initOsd();
+    camSetdevice(1);
 
     DalIoSetCb(CbTestIo, this);
     DalEncrSetCb(CbTestEncCfg, CbTestEncNotify, this);

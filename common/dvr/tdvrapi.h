@@ -633,32 +633,60 @@ public:
     int m_posScan[8] = {};             // DalPosScan: 0 serial, 1..4 USB
 
     // ---- live display modes, zoom and PIP, outputs (tdvrapi-display.cpp) ----
-    void alphaFill(int x, int y, int w, int h, int alpha);
+    // OSD transparency of the main output, level 0..7 (7 - level is the
+    // opacity); (0, 0, 1, 1) is the whole plane.  alphaFill with a negative
+    // alpha sends level 0 only where the output supports transparency.
+    int alphaFill(int x, int y, int w, int h, int alpha);
+    int AlphaFill(int x, int y, int w, int h, int level);
+    // Output resolution index res of the main output (-1: DISPLAY res of the
+    // working copy); the result of the final transparency call.
     int changeDisplay(int res);
+    // The window-system screen becomes width x height.
+    static void ChangeVgaRes(int width, int height);
     void changePipCam(int ch);
     void changeZoomCam(int pos);
     void freeze();
     void resume();
+    // Cameras of page `page` of a layout into list (32 entries, -1 empty).
     void layoutChannels(int layout, int page, int *list);
     void readLayoutInfo();
+    // 0 live, 1 search or playback.
     void setMode(int mode);
     void spotSetdevice();
     void startPip(int sx, int sy, int ch, int fmot);
     void stopPip();
     void startZoom(int pos);
     void stopZoom();
+
+    int m_spotTick = 0;                // clock ticks since the last spot page
+    int m_spothdTick = 0;              // the same for the HD spot output
+    int m_vgaDevice = 0;               // DISPLAY device2 last applied
     // ---- end of live display modes ----
 
     // ---- on-screen display and colour pushes (tdvrapi-color.cpp) ----
+    // Camera colour from COLOR (working copy when orig, else the edit copy)
+    // of camera ch, every camera when ch < 0; colorcontrol previews one item
+    // (40 brightness, 41 contrast, 42 saturation, 43 hue).
     void colorSetdevice(int ch, int orig);
     void colorcontrol(int ch, int color, int value);
+    // Monitor colour and the live channel order from DISPLAY;
+    // dispcolorcontrol previews CSC item csc 0..3, any other csc restores
+    // the stored colour (working copy when val, else the edit copy).
     void dispcolorSetdevice();
     void dispcolorcontrol(int csc, int val);
     void encRefresh();
+    // OSD transparency (copy: non-zero the working copy, 0 the edit copy)
+    // and the recorder's time stamp.
     void osdSetdevice(int copy);
+    // The time-stamp glyphs of the recorder.
     void sendTimeFont();
     void toggleHddErrorLed();
     int runPanic(int panic);
+    // Camera names, camera-off and covert flags (and, with drawText, the
+    // title images of the outputs).
+    void camSetdevice(int drawText);
+    // The HD-spot title picture of camera ch.
+    void spothdOsd(int ch, QImage *image);
     // ---- end of on-screen display and colour pushes ----
 
     // ---- playback control (tdvrapi-play.cpp) ----
@@ -813,7 +841,7 @@ public:
     int m_chOrder[PROP_MAX_CH] = {};   // display position -> camera
     int m_fFreeze = 0;
     double m_zoom = 0.0;               // digital-zoom ratio
-    int m_zoomCh = 0;                  // zoomed or PIP camera, -1 none
+    int m_zoomCh = -1;                 // zoomed or PIP camera, -1 none
     int m_spotIdx = 0;
     int m_spotNum = 0;
     int m_spothdIdx = 0;

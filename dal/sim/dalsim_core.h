@@ -109,6 +109,15 @@ struct Device {
     // ---- video output ----
     int covert[32] = {};             // DalVoutSetCovert
     unsigned vlossColor = 0x001010f0; // "vlossbgcolor", 0x00RRGGBB
+    int outRes[3] = {0, 0, 0};       // DalVoutSetCaps per output (out 0 = mainRes)
+    int viw[3][4] = {};              // DalVoutSetViw: x, y, w, h (w or h 0 = whole output)
+    int pipCh[3] = {-1, -1, -1};     // DalVoutSetPip: camera, -1 none
+    int pip[3][4] = {};              //   and its window x, y, w, h
+    int voutCsc[3][4] = {};          // DalVoutSetCSC per output and item
+    int vinCsc[32][4] = {};          // DalVinSetCSC per camera and item
+    int osdAlpha[5] = {-1, 0, 0, 0, 0}; // last DalVoutSetAlpha: level, x, y, w, h
+    int camOff[32] = {};             // DalVinSetCamOff
+    std::string camName[32];         // DalSetCamName
 
     // ---- device event sources ----
     // Events of their own at plausible moments (dalsim_events.cpp): on with
@@ -543,6 +552,11 @@ Sim &sim();
 bool readImage(const char *text, std::string *note);
 // Copies an answer text into a caller's buffer; its length, or -1.
 int answer(char *buf, int size, const std::string &text);
+// The video windows of output `out` (w x h pixels) as the last
+// DalVoutSetLayout and DalVoutSetViw left them: the layout's cells inside
+// the view window (the whole output when it has none); a cell without a
+// camera of the board has ch -1 and show 0.  With s.m held; the cell count.
+int outputCells(const Sim &s, int out, int w, int h, VidWnd cells[32]);
 
 } // namespace dalsim
 

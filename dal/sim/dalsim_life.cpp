@@ -167,7 +167,10 @@ int DalSetAppInfo(const char *dvrName, int version)
 int DalSetCamName(int ch, const char *name)
 {
     J("ch:%d %s", ch, textArg(name).c_str());
-    return ch >= 0 && ch < 32 ? 0 : -1;
+    if (ch < 0 || ch >= 32 || !name)
+        return -1;
+    { LOCK; sim().dev.camName[ch] = std::string(name, strnlen(name, 64)); }
+    return 0;
 }
 
 int DalCheckValidFwr(const char *path, int *valid)

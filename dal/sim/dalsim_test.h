@@ -179,6 +179,34 @@ unsigned DalSimCameraColor(int ch);
 int DalSimVoutLayout(int out, int cams[32]);
 bool DalSimVoutCovert(int ch);
 unsigned DalSimVlossColor();
+// What output `out` was last given: resolution index (DalVoutSetCaps),
+// view window (DalVoutSetViw; w or h 0 = the whole output), PIP camera and
+// window (DalVoutSetPip; camera -1 = none) and colour by CSC item
+// (DalVoutSetCSC).  The video plane draws the layout inside the view
+// window, the digital zoom (DalVoutZoom) of output 0 and the PIP window on
+// top.
+struct DalSimVoutState {
+    int res = 0;
+    int viw[4] = {};
+    int pipCh = -1;
+    int pip[4] = {};
+    int csc[4] = {};
+};
+DalSimVoutState DalSimVout(int out);
+// Camera ch's colour by CSC item (DalVinSetCSC), 0 until set.
+int DalSimVinCsc(int ch, int item);
+// The last DalVoutSetAlpha level, -1 when none came; its rectangle (x, y,
+// w, h) into rect when given.
+int DalSimOsdAlpha(int rect[4] = nullptr);
+// The name (DalSetCamName) and camera-off flag (DalVinSetCamOff) of camera
+// ch.
+std::string DalSimCamName(int ch);
+bool DalSimCamOff(int ch);
+// The last "vga-type" code; whether the live picture is frozen ("freeze"
+// .. "resume"); whether output 0 shows live video (DalVoutSetLive).
+int DalSimVgaType();
+bool DalSimFrozen();
+bool DalSimLive();
 
 // ---- device event sources ----
 // The simulated board's own events (a camera losing and regaining its

@@ -3,6 +3,27 @@
 
 using namespace dalsim;
 
+int dalsim::outputCells(const Sim &s, int out, int w, int h, VidWnd cells[32])
+{
+    const int *v = s.dev.viw[out];
+    int ox = 0, oy = 0;
+    if (v[2] > 0 && v[3] > 0 && v[0] < w && v[1] < h) {
+        ox = v[0];
+        oy = v[1];
+        w = std::min(v[2], w - v[0]);
+        h = std::min(v[3], h - v[1]);
+    }
+    const int n = Profile::layoutCells(s.dev.layout[out], w, h, cells);
+    for (int i = 0; i < n; ++i) {
+        const int cam = s.dev.cams[out][i];
+        cells[i].x += ox;
+        cells[i].y += oy;
+        cells[i].ch = cam >= 0 && cam < s.prof.cameras ? cam : -1;
+        cells[i].show = cells[i].ch >= 0;
+    }
+    return n;
+}
+
 extern "C" {
 
 // ========================================================================
@@ -26,13 +47,21 @@ int DalVinSetCaps(int ch, int vridx, int progressive, double fps)
 int DalVinSetCSC(int ch, int item, int value)
 {
     J("ch:%d item:%d value:%d", ch, item, value);
-    return ch >= 0 && ch < 32 && item >= 0 && item <= 3 ? 0 : -1;
+    if (ch < 0 || ch >= 32 || item < 0 || item > 3)
+        return -1;
+    LOCK;
+    sim().dev.vinCsc[ch][item] = value;
+    return 0;
 }
 
 int DalVinSetCamOff(int ch, int off)
 {
     J("ch:%d off:%d", ch, off);
-    return ch >= 0 && ch < 32 ? 0 : -1;
+    if (ch < 0 || ch >= 32)
+        return -1;
+    LOCK;
+    sim().dev.camOff[ch] = off ? 1 : 0;
+    return 0;
 }
 
 int DalVinSetMd(int ch, int sens, const unsigned char *mask128)
@@ -66,11 +95,17 @@ int DalVoutSetCaps(int out, int res)
     if (out < 0 || out > 2)
         return -1;
     LOCK;
+    Sim &s = sim();
     if (out == 0) {
-        if (res < 0 || res >= (int)sim().prof.outRes.size())
+        if (res < 0 || res >= (int)s.prof.outRes.size())
             return -1;
-        sim().dev.mainRes = res;
+        s.dev.mainRes = res;
+    } else if (out == 2 && !s.prof.hdspot.empty() && (res < 0 || res >= (int)s.prof.hdspot.size())) {
+        return -1;
+    } else if (res < 0) {
+        return -1;
     }
+    s.dev.outRes[out] = res;
     return 0;
 }
 
@@ -106,12 +141,7 @@ int DalVoutGetLayoutInfo(int out, int flags, int *count, VidWnd wnd[32])
         w = s.prof.hdspot[0].w; h = s.prof.hdspot[0].h;
     }
     VidWnd cells[32];
-    int n = Profile::layoutCells(s.dev.layout[out], w, h, cells);
-    for (int i = 0; i < n; ++i) {
-        int cam = s.dev.cams[out][i];
-        cells[i].ch = cam >= 0 && cam < s.prof.cameras ? cam : -1;
-        cells[i].show = cells[i].ch >= 0;
-    }
+    int n = outputCells(s, out, w, h, cells);
     *count = n;
     if (wnd)
         memcpy(wnd, cells, sizeof(VidWnd) * (size_t)n);
@@ -143,12 +173,35 @@ int DalVoutSetLive(int live)
 int DalVoutSetPip(int out, int ch, int x, int y, int w, int h)
 {
     J("out:%d ch:%d %d,%d %dx%d", out, ch, x, y, w, h);
+    if (out < 0 || out > 2)
+        return -1;
+    LOCK;
+    Device &d = sim().dev;
+    if (ch < 0) {
+        d.pipCh[out] = -1;
+        return 0;
+    }
+    if (ch >= sim().prof.cameras)
+        return -1;
+    // -1 for the window keeps the one shown: a new camera in the same place.
+    if (x >= 0 && y >= 0 && w > 0 && h > 0) {
+        const int win[4] = {x, y, w, h};
+        memcpy(d.pip[out], win, sizeof win);
+    } else if (d.pip[out][2] <= 0 || d.pip[out][3] <= 0) {
+        return -1;
+    }
+    d.pipCh[out] = ch;
     return 0;
 }
 
 int DalVoutSetViw(int out, int x, int y, int w, int h)
 {
     J("out:%d %d,%d %dx%d", out, x, y, w, h);
+    if (out < 0 || out > 2 || x < 0 || y < 0 || w < 0 || h < 0)
+        return -1;
+    LOCK;
+    const int win[4] = {x, y, w, h};
+    memcpy(sim().dev.viw[out], win, sizeof win);
     return 0;
 }
 
@@ -168,13 +221,22 @@ int DalVoutZoom(double ratio, double x, double y)
 int DalVoutSetAlpha(int x, int y, int w, int h, int level)
 {
     J("%d,%d %dx%d level:%d", x, y, w, h, level);
-    return level >= 0 && level <= 7 ? 0 : -1;
+    if (level < 0 || level > 7)
+        return -1;
+    LOCK;
+    const int a[5] = {level, x, y, w, h};
+    memcpy(sim().dev.osdAlpha, a, sizeof a);
+    return 0;
 }
 
 int DalVoutSetCSC(int out, int item, int value)
 {
     J("out:%d item:%d value:%d", out, item, value);
-    return item >= 0 && item <= 3 ? 0 : -1;
+    if (out < 0 || out > 2 || item < 0 || item > 3)
+        return -1;
+    LOCK;
+    sim().dev.voutCsc[out][item] = value;
+    return 0;
 }
 
 int DalVoutSetCovert(int ch, int on)

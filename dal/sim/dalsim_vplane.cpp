@@ -22,12 +22,22 @@ struct PlaneState {
     bool covert[32] = {};
     unsigned vlossColor = 0;
     int64_t simTime = 0;
+    // The digital zoom of the output: the part of the screen shown, in
+    // output pixels (empty: no zoom).
+    QRectF zoomed;
+    // The PIP window: its camera (-1 none) and the camera's state.
+    int pipCh = -1;
+    QRect pip;
+    bool pipVloss = false;
+    bool pipCovert = false;
 
     bool sameLook(const PlaneState &o) const
     {
         return w == o.w && h == o.h && count == o.count && vlossColor == o.vlossColor
             && memcmp(cells, o.cells, sizeof(VidWnd) * (size_t)count) == 0
-            && memcmp(vloss, o.vloss, sizeof vloss) == 0 && memcmp(covert, o.covert, sizeof covert) == 0;
+            && memcmp(vloss, o.vloss, sizeof vloss) == 0 && memcmp(covert, o.covert, sizeof covert) == 0
+            && zoomed == o.zoomed && pipCh == o.pipCh && pip == o.pip && pipVloss == o.pipVloss
+            && pipCovert == o.pipCovert;
     }
 };
 
@@ -71,11 +81,8 @@ PlaneState snapshot(int out)
     const QSize size = outputSize(s, out);
     st.w = size.width();
     st.h = size.height();
-    st.count = Profile::layoutCells(s.dev.layout[out], st.w, st.h, st.cells);
+    st.count = outputCells(s, out, st.w, st.h, st.cells);
     for (int i = 0; i < st.count; ++i) {
-        const int cam = s.dev.cams[out][i];
-        st.cells[i].ch = cam >= 0 && cam < s.prof.cameras ? cam : -1;
-        st.cells[i].show = st.cells[i].ch >= 0;
         if (st.cells[i].ch >= 0) {
             st.vloss[i] = s.dev.noVideo[st.cells[i].ch] != 0;
             st.covert[i] = s.dev.covert[st.cells[i].ch] != 0;
@@ -83,6 +90,22 @@ PlaneState snapshot(int out)
     }
     st.vlossColor = s.dev.vlossColor;
     st.simTime = s.dev.simTime;
+    const Device &d = s.dev;
+    if (out == 0 && d.zoomRatio > 1.0 + 1e-9) {
+        // The centre is given in parts of the movable range; none: the middle.
+        const double zw = st.w / d.zoomRatio;
+        const double zh = st.h / d.zoomRatio;
+        const double fx = d.zoomX >= 0 ? std::min(d.zoomX, 1.0) : 0.5;
+        const double fy = d.zoomY >= 0 ? std::min(d.zoomY, 1.0) : 0.5;
+        st.zoomed = QRectF(fx * (st.w - zw), fy * (st.h - zh), zw, zh);
+    }
+    const int pc = d.pipCh[out];
+    if (pc >= 0 && pc < s.prof.cameras && pc < 32) {
+        st.pipCh = pc;
+        st.pip = QRect(d.pip[out][0], d.pip[out][1], d.pip[out][2], d.pip[out][3]);
+        st.pipVloss = d.noVideo[pc] != 0;
+        st.pipCovert = d.covert[pc] != 0;
+    }
     return st;
 }
 
@@ -96,42 +119,58 @@ QRect cellRect(const VidWnd &c)
     return QRect(c.x, c.y, c.w, c.h);
 }
 
+// The test picture of camera ch in r: its colour, a band of darker and
+// lighter steps along the bottom and its number.
+void drawCamera(QPainter &p, const QRect &r, int ch, bool vloss, bool covert, unsigned vlossColor)
+{
+    if (ch < 0 || covert)
+        return;
+    if (vloss) {
+        p.fillRect(r, QColor(QRgb(vlossColor & 0xffffff)));
+        return;
+    }
+    const QColor colour = cameraColor(ch);
+    p.fillRect(r, colour);
+    const int band = qMax(2, r.height() / 10);
+    for (int k = 0; k < 8; ++k) {
+        const QRect step(r.x() + r.width() * k / 8, r.bottom() - band - 1,
+                         r.width() * (k + 1) / 8 - r.width() * k / 8, band);
+        p.fillRect(step, k % 2 ? colour.lighter(130) : colour.darker(130));
+    }
+    QFont big;
+    big.setPixelSize(qMax(8, r.height() / 3));
+    big.setBold(true);
+    p.setFont(big);
+    p.setPen(colour.lighter(160));
+    p.drawText(r, Qt::AlignCenter, QString::number(ch + 1));
+}
+
 QImage drawStill(const PlaneState &st)
 {
     QImage img(st.w, st.h, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
-    QFont big;
     for (int i = 0; i < st.count; ++i) {
         const VidWnd &c = st.cells[i];
-        const QRect r = cellRect(c);
-        if (c.ch < 0 || st.covert[i])
-            continue;
-        if (st.vloss[i]) {
-            p.fillRect(r, QColor(QRgb(st.vlossColor & 0xffffff)));
-            continue;
-        }
-        const QColor colour = cameraColor(c.ch);
-        p.fillRect(r, colour);
-        // A band of darker and lighter steps along the bottom, as a test
-        // picture has.
-        const int band = qMax(2, r.height() / 10);
-        for (int k = 0; k < 8; ++k) {
-            const QRect step(r.x() + r.width() * k / 8, r.bottom() - band - 1,
-                             r.width() * (k + 1) / 8 - r.width() * k / 8, band);
-            p.fillRect(step, k % 2 ? colour.lighter(130) : colour.darker(130));
-        }
-        big.setPixelSize(qMax(8, r.height() / 3));
-        big.setBold(true);
-        p.setFont(big);
-        p.setPen(colour.lighter(160));
-        p.drawText(r, Qt::AlignCenter, QString::number(c.ch + 1));
+        drawCamera(p, cellRect(c), c.ch, st.vloss[i], st.covert[i], st.vlossColor);
     }
     // The seams between cells.
     p.setPen(QColor(40, 40, 40));
     for (int i = 0; i < st.count; ++i)
         p.drawRect(cellRect(st.cells[i]).adjusted(0, 0, -1, -1));
     return img;
+}
+
+// The PIP window over the rest: the camera's picture in a light frame.
+void drawPip(QImage *img, const PlaneState &st)
+{
+    if (st.pipCh < 0 || st.pip.isEmpty())
+        return;
+    QPainter p(img);
+    p.fillRect(st.pip, Qt::black);
+    drawCamera(p, st.pip, st.pipCh, st.pipVloss, st.pipCovert, st.vlossColor);
+    p.setPen(QColor(220, 220, 220));
+    p.drawRect(st.pip.adjusted(0, 0, -1, -1));
 }
 
 void drawMoving(QImage *img, const PlaneState &st)
@@ -181,14 +220,27 @@ extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int h
         still = c.still;   // shared, not copied
     }
     QImage target(bits, width, height, bytesPerLine, QImage::Format_RGB32);
-    {
+    if (st.zoomed.isEmpty()) {
+        {
+            QPainter p(&target);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            if (width > still.width() || height > still.height())
+                p.fillRect(QRect(0, 0, width, height), Qt::black);
+            p.drawImage(0, 0, still);
+        }
+        drawMoving(&target, st);
+    } else {
+        // The zoomed part of the whole picture, moving parts included,
+        // magnified to the output.
+        QImage frame = still.copy();
+        drawMoving(&frame, st);
         QPainter p(&target);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        if (width > still.width() || height > still.height())
-            p.fillRect(QRect(0, 0, width, height), Qt::black);
-        p.drawImage(0, 0, still);
+        p.fillRect(QRect(0, 0, width, height), Qt::black);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRectF(0, 0, st.w, st.h), frame, st.zoomed);
     }
-    drawMoving(&target, st);
+    drawPip(&target, st);
     return 0;
 }
 
@@ -224,6 +276,68 @@ int DalSimVoutLayout(int out, int cams[32])
     if (cams)
         memcpy(cams, sim().dev.cams[out], sizeof sim().dev.cams[out]);
     return sim().dev.layout[out];
+}
+
+DalSimVoutState DalSimVout(int out)
+{
+    DalSimVoutState v;
+    if (out < 0 || out > 2)
+        return v;
+    std::lock_guard<std::mutex> g(sim().m);
+    const Device &d = sim().dev;
+    v.res = d.outRes[out];
+    memcpy(v.viw, d.viw[out], sizeof v.viw);
+    v.pipCh = d.pipCh[out];
+    memcpy(v.pip, d.pip[out], sizeof v.pip);
+    memcpy(v.csc, d.voutCsc[out], sizeof v.csc);
+    return v;
+}
+
+int DalSimVinCsc(int ch, int item)
+{
+    if (ch < 0 || ch >= 32 || item < 0 || item > 3)
+        return 0;
+    std::lock_guard<std::mutex> g(sim().m);
+    return sim().dev.vinCsc[ch][item];
+}
+
+int DalSimOsdAlpha(int rect[4])
+{
+    std::lock_guard<std::mutex> g(sim().m);
+    const int *a = sim().dev.osdAlpha;
+    if (rect)
+        memcpy(rect, a + 1, 4 * sizeof(int));
+    return a[0];
+}
+
+std::string DalSimCamName(int ch)
+{
+    std::lock_guard<std::mutex> g(sim().m);
+    return ch >= 0 && ch < 32 ? sim().dev.camName[ch] : std::string();
+}
+
+bool DalSimCamOff(int ch)
+{
+    std::lock_guard<std::mutex> g(sim().m);
+    return ch >= 0 && ch < 32 && sim().dev.camOff[ch] != 0;
+}
+
+int DalSimVgaType()
+{
+    std::lock_guard<std::mutex> g(sim().m);
+    return sim().dev.vgaType;
+}
+
+bool DalSimFrozen()
+{
+    std::lock_guard<std::mutex> g(sim().m);
+    return sim().dev.freeze != 0;
+}
+
+bool DalSimLive()
+{
+    std::lock_guard<std::mutex> g(sim().m);
+    return sim().dev.liveOn != 0;
 }
 
 bool DalSimVoutCovert(int ch)

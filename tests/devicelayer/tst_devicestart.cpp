@@ -60,8 +60,11 @@ QStringList journalOf(const QStringList &names)
         QString name = QString::fromStdString(c.name);
         if (!names.contains(name))
             continue;
-        if (name == QLatin1String("DalCmd") || name == QLatin1String("DalIoSetWdt"))
-            name += QLatin1Char('(') + QString::fromStdString(c.args).section(QLatin1Char(' '), 0, 1) + QLatin1Char(')');
+        const QString args = QString::fromStdString(c.args);
+        if (args.contains(QLatin1String("src_buf:")))   // pictures: the command word
+            name += QLatin1Char('(') + args.section(QLatin1Char(' '), 0, 0) + QLatin1Char(')');
+        else if (name == QLatin1String("DalCmd") || name == QLatin1String("DalIoSetWdt"))
+            name += QLatin1Char('(') + args.section(QLatin1Char(' '), 0, 1) + QLatin1Char(')');
         if (name == last) {
             ++run;
             continue;
@@ -205,9 +208,10 @@ void TestDeviceStart::callOrder()
     start();
     g_api.dvrfinish();
 
-    const QStringList expected = {
+    QStringList expected = {
         "DalInit",
         "DalCmd(vlossbgcolor \"001010f0\")",
+        "DalCmd(vga-type \"6\")",
         "DalSysGetCaps",
         "DalSysAdjTimexEx",
         "DalIoSetWdt(on:1 sec:-1)", "DalIoSetWdt(on:1 sec:30)",
@@ -217,11 +221,17 @@ void TestDeviceStart::callOrder()
         "DalStart",
         "DalSetUserInfo*16",
         "DalIoClearWdt*3",
-        "DalVoutGetLayoutInfo", "DalEncrMountSd",
+        "DalVoutGetLayoutInfo",
+    };
+    for (int ch = 0; ch < 16; ++ch)     // the cameras' spot titles
+        expected << "DalCmd(spot_osd)" << "DalCmd(spothd_osd)";
+    expected += QStringList{
+        "DalCmd(time_font)", "DalEncrMountSd",
         "DalIoClearWdt*2",
         "DalCmd(timestamp \"0)", "DalEncrStart",     // recording starts
         "DalIoClearWdt",
         "DalPtzGetCaps", "DalSysGetCaps", "DalNetGetEth0",
+        "DalCmd(timestamp \"0)",                     // the OSD push
         "DalIoSetWdt(on:0 sec:-1)",
         "DalDecStop", "DalEncrStop", "DalStop",
     };
@@ -236,10 +246,11 @@ void TestDeviceStart::settingsPushedAtStart()
     initDeviceLayer();
     start();
     const QStringList pushes = {
-        "DalNeseSetNtp", "DalSysAdjTimexEx", "DalSetAvcCaps", "DalEncnSetCfg", "DalStart", "DalSetUserInfo",
+        "DalVoutSetCSC", "DalVoutSetAlpha", "DalNeseSetNtp", "DalSysAdjTimexEx", "DalSetCamName",
+        "DalSetAvcCaps", "DalEncnSetCfg", "DalStart", "DalSetUserInfo",
         "DalVinSetPrivacy", "DalPtzFindDriver", "DalIoSetRmc", "DalIoSetBuzzer",
-        "DalVoutGetLayoutInfo", "DalAoutSet", "DalAinLink", "DalNetGetEth0",
-        "DalNetSetEventin", "DalVinSetMd", "DalEncnSetCfg", "DalPosSet",
+        "DalVoutGetLayoutInfo", "DalVinSetCSC", "DalAoutSet", "DalAinLink", "DalNetGetEth0",
+        "DalNetSetEventin", "DalVinSetMd", "DalEncnSetCfg", "DalPosSet", "DalVoutSetAlpha",
     };
     QStringList seen;
     for (const DalSimCall &c : DalSimJournal()) {
@@ -252,6 +263,9 @@ void TestDeviceStart::settingsPushedAtStart()
     QCOMPARE(DalSimJournalCount("DalVinSetPrivacy"), videos);
     QCOMPARE(DalSimJournalCount("DalVinSetMd"), videos);
     QCOMPARE(DalSimJournalCount("DalNeseSetNtp"), 1);
+    QCOMPARE(DalSimJournalCount("DalSetCamName"), videos);
+    QCOMPARE(DalSimJournalCount("DalVinSetCSC"), 4 * videos);
+    QCOMPARE(DalSimJournalCount("DalVoutSetCSC"), 8);     // the monitor colour, then the output's set-up
     g_api.dvrfinish();
 }
 

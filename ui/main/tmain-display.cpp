@@ -47,11 +47,8 @@ void TMain::changeDisplay(int copy)
     const int res = disp->res;
     const float s = TDVRAPI::osdScale(res);
     const float sHd = TDVRAPI::osdScale(spothd->res);
-    if (m_shownDevice2 < 0)
-        m_shownDevice2 = m_curDevice2;
-
     const bool rebuild = !(qFuzzyCompare(s, g_res->scale()) && device2 == m_curDevice2
-                           && device2 == m_shownDevice2);
+                           && device2 == g_api.m_vgaDevice);
     if (!rebuild) {
         g_api.changeDisplay(res);
     } else {
@@ -90,7 +87,6 @@ void TMain::changeDisplay(int copy)
         }
         TDVRAPI::setEncSwap(0);
     }
-    m_shownDevice2 = device2;
 
     // Placing.
     const QSize screen = TDVRAPI::displaySize(copy);

@@ -139,7 +139,6 @@ public:
     int m_displayChanging = 0;  // a rebuild runs: the screen shows a plain fill
     QRect m_infoRect;           // where the mouse brings the info bar up
     QRect m_freezeRect;         // where the freeze mark is drawn
-    int m_shownDevice2 = -1;    // the output device last applied here
     int m_resoAsking = 0;       // the question is open
 
     // The upgrade screen and the network upgrade's messages

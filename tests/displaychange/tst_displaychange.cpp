@@ -41,7 +41,7 @@ void readFlashIntoEdit()
 
 } // namespace
 
-class TestDisplay : public QObject
+class TestDisplayChange : public QObject
 {
     Q_OBJECT
 
@@ -68,14 +68,14 @@ private:
     TMain *m_main = nullptr;
 };
 
-void TestDisplay::initTestCase()
+void TestDisplayChange::initTestCase()
 {
     m_fx.setUp();
     m_main = m_fx.makeMain(false);
     QVERIFY(g_msgWnd);
 }
 
-void TestDisplay::init()
+void TestDisplayChange::init()
 {
     if (g_msgWnd->isVisible())
         g_msgWnd->hideWnd();
@@ -92,7 +92,7 @@ void TestDisplay::init()
     QVERIFY(g_config->flush());
 }
 
-void TestDisplay::askAfterChange()
+void TestDisplayChange::askAfterChange()
 {
     for (int copy : {0, 1}) {
         display(copy)->res = 1;
@@ -111,7 +111,7 @@ void TestDisplay::askAfterChange()
 
 // 1920x1080 doubles nothing but scales by 1.5: every window takes its skin
 // size at that scale, the system information pop-up the file chooser's.
-void TestDisplay::rebuildForNewScale()
+void TestDisplayChange::rebuildForNewScale()
 {
     const QSize infoBefore = m_main->m_wnd[ID_WND_INFO]->size();
     setOutput(1, 0, 0);
@@ -132,7 +132,7 @@ void TestDisplay::rebuildForNewScale()
 }
 
 // Two modes of one screen scale: only the output switches.
-void TestDisplay::sameScaleOnlySwitchesOutput()
+void TestDisplayChange::sameScaleOnlySwitchesOutput()
 {
     QTemporaryFile scenario;
     QVERIFY(scenario.open());
@@ -150,7 +150,7 @@ void TestDisplay::sameScaleOnlySwitchesOutput()
     m_main->m_wnd[ID_WND_MSG]->resize(g_res->getSize(ID_WND_MSG));
 }
 
-void TestDisplay::barsAboveBottom_data()
+void TestDisplayChange::barsAboveBottom_data()
 {
     QTest::addColumn<int>("device2");
     QTest::addColumn<int>("above");
@@ -158,7 +158,7 @@ void TestDisplay::barsAboveBottom_data()
     QTest::newRow("device 3") << 3 << 16;
 }
 
-void TestDisplay::barsAboveBottom()
+void TestDisplayChange::barsAboveBottom()
 {
     QFETCH(int, device2);
     QFETCH(int, above);
@@ -170,7 +170,7 @@ void TestDisplay::barsAboveBottom()
     QCOMPARE(m_main->m_infoRect.top(), 720 - bar.height() - above);
 }
 
-void TestDisplay::answers_data()
+void TestDisplayChange::answers_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("kept");
@@ -179,7 +179,7 @@ void TestDisplay::answers_data()
     QTest::newRow("no answer takes it back") << "timeout" << false;
 }
 
-void TestDisplay::answers()
+void TestDisplayChange::answers()
 {
     QFETCH(QString, how);
     QFETCH(bool, kept);
@@ -211,7 +211,7 @@ void TestDisplay::answers()
     QCOMPARE(display(1)->res, res);
 }
 
-void TestDisplay::timeoutAfterBoxClosedTakesNothingBack()
+void TestDisplayChange::timeoutAfterBoxClosedTakesNothingBack()
 {
     askAfterChange();
     g_msgWnd->hideWnd();
@@ -222,7 +222,7 @@ void TestDisplay::timeoutAfterBoxClosedTakesNothingBack()
 }
 
 // Another screen's use of the shared box does not answer the question.
-void TestDisplay::otherBoxAnswerIgnored()
+void TestDisplayChange::otherBoxAnswerIgnored()
 {
     askAfterChange();
     QMetaObject::invokeMethod(m_main, "sl_fromMsgReso", Q_ARG(int, MsgBtn_Cancel));
@@ -237,5 +237,5 @@ void TestDisplay::otherBoxAnswerIgnored()
     g_msgWnd->hideWnd();
 }
 
-QTEST_MAIN(TestDisplay)
-#include "tst_display.moc"
+QTEST_MAIN(TestDisplayChange)
+#include "tst_displaychange.moc"
