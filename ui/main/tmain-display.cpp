@@ -54,7 +54,9 @@ void TMain::changeDisplay(int copy)
     } else {
         m_displayChanging = 1;
         repaint();
-        QCoreApplication::processEvents();
+        // Pending window events only: no timer or device message runs
+        // inside the change.
+        QCoreApplication::sendPostedEvents();
         TDVRAPI::setEncSwap(1);
         if (QWidget *info = m_wnd[ID_WND_INFO]) {
             // A plain hide: the bar is not reported as hidden.
@@ -127,7 +129,7 @@ void TMain::changeDisplay(int copy)
         m_displayChanging = 0;
         repaint();
     }
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     showInfoBar(1, 0);
 }
 
