@@ -1,7 +1,8 @@
 // The live view's cost: one full repaint of the 16-camera live view (video
 // plane and on-screen display) against a plain widget that paints 16 filled
 // rectangles with 16 texts, in the same run; and the recorder's CPU use
-// over 30 seconds of idle live view on the offscreen platform.
+// over 30 seconds of idle live view on the offscreen platform; and a layout
+// change through the layout thread, from the request to the repainted frame.
 //
 //   bench_live [seconds]   (idle period, default 30)
 #include "dalsim_test.h"
@@ -9,6 +10,7 @@
 #include "tconfig.h"
 #include "tdvrapi.h"
 #include "tmain-live.h"
+#include "tsplitth.h"
 #include "tquickopt.h"
 #include "unitpath.h"
 
@@ -83,6 +85,34 @@ double timeRepaints(QWidget *w, int n, Before before)
     return t.nsecsElapsed() / 1e6 / n;
 }
 
+// Mean and worst milliseconds from a layout request to the repainted frame
+// of the new layout, over a round of layouts and pages.
+void layoutChangeFigure(QWidget *live)
+{
+    TSplitTh th(nullptr);
+    const int steps[][2] = {{2, 0}, {2, 1}, {4, 0}, {9, 0}, {1, 5}, {4, 1}, {2, 3}, {9, 0}};
+    QElapsedTimer t;
+    double total = 0.0;
+    double worst = 0.0;
+    int n = 0;
+    for (int round = 0; round < 10; ++round) {
+        for (const auto &s : steps) {
+            t.start();
+            th.request(s[0], s[1], 500);
+            th.wait();
+            // The layout's redraw request reaches the window, which paints.
+            QCoreApplication::processEvents();
+            live->repaint();
+            const double ms = t.nsecsElapsed() / 1e6;
+            total += ms;
+            worst = qMax(worst, ms);
+            ++n;
+        }
+    }
+    std::printf("live_layout_change: %.3f ms\n", total / n);
+    std::printf("live_layout_change_worst: %.3f ms\n", worst);
+}
+
 void repaintFigures()
 {
     Sandbox box;
@@ -123,6 +153,7 @@ void repaintFigures()
     std::printf("live_repaint: ours %.3f ms, baseline %.3f ms, ratio %.2f\n", ours, base, ours / base);
     const double osdOnly = timeRepaints(&live, n, [] {});
     std::printf("live_repaint_osd_only: %.3f ms\n", osdOnly);
+    layoutChangeFigure(&live);
     live.view.setRunning(false);
     g_api.freeOsd();
     g_config = nullptr;

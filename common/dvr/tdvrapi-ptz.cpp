@@ -128,7 +128,7 @@ void TDVRAPI::zoomcontrol(int zoom100x, int xp, int yp)
 
     // A frozen picture runs again, and its freeze mark goes.
     if (m_fFreeze) {
-        DalCmd("resume", "0", 0);
+        resume();
         const int width = displaySize(1).width();
         const int x = width - scaled(40);
         const int y = scaled(0);

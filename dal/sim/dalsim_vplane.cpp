@@ -2,6 +2,7 @@
 // composes beneath the program's windows, drawn for a desktop run, and the
 // desktop's key panel.
 #include "dalsim_core.h"
+#include "dalsim_ptzview.h"
 
 #include <QColor>
 #include <QFont>
@@ -229,11 +230,13 @@ extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int h
             p.drawImage(0, 0, still);
         }
         drawMoving(&target, st);
+        drawPtzView(&target, st.cells, st.count);
     } else {
         // The zoomed part of the whole picture, moving parts included,
         // magnified to the output.
         QImage frame = still.copy();
         drawMoving(&frame, st);
+        drawPtzView(&frame, st.cells, st.count);
         QPainter p(&target);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(QRect(0, 0, width, height), Qt::black);

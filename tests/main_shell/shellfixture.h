@@ -66,14 +66,20 @@ public:
         m_main.reset(new TMain(nullptr, MAIN_WND_ID, 1280, 720));
         // The program builds the child windows after the first frame.
         m_main->buildWindows();
-        if (start) {
-            m_main->show();
-            m_main->activateWindow();
-            [this] { QVERIFY(QTest::qWaitForWindowActive(m_main.get())); }();
-            [this] { QTRY_VERIFY_WITH_TIMEOUT(m_main->m_dvrStarted, 10000); }();
-            m_started = true;
-        }
+        if (start)
+            startMain();
         return m_main.get();
+    }
+
+    // Shows the window made by makeMain(false) and waits for the device
+    // layer's start.
+    void startMain()
+    {
+        m_main->show();
+        m_main->activateWindow();
+        [this] { QVERIFY(QTest::qWaitForWindowActive(m_main.get())); }();
+        [this] { QTRY_VERIFY_WITH_TIMEOUT(m_main->m_dvrStarted, 10000); }();
+        m_started = true;
     }
 
     void tearDown()

@@ -236,8 +236,10 @@ void TestInfoBar::requests()
         sent << args.at(0).toInt();
     QCOMPARE(sent, (QList<int>{0, 1, 2, 3, 8, 16}));
 
-    // A click on a mark sends nothing; on the split button it does.
+    // A click on a mark sends nothing; on the split button it does.  (The
+    // main window's split request above has hidden the bar.)
     spy.clear();
+    m_bar->show();
     QTest::mouseClick(m_bar->button(5), Qt::LeftButton);
     QCOMPARE(spy.count(), 0);
     QTest::mouseClick(m_bar->button(2), Qt::LeftButton);

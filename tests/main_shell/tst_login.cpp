@@ -250,6 +250,8 @@ void TestLogin::loginAndLogoff()
     QCOMPARE(g_api.userAuth(3), 1);
     QCOMPARE(m_info->button(5)->getState(), 2);
     QCOMPARE(DalSimLastArgs("DalLogin").find("alice") != std::string::npos, true);
+    // The camera names and cover flags go out again for the new user.
+    QVERIFY(DalSimJournalCount("DalSetCamName") > 0);
     LogRecord rec;
     g_api.m_log->log_last(&rec);
     QCOMPARE(int(rec.code), int(LOG_LOGIN));
@@ -283,11 +285,11 @@ void TestLogin::lastLoginUser()
     m_fx.setAccount(5, "dave");
     g_api.writeEventLog(LOG_LOGIN, "dave", nullptr, 0);
     g_api.writeEventLog(LOG_LOGOUT, "carol", nullptr, 0);
-    QCOMPARE(TMain::lastLoginUser(), 5);
+    QCOMPARE(g_api.lastLoginUser(), 5);
     g_api.writeEventLog(LOG_LOGIN, "carol", nullptr, 0);
-    QCOMPARE(TMain::lastLoginUser(), 3);
+    QCOMPARE(g_api.lastLoginUser(), 3);
     g_api.writeEventLog(LOG_LOGIN, "nobody", nullptr, 0);
-    QCOMPARE(TMain::lastLoginUser(), 0);
+    QCOMPARE(g_api.lastLoginUser(), 0);
 }
 
 void TestLogin::pictures()

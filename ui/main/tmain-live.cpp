@@ -88,6 +88,8 @@ void TLiveView::sl_fromDvr(int type, int val1, int val2, int, QString, QString)
 {
     switch (type) {
     case SIG_OSD_POS_UPDATE: {
+        // The cells may have moved: the video plane is drawn anew.
+        m_planeStale = true;
         const QRect r = rectOf(val1, val2);
         if (r.isEmpty())
             m_host->update();
@@ -129,6 +131,13 @@ const QImage &TLiveView::keyed(const QImage *image)
 
 void TLiveView::paint(QPainter *p, const QRect &area, QSize screen)
 {
+    paintVideo(p, area, screen);
+    if (m_running)
+        paintOsd(p, area, screen, true);
+}
+
+void TLiveView::paintVideo(QPainter *p, const QRect &area, QSize screen)
+{
     if (m_running && m_hasPlane) {
         if (m_plane.size() != screen) {
             m_plane = QImage(screen, QImage::Format_RGB32);
@@ -143,11 +152,9 @@ void TLiveView::paint(QPainter *p, const QRect &area, QSize screen)
     } else {
         p->fillRect(area, Qt::black);
     }
-    if (m_running)
-        paintOsd(p, area, screen);
 }
 
-void TLiveView::paintOsd(QPainter *p, const QRect &area, QSize screen)
+void TLiveView::paintOsd(QPainter *p, const QRect &area, QSize screen, bool clock)
 {
     QMutexLocker lock(&TDVRAPI::osdMutex());
     const int serial = g_api.m_osdSerial.loadRelaxed();
@@ -183,10 +190,10 @@ void TLiveView::paintOsd(QPainter *p, const QRect &area, QSize screen)
         }
     }
 
-    const QImage *clock = g_api.m_screenClock;
+    const QImage *clockImage = g_api.m_screenClock;
     const QRect clockAt = clockRect(screen);
-    if (clock && clockAt.intersects(area))
-        p->drawImage(clockAt.topLeft(), keyed(clock));
+    if (clock && clockImage && clockAt.intersects(area))
+        p->drawImage(clockAt.topLeft(), keyed(clockImage));
 }
 
 // ---- desktop keys ----

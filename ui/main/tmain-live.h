@@ -31,8 +31,14 @@ public:
     bool isRunning() const { return m_running; }
 
     // Paints `area` of the live view on a screen of size `screen`: the video
-    // plane (black without one), then the visible display items.
+    // plane (black without one), then the visible display items and the
+    // clock.
     void paint(QPainter *p, const QRect &area, QSize screen);
+    // The video plane alone (black without one).
+    void paintVideo(QPainter *p, const QRect &area, QSize screen);
+    // The display items and text overlays of the cells; with `clock` the
+    // screen clock too.
+    void paintOsd(QPainter *p, const QRect &area, QSize screen, bool clock);
 
     // The screen clock's place: centred, 8 pixels above the bottom.
     static QRect clockRect(QSize screen);
@@ -49,7 +55,6 @@ private slots:
 
 private:
     const QImage &keyed(const QImage *image);
-    void paintOsd(QPainter *p, const QRect &area, QSize screen);
     void updateCamera(int camera);
 
     QWidget *m_host;

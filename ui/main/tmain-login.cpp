@@ -36,32 +36,6 @@ QByteArray userId(const UserRecord *rec)
 
 } // namespace
 
-int TMain::lastLoginUser()
-{
-    TLog *log = g_api.m_log;
-    if (!log)
-        return 0;
-    const int total = log->log_count();
-    if (total <= 0)
-        return 0;
-    const int first = log->log_first();
-    for (int k = total - 1; k >= 0; --k) {
-        LogRecord rec;
-        if (!log->log_read((first + k) % LOG_RECORDS, &rec))
-            return 0;
-        if (rec.code != LOG_LOGIN)
-            continue;
-        const QByteArray name(rec.source, int(qstrnlen(rec.source, sizeof rec.source)));
-        for (int i = 0; i < PROP_MAX_USER; ++i) {
-            const QByteArray id = userId(userRecord(i, 1));
-            if (!id.isEmpty() && id == name)
-                return i;
-        }
-        return 0;
-    }
-    return 0;
-}
-
 void TMain::showLogin()
 {
     TLogin *w = qobject_cast<TLogin *>(m_wnd[ID_WND_LOGIN]);
@@ -152,6 +126,8 @@ void TMain::login(int loginIdx)
     const QByteArray id = userId(userRecord(loginIdx, 1));
     g_api.login(id.constData());
     g_api.setUserName(id.constData());
+    // The new user's camera names and cover flags.
+    g_api.camSetdevice(0);
     g_api.writeEventLog(LOG_LOGIN, id.constData(), nullptr, 0);
 
     m_autoLogoff = autolockTime();

@@ -1,9 +1,254 @@
-// Requests of the backup, PTZ, zoom, file chooser and bar windows.
+// Requests of the backup, PTZ, zoom, file chooser and bar windows, and the
+// main window's language hook.
 #include "tmain.h"
 
-void TMain::sl_fromBackup(int, void *, void *) {}
-void TMain::sl_fromZoom(int, int, int, int) {}
-void TMain::sl_fromPtz(int, int, int) {}
-void TMain::sl_fromFile(int, int, QString, QString) {}
-void TMain::sl_from_Remocon(int) {}
-void TMain::sl_fromAuido(int) {}
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "tconfig.h"
+#include "tdvrapi.h"
+#include "tfilewnd.h"
+#include "tinfo.h"
+#include "tlog.h"
+#include "tptzwnd.h"
+#include "tstring.h"
+#include "tzoomwnd.h"
+
+namespace {
+
+// Status pop-up codes of sg_ctrlStatus.
+enum { StatusShow = 2224, StatusHide = 2225, StatusUpdate = 2226 };
+
+// The PTZ command (TDVRAPI::ptzcontrol) of each start / end request pair,
+// from Act_PtzUp (16) to Act_PtzIrisCloseEnd (38); -1 for none.
+int ptzCommandOf(int type)
+{
+    static const int kCmd[] = {
+        2, 2,   // 16, 17 up
+        3, 3,   // 18, 19 down
+        0, 0,   // 20, 21 left
+        1, 1,   // 22, 23 right
+        -1, -1, -1,   // 24..26 presets
+        4, 4,   // 27, 28 zoom in
+        5, 5,   // 29, 30 zoom out
+        6, 6,   // 31, 32 focus near
+        7, 7,   // 33, 34 focus far
+        8, 8,   // 35, 36 iris open
+        9, 9,   // 37, 38 iris close
+    };
+    if (type < 16 || type > 38)
+        return -1;
+    return kCmd[type - 16];
+}
+
+bool isPlaybackKey(int key)
+{
+    return key == Qt::Key_Pause || (key >= Qt::Key_F24 && key <= Qt::Key_F28)
+        || key == Qt::Key_Stop || key == Qt::Key_Play;
+}
+
+} // namespace
+
+// ---- backup window ----
+
+void TMain::sl_fromBackup(int type, void *param1, void *param2)
+{
+    // The window passes plain numbers as the pointer values.
+    const int p1 = int(reinterpret_cast<intptr_t>(param1));
+    const int p2 = int(reinterpret_cast<intptr_t>(param2));
+    qDebug("======== sl_fromBackup(%d, %x, %x) ========", type, p1, p2);
+    switch (type) {
+    case 22:    // Act_BackupExit
+        g_api.writeEventLog(LOG_BACKUP_STOP, nullptr, nullptr, 0);
+        g_api.umountExtSd();
+        break;
+    default:
+        // The medium, database and copy requests come with the backup job.
+        break;
+    }
+}
+
+// ---- PTZ window ----
+
+void TMain::sl_fromPtz(int type, int val, int val2)
+{
+    qDebug("======== sl_fromPtz type:%d ch:%d val2:%d ch_idx:%d ========", type, val, val2,
+           g_api.posOfCh(val));
+    TPtzWnd *ptz = qobject_cast<TPtzWnd *>(m_wnd[ID_WND_PTZ]);
+    if (type == TPtzWnd::Act_PtzExit) {
+        // Leaving always returns to the layout, window or not.
+        g_api.stopZoom();
+        g_api.writeEventLog(LOG_PTZ_STOP, nullptr, nullptr, 0);
+        updateAudioOut(1, 0);
+        g_api.m_ptzBusy = 0;
+        return;
+    }
+    if (!ptz)
+        return;
+
+    const int cmd = ptzCommandOf(type);
+    if (cmd >= 0) {
+        // Starts are the even codes below 24 and the odd ones above.
+        const bool start = type < 24 ? (type % 2 == 0) : (type % 2 == 1);
+        if (type == TPtzWnd::Act_PtzLeft)
+            qDebug("=========== ptz left ==========");
+        const int speed = start && type < 24 ? val2 : 0;
+        g_api.ptzcontrol(val, cmd, start ? 1 : 0, speed);
+        return;
+    }
+
+    switch (type) {
+    case TPtzWnd::Act_PtzChannel:
+        g_api.startZoom(g_api.posOfCh(val));
+        break;
+    case TPtzWnd::Act_PtzViewStart:
+        g_api.changeZoomCam(g_api.posOfCh(val));
+        m_fullViewRect = QRect(0, 0, width(), height());
+        sl_showed(ID_WND_PTZ, 0, QRegion(m_fullViewRect));
+        break;
+    case TPtzWnd::Act_PtzViewEnd:
+        sl_showed(ID_WND_PTZ, 1, QRegion(m_fullViewRect));
+        m_fullViewRect = QRect();
+        g_api.stopZoom();
+        break;
+    case TPtzWnd::Act_PtzPresetGo:
+        g_api.ptzcontrol(val, 10, val2, 0);
+        break;
+    case TPtzWnd::Act_PtzPresetSet:
+    case TPtzWnd::Act_PtzPresetClear: {
+        const QString title = TString::textById(Str_Ptz);
+        emit sg_ctrlStatus(StatusShow, title, TString::textById(Str_PleaseWait));
+        qApp->processEvents();
+        g_config->apply(IDX_PROP_PRESET, nullptr, nullptr, 1);
+        g_config->flush();
+        g_api.ptzcontrol(val, type == TPtzWnd::Act_PtzPresetSet ? 11 : 12, val2, 0);
+        QTimer::singleShot(2000, this, SLOT(sl_hideStatus()));
+        break;
+    }
+    case TPtzWnd::Act_PtzPopupShow:
+        sl_showed(ID_WND_PTZ, 1, QRegion(ptz->popupRect(val)));
+        break;
+    case TPtzWnd::Act_PtzPopupHide:
+        sl_showed(ID_WND_PTZ, 0, QRegion(ptz->popupRect(val)));
+        break;
+    case TPtzWnd::Act_PtzApply:
+        emit sg_ctrlStatus(StatusShow, TString::textById(Str_Ptz), TString::textById(Str_PleaseWait));
+        qApp->processEvents();
+        // Compares the two copies, so before the apply.
+        g_api.ptzPresetSetdevice(val);
+        g_config->apply(IDX_PROP_PRESET, nullptr, nullptr, 1);
+        g_config->flush();
+        g_api.ptzSetdevice(val, 1);
+        g_api.startPtzTour(val);
+        QTimer::singleShot(2000, this, SLOT(sl_hideStatus()));
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- digital zoom window ----
+
+void TMain::sl_fromZoom(int type, int val, int val2, int val3)
+{
+    qDebug("======== sl_fromZoom(%d, %d) ========", type, val);
+    TZoomWnd *zoom = qobject_cast<TZoomWnd *>(m_wnd[ID_WND_ZOOM]);
+    if (type == TZoomWnd::Act_ZoomExit) {
+        g_api.zoomcontrol(100, -1, -1);
+        g_api.stopZoom();
+        updateAudioOut(1, 0);
+        return;
+    }
+    if (!zoom)
+        return;
+    const int pos = g_api.posOfCh(val);
+    switch (type) {
+    case TZoomWnd::Act_ZoomChannel:
+        g_api.startZoom(pos);
+        break;
+    case TZoomWnd::Act_ZoomRatio:
+        g_api.zoomcontrol(val, -1, -1);
+        break;
+    case TZoomWnd::Act_ZoomStart:
+        g_api.changeZoomCam(pos);
+        g_api.zoomcontrol(200, -1, -1);
+        m_fullViewRect = QRect(0, 0, width(), height());
+        break;
+    case TZoomWnd::Act_ZoomReset:
+        m_fullViewRect = QRect();
+        g_api.stopZoom();
+        break;
+    case TZoomWnd::Act_ZoomPopupShow:
+        sl_showed(ID_WND_ZOOM, 1, QRegion(zoom->menuRect()));
+        break;
+    case TZoomWnd::Act_ZoomPopupHide:
+        sl_showed(ID_WND_ZOOM, 0, QRegion(zoom->menuRect()));
+        break;
+    case TZoomWnd::Act_ZoomPoint:
+        qDebug("======== sl_fromZoom action (%d, %d, %d) ========", val, val2, val3);
+        g_api.zoomcontrol(val, val2, val3);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- file chooser ----
+
+void TMain::sl_fromFile(int type, int val1, QString stPath, QString stFilter)
+{
+    qDebug("======== sl_fromFile(%d, %d) ========", type, val1);
+    TFileWnd *fw = qobject_cast<TFileWnd *>(m_wnd[ID_WND_FILE]);
+    if (!fw)
+        return;
+    if (type == TFileWnd::Act_FileList) {
+        g_api.initFilePage(stPath, stFilter, val1);
+        const int summary[2] = {g_api.m_logPage.total, g_api.m_logPage.pages};
+        fw->initLiveview(summary);
+    } else if (type == TFileWnd::Act_FilePage) {
+        g_api.readDirFile(val1);
+        // The listing's page in the chooser's record.
+        const TDVRAPI::LogPage &lp = g_api.m_logPage;
+        std::unique_ptr<FileDirPage> rec(new FileDirPage);
+        memset(rec.get(), 0, sizeof *rec);
+        rec->num = qBound(0, lp.linesFilled, 100);
+        for (int i = 0; i < rec->num; ++i)
+            qstrncpy(rec->name[i], lp.text[i], sizeof rec->name[i]);
+        rec->page = lp.curPage;
+        fw->readListview(rec.get());
+    }
+}
+
+// ---- split and audio bars ----
+
+void TMain::sl_fromAuido(int ch)
+{
+    if (isPlaybackKey(ch))
+        runDecKey(ch, -1);
+    else
+        setAudioOut(ch);
+}
+
+void TMain::sl_from_Remocon(int key)
+{
+    qDebug("============= sl_from_Remocon : %d ===============", key);
+    runDecKey(key, -1);
+}
+
+// ---- language ----
+
+void TMain::evtLanguage()
+{
+    for (int id : {ID_WND_SETUP, ID_WND_SEARCH})
+        if (TDefWnd *w = qobject_cast<TDefWnd *>(m_wnd[id]))
+            w->evtLanguage();
+    for (int id : {ID_WND_PTZ, ID_WND_ZOOM, ID_WND_BACKUP})
+        if (TDefWnd *w = qobject_cast<TDefWnd *>(m_wnd[id]))
+            if (w->isVisible())
+                w->evtLanguage();
+    g_api.checkStorage();
+}

@@ -104,6 +104,7 @@ void TMain::sl_initDvr()
     m_dvrStarted = 0;
     g_api.coreInit();
     qDebug("============== TMain::init() g_api.coreInit ==========");
+    updateAudioOut(1, 1);
     g_api.setSendTo(this);
     qDebug("============== TMain::init() g_api.setSendTo ==========");
     g_api.dvrinit();

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPalette>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "talarmctrlwnd.h"
@@ -51,11 +53,13 @@ TMain::TMain(QWidget *parent, int id, int width, int height)
     qDebug("========== TMain::TMain ============");
 
     // Log-in: the login window starts at the user of the newest log-in entry.
-    m_loginIdx = lastLoginUser();
+    m_loginIdx = g_api.lastLoginUser();
     {
         const PropUser *users = static_cast<PropUser *>(g_config->getgroup(IDX_PROP_USER, 1));
         const UserRecord &rec = users->users[m_loginIdx];
         g_api.setUserName(QByteArray(rec.id, int(qstrnlen(rec.id, sizeof rec.id))).constData());
+        // The name is remembered, but nobody is logged in: no right answers.
+        g_api.m_userOn = false;
     }
 
     const PropDisplay *disp = static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, 1));
@@ -267,12 +271,25 @@ void TMain::buildWindows()
     update();
 }
 
+namespace {
+
+const QColor kDark(16, 16, 16);
+
+// Every rectangle of the region lies right of or below the screen.
+bool outOfScreen(const QRegion &rgn, QSize screen)
+{
+    for (const QRect &r : rgn) {
+        if (r.x() < screen.width() && r.y() < screen.height())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void TMain::paintEvent(QPaintEvent *e)
 {
-    if (m_live) {
-        QPainter p(this);
-        m_live->paint(&p, e->rect(), size());
-    }
+    paintLive(e->region());
     if (m_painted)
         return;
     m_painted = 1;
@@ -287,11 +304,133 @@ void TMain::paintEvent(QPaintEvent *e)
     }
 }
 
+// The graphics plane over the live video: the cells' frames and masks, the
+// on-screen display, the rubber band, the clock in place of a hidden info
+// bar and the freeze mark.
+void TMain::paintLive(const QRegion &region)
+{
+    const QSize screen = screenSize();
+    const int W = screen.width();
+    const int H = screen.height();
+    // The layout thread rewrites the cell table under the OSD lock.
+    VidWnd cells[32];
+    int numvid;
+    {
+        QMutexLocker lock(&TDVRAPI::osdMutex());
+        numvid = qBound(0, g_api.m_numvid, 32);
+        memcpy(cells, g_api.m_vidWnd, sizeof cells);
+    }
+
+    // The search window's picture-in-picture is left alone.
+    if (m_wnd[ID_WND_SEARCH] && m_wnd[ID_WND_SEARCH]->isVisible()
+        && (numvid == 0 || cells[0].x != 0 || cells[0].y != 0))
+        return;
+
+    QPainter p(this);
+    if (!m_dvrStarted || m_displayChanging || !m_live) {
+        p.fillRect(rect(), kDark);
+        return;
+    }
+    bool anyWnd = false;
+    for (int i = 0; i <= 20 && i < MAIN_WND_SLOTS && !anyWnd; ++i)
+        anyWnd = i != MAIN_WND_ID && m_wnd[i] && m_wnd[i]->isVisible();
+    if (anyWnd && (region.isEmpty() || outOfScreen(region, screen))) {
+        qDebug("TMain::paintEvent.. out of range!!");
+        return;
+    }
+
+    const bool fullAlpha = g_api.m_fullOsdAlpha != 0;
+    const bool osdReady = g_api.m_layoutShown != 0;
+    if (fullAlpha && !osdReady) {
+        for (const QRect &r : region)
+            p.fillRect(r, kDark);
+        return;
+    }
+    // Black is see-through on the unit's graphics plane; a desktop run
+    // shows the simulated video beneath it instead.
+    for (const QRect &r : region)
+        m_live->paintVideo(&p, r, screen);
+    p.setClipRegion(region);
+
+    const QImage *picture = g_api.m_maskPicture;
+    if (fullAlpha) {
+        p.setPen(QColor(230, 230, 230));
+        p.drawRect(QRect(QPoint(0, 0), QPoint(W - 2, H - 2)));
+        for (int i = 0; i < numvid; ++i) {
+            const VidWnd &w = cells[i];
+            p.drawRect(QRect(QPoint(w.x, w.y), QPoint(w.x + w.w - 2, w.y + w.h - 2)));
+        }
+    }
+    if (fullAlpha || (g_api.m_mode == 0 && picture && g_api.m_pictureReady)) {
+        const int masked = g_api.m_mode == 0 ? (g_api.hiddenMask(true) | g_api.covertMask(false))
+                                             : g_api.noPictureMask();
+        const QColor vlossColour = QColor::fromRgb(
+            static_cast<PropDefault *>(g_config->getgroup(IDX_PROP_DEFAULT, 1))->vlosscolor & 0xffffff);
+        for (int i = 0; i < numvid; ++i) {
+            const VidWnd &w = cells[i];
+            const int ch = w.ch;
+            if (ch < 0 || ch >= PROP_MAX_CH)
+                continue;
+            const QRect inner(QPoint(w.x + 1, w.y + 1), QPoint(w.x + w.w - 2, w.y + w.h - 2));
+            const bool hidden = (masked >> ch) & 1;
+            const bool lost = g_api.m_mode == 0 && g_api.m_camOsd[ch].vloss;
+            if (g_api.m_mode != 0) {
+                if (fullAlpha && hidden)
+                    p.fillRect(inner, kDark);
+            } else if (!fullAlpha) {
+                if (hidden || lost)
+                    p.drawImage(inner, *picture);
+            } else if (hidden || lost) {
+                if (picture)
+                    p.drawImage(inner, *picture);
+                else
+                    p.fillRect(inner, hidden ? kDark : vlossColour);
+            }
+        }
+    }
+
+    const bool noWnd = numVisibleWnd() == 0;
+    QWidget *info = m_wnd[ID_WND_INFO];
+    QWidget *status = m_wnd[ID_WND_STATUS];
+    const bool clock = noWnd && !(info && info->isVisible()) && !(status && status->isVisible())
+                       && g_api.m_screenClock && m_infoAutoHidden;
+    if (clock)
+        g_api.drawLiveClock();
+    const QRect bounds = region.boundingRect();
+    m_live->paintOsd(&p, bounds, screen, clock);
+
+    if (m_ptStart != m_ptEnd && !m_rubberRect.isEmpty()) {
+        p.setPen(QColor(248, 248, 248));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(m_rubberRect);
+        p.drawRect(m_rubberRect.translated(1, 1));
+    }
+
+    if (noWnd && g_api.m_fFreeze && g_api.m_mode == 0) {
+        QRect mark = m_freezeRect;
+        if (mark.isNull()) {
+            const int mw = g_res ? g_res->scaled(40) : 40;
+            const int mh = g_res ? g_res->scaled(30) : 30;
+            mark = QRect(W - mw, 0, mw, mh);
+        }
+        const QString f = QStringLiteral("F");
+        p.setPen(kDark);
+        for (int dy = 0; dy <= 2; ++dy) {
+            for (int dx = 0; dx <= 2; ++dx) {
+                if (dx != 1 || dy != 1)
+                    p.drawText(mark.translated(dx, dy), Qt::AlignCenter, f);
+            }
+        }
+        p.setPen(QColor(240, 240, 240));
+        p.drawText(mark.translated(1, 1), Qt::AlignCenter, f);
+    }
+    qDebug("TMain::paintEvent.. exit");
+}
+
 // ---- device messages and window requests ----
 // The reactions come with the live view, the menu, the log-in and the
 // windows that send them; until then each message or request is taken and
 // dropped, so the windows are wired as they will stay.
 
 void TMain::sl_setupThEnd() {}
-void TMain::sl_fromInfobar(int) {}
 void TMain::sl_fromSetup(int, int, int) {}

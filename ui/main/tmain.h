@@ -1,19 +1,26 @@
 #ifndef TMAIN_H
 #define TMAIN_H
 
+#include <QElapsedTimer>
+#include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QElapsedTimer>
 
 #include "tdefwnd.h"
 
 class QImage;
 class QMenu;
+class QMoveEvent;
 class QSocketNotifier;
 class QTimer;
+class QMouseEvent;
+class QWheelEvent;
 class TSetupth;
 class TSplitTh;
 class TLiveView;
+struct OsdItem;
 
 // Slots of m_wnd: the window ids 0..15, then the main window's own menus.
 enum {
@@ -81,9 +88,6 @@ public:
     void logoff(int automatic);
     // Presets the log-in window to the last user, centres and shows it.
     void showLogin();
-    // The account index of the newest log-in entry of the system log; 0
-    // when there is none.
-    static int lastLoginUser();
     // The current user's automatic log-off time in seconds, -1 for none.
     int autolockTime();
     // Back from playback to the live view.
@@ -93,6 +97,56 @@ public:
     void runMenu(const QString &cmd, int arg);
 
     // ---- device messages, device tick, key routing (tmain-dvr.cpp, tmain-tick.cpp, tmain-keys.cpp) ----
+    // The once-a-second device tick (SIG_IO_TIME); `now` is the device clock
+    // in seconds, 0 for the system clock.
+    void dvrTick(qint64 now);
+    // A device key (front panel, remote, jog or the shuttle's emulation) to
+    // the open menu, the first visible child window or the live view.
+    // action 1 or 4 press, 2 release.
+    void routeKey(int type, int action, int key);
+    // Whether what is on screen would use `asked` for the key `pressed`.
+    bool checkKeyUsage(int asked, int pressed);
+    // Feeds one pressed key to the hidden output-reset sequence.
+    void checkKeySequence(int key);
+    // The output-reset sequence: key reset_keys of the factory defaults'
+    // DEFAULT group, "317542" without one.  Read once.
+    static QString outputResetKeys();
+
+    int m_idShowCount = 0;      // seconds the info bar still shows the remote id
+    int m_hddAlarmOn = 0;       // a disk was in alarm at the last disk report (edition 4)
+    int m_localSetup = 0;       // the running apply was asked for by the local setup menu
+    int m_tickCount = 0;        // ticks since the last storage refresh
+    int m_mouseIdle = 0;        // ticks the pointer has not moved
+    int m_nChKey = 0;           // camera number being typed, 0 none
+    QElapsedTimer m_chKeyTime;  // started by "10P": the next digit adds to the number
+    QString m_keySeq;           // digits typed since the last other key
+    // The camera sequence, the info bar's automatic hide, the buzzer a disk
+    // report sounds, the pointer and the info bar's rectangle are shared with
+    // the live layouts (their block below).
+
+protected:
+    void evtKeydown(int key) override;
+    void evtKeyup(int key) override;
+
+private:
+    void seqStep();
+    void autoLogoffNow();
+    void repaintItem(const OsdItem *item, int heightFactor);
+    void repaintRect(const QRect &r);
+    void shuttle(int src, int pos);
+    void diskSdInfo();
+    void diskSmart(int type, int bits);
+    void showDiskLines(const QStringList &lines, bool buzzer);
+    void backupMedia(int type, int win, int req, int result);
+    void remoteSetup(int rsType);
+    void remoteTest(int rsType, int val1, int val2);
+    void fingerprint(const QString &text);
+    void channelKey(int key);
+    void showCamera(int index);
+    void playbackKey(int key);
+    void closeWindow(int id);
+
+public:
     // ---- end of device messages, device tick, key routing ----
 
     // ---- live layouts, sequence, event pop-up, live audio (tmain-layout.cpp) ----
@@ -107,15 +161,89 @@ public:
     void updateAudioOut(int copy, int fromSettings);
     void audioOutOff();
     void showInfoBar(int show, int force);
+    // The layout thread to (layout, nsw), after waiting for a running change
+    // at most waitMs (negative: no wait).
+    void startSplit(int layout, int nsw, int waitMs);
+    // Back to the unzoomed live view: no rubber band, ratio 1.0.
+    void resetZoom();
+
+    int m_popupCh = -1;         // camera of the event pop-up, -1 none
+    int m_popupCount = 0;       // seconds left of the pop-up
+    int m_audioCh = -1;         // live audio channel, -1 off
+    int m_prevLayout = -1;      // layout and page to return to after a pop-up
+    int m_prevSw = -1;          // or a camera shown alone
+    // Shared with the device tick and the device messages.
+    int m_seqOn = 0;            // the camera sequence runs
+    int m_seqCount = 0;         // seconds since its last page switch
+    int m_nMainSeqDur = 0;      // its dwell in seconds
+    int m_infoAutoHidden = 0;   // the info bar is hidden by the automatic rules
+    int m_msgBuzzer = 0;        // a message box sounds the buzzer
+    QPoint m_lastMousePos;      // pointer position at the last tick
+    QRect m_infoRect;           // the info bar's rectangle down to the screen bottom
     // ---- end of live layouts ----
 
     // ---- live-view mouse (tmain-mouse.cpp) ----
     void resetMouseState();
+    // Repaints the edges of the old and new rubber band; keeps the new one.
+    void updateZoomRect(QRect oldRect, QRect newRect);
+    // The zoom ratio of the rubber band from a to b in the screen's aspect
+    // ratio (at most the device's maximum); sets the band and the zoom
+    // centre and its limits, and with `set` the ratio.
+    double calcZoomRatio(QPoint a, QPoint b, bool set);
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    // Visible child windows among m_wnd 1..20.
+    int numVisibleWnd() const;
+    // The output screen's size (the window's without a skin).
+    QSize screenSize() const;
+    // The zoom ratio and centre to the device.
+    void applyZoom();
+    // The right button's pop-up menu at pos.
+    void openPopupMenu(QPoint pos);
+    // Cameras chA and chB exchange places, kept in the settings.
+    void swapCameras(int chA, int chB);
+    // Paints the live view's graphics plane in region.
+    void paintLive(const QRegion &region);
+
+    int m_displayChanging = 0;  // the output resolution is being changed
+    int m_pressIdx = 0;         // camera under the left press
+    int m_releaseIdx = 0;       // camera under the release
+    int m_pressPending = 0;     // a press waits to become a drag
+    QPoint m_pressPos;
+    int m_bDrag = 0;            // a camera is being dragged
+    int m_rightPress = 0;       // the last press was the right button
+    QElapsedTimer m_zoomTime;   // restarted by a double click
+    QPoint m_ptStart;           // rubber band corners
+    QPoint m_ptEnd;
+    QRect m_rubberRect;         // the rubber band, empty when none
+    QPoint m_zoomPtCur;         // centre of the zoomed view, screen pixels
+    QPoint m_zoomPtStart;       // smallest allowed centre (half the visible part)
+    QPoint m_zoomPtEnd;         // largest allowed centre
+    QRect m_freezeRect;         // the freeze mark; null: top right, 40 x 30
     // ---- end of live-view mouse ----
 
     // ---- menu commands and the pop-up menu (tmain-menu.cpp) ----
     bool needLogin(const QString &command);
+    // Rebuilt right before the menu opens, for the current state.
     void buildMenu();
+    QMenu *m_menuSetup = nullptr;   // the Setup submenu of the live view
+    QPoint m_menuPos;               // where the mouse opened the menu; (0,0) otherwise
+    void moveEvent(QMoveEvent *e) override;
+private:
+    void openFromMenu(QWidget *w, bool centre);
+    void skipPopup(const char *name);
+    // Camera arg, or when negative the camera under m_menuPos (under
+    // (50, 50) when that is (0,0)); 0 when there is none.
+    int menuCamera(int arg) const;
+    void presetSplit();
+    void presetAudio();
+    void presetPtz(int ch);
+    void presetZoom(int ch);
+    void endPopupForSetup();
+public:
     // ---- end of menu commands ----
 
     // ---- search and playback requests (tmain-search.cpp) ----
@@ -123,6 +251,12 @@ public:
     // ---- end of search and playback requests ----
 
     // ---- requests of the backup, PTZ, zoom, file and bar windows (tmain-requests.cpp) ----
+    // The main window's own rectangle while the PTZ or zoom view is open,
+    // (0, 0, -1, -1) otherwise.
+    QRect m_fullViewRect;
+    // Passes a language change on to the windows that show texts of their
+    // own, then refreshes the storage state.
+    void evtLanguage() override;
     // ---- end of requests ----
 
     // ---- system information and alarm control requests (tmain-sysinfo.cpp) ----

@@ -11,6 +11,13 @@ class TSetupWnd : public TDefWnd
 public:
     TSetupWnd(QWidget *parent, int id, int w, int h) : TDefWnd(parent, id, QSize(w, h)) {}
 
+    // The tab (3, 9, 15, 24 or 31) to open with on the next show.
+    void setStartTab(int tab) { m_startTab = tab; }
+    // The account whose rights the pages apply.
+    void setLoginIdx(int idx) { m_loginIdx = idx; }
+    int startTab() const { return m_startTab; }
+    int loginIdx() const { return m_loginIdx; }
+
     // Passes a result to the page that asked.
     void reply(int type, int val1, void *param) { emit sg_reply(type, val1, param); }
 
@@ -18,6 +25,10 @@ signals:
     // Every action that leaves the menu.
     void sg_request(int type, int val1, int val2);
     void sg_reply(int type, int val1, void *param);
+
+private:
+    int m_startTab = 3;
+    int m_loginIdx = 0;
 };
 
 #endif

@@ -1,0 +1,123 @@
+// Idle CPU use of the recorder: the program runs its live view on the
+// simulated device library, the device tick once a second, nobody touching
+// it; beside it a plain Qt program with a one-second timer runs over the
+// same period.  Both on the offscreen platform; the user and system time of
+// each process over the period, in % of one core.
+//
+//   bench_idle [seconds]   (measured period, default 60)
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+const int SETTLE_S = 5;   // start-up and the device layer's start are not idle time
+
+// The unit root as the run command lays it out.
+bool prepareRoot(const QString &root)
+{
+    for (const char *d : {"dvr", "tmp", "backup", "var/volatile"})
+        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(d));
+    const QString dvr = root + QStringLiteral("/dvr/");
+    bool ok = QFile::copy(QStringLiteral(DVR_SOURCE "/res/unit/default.conf"), dvr + "default.conf")
+              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png")
+              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png.bak");
+    QFile marker(dvr + "board_ok.txt");
+    ok = ok && marker.open(QIODevice::WriteOnly);
+    for (const char *f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
+        const QString src = QString::fromLatin1(f);
+        if (QFile::exists(src))
+            QFile::copy(src, dvr + QFileInfo(src).fileName());
+    }
+    return ok;
+}
+
+// User plus system clock ticks of a process; -1 when unreadable.
+long long cpuTicks(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = f.readAll();
+    const int close = line.lastIndexOf(')');
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+}
+
+bool start(QProcess *p, const QString &program, const QString &root)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!root.isEmpty()) {
+        env.insert(QStringLiteral("DVR_ROOT"), root);
+        env.insert(QStringLiteral("QT_QWS_FONTDIR"), QStringLiteral("/dvr"));
+    }
+    p->setProcessEnvironment(env);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    p->start(program, QStringList());
+    return p->waitForStarted(10000);
+}
+
+void stop(QProcess *p)
+{
+    p->terminate();
+    if (!p->waitForFinished(15000))
+        p->kill();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 60;
+
+    QTemporaryDir root;
+    if (!root.isValid() || !prepareRoot(root.path())) {
+        std::fprintf(stderr, "bench_idle: cannot prepare the unit root\n");
+        return 1;
+    }
+    QProcess ours;
+    QProcess plain;
+    if (!start(&ours, QStringLiteral(DVR_BIN), root.path())
+        || !start(&plain, QStringLiteral(PLAIN_BIN), QString())) {
+        std::fprintf(stderr, "bench_idle: a program did not start\n");
+        return 1;
+    }
+    QThread::sleep(SETTLE_S);
+    const long long o0 = cpuTicks(ours.processId());
+    const long long b0 = cpuTicks(plain.processId());
+    QElapsedTimer wall;
+    wall.start();
+    QThread::sleep((unsigned long)seconds);
+    const long long o1 = cpuTicks(ours.processId());
+    const long long b1 = cpuTicks(plain.processId());
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+    stop(&ours);
+    stop(&plain);
+    if (o0 < 0 || o1 < 0 || b0 < 0 || b1 < 0) {
+        std::fprintf(stderr, "bench_idle: a program ended early\n");
+        return 1;
+    }
+    const double hz = double(sysconf(_SC_CLK_TCK));
+    const double o = 100.0 * double(o1 - o0) / hz / elapsed;
+    const double b = 100.0 * double(b1 - b0) / hz / elapsed;
+    // One clock tick is the resolution of both figures.
+    const double floor = 100.0 / hz / elapsed;
+    std::printf("idle_cpu: ours %.2f %%, baseline %.2f %%, ratio %.2f\n", o, b, o / qMax(b, floor));
+    std::printf("idle_cpu_above_baseline: %.2f %% of one core over %d s\n", o - b, seconds);
+    return 0;
+}

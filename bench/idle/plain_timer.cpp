@@ -1,0 +1,41 @@
+// The yardstick of the idle benchmark: a Qt widgets program with one
+// frameless 1280 x 720 window whose clock text a one-second timer repaints.
+// It runs until it is terminated.
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
+
+class TClockWindow : public QWidget
+{
+public:
+    TClockWindow() : QWidget(nullptr, Qt::FramelessWindowHint)
+    {
+        setGeometry(0, 0, 1280, 720);
+        QTimer *t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, [this] { update(clockRect()); });
+        t->start(1000);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QPainter p(this);
+        p.fillRect(e->rect(), Qt::black);
+        p.setPen(Qt::white);
+        p.drawText(clockRect(), Qt::AlignCenter, QTime::currentTime().toString());
+    }
+
+private:
+    QRect clockRect() const { return QRect(width() / 2 - 100, height() - 40, 200, 32); }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TClockWindow w;
+    w.show();
+    return app.exec();
+}

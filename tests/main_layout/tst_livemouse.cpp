@@ -1,0 +1,341 @@
+// The live view's mouse (drag-swap of cameras, rubber band, double click,
+// wheel zoom) and the main window's painting over the video.
+#include "layoutfixture.h"
+
+#include <QWheelEvent>
+
+#include "tmain-live.h"
+
+class TestLiveMouse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_main = m_fx.start();
+        QVERIFY(m_main);
+        QCOMPARE(m_main->screenSize(), QSize(1280, 720));
+    }
+    void cleanupTestCase() { m_fx.tearDown(); }
+    void init()
+    {
+        for (int i = 0; i < PROP_MAX_CH; ++i) {
+            g_api.m_chOrder[i] = i;
+            for (int copy : {0, 1})
+                LayoutFixture::group<PropDisplay>(IDX_PROP_DISPLAY, copy)->orders[i] = i;
+        }
+        g_api.m_userOn = true;
+        m_main->stopSequence();
+        m_main->resetZoom();
+        m_main->resetMouseState();
+        m_main->m_zoomTime.invalidate();
+        m_main->m_rightPress = 0;
+        m_fx.settle();
+    }
+
+    void dragSwapsTwoCameras();
+    void dragWithoutSwap_data();
+    void dragWithoutSwap();
+    void rubberBandZoom_data();
+    void rubberBandZoom();
+    void wheelZoom_data();
+    void wheelZoom();
+    void wheelCentreStaysInside();
+    void wheelInCellsShowsCamera();
+    void doubleClickInAndOut();
+    void rightClickEndsZoom();
+    void paintsBandFreezeAndDarkScreen();
+    void clockReplacesHiddenInfoBar();
+
+private:
+    void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, pos, m_main->mapToGlobal(pos), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_main, &e);
+    }
+    void drag(QPoint from, QPoint to)
+    {
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        const QPoint mid = (from + to) / 2;
+        mouse(QEvent::MouseMove, mid, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+    void wheel(QPoint pos, int delta)
+    {
+        QWheelEvent e(QPointF(pos), QPointF(m_main->mapToGlobal(pos)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_main, &e);
+    }
+    static void lastZoom(double *ratio, double *x, double *y) { DalSimZoom(ratio, x, y); }
+
+    LayoutFixture m_fx;
+    TMain *m_main = nullptr;
+};
+
+// Four cells of 640 x 360: the first camera dragged onto the second.
+void TestLiveMouse::dragSwapsTwoCameras()
+{
+    m_fx.showNow(2, 0);
+    drag(QPoint(320, 180), QPoint(960, 180));
+    QCOMPARE(g_api.m_chOrder[0], 1);
+    QCOMPARE(g_api.m_chOrder[1], 0);
+    for (int copy : {0, 1}) {
+        const PropDisplay *d = LayoutFixture::group<PropDisplay>(IDX_PROP_DISPLAY, copy);
+        QCOMPARE(d->orders[0], 1);
+        QCOMPARE(d->orders[1], 0);
+        QCOMPARE(d->orders[2], 2);
+    }
+    // Kept for the next start: the quick options and the settings file.
+    TQuickOpt quick(unitPath("/dvr/quickOpt.conf"));
+    quick.load();
+    int orders[PROP_MAX_CH];
+    quick.getOrders(orders);
+    QCOMPARE(orders[0], 1);
+    QCOMPARE(orders[1], 0);
+    // The output shows the new order.
+    m_fx.settle();
+    QCOMPARE(LayoutFixture::cells(), QVector<int>({1, 0, 2, 3}));
+    QCOMPARE(m_main->m_bDrag, 0);
+    QCOMPARE(m_main->m_pressPending, 0);
+}
+
+void TestLiveMouse::dragWithoutSwap_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<bool>("sequence");
+    QTest::newRow("onto itself") << QPoint(100, 100) << QPoint(300, 300) << true << false;
+    QTest::newRow("outside every cell") << QPoint(100, 100) << QPoint(1500, 100) << true << false;
+    QTest::newRow("moved too little") << QPoint(630, 100) << QPoint(645, 100) << true << false;
+    QTest::newRow("nobody logged in") << QPoint(320, 180) << QPoint(960, 180) << false << false;
+    QTest::newRow("sequence running") << QPoint(320, 180) << QPoint(960, 180) << true << true;
+}
+
+void TestLiveMouse::dragWithoutSwap()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(bool, loggedIn);
+    QFETCH(bool, sequence);
+    m_fx.showNow(2, 0);
+    g_api.m_userOn = loggedIn;
+    m_main->m_seqOn = sequence ? 1 : 0;
+    drag(from, to);
+    m_main->m_seqOn = 0;
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(g_api.m_chOrder[i], i);
+    QCOMPARE(LayoutFixture::group<PropDisplay>(IDX_PROP_DISPLAY, 1)->orders[0], 0);
+}
+
+void TestLiveMouse::rubberBandZoom_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    // 320 x 200: the height decides, 720 / 200; the band grows to 355 wide.
+    QTest::newRow("band") << QPoint(100, 100) << QPoint(420, 300) << 3.6 << 0.10 << 0.19;
+    QTest::newRow("drawn backwards") << QPoint(420, 300) << QPoint(100, 100) << 3.6 << 0.10 << 0.19;
+    // 40 x 0: far beyond the device's 4x, which gives a 320 x 180 band.
+    QTest::newRow("flat band, at most the maximum") << QPoint(100, 100) << QPoint(140, 100) << 4.0
+                                                    << 0.10 << 0.18;
+    QTest::newRow("too small") << QPoint(100, 100) << QPoint(130, 125) << 1.0 << -1.0 << -1.0;
+}
+
+void TestLiveMouse::rubberBandZoom()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(double, ratio);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    m_fx.showNow(1, 0);
+    const int before = DalSimJournalCount("DalVoutZoom");
+    drag(from, to);
+    QVERIFY(qFuzzyCompare(m_main->m_zoomRatio, ratio));
+    QVERIFY(m_main->m_rubberRect.isEmpty());
+    QCOMPARE(m_main->m_ptStart, m_main->m_ptEnd);
+    if (x < 0) {
+        QCOMPARE(DalSimJournalCount("DalVoutZoom"), before);
+        return;
+    }
+    QCOMPARE(DalSimJournalCount("DalVoutZoom"), before + 1);
+    double r, zx, zy;
+    lastZoom(&r, &zx, &zy);
+    QVERIFY(qFuzzyCompare(r, ratio));
+    QVERIFY2(qAbs(zx - x) < 1e-9 && qAbs(zy - y) < 1e-9, qPrintable(QStringLiteral("%1 %2").arg(zx).arg(zy)));
+    // Zoomed: a second band does nothing.
+    drag(QPoint(500, 500), QPoint(700, 650));
+    QVERIFY(qFuzzyCompare(m_main->m_zoomRatio, ratio));
+    QCOMPARE(DalSimJournalCount("DalVoutZoom"), before + 1);
+}
+
+void TestLiveMouse::wheelZoom_data()
+{
+    QTest::addColumn<QVector<int>>("turns");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("zoomCalls");
+    QTest::newRow("three up") << QVector<int>({120, 120, 120}) << 1.3 << 3;
+    QTest::newRow("down at 1.0") << QVector<int>({-120}) << 1.0 << 0;
+    QTest::newRow("up and back") << QVector<int>({120, 120, -120, -120, -120}) << 1.0 << 4;
+    QTest::newRow("to the maximum") << QVector<int>(40, 120) << 4.0 << 30;
+}
+
+void TestLiveMouse::wheelZoom()
+{
+    QFETCH(QVector<int>, turns);
+    QFETCH(double, ratio);
+    QFETCH(int, zoomCalls);
+    m_fx.showNow(1, 0);
+    const int before = DalSimJournalCount("DalVoutZoom");
+    for (int d : turns)
+        wheel(QPoint(640, 360), d);
+    QVERIFY2(qFuzzyCompare(m_main->m_zoomRatio, ratio), qPrintable(QString::number(m_main->m_zoomRatio)));
+    QCOMPARE(DalSimJournalCount("DalVoutZoom") - before, zoomCalls);
+    if (zoomCalls) {
+        double r, x, y;
+        lastZoom(&r, &x, &y);
+        QVERIFY(qFuzzyCompare(r, ratio));
+    }
+}
+
+// A turn at the top-left corner: the view moves to that corner and no
+// further.
+void TestLiveMouse::wheelCentreStaysInside()
+{
+    m_fx.showNow(1, 0);
+    wheel(QPoint(0, 0), 120);
+    QCOMPARE(m_main->m_zoomPtStart, QPoint(581, 327));
+    QCOMPARE(m_main->m_zoomPtEnd, QPoint(1280 - 581, 720 - 327));
+    QCOMPARE(m_main->m_zoomPtCur, QPoint(581, 327));
+    double r, x, y;
+    lastZoom(&r, &x, &y);
+    QVERIFY(qFuzzyCompare(r, 1.1));
+    QCOMPARE(x, 0.0);
+    QCOMPARE(y, 0.0);
+    wheel(QPoint(1279, 719), 120);
+    QVERIFY(m_main->m_zoomPtCur.x() <= m_main->m_zoomPtEnd.x());
+    QVERIFY(m_main->m_zoomPtCur.y() <= m_main->m_zoomPtEnd.y());
+    QVERIFY(m_main->m_zoomPtCur.x() >= m_main->m_zoomPtStart.x());
+}
+
+void TestLiveMouse::wheelInCellsShowsCamera()
+{
+    m_fx.showNow(4, 1);
+    // Nine cells of 426 x 240; the second page starts at camera 9.
+    wheel(QPoint(500, 300), -120);
+    m_fx.settle();
+    QCOMPARE(g_api.m_layout, 1);
+    QCOMPARE(g_api.m_sw, 13);
+    QCOMPARE(m_main->m_prevLayout, 4);
+    QCOMPARE(m_main->m_prevSw, 1);
+}
+
+// A double click shows the camera alone and a second one returns to the
+// layout and page.
+void TestLiveMouse::doubleClickInAndOut()
+{
+    // Nine cells of 426 x 240; the second page starts at camera 9.
+    m_fx.showNow(4, 1);
+    m_main->m_seqOn = 1;
+    m_main->m_popupCh = 3;
+    m_main->m_popupCount = 9;
+    mouse(QEvent::MouseButtonDblClick, QPoint(330, 190), Qt::LeftButton, Qt::LeftButton);
+    m_fx.settle();
+    QCOMPARE(m_main->m_seqOn, 0);
+    QCOMPARE(m_main->m_popupCh, -1);
+    QCOMPARE(m_main->m_popupCount, 0);
+    QCOMPARE(g_api.m_layout, 1);
+    QCOMPARE(g_api.m_sw, 9);
+    QCOMPARE(m_main->m_audioCh, 9);
+    // Right after it, a band is no zoom.
+    mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPoint(500, 400), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPoint(500, 400), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(m_main->m_zoomRatio, 1.0);
+
+    mouse(QEvent::MouseButtonDblClick, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    m_fx.settle();
+    QCOMPARE(g_api.m_layout, 4);
+    QCOMPARE(g_api.m_sw, 1);
+    // The right button does nothing.
+    mouse(QEvent::MouseButtonDblClick, QPoint(10, 10), Qt::RightButton, Qt::RightButton);
+    m_fx.settle();
+    QCOMPARE(g_api.m_layout, 4);
+
+    // From a camera shown alone with nothing remembered: the last layout.
+    m_main->m_prevLayout = -1;
+    m_fx.showNow(1, 2);
+    mouse(QEvent::MouseButtonDblClick, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    m_fx.settle();
+    QCOMPARE(g_api.m_layout, 9);
+    QCOMPARE(g_api.m_sw, 0);
+}
+
+void TestLiveMouse::rightClickEndsZoom()
+{
+    m_fx.showNow(1, 0);
+    wheel(QPoint(640, 360), 120);
+    wheel(QPoint(640, 360), 120);
+    QVERIFY(m_main->m_zoomRatio > 1.0);
+    mouse(QEvent::MouseButtonPress, QPoint(50, 50), Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, QPoint(50, 50), Qt::RightButton, Qt::NoButton);
+    QCOMPARE(m_main->m_zoomRatio, 1.0);
+    QCOMPARE(m_main->m_rightPress, 1);
+    double r, x, y;
+    lastZoom(&r, &x, &y);
+    QCOMPARE(r, 1.0);
+}
+
+void TestLiveMouse::paintsBandFreezeAndDarkScreen()
+{
+    m_fx.showNow(1, 0);
+    m_main->m_ptStart = QPoint(100, 100);
+    m_main->m_ptEnd = QPoint(400, 300);
+    m_main->m_rubberRect = QRect(100, 100, 300, 200);
+    g_api.m_fFreeze = 1;
+    QImage frame = m_main->grab().toImage();
+    saveShot(m_main, QStringLiteral("band-and-freeze"));
+    const QRgb band = qRgb(248, 248, 248);
+    QCOMPARE(frame.pixel(100, 200), band);
+    QCOMPARE(frame.pixel(101, 200), band);
+    QCOMPARE(frame.pixel(250, 100), band);
+    QCOMPARE(frame.pixel(250, 300), band);
+    bool mark = false;
+    for (int y = 0; y < 30 && !mark; ++y)
+        for (int x = 1280 - 40; x < 1280 && !mark; ++x)
+            mark = frame.pixel(x, y) == qRgb(240, 240, 240);
+    QVERIFY(mark);
+    g_api.m_fFreeze = 0;
+    m_main->resetZoom();
+
+    m_main->m_displayChanging = 1;
+    frame = m_main->grab().toImage();
+    m_main->m_displayChanging = 0;
+    QCOMPARE(frame.pixel(10, 10), qRgb(16, 16, 16));
+    QCOMPARE(frame.pixel(1000, 600), qRgb(16, 16, 16));
+}
+
+// With the info bar hidden by its rules the screen shows the clock in its
+// place.
+void TestLiveMouse::clockReplacesHiddenInfoBar()
+{
+    m_fx.showNow(1, 0);
+    m_main->m_wnd[ID_WND_INFO]->hide();
+    const QRect clock = TLiveView::clockRect(QSize(1280, 720));
+    QVERIFY(!clock.isEmpty());
+    m_main->m_infoAutoHidden = 0;
+    const QImage without = m_main->grab().toImage();
+    m_main->m_infoAutoHidden = 1;
+    const QImage with = m_main->grab().toImage();
+    QVERIFY(without.copy(clock) != with.copy(clock));
+    const QRect above(0, 0, 1280, clock.top());
+    QCOMPARE(without.copy(above), with.copy(above));
+}
+
+QTEST_MAIN(TestLiveMouse)
+#include "tst_livemouse.moc"

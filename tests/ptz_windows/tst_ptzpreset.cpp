@@ -1,0 +1,265 @@
+// The preset grid and the setup panel of the PTZ window, through the window
+// and the main window down to the simulated camera.
+#include "ptzfixture.h"
+#include "tbutton.h"
+#include "tcombo.h"
+#include "tmsgwnd.h"
+#include "tptzpreset.h"
+#include "tptzsetup.h"
+#include "tvkeyboard.h"
+
+namespace {
+
+QString presetName(const PropPresetEntry &e)
+{
+    return QString::fromUtf8(e.name, int(qstrnlen(e.name, sizeof e.name)));
+}
+
+} // namespace
+
+class TestPtzPreset : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_fx.setUp();
+        m_fx.bindCamera(0, 5);
+    }
+    void cleanupTestCase() { m_fx.tearDown(); }
+    void init()
+    {
+        m_fx.openPtz(0);
+        keyDown(m_fx.m_ptz, Qt::Key_Enter);
+        m_grid = m_fx.m_ptz->m_preset;
+        QVERIFY(m_grid->isVisible());
+    }
+    void cleanup()
+    {
+        if (g_vkeyboard->isVisible())
+            g_vkeyboard->hideWnd();
+        if (g_msgWnd->isVisible())
+            g_msgWnd->hideWnd();
+        m_fx.closeAll();
+    }
+
+    void numberEntry_data();
+    void numberEntry();
+    void setRunAndClear();
+    void zeroIsOutOfRange();
+    void beyondStoredPresets();
+    void jogWalksKeysAndButtons();
+    void setupApplyClearsSwitchedOffAndRunsTour();
+    void setupCancelRestores();
+
+private:
+    // Digits typed on the remote, passed on by the PTZ window.
+    void type(const QString &digits)
+    {
+        for (QChar d : digits) {
+            keyDown(m_fx.m_ptz, Qt::Key_0 + d.digitValue());
+            keyUp(m_fx.m_ptz, Qt::Key_0 + d.digitValue());
+        }
+        QCoreApplication::processEvents();
+    }
+    void key(int k)
+    {
+        keyDown(m_fx.m_ptz, k);
+        keyUp(m_fx.m_ptz, k);
+        QCoreApplication::processEvents();
+    }
+    int presetCalls(int cmd, int preset)
+    {
+        const std::string want = QString::asprintf("cmd:%d preset:%d", cmd, preset).toStdString();
+        int n = 0;
+        for (const DalSimCall &c : DalSimJournal())
+            if (c.name == "DalPtzPreset" && c.args.find(want) != std::string::npos)
+                ++n;
+        return n;
+    }
+
+    PtzFixture m_fx;
+    TPtzpreset *m_grid = nullptr;
+};
+
+void TestPtzPreset::numberEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("321 is too large") << "321" << "32";
+    QTest::newRow("2555 keeps 255") << "2555" << "255";
+    QTest::newRow("0255 is four characters") << "0255" << "0255";
+    QTest::newRow("fifth digit dropped") << "00012" << "0001";
+}
+
+void TestPtzPreset::numberEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    type(typed);
+    QCOMPARE(m_grid->number(), shown);
+}
+
+// Set stores the place under a typed name, Run goes back to it, Clear
+// forgets it: in the settings, on the simulated camera and in the journal.
+void TestPtzPreset::setRunAndClear()
+{
+    // Set 7 at pan 0 under the name "Gate".
+    type("7");
+    key(Qt::Key_Play);
+    QVERIFY(g_vkeyboard->isVisible());
+    emit g_vkeyboard->sg_reply(0, QStringLiteral("Gate"));
+    QCOMPARE(presetCalls(PTZ_PRESET_SET, 6), 1);
+    for (int copy : {0, 1}) {
+        QCOMPARE(m_fx.preset(0, copy).presets[6].on, short(1));
+        QCOMPARE(presetName(m_fx.preset(0, copy).presets[6]), QStringLiteral("Gate"));
+    }
+    QVERIFY(DalSimPtzState(5).presets & (1u << 6));
+    g_vkeyboard->hideWnd();
+
+    // Move away, then Run 7 (Enter) brings the camera back.
+    const int home = DalSimPtzState(5).pan;
+    keyDown(m_fx.m_ptz, Qt::Key_Right);
+    DalSimTick(2);
+    keyUp(m_fx.m_ptz, Qt::Key_Right);
+    QVERIFY(DalSimPtzState(5).pan != home);
+    type("7");
+    key(Qt::Key_Enter);
+    QCOMPARE(presetCalls(PTZ_PRESET_GOTO, 6), 1);
+    QCOMPARE(DalSimPtzState(5).pan, home);
+    QCOMPARE(DalSimPtzState(5).lastGoto, 6);
+    // Run again without a new digit runs the same preset.
+    key(Qt::Key_Enter);
+    QCOMPARE(presetCalls(PTZ_PRESET_GOTO, 6), 2);
+
+    // Clear 7.
+    type("7");
+    key(Qt::Key_Stop);
+    QCOMPARE(presetCalls(PTZ_PRESET_CLEAR, 6), 1);
+    QCOMPARE(m_fx.preset(0, 1).presets[6].on, short(0));
+    QCOMPARE(presetName(m_fx.preset(0, 1).presets[6]), QString());
+    QVERIFY(!(DalSimPtzState(5).presets & (1u << 6)));
+}
+
+void TestPtzPreset::zeroIsOutOfRange()
+{
+    DalSimClearJournal();
+    type("00");
+    key(Qt::Key_Enter);
+    QVERIFY(g_msgWnd->isVisible());
+    QCOMPARE(g_msgWnd->text(), TString::textById(Str_OutOfRange));
+    QCOMPARE(m_grid->number(), QString());
+    QCOMPARE(DalSimJournalCount("DalPtzPreset"), 0);
+    // An empty field does nothing.
+    g_msgWnd->hideWnd();
+    key(Qt::Key_Stop);
+    QVERIFY(!g_msgWnd->isVisible());
+    QCOMPARE(DalSimJournalCount("DalPtzPreset"), 0);
+}
+
+// 33..255 reach the camera without a settings record.
+void TestPtzPreset::beyondStoredPresets()
+{
+    QByteArray before(reinterpret_cast<const char *>(&m_fx.preset(0, 0)), sizeof(PropPresetItem));
+    type("40");
+    key(Qt::Key_Stop);
+    QCOMPARE(presetCalls(PTZ_PRESET_CLEAR, 39), 1);
+    type("40");
+    key(Qt::Key_Play);
+    QVERIFY(!g_vkeyboard->isVisible());
+    QCOMPARE(presetCalls(PTZ_PRESET_SET, 39), 1);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&m_fx.preset(0, 0)), sizeof(PropPresetItem)),
+             before);
+}
+
+void TestPtzPreset::jogWalksKeysAndButtons()
+{
+    // From key 9 forward: 0, then Run; Return on a key appends it.
+    type("9");
+    key(JOG_RIGHT_KEY);
+    QCOMPARE(m_grid->m_selKey->value, 0);
+    key(Qt::Key_Return);
+    QCOMPARE(m_grid->number(), QStringLiteral("90"));
+    key(JOG_RIGHT_KEY);
+    QVERIFY(!m_grid->m_selKey);
+    QCOMPARE(m_grid->focusWidget(), static_cast<QWidget *>(m_grid->m_btn[0]));
+    // From Exit forward: key 1; from key 1 back: Exit.
+    m_grid->jogFocus(+1);
+    m_grid->jogFocus(+1);
+    m_grid->jogFocus(+1);
+    QCOMPARE(m_grid->focusWidget(), static_cast<QWidget *>(m_grid->m_btn[3]));
+    m_grid->jogFocus(+1);
+    QCOMPARE(m_grid->m_selKey->value, 1);
+    m_grid->jogFocus(-1);
+    QCOMPARE(m_grid->focusWidget(), static_cast<QWidget *>(m_grid->m_btn[3]));
+}
+
+// OK in the setup panel: the presets switched off are cleared on the camera
+// once, the record is saved, and the tour runs through the presets that
+// are on.
+void TestPtzPreset::setupApplyClearsSwitchedOffAndRunsTour()
+{
+    key(Qt::Key_Escape);   // the grid closes
+    TPtzWnd *w = m_fx.m_ptz;
+    // Presets 1 and 2 stored on the camera and on in both copies.
+    for (int p : {0, 1}) {
+        for (int copy : {0, 1})
+            m_fx.preset(0, copy).presets[p].on = 1;
+        DalPtzPreset(5, PTZ_PRESET_SET, p);
+    }
+    DalSimClearJournal();
+    key(Qt::Key_9);
+    TPtzsetup *setup = w->m_setup;
+    QVERIFY(setup->isVisible());
+    // Preset 2 off; a tour 1, 2, 1 at the shortest dwell.
+    setup->m_btn[TPtzsetup::BtnEnable + 1]->click();
+    QCOMPARE(m_fx.preset(0, 0).presets[1].on, short(0));
+    setup->m_btn[TPtzsetup::BtnTour]->click();
+    setup->m_cbDwell->setCurrentIndex(0);
+    setup->m_cbStep[0]->setCurrentIndex(1);
+    setup->m_cbStep[1]->setCurrentIndex(2);
+    setup->m_cbStep[2]->setCurrentIndex(1);
+    setup->m_btn[TPtzsetup::BtnOk]->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!setup->isVisible());
+    QCOMPARE(presetCalls(PTZ_PRESET_CLEAR, 1), 1);
+    QCOMPARE(presetCalls(PTZ_PRESET_CLEAR, 0), 0);
+    QCOMPARE(m_fx.preset(0, 1).tourOn, (unsigned char)1);
+    QCOMPARE(m_fx.preset(0, 1).seq[1], short(2));
+    QVERIFY(g_api.hasPtzTour());
+
+    // The tour goes to preset 1 (the step of preset 2 is skipped).
+    QTRY_VERIFY_WITH_TIMEOUT(presetCalls(PTZ_PRESET_GOTO, 0) >= 1, 8000);
+    QCOMPARE(presetCalls(PTZ_PRESET_GOTO, 1), 0);
+
+    // A second apply clears nothing more.
+    DalSimClearJournal();
+    emit w->sg_request(TPtzWnd::Act_PtzApply, 0, 0);
+    QCOMPARE(DalSimJournalCount("DalPtzPreset") - presetCalls(PTZ_PRESET_GOTO, 0), 0);
+    g_api.stopPtzTour(-1);
+}
+
+void TestPtzPreset::setupCancelRestores()
+{
+    key(Qt::Key_Escape);
+    TPtzWnd *w = m_fx.m_ptz;
+    for (int copy : {0, 1})
+        m_fx.preset(3, copy).presets[20].on = 1;
+    w->setChannel(3);
+    w->sl_btnclicked(12, 0);
+    TPtzsetup *setup = w->m_setup;
+    QVERIFY(setup->isVisible());
+    // Clear All reaches every page of the channel; CANCEL puts it back.
+    setup->m_btn[TPtzsetup::BtnClearAll]->click();
+    QCOMPARE(m_fx.preset(3, 0).presets[20].on, short(0));
+    QSignalSpy spy(w, SIGNAL(sg_request(int,int,int)));
+    keyDown(setup, Qt::Key_Escape);
+    QVERIFY(!setup->isVisible());
+    QCOMPARE(m_fx.preset(3, 0).presets[20].on, short(1));
+    for (const QList<QVariant> &r : spy)
+        QVERIFY(r.at(0).toInt() != TPtzWnd::Act_PtzApply);
+}
+
+QTEST_MAIN(TestPtzPreset)
+#include "tst_ptzpreset.moc"
