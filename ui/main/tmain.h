@@ -270,9 +270,6 @@ public:
     // After a local setup apply that changed the output: applies it and asks
     // to keep it (15 s, then it is taken back).
     void askDisplayChange();
-    int m_displayChanging = 0;  // a rebuild runs: the screen shows a plain fill
-    QRect m_infoRect;           // where the mouse brings the info bar up
-    QRect m_freezeRect;         // where the freeze mark is drawn
     int m_resoAsking = 0;       // the question is open
 
     // The upgrade screen and the network upgrade's messages
