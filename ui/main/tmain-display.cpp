@@ -94,10 +94,6 @@ void TMain::changeDisplay(int copy)
     const QSize screen = TDVRAPI::displaySize(copy);
     const int W = screen.width();
     const int H = screen.height();
-    // The main window covers the output's screen, as the window server
-    // gives a full-screen window the new screen.
-    if (isWindow() && !screen.isEmpty() && copy && size() != screen)
-        setGeometry(0, 0, W, H);
     const QSize bar = g_res->getSize(ID_WND_INFO);
     int y;
     if (g_default && g_default->getOem() == 4)
