@@ -132,11 +132,24 @@ void TConfig::setdefault(int idx)
 
 void TConfig::save(int idx)
 {
+    if (m_dropped)
+        return;
     m_work->save(idx < 0 ? int(IDX_PROP_ALL) : idx);
+}
+
+void TConfig::dropFiles()
+{
+    m_dropped = true;
+    for (const QString &path : {m_flashPath, QString::fromLatin1(kWriteBackPath), m_workPath})
+        FileOps::removeFile(unitPath(path));
 }
 
 bool TConfig::flush()
 {
+    if (m_dropped) {
+        qDebug("TConfig::flush.. the settings files were deleted");
+        return false;
+    }
     const QString writeBack = unitPath(kWriteBackPath);
     if (!FileOps::copyFileAtomic(unitPath(m_workPath), writeBack, kPrivateMode)) {
         qDebug("TConfig::flush failed dst:%s", kWriteBackPath);

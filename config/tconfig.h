@@ -87,6 +87,14 @@ public:
 
     // The unit path of the settings file on flash.
     QString flashPath() const { return m_flashPath; }
+    // The unit path of the working file.
+    QString workPath() const { return m_workPath; }
+    // The settings files are deleted: the flash file, the write-back copy
+    // and the working file are removed, and until the program ends the
+    // settings live in memory only (save and flush write nothing), so the
+    // next start builds them from the factory values.
+    void dropFiles();
+    bool filesDropped() const { return m_dropped; }
 
     // ---- option lists (optionlists.cpp) ----
 
@@ -120,6 +128,7 @@ private:
     TProperty *m_edit;
     QString m_flashPath;     // unit paths
     QString m_workPath;
+    bool m_dropped = false;
 };
 
 // Created at start-up right after the Qt application; null until then.

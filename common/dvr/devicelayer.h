@@ -43,5 +43,6 @@ int CbTestIo(void *ctx, int type, int ch, int data);
 int CbTestEncCfg(void *ctx, const struct tm *now, RecCfg *out, int count);
 int CbTestEncNotify(void *ctx, int type, int ch, int data, const char *msg);
 int CbTestNet(void *ctx, int type, void *data, NetReply *reply, int value);
+int CbTestBackup(void *ctx, int type, intptr_t info, char *status);
 
 #endif

@@ -97,4 +97,3 @@ int CbFinger(void *ctx, int type, void *data)
 // ---- handlers whose events nothing handles yet ----
 
 int TDVRAPI::runNet(int type, void *packet, NetReply *reply, int extra) { return 0; }
-void TDVRAPI::runBackup(int type, intptr_t info, const char *status) {}

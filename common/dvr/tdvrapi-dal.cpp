@@ -269,6 +269,7 @@ void TDVRAPI::dvrfinish()
     if (!m_fUpgrade)
         enableWdt(0);
     stopPtzTour(-1);
+    closeBackupDb();
     buzzerOff();
     DalDecStop();
     DalEncrStop();

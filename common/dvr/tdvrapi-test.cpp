@@ -4,10 +4,15 @@
 #include "tdvrapi.h"
 
 #include "devicelayer.h"
+#include "fileops.h"
+#include "tdvrapi_p.h"
+#include "unitpath.h"
 
 #include <QDebug>
+#include <QTime>
 
 #include <cstring>
+#include <unistd.h>
 
 static TDVRAPI *testApi(void *ctx)
 {
@@ -109,11 +114,259 @@ int TDVRAPI::testEncNotify(int type, int ch, int data, const char *msg)
     return 0;
 }
 
-// The board test's network events come with the board-test hooks.
+int CbTestBackup(void *ctx, int type, intptr_t info, char *status)
+{
+    Q_UNUSED(info)
+    Q_UNUSED(status)
+    if (ctx && type == CBT_BACKUP_SCAN_BD)
+        testApi(ctx)->runTestBackup(type);
+    return 0;
+}
+
 void TDVRAPI::dvrTestrunNet(int type, void *packet, NetReply *reply, int extra)
 {
-    Q_UNUSED(type)
-    Q_UNUSED(packet)
-    Q_UNUSED(reply)
     Q_UNUSED(extra)
+    qDebug("dvrTestrunNet.. type:%d pkt:%p, nr:%p", type, packet, static_cast<void *>(reply));
+    if (type == 16)
+        emit sg_dvrNotify(SIG_NET_DHCP, 0, 0, 0, QString(), QString());
+}
+
+void TDVRAPI::runTestBackup(int type)
+{
+    Q_UNUSED(type)
+    BackupDevInfo bd;
+    memset(&bd, 0, sizeof bd);
+    DalBackupGetBd(&bd);
+    const int present = bd.bd[1].type == 2 || (bd.bd[0].type == 1 && bd.bd[0].total_size > 0);
+    QMetaObject::invokeMethod(this, [this, bd, present] {
+        m_bdInfo = bd;
+        emit sg_dvrNotify(SIG_BD_DETECT, m_bdWin, m_bdAct, present, QString(), QString());
+    }, Qt::QueuedConnection);
+}
+
+// ---- the board-test hooks ----
+
+void TDVRAPI::dvrTestInit(int argc, char **argv)
+{
+    int fixed = 0;
+    QStringList args;
+    for (int i = 0; i < argc && argv && argv[i]; ++i) {
+        args << QString::fromLocal8Bit(argv[i]);
+        if (i > 0 && strstr(argv[i], "-daemon"))
+            fixed = 1;
+    }
+    parseOptions(args);
+    getCaps(&m_dalCaps, &m_avcCaps, &m_voutCaps);
+    m_pVoutCaps = &m_voutCaps;
+    const QByteArray board(m_dalCaps.board, int(qstrnlen(m_dalCaps.board, sizeof m_dalCaps.board)));
+    if (board.contains("Ubo") && m_dalCaps.num_vin == 20) {
+        if (!m_fpgaOpt[0])
+            qstrncpy(m_fpgaOpt, "/dvr/fpga.bin", sizeof m_fpgaOpt);
+        DalCmd("fpgaconf", unitPathNative(m_fpgaOpt).constData(), 0);
+    }
+
+    DalVoutSetCaps(0, 0);
+    DalVoutSetViw(0, 0, 0, 0, 0);
+    spotSetdevice();
+    dtSetdevice(0);
+    m_numLayout = qBound(0, m_voutCaps.num_layout, int(DAL_VOUT_MAX_LAYOUT));
+    qDebug("dvrTestInit.. m_numLayout:%d", m_numLayout);
+    initOsd();
+    camSetdevice(1);
+
+    DalIoSetCb(CbTestIo, this);
+    DalEncrSetCb(CbTestEncCfg, CbTestEncNotify, this);
+    DalNetSetCb(CbTestNet, this);
+    DalBackupSetCb(CbTestBackup, this);
+    DalIoSetRmc(-1, 128);
+    DalVinSetCb(CbVin, this);
+    const PropDevices *dev = workGroup<PropDevices>(IDX_PROP_DEVICES);
+    for (int i = 0; i < qBound(0, int(dev->sensors), 16); ++i)
+        DalIoSetSensor(i, 1, 0);
+
+    DalStart();
+    changeAvcCaps(1, -1);
+    startTestNet(fixed);
+    DalEncrMountSd();
+
+    EthInfo eth;
+    memset(&eth, 0, sizeof eth);
+    DalNetGetEth0(&eth);
+    snprintf(m_macText, sizeof m_macText, "%02x:%02x:%02x:%02x:%02x:%02x", eth.mac[0], eth.mac[1], eth.mac[2],
+             eth.mac[3], eth.mac[4], eth.mac[5]);
+    qDebug("dvrTestInit.. szmac:%s", m_macText);
+
+    const PropNetAddr *net = workGroup<PropNetAddr>(IDX_PROP_NETADDR);
+    const int v = qBound(0, dev->version, 9999);
+    const int packed = (v / 1000) << 24 | (v / 100 % 10) << 16 | (v / 10 % 10) << 8 | (v % 10);
+    DalSetAppInfo(QByteArray(net->dvr_name, int(qstrnlen(net->dvr_name, sizeof net->dvr_name))).constData(),
+                  packed);
+    runTestSpot();
+}
+
+void TDVRAPI::initTestDisplay()
+{
+    getCaps(nullptr, nullptr, &m_voutCaps);
+    const int n = qBound(0, m_voutCaps.num_layout, int(DAL_VOUT_MAX_LAYOUT));
+    const int layout = n > 0 ? m_voutCaps.layout[n - 1] : 1;
+    int list[32];
+    const int videos = numVideos();
+    for (int i = 0; i < 32; ++i)
+        list[i] = i < videos ? i : -1;
+    DalVoutSetLayout(0, layout, list);
+    DalIoTestLed(0);
+    audioSetdevice();
+    netctrlSetdevice();
+    m_fFreeze = 0;
+}
+
+void TDVRAPI::runTestSpot()
+{
+    const int videos = numVideos();
+    int layout;
+    switch (videos) {
+    case 4: layout = 2; break;
+    case 6: layout = 3; break;
+    case 8: case 9: layout = 4; break;
+    case 12: layout = 6; break;
+    case 16: layout = 9; break;
+    case 20: layout = 12; break;
+    case 32: layout = 17; break;
+    default: layout = 1; break;
+    }
+    int list[32];
+    for (int i = 0; i < 32; ++i)
+        list[i] = i < videos ? i : -1;
+    DalVoutSetLayout(2, layout, list);
+    qDebug("runTestSpot.. m_spotIdx:%d m_spotNum:%d", m_spotIdx, m_spotNum);
+}
+
+int TDVRAPI::runTestDec()
+{
+    DalVoutSetLive(0);
+    m_searchMode = 0;
+    m_reiFilter = 0;
+    DalDecSetMode(0);
+    const QTime now = QTime::currentTime();
+    const int sec = qMax(0, now.msecsSinceStartOfDay() / 1000 - 10);
+    DalDecStart(m_dbPath, -1, double(sec), 1.0, 0, 1);
+    return 0;
+}
+
+void TDVRAPI::stopTestDec()
+{
+    DalVoutSetLive(1);
+    DalDecStop();
+}
+
+void TDVRAPI::startTestEnc()
+{
+    DalEncrStart();
+}
+
+void TDVRAPI::stopTestEnc()
+{
+    DalEncrStop();
+}
+
+void TDVRAPI::testLed(int on)
+{
+    DalIoTestLed(on);
+}
+
+QString TDVRAPI::runTestAlarm(int arg)
+{
+    const PropDevices *dev = workGroup<PropDevices>(IDX_PROP_DEVICES);
+    const QByteArray board(dev->board, int(qstrnlen(dev->board, sizeof dev->board)));
+    if (board == "BOARD_TYPE_RL62" || board == "BOARD_TYPE_RL62A" || board == "BOARD_TYPE_RL62M") {
+        const int value = arg == 0 ? 1 : 0;
+        DalIoRunAlarm(0, value);
+        return QString::number(value);
+    }
+    const int value = arg == 0 ? 0xffff : 0;
+    DalIoRunAlarm(-1, value);
+    return QString::number(value, 2);
+}
+
+void TDVRAPI::runTestPtz()
+{
+    DalPtzSetAddr(0, 3, 5, 0, 0);
+    DalPtzCmd(0, 2);
+}
+
+void TDVRAPI::setTestAout(int ch)
+{
+    DalAoutSet(ch);
+}
+
+int TDVRAPI::getRtcSec()
+{
+    int t = 0;
+    DalSysGetRtcTime(&t);
+    return t % 60;
+}
+
+void TDVRAPI::startTestNet(int fixed)
+{
+    EthInfo eth;
+    memset(&eth, 0, sizeof eth);
+    DalNetGetEth0(&eth);
+    // A private address of the test bench.
+    const unsigned char ip[4] = {192, 168, 200, 100}, mask[4] = {255, 255, 0, 0}, gw[4] = {192, 168, 200, 1},
+                        dns[4] = {8, 8, 8, 8};
+    eth.dhcp = 0;
+    memcpy(eth.ip, ip, 4);
+    memcpy(eth.mask, mask, 4);
+    memcpy(eth.gw, gw, 4);
+    memcpy(eth.dns, dns, 4);
+    const PropNetPort *port = workGroup<PropNetPort>(IDX_PROP_NETPORT);
+    DalNetSetPort(quint16(port->watch), quint16(port->search), quint16(port->setup), quint16(port->web));
+    if (fixed) {
+        DalNetSetEth0(&eth);
+        return;
+    }
+    runSystem(QStringLiteral("/etc/init.d/networking"), {QStringLiteral("start")});
+    sleepMilli(2);
+    DalNetGetEth0(&eth);
+}
+
+int TDVRAPI::getEthAddr(QString &out)
+{
+    char buf[128] = {};
+    DalCmd("get-ethaddr", buf, int(sizeof buf));
+    buf[sizeof buf - 1] = '\0';
+    out = QString::fromLatin1(buf);
+    return 1;
+}
+
+int TDVRAPI::setEthAddr(const QString &text)
+{
+    char buf[128] = {};
+    qstrncpy(buf, text.toLatin1().left(127).constData(), sizeof buf);
+    DalCmd("set-ethaddr", buf, int(sizeof buf));
+    return 0;
+}
+
+QString TDVRAPI::runTestScanBd()
+{
+    DalBackupScanBd();
+    return QStringLiteral("Please wait");
+}
+
+void TDVRAPI::runTestWdt(int pass)
+{
+    const QString marker = unitPath("/dvr/board_ok.txt");
+    if (!pass) {
+        FileOps::removeFile(marker);
+        ::sync();
+        return;
+    }
+    for (int i = 0; i < 5; ++i) {
+        // "ok" with its terminating zero.
+        FileOps::writeFileAtomic(marker, QByteArray("ok", 3), 0644);
+        ::sync();
+    }
+    sleepMilli(1);
+    DalIoSetWdt(1, 3);
+    qDebug("================ Test watch dog start ==============");
 }

@@ -20,6 +20,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QDate;
 class QDateTime;
@@ -818,8 +819,84 @@ public:
     // ---- end of playback control ----
 
     // ---- backup to removable media (tdvrapi-backup.cpp) ----
-    void snapshot();
+    // The library's own busy state (non-zero = a copy runs).
     int isBackupBusy();
+    // The medium: detect, select, mount.  win and act come back with the
+    // answers (SIG_BD_DETECT .. SIG_BD_UMOUNT) as val1 and val2.
+    int detectExtSd(int win, int act);
+    void selectExtSd(int win, int act, int device);
+    int mountExtSd(int win, int act, int mount, int device);
+    // The unit's record database as the source of a backup; its dates
+    // arrive with SIG_BD_OPENDB (m_bkDates).  False when the library refuses.
+    bool openBackupDb(unsigned int camoff, unsigned int audoff);
+    void closeBackupDb();
+    void setBackupFilter(unsigned int camoff, unsigned int audoff);
+    // 0 player bundle, 1 AVI.
+    void setBackupType(int type);
+    // Size estimate and copy of a range; progress and end arrive as
+    // SIG_BACKUP_PROGRESS and SIG_BACKUP_END.
+    bool estimateBackup(const BackupRange *range);
+    bool startBackup(const BackupRange *range);
+    void stopBackup();
+    // A still of the main output to the medium; the result is shown in the
+    // status pop-up.
+    void snapshot();
+    // The dates of the open backup database (GUI thread).
+    int numBackupDates() const { return m_bkDates.size(); }
+    const BackupDateInfo *backupDate(int i) const
+    {
+        return i >= 0 && i < m_bkDates.size() ? &m_bkDates.at(i) : nullptr;
+    }
+
+    int m_bdWin = 0;                   // window and request of the last medium request
+    int m_bdAct = 0;
+    int m_bdSelected = 0;              // the chosen device is not device 0
+    BackupDevInfo m_bdInfo{};          // the media as the last backup event saw them
+    unsigned int m_bkCamOff = 0;       // the filter last given to the library
+    unsigned int m_bkAudOff = 0;
+    QVector<BackupDateInfo> m_bkDates; // owned and replaced in the GUI thread
+    BackupRange m_bkRange{};           // of the last estimate or time change
+    int m_bkTotalMB = 0;               // megabytes to copy and copied so far
+    int m_bkDoneMB = 0;
+
+    // Factory board-test hooks (tdvrapi-test.cpp), called by the test
+    // window.  dvrTestInit starts the device layer in its reduced test form.
+    void dvrTestInit(int argc, char **argv);
+    void initTestDisplay();
+    void runTestSpot();
+    int runTestDec();
+    void stopTestDec();
+    void startTestEnc();
+    void stopTestEnc();
+    void testLed(int on);
+    // Relays on (arg 0) or off; the value sent, as text.
+    QString runTestAlarm(int arg);
+    void runTestPtz();
+    void setTestAout(int ch);
+    int getRtcSec();
+    // fixed: the fixed test address, else the system's own configuration.
+    void startTestNet(int fixed);
+    int getEthAddr(QString &out);
+    int setEthAddr(const QString &text);
+    QString runTestScanBd();
+    // pass: the board-test marker written and the board restarted by the
+    // watchdog; else the marker removed.
+    void runTestWdt(int pass);
+    void runTestBackup(int type);
+
+    // Service actions (tdvrapi-service.cpp): 0 board test at the next
+    // start, 1 delete the settings, 2 delete the system log, 3 format every
+    // disk, 4 reset the display output; others do nothing.  The second
+    // argument is not used.
+    void runHotKey(int action, int unused = 0);
+
+private:
+    // Every disk formatted by the storage side's format job.
+    void formatAllDisks();
+    // The GUI-thread half of a backup event: members and messages.
+    void backupEvent(int type, intptr_t info, const QString &status, const BackupDevInfo &bd,
+                     const BackupRange *range, const QVector<BackupDateInfo> &dates);
+public:
     // ---- end of backup ----
 
 signals:

@@ -53,6 +53,8 @@ void eventSourcesTick(bool manual);
 // The decoder's second: playback advances and reports (dalsim_dec.cpp).
 void decoderTick();
 void postNeseLater(int type, int info0, const std::string &state, int delay);
+// The running backup copy: one step per clock tick (dalsim_backup.cpp).
+void backupTick();
 
 struct Callbacks {
     DalIoCb io = nullptr;                 void *ioCtx = nullptr;
@@ -209,6 +211,27 @@ struct Device {
         std::function<void()> fn;
     };
     std::vector<Later> later;
+    // ---- backup medium and copy (dalsim_backup.cpp) ----
+    int bkMedium = -1;                 // -1 as the profile's usb says, 0 out, 1 in
+    int64_t bkTotalMB = 8000;          // the medium's size and use
+    int64_t bkUsedMB = 1000;
+    int bkSelected = 0;                // DalBackupSetBd
+    bool bkMounted = false;
+    bool bkDbOpen = false;
+    unsigned bkCamOff = 0;
+    unsigned bkAudOff = 0;
+    int bkType = 0;                    // 0 player bundle, 1 AVI
+    std::vector<BackupDateInfo> bkDates;   // the dates of the open database
+    struct BackupJob {
+        bool on = false;
+        BackupRange range{};
+        int totalMB = 0;
+        int doneMB = 0;
+        int steps = 0;                 // progress steps made
+        std::string data;              // the backed-up database, written at the end
+        std::string name;              // file name on the medium
+    } bkJob;
+    std::string bkLastFile;            // the last file written to the medium
 };
 
 class Sim {
@@ -464,6 +487,7 @@ public:
         eventSourcesTick(manual);
         decoderTick();
         storageTick();
+        backupTick();
     }
 
     // The library asks the application for the recording configuration.

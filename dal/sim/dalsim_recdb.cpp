@@ -1,5 +1,6 @@
 // Simulated device library: the record database and its readers (Db6f*).
 #include "dalsim_recdb.h"
+#include "dalsim_recdb_file.h"
 
 #include <algorithm>
 #include <array>
@@ -255,7 +256,9 @@ Db6File *Db6fOpen(const char *path, const char *root, int a, int b, int flags, u
             delete f;
             return nullptr;
         }
-        f->db = std::make_shared<RecDb>();
+        f->db = readBackupDb(path);
+        if (!f->db)
+            f->db = std::make_shared<RecDb>();
     }
     return f;
 }

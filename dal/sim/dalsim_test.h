@@ -106,6 +106,16 @@ void DalSimPosText(int ch, const char *text, int value = 1, int type = CBT_POS_T
 void DalSimEncNotify(int type, int ch, int data, const char *msg = nullptr); // disk events
 void DalSimNese(int type, int info0 = 0, const char *state = nullptr);
 void DalSimBackupEvent(int type, int info = 0, const char *status = nullptr);
+
+// ---- backup medium ----
+// A USB medium of totalMB megabytes with usedMB in use is put in (its
+// folder "<DVR_ROOT>/backup" made) or taken out (a running copy then fails
+// at the next tick).  Until the first call the scenario's [storage] usb
+// decides.  A copy runs one quarter per clock tick and keeps 50 MB free.
+void DalSimBackupMedium(bool present, int totalMB = 8000, int usedMB = 1000);
+// The file the last backup copy or snapshot wrote on the medium, a real
+// path ("" when none).
+std::string DalSimBackupLastFile();
 void DalSimNetEvent(int type, const char *text = nullptr, int value = 0);
 // A remote-client packet (CBT_NET_PACKET), delivered synchronously on the
 // event thread; returns the callback's result and the reply bytes.

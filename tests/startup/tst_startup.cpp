@@ -234,7 +234,9 @@ void TestStartup::recorderBuildsHiddenWindows()
     QCOMPARE(setupWorking, QPoint((1280 - 800) / 2, (720 - 600) / 2));
 
     QVERIFY(seen.mainVisible);
-    QCOMPARE(seen.mainGeometry, QRect(0, 0, 1280, 720));
+    // The main window starts at the output's largest screen (the last of
+    // the simulated board's modes); start-up then applies the configured one.
+    QCOMPARE(seen.mainGeometry, QRect(0, 0, 1280, 1024));
 
     static const char *const classes[] = {
         "TInfo", "TMsgWnd", "TVKeyboard", "TVKeyNumboard", "TFileWnd", "TBackupWnd",

@@ -119,6 +119,8 @@ void TMain::sl_initDvr()
         g_api.login(QByteArray(rec.id, int(qstrnlen(rec.id, sizeof rec.id))).constData());
         g_api.login("");
     }
+    // The configured output resolution, every window rescaled to it.
+    changeDisplay(1);
 
     m_dvrStarted = 1;
     m_live->setRunning(true);

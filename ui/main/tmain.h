@@ -10,6 +10,7 @@
 
 #include "tdefwnd.h"
 
+class QImage;
 class QMenu;
 class QMoveEvent;
 class QSocketNotifier;
@@ -265,7 +266,27 @@ public:
     // ---- end of system information and alarm control ----
 
     // ---- output resolution change (tmain-display.cpp) ----
+    // Applies the working copy's output settings; rebuilds every window for
+    // a new screen scale or output device.  copy: the DISPLAY copy whose
+    // screen size places the windows.
     void changeDisplay(int copy);
+    // After a local setup apply that changed the output: applies it and asks
+    // to keep it (15 s, then it is taken back).
+    void askDisplayChange();
+    int m_resoAsking = 0;       // the question is open
+
+    // The upgrade screen and the network upgrade's messages
+    // (tmain-upgrade.cpp).  The picture of the upgrade screen for the
+    // upgrade tool: raw RGB 5-6-5, little-endian, no header.
+    void readyUpgradeImage(const char *path, const char *newVersion);
+    static QImage upgradeImage(const char *newVersion);
+    // SIG_FU_START: windows closed, recording stopped while the file arrives.
+    void fwDownloadStart();
+    // SIG_FU_END: valid (val1 != 0) -> picture, log, shut-down for the
+    // upgrade; else recording resumes.
+    void fwDownloadEnd(int valid, const QString &version);
+    // SIG_FU_STOP: recording resumes, the status hides 3 s later.
+    void fwDownloadStop();
     // ---- end of output resolution change ----
 
 signals:

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cstring>
+
 #include "devicelayer.h"
 #include "fileops.h"
 #include "qwsscreen.h"
@@ -110,7 +112,15 @@ int runRecorder()
     g_string->setLanguage(QString::fromUtf8(osd->lang, qstrnlen(osd->lang, sizeof osd->lang)),
                           QString());
 
-    const QRect screen = QwsScreen::screenRect();
+    // The largest screen the main output offers; start-up then applies the
+    // configured resolution.
+    VoutCaps caps;
+    memset(&caps, 0, sizeof caps);
+    TDVRAPI::getCaps(nullptr, nullptr, &caps);
+    QSize screen = QwsScreen::screenRect().size();
+    const int last = qMin(caps.num_scr, int(DAL_VOUT_MAX_RES)) - 1;
+    if (last >= 0 && caps.scr_w[last] > 0 && caps.scr_h[last] > 0)
+        screen = QSize(caps.scr_w[last], caps.scr_h[last]);
     qDebug("screen size cx:%d cy:%d", screen.width(), screen.height());
     TMain mainWnd(nullptr, MAIN_WND_ID, screen.width(), screen.height());
     new StyleAfterFirstFrame(&mainWnd);
@@ -136,6 +146,8 @@ int runFactory(int argc, char **argv)
     g_backgrnd = new TBackgrnd(nullptr, 0, QSize(1280, 720));
     g_backgrnd->move(0, 0);
     g_backgrnd->show();
+    // The on-screen display fully transparent over the whole screen.
+    g_api.alphaFill(0, 0, 1280, 720, 0);
 
     g_testWnd = new TTestWnd(nullptr, 0, QSize(496, 456));
     g_testWnd->move(392, 132);

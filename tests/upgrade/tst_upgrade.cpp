@@ -1,0 +1,92 @@
+// The upgrade screen's raw picture and the main window's reaction to a
+// firmware download starting, failing and stopping.
+#include "../main_shell/shellfixture.h"
+
+#include "dalsim_test.h"
+#include "tfilewnd.h"
+#include "tstatuswnd.h"
+#include "wndid.h"
+
+namespace {
+
+QByteArray rgb565le(QRgb c)
+{
+    const quint16 v = quint16(((qRed(c) >> 3) << 11) | ((qGreen(c) >> 2) << 5) | (qBlue(c) >> 3));
+    return QByteArray(1, char(v & 0xff)) + char(v >> 8);
+}
+
+} // namespace
+
+class TestUpgrade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_fx.setUp();
+        m_main = m_fx.makeMain(false);
+    }
+    void cleanupTestCase() { m_fx.tearDown(); }
+
+    void rawPicture();
+    void pictureNotWritable();
+    void downloadStartClosesWindows();
+    void downloadFailedOrStoppedResumesRecording();
+
+private:
+    ShellFixture m_fx;
+    TMain *m_main = nullptr;
+};
+
+// 440 x 200 pixels of two bytes, RGB 5-6-5 low byte first, rows top down.
+void TestUpgrade::rawPicture()
+{
+    m_main->readyUpgradeImage("/dvr/upgradeImage.raw", "3.1.0.2");
+    QFile f(unitPath("/dvr/upgradeImage.raw"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray raw = f.readAll();
+    QCOMPARE(raw.size(), 176000);
+    const QImage img = TMain::upgradeImage("3.1.0.2").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(raw.left(2), rgb565le(img.pixel(0, 0)));
+    // Inside the blue download bar (row 130, column 300).
+    QCOMPARE(raw.mid((130 * 440 + 300) * 2, 2), QByteArray("\x1f\x00", 2));
+    QCOMPARE(raw.mid((199 * 440 + 439) * 2, 2), rgb565le(img.pixel(439, 199)));
+}
+
+void TestUpgrade::pictureNotWritable()
+{
+    QDir().mkpath(unitPath("/dvr/dir.raw"));
+    m_main->readyUpgradeImage("/dvr/dir.raw", "");
+    QVERIFY(QFileInfo(unitPath("/dvr/dir.raw")).isDir());
+}
+
+// The status pop-up stays; every other open window closes; a backup
+// window leaves its medium unmounted; recording stops.
+void TestUpgrade::downloadStartClosesWindows()
+{
+    for (int id : {ID_WND_FILE, ID_WND_STATUS, ID_WND_BACKUP, ID_WND_LOGIN})
+        m_main->m_wnd[id]->show();
+    DalSimClearJournal();
+    m_main->fwDownloadStart();
+    QVERIFY(m_main->m_wnd[ID_WND_STATUS]->isVisible());
+    for (int id : {ID_WND_FILE, ID_WND_BACKUP, ID_WND_LOGIN})
+        QVERIFY2(!m_main->m_wnd[id]->isVisible(), qPrintable(QString::number(id)));
+    QCOMPARE(DalSimJournalCount("DalBackupUmount"), 1);
+    QCOMPARE(DalSimJournalCount("DalEncrStop"), 1);
+    m_main->m_wnd[ID_WND_STATUS]->hide();
+}
+
+void TestUpgrade::downloadFailedOrStoppedResumesRecording()
+{
+    DalSimClearJournal();
+    m_main->fwDownloadEnd(0, "9.9.9.9");
+    QCOMPARE(m_main->m_upgradeOnExit, 0);
+    QVERIFY(DalSimJournalCount("DalEncrStart") >= 1);
+    DalSimClearJournal();
+    m_main->fwDownloadStop();
+    QVERIFY(DalSimJournalCount("DalEncrStart") >= 1);
+}
+
+QTEST_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"
