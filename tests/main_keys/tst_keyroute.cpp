@@ -16,7 +16,7 @@ const int Main = -1;
 const int Nobody = -2;
 
 // Live-view states of the desktop-key rows.
-enum { Live, Playback, SingleCamera, FourCells };
+enum { Live, Playback, SingleCamera, FourCells, LoggedIn };
 } // namespace
 
 class TestKeyRoute : public QObject
@@ -235,15 +235,17 @@ void TestKeyRoute::desktopKeys_data()
     QTest::newRow("I") << int(Qt::Key_I) << int(Live) << live(Qt::Key_F22) + "runMenu OSD";
     QTest::newRow("L") << int(Qt::Key_L) << int(Live) << live(Qt::Key_F23) + "runMenu Log In";
     QTest::newRow("F9") << int(Qt::Key_F9) << int(Live) << QStringLiteral("SIG_IO_PANIC.. panic:1");
-    QTest::newRow("P") << int(Qt::Key_P) << int(Live) << live(Qt::Key_Play) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_Play));
-    QTest::newRow("space") << int(Qt::Key_Space) << int(Live) << live(Qt::Key_Pause) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_Pause));
-    QTest::newRow("X") << int(Qt::Key_X) << int(Live) << live(Qt::Key_Stop) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_Stop));
+    // Without a user a playback key asks for the log-in first.
+    QTest::newRow("P logged out") << int(Qt::Key_P) << int(Live) << live(Qt::Key_Play) + QStringLiteral("login for playback key %1").arg(int(Qt::Key_Play));
+    QTest::newRow("P") << int(Qt::Key_P) << int(LoggedIn) << live(Qt::Key_Play) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_Play));
+    QTest::newRow("space") << int(Qt::Key_Space) << int(LoggedIn) << live(Qt::Key_Pause) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_Pause));
+    QTest::newRow("X") << int(Qt::Key_X) << int(LoggedIn) << live(Qt::Key_Stop) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_Stop));
     // The front panel's FB key arrives as F17: played backward it is FB,
     // else PB.
-    QTest::newRow("comma") << int(Qt::Key_Comma) << int(Live) << live(Qt::Key_F25) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_F25));
-    QTest::newRow("period") << int(Qt::Key_Period) << int(Live) << live(Qt::Key_F26) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_F26));
-    QTest::newRow("[") << int(Qt::Key_BracketLeft) << int(Live) << live(Qt::Key_F27) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_F27));
-    QTest::newRow("]") << int(Qt::Key_BracketRight) << int(Live) << live(Qt::Key_F28) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_F28));
+    QTest::newRow("comma") << int(Qt::Key_Comma) << int(LoggedIn) << live(Qt::Key_F25) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_F25));
+    QTest::newRow("period") << int(Qt::Key_Period) << int(LoggedIn) << live(Qt::Key_F26) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_F26));
+    QTest::newRow("[") << int(Qt::Key_BracketLeft) << int(LoggedIn) << live(Qt::Key_F27) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_F27));
+    QTest::newRow("]") << int(Qt::Key_BracketRight) << int(LoggedIn) << live(Qt::Key_F28) + QStringLiteral("runDecKey %1").arg(int(Qt::Key_F28));
     QTest::newRow("Z") << int(Qt::Key_Z) << int(Live) << live(Qt::Key_Zoom) + "runMenu Zoom";
     QTest::newRow("A") << int(Qt::Key_A) << int(Live) << live(Qt::Key_LaunchMedia) + "runMenu Audio Out";
     QTest::newRow("Q") << int(Qt::Key_Q) << int(FourCells) << live(Qt::Key_F34) + "next page 1";
@@ -270,6 +272,8 @@ void TestKeyRoute::desktopKeys()
         g_api.m_layout = 1;
     else if (state == FourCells)
         g_api.m_layout = 2, g_api.m_sw = 0;
+    else if (state == LoggedIn)
+        m_main->login(0);
 
     QTest::keyClick(m_main, Qt::Key(key));
     QTRY_VERIFY2_WITH_TIMEOUT(m_log.contains(expected), qPrintable(expected), 3000);
@@ -279,6 +283,8 @@ void TestKeyRoute::desktopKeys()
     g_api.m_layout = layout;
     g_api.m_sw = sw;
     g_api.m_fPanic = 0;
+    if (m_main->m_loginOn)
+        m_main->logoff(0);
 }
 
 // Digits typed in the live view and the cameras shown alone (0-based).

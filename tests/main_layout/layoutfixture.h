@@ -16,6 +16,10 @@ public:
     {
         setUp();
         m_main = makeMain(true);
+        // The start-up disk check's pop-up stays up a few seconds after the
+        // check; close it now so that the live view takes the mouse.
+        if (m_main)
+            m_main->sl_hideStatus();
         return m_main;
     }
 

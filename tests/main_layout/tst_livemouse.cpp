@@ -2,9 +2,13 @@
 // wheel zoom) and the main window's painting over the video.
 #include "layoutfixture.h"
 
+#include <QMenu>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "tmain-live.h"
+#include "tstring.h"
+#include "tzoomwnd.h"
 
 class TestLiveMouse : public QObject
 {
@@ -45,6 +49,7 @@ private slots:
     void wheelInCellsShowsCamera();
     void doubleClickInAndOut();
     void rightClickEndsZoom();
+    void rightClickMenuZoomsCameraUnderClick();
     void paintsBandFreezeAndDarkScreen();
     void clockReplacesHiddenInfoBar();
 
@@ -274,6 +279,38 @@ void TestLiveMouse::doubleClickInAndOut()
     m_fx.settle();
     QCOMPARE(g_api.m_layout, 9);
     QCOMPARE(g_api.m_sw, 0);
+}
+
+// The right button's menu runs the chosen entry: "Zoom" takes the camera
+// under the click.
+void TestLiveMouse::rightClickMenuZoomsCameraUnderClick()
+{
+    m_fx.showNow(2, 0);
+    const QString zoom = TString::textById(Str_Zoom);
+    QMetaObject::Connection c = connect(m_main->m_menu, &QMenu::aboutToShow, this, [this, zoom] {
+        QTimer::singleShot(50, m_main->m_menu, [this, zoom] {
+            for (QAction *a : m_main->m_menu->actions()) {
+                if (a->whatsThis() == zoom) {
+                    m_main->m_menu->setActiveAction(a);
+                    QTest::keyClick(m_main->m_menu, Qt::Key_Return);
+                    return;
+                }
+            }
+            m_main->m_menu->close();
+        });
+    });
+    // Camera 3 is in the lower right cell.
+    mouse(QEvent::MouseButtonPress, QPoint(960, 540), Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, QPoint(960, 540), Qt::RightButton, Qt::NoButton);
+    disconnect(c);
+    QWidget *w = m_main->m_wnd[ID_WND_ZOOM];
+    QVERIFY(w);
+    QTRY_VERIFY(w->isVisible());
+    QCOMPARE(m_main->m_menuPos, QPoint(0, 0));
+    QTRY_COMPARE(LayoutFixture::cells(), QVector<int>({3}));
+    w->hide();
+    g_api.stopZoom();
+    m_fx.showNow(2, 0);
 }
 
 void TestLiveMouse::rightClickEndsZoom()

@@ -38,6 +38,7 @@ private slots:
     void layoutChangeResetsZoom();
     void lastRequestWins();
     void sequenceStartsOnlyWithPages();
+    void sequenceSkipsLostCamera();
     void popupFollowsEventAndTimesOut();
     void popupMovesToSecondCamera();
     void popupEndsWhenNotAllowed();
@@ -186,6 +187,43 @@ void TestMainLayout::sequenceStartsOnlyWithPages()
     // The same request again stops it.
     m_main->seqLayout(0);
     QCOMPARE(m_main->m_seqOn, 0);
+}
+
+// The sequence's step passes over a camera without signal when the display
+// skips lost cameras, and shows it when it does not.
+void TestMainLayout::sequenceSkipsLostCamera()
+{
+    PropDisplay *disp = LayoutFixture::group<PropDisplay>(IDX_PROP_DISPLAY, 1);
+    const int skip = disp->skip_vloss;
+    PropAlarmOut &rec = popupRecord(1);
+    const int popup = rec.vlossOn[1];
+    rec.vlossOn[1] = 0;
+    DalSimVideoLoss(1, 1);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_VERIFY(g_api.isChMasked(1));
+
+    // One sequence step through the device tick, stopped right after so
+    // that no further tick moves on.
+    const auto step = [this] {
+        m_main->seqLayout(0);
+        QCOMPARE(m_main->m_seqOn, 1);
+        m_main->m_seqCount = m_main->m_nMainSeqDur - 1;
+        m_main->sl_fromDvr(SIG_IO_TIME, 0, 1000);
+        m_main->stopSequence();
+        m_fx.settle();
+    };
+    for (int skipLost : {1, 0}) {
+        disp->skip_vloss = skipLost;
+        m_fx.showNow(1, 0);
+        step();
+        QCOMPARE(g_api.m_sw, skipLost ? 2 : 1);
+    }
+
+    DalSimVideoLoss(1, 0);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_VERIFY(!g_api.isChMasked(1));
+    disp->skip_vloss = skip;
+    rec.vlossOn[1] = popup;
 }
 
 // A motion pop-up: the camera alone while the motion lasts and the

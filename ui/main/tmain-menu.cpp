@@ -436,6 +436,21 @@ void TMain::moveEvent(QMoveEvent *e)
 
 void TMain::presetSplit() {}
 void TMain::presetAudio() {}
-void TMain::presetPtz(int) {}
-void TMain::presetZoom(int) {}
-void TMain::endPopupForSetup() { popupTick(); }
+void TMain::presetPtz(int ch)
+{
+    if (TPtzWnd *w = qobject_cast<TPtzWnd *>(m_wnd[ID_WND_PTZ]))
+        w->setChannel(ch);
+}
+
+void TMain::presetZoom(int ch)
+{
+    if (TZoomWnd *w = qobject_cast<TZoomWnd *>(m_wnd[ID_WND_ZOOM]))
+        w->setChannel(ch);
+}
+
+// An event pop-up showing a camera ends at once, its saved layout back.
+void TMain::endPopupForSetup()
+{
+    m_popupCount = 0;
+    popupTick();
+}

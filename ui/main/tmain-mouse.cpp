@@ -134,6 +134,7 @@ void TMain::openPopupMenu(QPoint pos)
     }
     showInfoBar(0, 0);
     buildMenu();
+    g_api.m_wndOpen = 1;
     const QPoint at(pos.x() / 2 * 2, pos.y());
     const QSize screen = screenSize();
     const QSize menu = m_menu->sizeHint();
@@ -143,8 +144,10 @@ void TMain::openPopupMenu(QPoint pos)
     if (shown.y() + menu.height() > screen.height())
         shown.setY(qMax(0, screen.height() - menu.height()));
     QAction *chosen = m_menu->exec(mapToGlobal(shown));
-    if (chosen)
+    if (chosen) {
+        m_menuPos = at;
         runMenu(chosen->whatsThis(), chosen->data().toInt());
+    }
 }
 
 void TMain::mousePressEvent(QMouseEvent *e)
