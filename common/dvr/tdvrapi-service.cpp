@@ -97,4 +97,5 @@ void TDVRAPI::runHotKey(int action, int unused)
 void TDVRAPI::formatAllDisks()
 {
     qDebug("TDVRAPI::formatAllDisks");
+    formatStorage(-1, 0);
 }

@@ -127,8 +127,13 @@ void TDVRAPI::dvrTestrunNet(int type, void *packet, NetReply *reply, int extra)
 {
     Q_UNUSED(extra)
     qDebug("dvrTestrunNet.. type:%d pkt:%p, nr:%p", type, packet, static_cast<void *>(reply));
-    if (type == 16)
-        emit sg_dvrNotify(SIG_NET_DHCP, 0, 0, 0, QString(), QString());
+    if (type == 16) {
+        // The address texts and the working copy belong to the GUI thread.
+        QMetaObject::invokeMethod(this, [this] {
+            checkIp();
+            emit sg_dvrNotify(SIG_NET_DHCP, 0, 0, 0, QString(), QString());
+        }, Qt::QueuedConnection);
+    }
 }
 
 void TDVRAPI::runTestBackup(int type)
@@ -188,6 +193,7 @@ void TDVRAPI::dvrTestInit(int argc, char **argv)
     changeAvcCaps(1, -1);
     startTestNet(fixed);
     DalEncrMountSd();
+    strgSetdevice();
 
     EthInfo eth;
     memset(&eth, 0, sizeof eth);

@@ -7,9 +7,24 @@
 
 #include <QFile>
 
+#include <cstdint>
+
 namespace {
 
 const int kAddr = 9;
+
+void *asParam(int v)
+{
+    return reinterpret_cast<void *>(static_cast<intptr_t>(v));
+}
+
+int backupCalls()
+{
+    int n = 0;
+    for (const DalSimCall &c : DalSimJournal())
+        n += c.name.rfind("DalBackup", 0) == 0 && c.name != "DalBackupBusy" && c.name != "DalBackupGetBd";
+    return n;
+}
 
 } // namespace
 
@@ -33,6 +48,9 @@ private slots:
     void zoomRequest_data();
     void zoomRequest();
     void fileListing();
+    void backupRequest_data();
+    void backupRequest();
+    void backupCopyPassesTheWindowsRange();
 
 private:
     PtzFixture m_fx;
@@ -178,6 +196,64 @@ void TestWindowRequests::fileListing()
     QCOMPARE(fw->m_pages, 3);
     m_fx.m_main->sl_fromFile(TFileWnd::Act_FilePage, 2, QString(), QString());
     QCOMPARE(fw->m_page, 2);
+}
+
+// Backup request with its two plain values -> the library call and the text
+// its arguments hold ("" for no call at all).
+void TestWindowRequests::backupRequest_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("p1");
+    QTest::addColumn<int>("p2");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("args");
+
+    QTest::newRow("exit closes the database") << 22 << 0 << 0 << "DalBackupCloseDb" << "";
+    QTest::newRow("exit unmounts") << 22 << 0 << 0 << "DalBackupUmount" << "";
+    QTest::newRow("detect") << 24 << 0 << 0 << "DalBackupScanBd" << "";
+    QTest::newRow("mount usb") << 25 << 1 << 1 << "DalBackupMount" << "";
+    QTest::newRow("mount picks the medium") << 25 << 1 << 1 << "DalBackupSetBd" << "1";
+    QTest::newRow("select") << 26 << 0 << 1 << "DalBackupSetBd" << "1";
+    QTest::newRow("open database") << 27 << 0x8005 << 1
+                                   << "DalBackupOpenDb" << "camoff:00008005 audoff:00000001";
+    QTest::newRow("filter") << 28 << 0x3 << 0 << "DalBackupSetFilter" << "camoff:00000003 audoff:00000000";
+    QTest::newRow("type") << 29 << 1 << 0 << "DalBackupSetType" << "1";
+    QTest::newRow("stop") << 32 << 0 << 0 << "DalBackupStop" << "";
+    QTest::newRow("code 23 does nothing") << 23 << 0 << 0 << "" << "";
+    QTest::newRow("camera mask does nothing") << 33 << 0 << 0 << "" << "";
+    QTest::newRow("code 34 does nothing") << 34 << 0 << 0 << "" << "";
+}
+
+void TestWindowRequests::backupRequest()
+{
+    QFETCH(int, type);
+    QFETCH(int, p1);
+    QFETCH(int, p2);
+    QFETCH(QString, call);
+    QFETCH(QString, args);
+    m_fx.m_main->sl_fromBackup(type, asParam(p1), asParam(p2));
+    if (call.isEmpty()) {
+        QCOMPARE(backupCalls(), 0);
+        return;
+    }
+    QCOMPARE(DalSimJournalCount(call.toUtf8().constData()), 1);
+    const QString got = QString::fromStdString(DalSimLastArgs(call.toUtf8().constData()));
+    QVERIFY2(got.contains(args), qPrintable(got));
+}
+
+void TestWindowRequests::backupCopyPassesTheWindowsRange()
+{
+    BackupRange range{};
+    range.from_idx = 0;
+    range.to_idx = 2;
+    m_fx.m_main->sl_fromBackup(30, &range, nullptr);
+    QCOMPARE(DalSimJournalCount("DalBackupEstiRange"), 1);
+    QVERIFY(QString::fromStdString(DalSimLastArgs("DalBackupEstiRange")).contains("to:2"));
+    m_fx.m_main->sl_fromBackup(31, &range, nullptr);
+    QCOMPARE(DalSimJournalCount("DalBackupStart"), 1);
+    QVERIFY(QString::fromStdString(DalSimLastArgs("DalBackupStart")).contains("from:0 to:2"));
+    m_fx.m_main->sl_fromBackup(32, nullptr, nullptr);
+    QCOMPARE(g_api.isBusy(0), 0);
 }
 
 QTEST_MAIN(TestWindowRequests)

@@ -25,6 +25,7 @@ private slots:
     void deleteSettingsLeavesNoCopy();
     void deleteLogLeavesNoCopy();
     void displayReset();
+    void formatAllDisks();
     void unknownActionDoesNothing_data();
     void unknownActionDoesNothing();
 
@@ -157,6 +158,15 @@ void TestService::displayReset()
     QCOMPARE(DalSimJournalCount("DalVoutSetCaps"), 1);
     QCOMPARE(QwsScreen::screenRect(), QRect(0, 0, 1280, 720));
     QVERIFY(m_rx->msgs.isEmpty());
+}
+
+void TestService::formatAllDisks()
+{
+    g_api.runHotKey(3);
+    QCOMPARE(DalSimJournalCount("DalEncrFormatSd"), 1);
+    QVERIFY2(QString::fromStdString(DalSimLastArgs("DalEncrFormatSd")).contains("disk:-1 "),
+             DalSimLastArgs("DalEncrFormatSd").c_str());
+    QCOMPARE(DalSimJournalCount("DalEncrStop"), 1);
 }
 
 void TestService::unknownActionDoesNothing_data()

@@ -33,6 +33,7 @@ private slots:
     void pictureNotWritable();
     void downloadStartClosesWindows();
     void downloadFailedOrStoppedResumesRecording();
+    void deviceMessagesReachTheDownloadSteps();
 
 private:
     ShellFixture m_fx;
@@ -86,6 +87,18 @@ void TestUpgrade::downloadFailedOrStoppedResumesRecording()
     DalSimClearJournal();
     m_main->fwDownloadStop();
     QVERIFY(DalSimJournalCount("DalEncrStart") >= 1);
+}
+
+void TestUpgrade::deviceMessagesReachTheDownloadSteps()
+{
+    DalSimClearJournal();
+    m_main->sl_fromDvr(SIG_FU_START, 0, 0, 0, QString(), QString());
+    QCOMPARE(DalSimJournalCount("DalEncrStop"), 1);
+    m_main->sl_fromDvr(SIG_FU_END, 0, 0, 0, QString(), "9.9.9.9");
+    QCOMPARE(DalSimJournalCount("DalEncrStart"), 1);
+    QCOMPARE(m_main->m_upgradeOnExit, 0);
+    m_main->sl_fromDvr(SIG_FU_STOP, 0, 0, 0, QString(), QString());
+    QCOMPARE(DalSimJournalCount("DalEncrStart"), 2);
 }
 
 QTEST_MAIN(TestUpgrade)

@@ -320,6 +320,15 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
         m_upgradeOnExit = 1;
         scheduleShutdown();
         break;
+    case SIG_FU_START:
+        fwDownloadStart();
+        break;
+    case SIG_FU_END:
+        fwDownloadEnd(val1, strm);
+        break;
+    case SIG_FU_STOP:
+        fwDownloadStop();
+        break;
     default:
         break;
     }

@@ -23,6 +23,21 @@ namespace {
 // Status pop-up codes of sg_ctrlStatus.
 enum { StatusShow = 2224, StatusHide = 2225, StatusUpdate = 2226 };
 
+// Requests of the backup window.
+enum {
+    BackupExit = 22,
+    BackupDetectExtSd = 24,
+    BackupMountExtSd = 25,
+    BackupSelectExtSd = 26,
+    BackupOpenDb = 27,
+    BackupFilter = 28,
+    BackupType = 29,
+    BackupEsti = 30,
+    BackupStart = 31,
+    BackupStop = 32,
+    BackupCamOff = 33,
+};
+
 // The PTZ command (TDVRAPI::ptzcontrol) of each start / end request pair,
 // from Act_PtzUp (16) to Act_PtzIrisCloseEnd (38); -1 for none.
 int ptzCommandOf(int type)
@@ -57,17 +72,68 @@ bool isPlaybackKey(int key)
 
 void TMain::sl_fromBackup(int type, void *param1, void *param2)
 {
-    // The window passes plain numbers as the pointer values.
+    // The window passes plain numbers as the pointer values; only the copy
+    // and estimate requests carry the window's own range record.
     const int p1 = int(reinterpret_cast<intptr_t>(param1));
     const int p2 = int(reinterpret_cast<intptr_t>(param2));
     qDebug("======== sl_fromBackup(%d, %x, %x) ========", type, p1, p2);
+    const QString title = TString::textById(Str_Backup);
+    const QString wait = TString::textById(Str_PleaseWait);
     switch (type) {
-    case 22:    // Act_BackupExit
+    case BackupExit:
         g_api.writeEventLog(LOG_BACKUP_STOP, nullptr, nullptr, 0);
+        g_api.closeBackupDb();
         g_api.umountExtSd();
         break;
+    case BackupDetectExtSd:
+        emit sg_ctrlStatus(StatusShow, title, wait);
+        g_api.detectExtSd(ID_WND_BACKUP, type);
+        break;
+    case BackupMountExtSd:
+        emit sg_ctrlStatus(StatusUpdate, title, wait);
+        qDebug("TBackupWnd::Act_MountExtSd.. mount:%d bd_id:%d", p1, p2);
+        g_api.mountExtSd(ID_WND_BACKUP, type, p1, p2);
+        if (p2 == 0 && g_api.m_bdInfo.bd[0].total_size < 1) {
+            emit sg_ctrlStatus(StatusUpdate, title, TString::textById(Str_NoData));
+            QTimer::singleShot(3000, this, SLOT(sl_hideStatus()));
+        } else if (g_api.isPlay()) {
+            g_api.decRate(0);
+        }
+        break;
+    case BackupSelectExtSd:
+        emit sg_ctrlStatus(StatusShow, title, wait);
+        g_api.selectExtSd(ID_WND_BACKUP, type, p2);
+        break;
+    case BackupOpenDb:
+        emit sg_ctrlStatus(StatusShow, title, wait);
+        if (!g_api.openBackupDb(static_cast<unsigned int>(p1), static_cast<unsigned int>(p2))) {
+            emit sg_ctrlStatus(StatusUpdate, title, TString::textById(Str_NoData));
+            QTimer::singleShot(3000, this, SLOT(sl_hideStatus()));
+        }
+        break;
+    case BackupFilter:
+        g_api.setBackupFilter(static_cast<unsigned int>(p1), static_cast<unsigned int>(p2));
+        break;
+    case BackupType:
+        g_api.setBackupType(p1);
+        break;
+    case BackupEsti:
+        if (!g_api.estimateBackup(static_cast<const BackupRange *>(param1))) {
+            emit sg_ctrlStatus(StatusShow, title, TString::textById(Str_NoSpaceMoreThan50mb));
+            QTimer::singleShot(3000, this, SLOT(sl_hideStatus()));
+        }
+        break;
+    case BackupStart:
+        g_api.startBackup(static_cast<const BackupRange *>(param1));
+        break;
+    case BackupStop:
+        g_api.stopBackup();
+        break;
+    case BackupCamOff:
+        // The window takes the cameras hidden from the user as its
+        // camera-off mask once it has its controls.
+        break;
     default:
-        // The medium, database and copy requests come with the backup job.
         break;
     }
 }

@@ -200,9 +200,11 @@ void TMain::sl_fromSearch(int type, void *param)
         break;
     case S::Act_ReplyUsbDetect:
         emit sg_ctrlStatus(2224, TString::textById(Str_UsbDetected), wait);
+        g_api.detectExtSd(ID_WND_SEARCH, type);
         break;
     case S::Act_ReplyUsbMount:
         emit sg_ctrlStatus(2226, TString::textById(Str_UsbMount), wait);
+        g_api.mountExtSd(ID_WND_SEARCH, type, 1, 1);
         break;
     case S::Act_NextLayout: {
         int i = g_api.indexOfLayout(g_api.m_layout) + 1;
