@@ -5,6 +5,7 @@
 // each process over the period, in % of one core.
 //
 //   bench_idle [seconds]   (measured period, default 60)
+#include "unitroot.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,40 +22,6 @@
 namespace {
 
 const int SETTLE_S = 5;   // start-up and the device layer's start are not idle time
-
-// The unit root as the run command lays it out.
-bool prepareRoot(const QString &root)
-{
-    for (const char *d : {"dvr", "tmp", "backup", "var/volatile"})
-        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(d));
-    const QString dvr = root + QStringLiteral("/dvr/");
-    bool ok = QFile::copy(QStringLiteral(DVR_SOURCE "/res/unit/default.conf"), dvr + "default.conf")
-              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png")
-              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png.bak");
-    QFile marker(dvr + "board_ok.txt");
-    ok = ok && marker.open(QIODevice::WriteOnly);
-    for (const char *f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
-        const QString src = QString::fromLatin1(f);
-        if (QFile::exists(src))
-            QFile::copy(src, dvr + QFileInfo(src).fileName());
-    }
-    return ok;
-}
-
-// User plus system clock ticks of a process; -1 when unreadable.
-long long cpuTicks(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = f.readAll();
-    const int close = line.lastIndexOf(')');
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
-}
 
 bool start(QProcess *p, const QString &program, const QString &root)
 {

@@ -5,6 +5,7 @@
 // change through the layout thread, from the request to the repainted frame.
 //
 //   bench_live [seconds]   (idle period, default 30)
+#include "unitroot.h"
 #include "dalsim_test.h"
 #include "sandbox.h"
 #include "tconfig.h"
@@ -158,41 +159,6 @@ void repaintFigures()
     g_api.freeOsd();
     g_config = nullptr;
     DalSimReset();
-}
-
-// The unit root as the run command lays it out.
-bool prepareRoot(const QString &root)
-{
-    for (const char *d : {"dvr", "tmp", "backup", "var/volatile"})
-        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(d));
-    const QString dvr = root + QStringLiteral("/dvr/");
-    bool ok = QFile::copy(QStringLiteral(DVR_SOURCE "/res/unit/default.conf"), dvr + "default.conf")
-              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png")
-              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png.bak");
-    QFile marker(dvr + "board_ok.txt");
-    ok = ok && marker.open(QIODevice::WriteOnly);
-    for (const char *f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
-        const QString src = QString::fromLatin1(f);
-        if (QFile::exists(src))
-            QFile::copy(src, dvr + QFileInfo(src).fileName());
-    }
-    return ok;
-}
-
-// User plus system clock ticks of a process; -1 when unreadable.
-long long cpuTicks(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = f.readAll();
-    const int close = line.lastIndexOf(')');
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    // After the name: state is field 3, utime 14 and stime 15 of the line.
-    if (fields.size() < 13)
-        return -1;
-    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
 }
 
 void idleFigure(int seconds)

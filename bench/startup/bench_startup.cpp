@@ -8,6 +8,7 @@
 // after a power cycle).  Each recorder run is paired with a run of the
 // yardstick right after it; the medians and the median of the per-pair
 // ratios with their spread are printed.
+#include "unitroot.h"
 #include "pairstats.h"
 
 #include <QCoreApplication>
@@ -55,28 +56,6 @@ long peakKb(qint64 pid)
 
 // A unit root as the run command lays it out: the folders, the factory
 // defaults, the test marker, the skin image and its copy, the fonts.
-bool prepareRoot(const QString &root)
-{
-    for (const char *d : {"dvr", "tmp", "backup", "var/volatile"})
-        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(d));
-    const QString dvr = root + QStringLiteral("/dvr/");
-    bool ok = QFile::copy(QStringLiteral(DVR_SOURCE "/res/unit/default.conf"), dvr + "default.conf")
-              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png")
-              && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png.bak");
-    QFile marker(dvr + "board_ok.txt");
-    ok = ok && marker.open(QIODevice::WriteOnly);
-    for (const char *f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                          "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
-                          "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-                          "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"}) {
-        const QString src = QString::fromLatin1(f);
-        if (QFile::exists(src))
-            QFile::copy(src, dvr + QFileInfo(src).fileName());
-    }
-    return ok;
-}
-
 // Starts the program, waits for its first-paint line, lets it settle, reads
 // its peak memory and terminates it.
 Sample measure(const QString &program, const QString &root)
