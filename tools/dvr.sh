@@ -67,7 +67,17 @@ case "$cmd" in
         install_missing
         build_all
         cd "$build"
-        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
+        local_log=$build/ctest-output.txt
+        status=0
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" >"$local_log" 2>&1 || status=$?
+        # The programs' debug output buries the failures; the full log stays
+        # in the build folder and the failing checks are repeated at the end.
+        tail -n 40 "$local_log"
+        if [ "$status" -ne 0 ]; then
+            echo "---- failing checks ----"
+            grep -a -E -A3 'FAIL!|Received signal|Segmentation fault|Subprocess aborted|Timeout' "$local_log" | grep -a -v '^QDEBUG' | head -n 120
+        fi
+        exit "$status"
         ;;
     run)
         install_missing

@@ -6,6 +6,7 @@
 #include "tstatuswnd.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 #include <cstdint>
 
@@ -137,11 +138,15 @@ void TestWindowRequests::presetSetSavesGroup()
 {
     m_fx.preset(1, 0).presets[3].on = 1;
     qstrncpy(m_fx.preset(1, 0).presets[3].name, "Door", sizeof m_fx.preset(1, 0).presets[3].name);
+    // The pop-up itself may already be gone again on a slow machine: a hide
+    // left over from start-up can run inside the request's event processing.
+    QSignalSpy status(m_fx.m_main, SIGNAL(sg_ctrlStatus(int,QString,QString)));
     m_fx.m_main->sl_fromPtz(TPtzWnd::Act_PtzPresetSet, 1, 3);
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0).at(0).toInt(), int(SIG_STATE_START));
     QCOMPARE(m_fx.preset(1, 1).presets[3].on, short(1));
     QCOMPARE(QByteArray(m_fx.preset(1, 1).presets[3].name), QByteArray("Door"));
     QVERIFY(QString::fromStdString(DalSimLastArgs("DalPtzPreset")).contains("cmd:23 preset:3"));
-    QVERIFY(g_statusWnd->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!g_statusWnd->isVisible(), 4000);
 }
 

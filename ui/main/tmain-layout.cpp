@@ -357,7 +357,8 @@ void TMain::sl_afterShow(int id, int bshow)
         // The disk field follows the storage summary once it is kept.
         g_api.checkStorage();
     }
-    QTimer::singleShot(100, this, SLOT(sl_showInfo()));
+    if (m_showInfoTimer)
+        m_showInfoTimer->start();
     int remain = 0;
     for (int i = 1; i <= 20 && i < MAIN_WND_SLOTS; ++i) {
         if (i != MAIN_WND_ID && shownWnd(m_wnd[i]))

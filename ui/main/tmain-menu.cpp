@@ -383,6 +383,10 @@ void TMain::sl_fromInfobar(int type)
 {
     qDebug("======== TMain::sl_fromInfobar (%d) ========", type);
     TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]);
+    // A bar check still pending from an earlier window would bring the bar
+    // back while it makes way for the bar this request opens.
+    if ((type == Btn_Split || type == Btn_Audio) && m_showInfoTimer)
+        m_showInfoTimer->stop();
     switch (type) {
     case Btn_Split:
         stopSequence();

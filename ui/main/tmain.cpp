@@ -40,7 +40,8 @@
 TMain::TMain(QWidget *parent, int id, int width, int height)
     : TDefWnd(parent, id, QSize(width, height)),
       m_wnd{}, m_menu(nullptr), m_setupTh(nullptr), m_splitTh(nullptr),
-      m_resoTimer(nullptr), m_skipPopupTimer(nullptr), m_fingerTimer(nullptr), m_live(nullptr),
+      m_resoTimer(nullptr), m_skipPopupTimer(nullptr), m_fingerTimer(nullptr), m_showInfoTimer(nullptr),
+      m_live(nullptr),
       m_loginIdx(0), m_loginOn(0), m_osdOn(0), m_curRes(0), m_curSpotRes(0),
       m_curDevice2(0), m_skipPopup(0), m_zoomRatio(1.0), m_dvrStarted(0),
       m_upgradeOnExit(0), m_haltOnExit(0),
@@ -104,6 +105,9 @@ void TMain::init()
     m_resoTimer = new QTimer(this);
     m_skipPopupTimer = new QTimer(this);
     m_fingerTimer = new QTimer(this);
+    m_showInfoTimer = new QTimer(this);
+    m_showInfoTimer->setSingleShot(true);
+    m_showInfoTimer->setInterval(100);
     m_live = new TLiveView(this);
     // On a desktop the keyboard stands in for the unit's key panel.
     if (QwsScreen::hasDeviceInput())
@@ -222,6 +226,7 @@ void TMain::connectWindows()
                     this, SLOT(sl_showed(int,int,QRegion)));
     }
     connect(m_skipPopupTimer, SIGNAL(timeout()), this, SLOT(sl_timeoutPopup()));
+    connect(m_showInfoTimer, SIGNAL(timeout()), this, SLOT(sl_showInfo()));
 }
 
 void TMain::deleteWindows()

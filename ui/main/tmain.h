@@ -63,6 +63,7 @@ public:
     QTimer *m_resoTimer;        // resolution-change question, 15000 ms
     QTimer *m_skipPopupTimer;   // menu suppression, 1500 ms
     QTimer *m_fingerTimer;      // fingerprint enrolment wait, 10000 ms
+    QTimer *m_showInfoTimer;    // deferred info-bar check after a window shows or hides, 100 ms
     TLiveView *m_live;          // the video and on-screen display beneath the windows
 
     int m_loginIdx;
