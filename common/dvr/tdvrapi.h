@@ -899,6 +899,12 @@ private:
 public:
     // ---- end of backup ----
 
+    // ---- remote-client commands, network events and upgrade (tdvrapi-remote*.cpp) ----
+    // ---- end of remote-client commands ----
+
+    // ---- setup apply pushes (tdvrapi-apply.cpp) ----
+    // ---- end of setup apply pushes ----
+
 signals:
     void sg_dvrNotify(int type, int val1, int val2, int rs_type = 0,
                       QString str = QString(), QString strm = QString());

@@ -431,11 +431,3 @@ void TMain::paintLive(const QRegion &region)
     }
     qDebug("TMain::paintEvent.. exit");
 }
-
-// ---- device messages and window requests ----
-// The reactions come with the live view, the menu, the log-in and the
-// windows that send them; until then each message or request is taken and
-// dropped, so the windows are wired as they will stay.
-
-void TMain::sl_setupThEnd() {}
-void TMain::sl_fromSetup(int, int, int) {}

@@ -290,6 +290,12 @@ public:
     void fwDownloadStop();
     // ---- end of output resolution change ----
 
+    // ---- setup actions and replies (tmain-setup.cpp) ----
+    // ---- end of setup actions ----
+
+    // ---- remote clients and network events (tmain-net.cpp) ----
+    // ---- end of remote clients and network events ----
+
 signals:
     void sg_ctrlStatus(int f, QString strt, QString strm);
 
