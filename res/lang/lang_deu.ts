@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>Event Set</source>
-        <translation>Ereignis-Einstellung</translation>
+        <translation>Ereignis-Einst.</translation>
     </message>
     <message>
         <source>Rec Type</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>SystemLog File export</source>
-        <translation>Systemprotokoll-Datei exportieren</translation>
+        <translation>Systemprotokoll exportieren</translation>
     </message>
     <message>
         <source>Camera Setup</source>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <source>Date Overlap</source>
-        <translation>Datum überschneidet sich</translation>
+        <translation>Datumsüberschneidung</translation>
     </message>
     <message>
         <source>Record Thread Error</source>
@@ -1977,11 +1977,11 @@
     </message>
     <message>
         <source>In Delay</source>
-        <translation>Eintrittsverzögerung</translation>
+        <translation>Eintrittsverz.</translation>
     </message>
     <message>
         <source>Out Delay</source>
-        <translation>Austrittsverzögerung</translation>
+        <translation>Austrittsverz.</translation>
     </message>
     <message>
         <source>Door Close Time</source>

@@ -1381,7 +1381,7 @@
     </message>
     <message>
         <source>NTP Sync</source>
-        <translation>Sincronización NTP</translation>
+        <translation>Sincro. NTP</translation>
     </message>
     <message>
         <source>SystemLog export</source>
@@ -2021,7 +2021,7 @@
     </message>
     <message>
         <source>Patrol</source>
-        <translation>Ronda de vigilancia</translation>
+        <translation>Ronda</translation>
     </message>
     <message>
         <source>Use</source>

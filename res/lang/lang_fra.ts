@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>No USB Device</source>
-        <translation>Pas de périphérique USB</translation>
+        <translation>Aucun périph. USB</translation>
     </message>
     <message>
         <source>No HDD</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Checking Checksum</source>
-        <translation>Vérif. de la somme de contrôle</translation>
+        <translation>Vérif. somme de contrôle</translation>
     </message>
     <message>
         <source>Checksum Mismatch</source>
@@ -1333,7 +1333,7 @@
     </message>
     <message>
         <source>Event Recording</source>
-        <translation>Enregistrement sur événement</translation>
+        <translation>Enreg. sur événement</translation>
     </message>
     <message>
         <source>Schedule On</source>
@@ -1357,15 +1357,15 @@
     </message>
     <message>
         <source>Watch User</source>
-        <translation>Utilisateur surveillance</translation>
+        <translation>Util. surveillance</translation>
     </message>
     <message>
         <source>Search User</source>
-        <translation>Utilisateur recherche</translation>
+        <translation>Util. recherche</translation>
     </message>
     <message>
         <source>Setup User</source>
-        <translation>Utilisateur réglages</translation>
+        <translation>Util. réglages</translation>
     </message>
     <message>
         <source>Auto Deletion</source>
@@ -2253,11 +2253,11 @@
     </message>
     <message>
         <source>Configuration LOAD</source>
-        <translation>CHARGEMENT configuration</translation>
+        <translation>CHARGER configuration</translation>
     </message>
     <message>
         <source>Auto Key Lock</source>
-        <translation>Verrouillage auto touches</translation>
+        <translation>Verrou. auto touches</translation>
     </message>
     <message>
         <source>Key Beep</source>

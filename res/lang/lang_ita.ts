@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>Updating</source>
-        <translation>Aggiornamento in corso</translation>
+        <translation>Aggiornamento...</translation>
     </message>
     <message>
         <source>Maximum FPS is</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>Event Set</source>
-        <translation>Impostazione evento</translation>
+        <translation>Impost. evento</translation>
     </message>
     <message>
         <source>Rec Type</source>
@@ -1381,7 +1381,7 @@
     </message>
     <message>
         <source>NTP Sync</source>
-        <translation>Sincronizzazione NTP</translation>
+        <translation>Sincr. NTP</translation>
     </message>
     <message>
         <source>SystemLog export</source>
@@ -1613,7 +1613,7 @@
     </message>
     <message>
         <source>Overlay Position</source>
-        <translation>Posizione sovrimpressione</translation>
+        <translation>Posizione sovrimpr.</translation>
     </message>
     <message>
         <source>Upper Left</source>
@@ -2085,7 +2085,7 @@
     </message>
     <message>
         <source>Split Mode</source>
-        <translation>Modalità multischermo</translation>
+        <translation>Modo multischermo</translation>
     </message>
     <message>
         <source>Split Resolution</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message>
         <source>Serial Port Setup</source>
-        <translation>Impostazione porta seriale</translation>
+        <translation>Impost. porta seriale</translation>
     </message>
     <message>
         <source>Auto Sequence</source>
@@ -2213,11 +2213,11 @@
     </message>
     <message>
         <source>Record Setting</source>
-        <translation>Impostazione registrazione</translation>
+        <translation>Impost. registrazione</translation>
     </message>
     <message>
         <source>Weekly Schedule</source>
-        <translation>Programmazione settimanale</translation>
+        <translation>Programma settimanale</translation>
     </message>
     <message>
         <source>Holiday Record</source>

@@ -2249,7 +2249,7 @@
     </message>
     <message>
         <source>Configuration BACKUP</source>
-        <translation>Konfigurasjon SIKKERHETSKOPI</translation>
+        <translation>Konfig. SIKKERHETSKOPI</translation>
     </message>
     <message>
         <source>Configuration LOAD</source>

@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Auto Format</source>
-        <translation>Formatação automática</translation>
+        <translation>Formatação auto</translation>
     </message>
     <message>
         <source>CD/DVD</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Boot Message</source>
-        <translation>Mensagem de inicialização</translation>
+        <translation>Msg. de inicialização</translation>
     </message>
     <message>
         <source>Limit</source>
@@ -885,15 +885,15 @@
     </message>
     <message>
         <source>Setup Start</source>
-        <translation>Início das configurações</translation>
+        <translation>Início config.</translation>
     </message>
     <message>
         <source>Setup Stop</source>
-        <translation>Fim das configurações</translation>
+        <translation>Fim config.</translation>
     </message>
     <message>
         <source>Setup Changed</source>
-        <translation>Configurações alteradas</translation>
+        <translation>Config. alteradas</translation>
     </message>
     <message>
         <source>Search Start</source>
@@ -1357,7 +1357,7 @@
     </message>
     <message>
         <source>Watch User</source>
-        <translation>Usuário monitoramento</translation>
+        <translation>Usuário monitor.</translation>
     </message>
     <message>
         <source>Search User</source>
@@ -1365,7 +1365,7 @@
     </message>
     <message>
         <source>Setup User</source>
-        <translation>Usuário configurações</translation>
+        <translation>Usuário config.</translation>
     </message>
     <message>
         <source>Auto Deletion</source>
@@ -2241,7 +2241,7 @@
     </message>
     <message>
         <source>Factory Setup</source>
-        <translation>Configurações de fábrica</translation>
+        <translation>Config. de fábrica</translation>
     </message>
     <message>
         <source>F/W Upgrade</source>

@@ -1861,7 +1861,7 @@
     </message>
     <message>
         <source>Backup Busy</source>
-        <translation>Säkerhetskopiering upptagen</translation>
+        <translation>Säkerhetskopia upptagen</translation>
     </message>
     <message>
         <source>TOLVA</source>
@@ -1977,11 +1977,11 @@
     </message>
     <message>
         <source>In Delay</source>
-        <translation>Inpasseringsfördröjning</translation>
+        <translation>Ingångsfördröjning</translation>
     </message>
     <message>
         <source>Out Delay</source>
-        <translation>Utpasseringsfördröjning</translation>
+        <translation>Utgångsfördröjning</translation>
     </message>
     <message>
         <source>Door Close Time</source>
@@ -2249,7 +2249,7 @@
     </message>
     <message>
         <source>Configuration BACKUP</source>
-        <translation>Konfiguration SÄKERHETSKOPIA</translation>
+        <translation>Konfig. SÄKERHETSKOPIA</translation>
     </message>
     <message>
         <source>Configuration LOAD</source>

@@ -17,6 +17,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -307,6 +308,21 @@ void TstLangCatalogues::glyphs()
                 drawn = drawn || raw.supportsCharacter(c);
             if (!drawn || !metrics.inFontUcs4(c)) {
                 problems << QStringLiteral("%1 \"%2\": U+%3").arg(id).arg(text).arg(c, 4, 16, QLatin1Char('0'));
+                break;
+            }
+        }
+        // As the screens draw it: every glyph comes from a unit font of the
+        // language's family, none is the missing-glyph box (index 0).
+        QTextLayout layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font);
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        for (const QGlyphRun &run : runs) {
+            const QString family = run.rawFont().familyName();
+            if (!families.contains(family, Qt::CaseInsensitive) || run.glyphIndexes().contains(0)) {
+                problems << QStringLiteral("%1 \"%2\": drawn with %3").arg(id).arg(text, family);
                 break;
             }
         }
