@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Display</source>
-        <translation>Monitor</translation>
+        <translation>Exibição</translation>
     </message>
     <message>
         <source>Spot</source>
