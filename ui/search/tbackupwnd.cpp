@@ -303,8 +303,8 @@ void TBackupWnd::evtPaint()
         drawFittedText(&p, QRect(s(20), s(l.y), s(110), h), right, TString::textById(l.text));
     const int cams = videos();
     for (int k = 0; k < cams; ++k)
-        p.drawText(QRect(s(160 + 24 * k) - s(4), s(Y_Numbers), s(24), s(16)), Qt::AlignCenter,
-                   QString::asprintf("%d", k + 1));
+        drawFittedText(&p, QRect(s(160 + 24 * k) - s(4), s(Y_Numbers), s(24), s(16)), Qt::AlignCenter,
+                       QString::asprintf("%d", k + 1));
 
     const QRect box = statusRect();
     p.drawRect(box);
