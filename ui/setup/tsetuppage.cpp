@@ -476,6 +476,19 @@ void TSetupPage::openKeyboard(int idx)
     kb->raise();
 }
 
+void TSetupPage::cancelKeyboard()
+{
+    QWidget *kb = m_keyboard;
+    if (!kb)
+        return;
+    kb->hide();
+    if (kb == g_vkeyboard)
+        emit g_vkeyboard->sg_reply(1, QString());
+    else if (kb == g_vkeynumboard)
+        emit g_vkeynumboard->sg_reply(1, QString());
+    closeKeyboard();
+}
+
 void TSetupPage::closeKeyboard()
 {
     if (m_keyboard)

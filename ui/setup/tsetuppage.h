@@ -61,6 +61,8 @@ public:
     // The live preview's rectangle in global coordinates; empty when the
     // page has none.
     virtual QRect pipRect() { return QRect(0, 0, -1, -1); }
+    // Cancels the keyboard open for this page, if any.
+    void cancelKeyboard();
     // Closes the page's open sub-windows as cancelled (the menu is closing).
     virtual void closeSubWindows() {}
 

@@ -114,7 +114,10 @@ void TSetupWnd::init()
         m_page[id] = p;
     }
     layoutButtons();
-    evtLanguage();
+    // Texts only: no events are processed while the main window builds.
+    for (int id = 0; id < SETUP_BTN_COUNT; ++id)
+        if (m_btn[id])
+            m_btn[id]->setFitText(TString::textById(kText[id]));
     m_curTab = m_curPage = m_startTab = Btn_Display;
     m_question = m_lastTab = m_lastPage = -1;
     m_reshow = 0;
@@ -337,14 +340,11 @@ void TSetupWnd::evtHide()
     m_lastTab = m_lastPage = -1;
     m_reshow = 0;
     m_remembered = nullptr;
-    if (g_vkeyboard && g_vkeyboard->isVisible()) {
-        g_vkeyboard->hide();
-        emit g_vkeyboard->sg_reply(1, QString());
-    }
-    if (g_vkeynumboard && g_vkeynumboard->isVisible()) {
-        g_vkeynumboard->hide();
-        emit g_vkeynumboard->sg_reply(1, QString());
-    }
+    // A keyboard open for a page is cancelled; one that another window
+    // opened stays.
+    for (TSetupPage *p : m_page)
+        if (p)
+            p->cancelKeyboard();
     if (g_fileWnd && g_fileWnd->isVisible())
         g_fileWnd->hide();
     for (TSetupPage *p : m_page)
