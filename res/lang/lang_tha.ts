@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation>ใช้</translation>
+        <translation>นำไปใช้</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Apply All</source>
-        <translation>ใช้ทั้งหมด</translation>
+        <translation>ใช้กับทั้งหมด</translation>
     </message>
     <message>
         <source>Add</source>

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -178,11 +179,21 @@ void TstLang::catalogues_data()
     const char *const files[LANG_COUNT] = {"chn", "cze", "deu", "eng", "fin", "fra", "heb", "hun",
                                            "ita", "jpn", "kor", "nor", "per", "pol", "prt", "rus",
                                            "svk", "esp", "swe", "tha", "tpe", "tur", "vnm"};
+    // "Record" in each translated catalogue; a language not listed shows English.
+    const QHash<QString, QString> translated = {
+        {"Korean", QStringLiteral("\ub179\ud654")},
+        {"Chinese", QStringLiteral("\u5f55\u50cf")},
+        {"Taiwanese", QStringLiteral("\u9304\u5f71")},
+        {"Japanese", QStringLiteral("\u9332\u753b")},
+        {"Thai", QStringLiteral("\u0e1a\u0e31\u0e19\u0e17\u0e36\u0e01")},
+        {"Vietnamese", QStringLiteral("Ghi h\u00ecnh")},
+        {"Persian", QStringLiteral("\u0636\u0628\u0637")},
+        {"Hebrew", QStringLiteral("\u05d4\u05e7\u05dc\u05d8\u05d4")},
+    };
     TString s;
     for (int i = 0; i < LANG_COUNT; ++i) {
         const QString name = s.languageAt(i);
-        // Only Korean is translated yet; the others show English.
-        const QString record = i == LANG_KOR ? QStringLiteral("\ub179\ud654") : QStringLiteral("Record");
+        const QString record = translated.value(name, QStringLiteral("Record"));
         QTest::newRow(qPrintable(name)) << name << QString(":/lang_%1.qm").arg(files[i]) << record;
     }
 }
@@ -213,10 +224,11 @@ void TstLang::koreanToJapanese()
     QCOMPARE(events.count, 1);
 
     s->setLanguage("Japanese", "Korean");
-    // The Korean translator is gone; Japanese is not translated yet.
-    QCOMPARE(TString::textById(Str_Search), QStringLiteral("Search"));
+    // The Korean translator is gone; the Japanese one answers.
+    QCOMPARE(TString::textById(Str_Search), QStringLiteral("\u691c\u7d22"));
     QCOMPARE(QApplication::font().family(), QStringLiteral("Meiryo UI"));
-    QCOMPARE(events.count, 2);
+    // One event for the removal, one for the installation.
+    QCOMPARE(events.count, 3);
 
     // Back to Korean: the Korean translator comes in again.
     s->setLanguage("Korean", "Japanese");
