@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>C/E</source>
-        <translation>ต่อเนื่อง/เหตุการณ์</translation>
+        <translation>ต่อเนื่อง/เหตุ</translation>
     </message>
     <message>
         <source>Super</source>
