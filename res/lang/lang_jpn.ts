@@ -5,2319 +5,2319 @@
     <name>TString</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>メニュー</translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>スポット</translation>
     </message>
     <message>
         <source>HD Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>HDスポット</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>録画</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>システム</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>画面分割</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ</translation>
     </message>
     <message>
         <source>Instant Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタント再生</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス</translation>
     </message>
     <message>
         <source>OSD</source>
-        <translation type="unfinished"></translation>
+        <translation>OSD</translation>
     </message>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>システム情報</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>システムログ</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
     <message>
         <source>To Live</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブへ</translation>
     </message>
     <message>
         <source>De-Interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>デインターレース</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>電源オフ</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント</translation>
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>YYYY/MM/DD</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY/MM/DD</translation>
     </message>
     <message>
         <source>MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/DD/YYYY</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD/MM/YYYY</translation>
     </message>
     <message>
         <source>12 HR(AM/PM)</source>
-        <translation type="unfinished"></translation>
+        <translation>12時間(午前/午後)</translation>
     </message>
     <message>
         <source>24 HR</source>
-        <translation type="unfinished"></translation>
+        <translation>24時間</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>週</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オン/オフ</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>日曜日</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>月曜日</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>火曜日</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>水曜日</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>木曜日</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>金曜日</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>土曜日</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>休日</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>ブザー</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップ</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>リレー</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>Analog Color</source>
-        <translation type="unfinished"></translation>
+        <translation>アナログ色</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <source>Event In</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント入力</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音声</translation>
     </message>
     <message>
         <source>Motion detection</source>
-        <translation type="unfinished"></translation>
+        <translation>モーション検知</translation>
     </message>
     <message>
         <source>Alarm out</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム出力</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>コントローラー</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>メール</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日付/時刻</translation>
     </message>
     <message>
         <source>User Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー権限</translation>
     </message>
     <message>
         <source>Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>権限</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージ</translation>
     </message>
     <message>
         <source>S.M.A.R.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.</translation>
     </message>
     <message>
         <source>System log</source>
-        <translation type="unfinished"></translation>
+        <translation>システムログ</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>初期値</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>火</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>水</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>木</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>金</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>センサー</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>モーション</translation>
     </message>
     <message>
         <source>VideoLoss</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオロス</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>合計</translation>
     </message>
     <message>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>HDD Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD上書き</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーマット</translation>
     </message>
     <message>
         <source>Not Format</source>
-        <translation type="unfinished"></translation>
+        <translation>未フォーマット</translation>
     </message>
     <message>
         <source>Auto Format</source>
-        <translation type="unfinished"></translation>
+        <translation>自動フォーマット</translation>
     </message>
     <message>
         <source>CD/DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>exe</source>
-        <translation type="unfinished"></translation>
+        <translation>exe</translation>
     </message>
     <message>
         <source>avi</source>
-        <translation type="unfinished"></translation>
+        <translation>avi</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度お試しください</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Alpha Blending</source>
-        <translation type="unfinished"></translation>
+        <translation>透過度</translation>
     </message>
     <message>
         <source>Information Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>情報バー</translation>
     </message>
     <message>
         <source>Conti</source>
-        <translation type="unfinished"></translation>
+        <translation>連続</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <source>High Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>高解像度</translation>
     </message>
     <message>
         <source>Low Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>低解像度</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>画質</translation>
     </message>
     <message>
         <source>C/E</source>
-        <translation type="unfinished"></translation>
+        <translation>連続/イベント</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>Med</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Apply All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて適用</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Covert</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示</translation>
     </message>
     <message>
         <source>Audio Out</source>
-        <translation type="unfinished"></translation>
+        <translation>音声出力</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>感度</translation>
     </message>
     <message>
         <source>All On</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてオン</translation>
     </message>
     <message>
         <source>All Off</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてオフ</translation>
     </message>
     <message>
         <source>Sensor In</source>
-        <translation type="unfinished"></translation>
+        <translation>センサー入力</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>継続時間</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>タイプ</translation>
     </message>
     <message>
         <source>Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライバー</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーレート</translation>
     </message>
     <message>
         <source>Remote Controller ID</source>
-        <translation type="unfinished"></translation>
+        <translation>リモコンID</translation>
     </message>
     <message>
         <source>System Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>システムキーボード</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>イーサネット</translation>
     </message>
     <message>
         <source>PPPoE</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>サブネットマスク</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲートウェイ</translation>
     </message>
     <message>
         <source>DNS IP</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS IP</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>監視</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>ドメイン名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Connected IP</source>
-        <translation type="unfinished"></translation>
+        <translation>接続IP</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>認証</translation>
     </message>
     <message>
         <source>SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>MACアドレス</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
     </message>
     <message>
         <source>Timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーン</translation>
     </message>
     <message>
         <source>Daylight Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>夏時間</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Boot Message</source>
-        <translation type="unfinished"></translation>
+        <translation>起動メッセージ</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>制限</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレード</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Signal type</source>
-        <translation type="unfinished"></translation>
+        <translation>信号タイプ</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>コントラスト</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>彩度</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>色相</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>火</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>水</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>木</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>金</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>土</translation>
     </message>
     <message>
         <source>Holi</source>
-        <translation type="unfinished"></translation>
+        <translation>休日</translation>
     </message>
     <message>
         <source>PreAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>プリアラーム</translation>
     </message>
     <message>
         <source>Estimation</source>
-        <translation type="unfinished"></translation>
+        <translation>容量計算</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください...</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>パス</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>No USB Device</source>
-        <translation type="unfinished"></translation>
+        <translation>USBデバイスなし</translation>
     </message>
     <message>
         <source>No HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDDなし</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>フル</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Pan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>パン速度</translation>
     </message>
     <message>
         <source>Tilt Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>チルト速度</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>ツアー</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス</translation>
     </message>
     <message>
         <source>IRIS</source>
-        <translation type="unfinished"></translation>
+        <translation>アイリス</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The password was not correctly confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>確認用パスワードが一致しません</translation>
     </message>
     <message>
         <source>System Start</source>
-        <translation type="unfinished"></translation>
+        <translation>システム起動</translation>
     </message>
     <message>
         <source>System Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>システムシャットダウン</translation>
     </message>
     <message>
         <source>System Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>システムアップグレード</translation>
     </message>
     <message>
         <source>Abnormal Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>異常リセット</translation>
     </message>
     <message>
         <source>Panic Recording Start</source>
-        <translation type="unfinished"></translation>
+        <translation>緊急録画開始</translation>
     </message>
     <message>
         <source>Panic Recording Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>緊急録画停止</translation>
     </message>
     <message>
         <source>Log-In</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Log-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>Auto-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>自動ログアウト</translation>
     </message>
     <message>
         <source>Setup Start</source>
-        <translation type="unfinished"></translation>
+        <translation>設定開始</translation>
     </message>
     <message>
         <source>Setup Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>設定終了</translation>
     </message>
     <message>
         <source>Setup Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>設定変更</translation>
     </message>
     <message>
         <source>Search Start</source>
-        <translation type="unfinished"></translation>
+        <translation>検索開始</translation>
     </message>
     <message>
         <source>Search Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>検索終了</translation>
     </message>
     <message>
         <source>Backup Start</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ開始</translation>
     </message>
     <message>
         <source>Backup Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ終了</translation>
     </message>
     <message>
         <source>PTZ Start</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ開始</translation>
     </message>
     <message>
         <source>PTZ Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ終了</translation>
     </message>
     <message>
         <source>Network Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク接続</translation>
     </message>
     <message>
         <source>Network Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークアップグレード</translation>
     </message>
     <message>
         <source>Email Send</source>
-        <translation type="unfinished"></translation>
+        <translation>メール送信</translation>
     </message>
     <message>
         <source>Network Cable Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークケーブル接続</translation>
     </message>
     <message>
         <source>Network Cable Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークケーブル切断</translation>
     </message>
     <message>
         <source>NTP Time Change</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP時刻変更</translation>
     </message>
     <message>
         <source>RTC Time Change</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC時刻変更</translation>
     </message>
     <message>
         <source>S.M.A.R.T Error</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.Tエラー</translation>
     </message>
     <message>
         <source>HDD Overheating</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD過熱</translation>
     </message>
     <message>
         <source>Same File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>同名ファイルあり</translation>
     </message>
     <message>
         <source>Same Id Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>同じIDあり</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>決定</translation>
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation type="unfinished"></translation>
+        <translation>よろしいですか</translation>
     </message>
     <message>
         <source>Save and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>保存して終了</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データなし</translation>
     </message>
     <message>
         <source>No Space (More Than 50MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>空き容量不足(50MB以上必要)</translation>
     </message>
     <message>
         <source>Time Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻変更</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>実行</translation>
     </message>
     <message>
         <source>Stop By User</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーによる停止</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>更新中</translation>
     </message>
     <message>
         <source>Maximum FPS is</source>
-        <translation type="unfinished"></translation>
+        <translation>最大FPS:</translation>
     </message>
     <message>
         <source>Copy Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルコピー</translation>
     </message>
     <message>
         <source>Checking Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックサム確認中</translation>
     </message>
     <message>
         <source>Checksum Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックサム不一致</translation>
     </message>
     <message>
         <source>Checksum Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックサム正常</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード中</translation>
     </message>
     <message>
         <source>Out Of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲外</translation>
     </message>
     <message>
         <source>Overheating</source>
-        <translation type="unfinished"></translation>
+        <translation>過熱</translation>
     </message>
     <message>
         <source>Invalid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なデータ</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョン</translation>
     </message>
     <message>
         <source>Sequence dwell time</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス表示時間</translation>
     </message>
     <message>
         <source>Type old password</source>
-        <translation type="unfinished"></translation>
+        <translation>旧パスワードを入力</translation>
     </message>
     <message>
         <source>Type new password</source>
-        <translation type="unfinished"></translation>
+        <translation>新パスワードを入力</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード確認</translation>
     </message>
     <message>
         <source>Preset dwell time</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット停止時間</translation>
     </message>
     <message>
         <source>Type password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力</translation>
     </message>
     <message>
         <source>Type name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力</translation>
     </message>
     <message>
         <source>Type DVR name</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR名を入力</translation>
     </message>
     <message>
         <source>Type IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IPを入力</translation>
     </message>
     <message>
         <source>Type Subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>サブネットマスクを入力</translation>
     </message>
     <message>
         <source>Type Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲートウェイを入力</translation>
     </message>
     <message>
         <source>Type DNS IP</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS IPを入力</translation>
     </message>
     <message>
         <source>Type ID</source>
-        <translation type="unfinished"></translation>
+        <translation>IDを入力</translation>
     </message>
     <message>
         <source>Type Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>ドメインを入力</translation>
     </message>
     <message>
         <source>Type Server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーを入力</translation>
     </message>
     <message>
         <source>Type Receiptor</source>
-        <translation type="unfinished"></translation>
+        <translation>受信者を入力</translation>
     </message>
     <message>
         <source>Type Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>送信者を入力</translation>
     </message>
     <message>
         <source>Type Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートを入力</translation>
     </message>
     <message>
         <source>Type Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを入力</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>日付形式</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻形式</translation>
     </message>
     <message>
         <source>Remote Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート設定</translation>
     </message>
     <message>
         <source>DVR Busy!!</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR使用中!!</translation>
     </message>
     <message>
         <source>Failed!! Invalid Setting!!</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗!! 無効な設定!!</translation>
     </message>
     <message>
         <source>Export System Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>システムログファイルのエクスポート</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイル (*.txt)</translation>
     </message>
     <message>
         <source>Import Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルのインポート</translation>
     </message>
     <message>
         <source>Failed!! Invalid Configuration File!!</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗!! 無効な設定ファイル!!</translation>
     </message>
     <message>
         <source>Configuration Files (*.conf)</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル (*.conf)</translation>
     </message>
     <message>
         <source>Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルのエクスポート</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイルを開く</translation>
     </message>
     <message>
         <source>Firmware Files (*.fwr)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイル (*.fwr)</translation>
     </message>
     <message>
         <source>No firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイルなし</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアアップグレード</translation>
     </message>
     <message>
         <source>HDD Check</source>
-        <translation type="unfinished"></translation>
+        <translation>HDDチェック</translation>
     </message>
     <message>
         <source>LogIn failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン失敗</translation>
     </message>
     <message>
         <source>USB Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>USB検出</translation>
     </message>
     <message>
         <source>USB Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>USBマウント</translation>
     </message>
     <message>
         <source>Configuration Import</source>
-        <translation type="unfinished"></translation>
+        <translation>設定インポート</translation>
     </message>
     <message>
         <source>Default Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>初期設定</translation>
     </message>
     <message>
         <source>Mount failed</source>
-        <translation type="unfinished"></translation>
+        <translation>マウント失敗</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation type="unfinished"></translation>
+        <translation>権限なし</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <source>Search Option</source>
-        <translation type="unfinished"></translation>
+        <translation>検索オプション</translation>
     </message>
     <message>
         <source>Default Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>初期モード</translation>
     </message>
     <message>
         <source>Default Event</source>
-        <translation type="unfinished"></translation>
+        <translation>初期イベント</translation>
     </message>
     <message>
         <source>Default Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>初期チャンネル</translation>
     </message>
     <message>
         <source>Default Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>初期間隔</translation>
     </message>
     <message>
         <source>Search failed</source>
-        <translation type="unfinished"></translation>
+        <translation>検索失敗</translation>
     </message>
     <message>
         <source>DVR Name</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR名</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン</translation>
     </message>
     <message>
         <source>Firmware File import</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイルのインポート</translation>
     </message>
     <message>
         <source>Configuration File import</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルのインポート</translation>
     </message>
     <message>
         <source>Configuration File export</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルのエクスポート</translation>
     </message>
     <message>
         <source>DDNS Type</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNSタイプ</translation>
     </message>
     <message>
         <source>DDNS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNSサーバー</translation>
     </message>
     <message>
         <source>DDNS Password</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNSパスワード</translation>
     </message>
     <message>
         <source>DDNS Test</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNSテスト</translation>
     </message>
     <message>
         <source>UPNP Test</source>
-        <translation type="unfinished"></translation>
+        <translation>UPNPテスト</translation>
     </message>
     <message>
         <source>VGA Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA解像度</translation>
     </message>
     <message>
         <source>NTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>NTPサーバー</translation>
     </message>
     <message>
         <source>NTP Check</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP確認</translation>
     </message>
     <message>
         <source>SMTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTPサーバー</translation>
     </message>
     <message>
         <source>E-mail On</source>
-        <translation type="unfinished"></translation>
+        <translation>メール有効</translation>
     </message>
     <message>
         <source>E-mail Test</source>
-        <translation type="unfinished"></translation>
+        <translation>メールテスト</translation>
     </message>
     <message>
         <source>Event Set</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント設定</translation>
     </message>
     <message>
         <source>Rec Type</source>
-        <translation type="unfinished"></translation>
+        <translation>録画タイプ</translation>
     </message>
     <message>
         <source>Audio Rec</source>
-        <translation type="unfinished"></translation>
+        <translation>音声録音</translation>
     </message>
     <message>
         <source>Continuous Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>連続録画</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続行</translation>
     </message>
     <message>
         <source>Event Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント録画</translation>
     </message>
     <message>
         <source>Schedule On</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール有効</translation>
     </message>
     <message>
         <source>Holiday On</source>
-        <translation type="unfinished"></translation>
+        <translation>休日有効</translation>
     </message>
     <message>
         <source>S.M.A.R.T. On</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.有効</translation>
     </message>
     <message>
         <source>Check Day</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック日</translation>
     </message>
     <message>
         <source>Check Time</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック時刻</translation>
     </message>
     <message>
         <source>Watch User</source>
-        <translation type="unfinished"></translation>
+        <translation>監視ユーザー</translation>
     </message>
     <message>
         <source>Search User</source>
-        <translation type="unfinished"></translation>
+        <translation>検索ユーザー</translation>
     </message>
     <message>
         <source>Setup User</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ユーザー</translation>
     </message>
     <message>
         <source>Auto Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>自動削除</translation>
     </message>
     <message>
         <source>SystemLog File export</source>
-        <translation type="unfinished"></translation>
+        <translation>システムログファイルのエクスポート</translation>
     </message>
     <message>
         <source>Camera Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ設定</translation>
     </message>
     <message>
         <source>NTP Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP同期</translation>
     </message>
     <message>
         <source>SystemLog export</source>
-        <translation type="unfinished"></translation>
+        <translation>システムログのエクスポート</translation>
     </message>
     <message>
         <source>Configuration export</source>
-        <translation type="unfinished"></translation>
+        <translation>設定のエクスポート</translation>
     </message>
     <message>
         <source>DB Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>DB再構築</translation>
     </message>
     <message>
         <source>DB Check</source>
-        <translation type="unfinished"></translation>
+        <translation>DBチェック</translation>
     </message>
     <message>
         <source>Now you may unplug the power safely</source>
-        <translation type="unfinished"></translation>
+        <translation>電源を安全に抜くことができます</translation>
     </message>
     <message>
         <source>to turn the unit off</source>
-        <translation type="unfinished"></translation>
+        <translation>本体の電源を切るには</translation>
     </message>
     <message>
         <source>Device is using, cannot Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス使用中のためバックアップできません</translation>
     </message>
     <message>
         <source>Private Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーマスク</translation>
     </message>
     <message>
         <source>PIP Show</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP表示</translation>
     </message>
     <message>
         <source>Make ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>ISOイメージ作成</translation>
     </message>
     <message>
         <source>Make ISO Image Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ISOイメージ作成失敗</translation>
     </message>
     <message>
         <source>Burning</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み中</translation>
     </message>
     <message>
         <source>Burning Success</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み成功</translation>
     </message>
     <message>
         <source>Burning Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み失敗</translation>
     </message>
     <message>
         <source>Fixating</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイナライズ中</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>送信者</translation>
     </message>
     <message>
         <source>Receiptor</source>
-        <translation type="unfinished"></translation>
+        <translation>受信者</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリーミング</translation>
     </message>
     <message>
         <source>Disk Mirroring</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクミラーリング</translation>
     </message>
     <message>
         <source>Not enough HDD space</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD空き容量不足</translation>
     </message>
     <message>
         <source>Port Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートフォワーディング</translation>
     </message>
     <message>
         <source>Need to format, continue</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーマットが必要です。続行しますか</translation>
     </message>
     <message>
         <source>Sensor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>センサータイプ</translation>
     </message>
     <message>
         <source>Auto hide</source>
-        <translation type="unfinished"></translation>
+        <translation>自動的に隠す</translation>
     </message>
     <message>
         <source>Show always</source>
-        <translation type="unfinished"></translation>
+        <translation>常に表示</translation>
     </message>
     <message>
         <source>Hide always</source>
-        <translation type="unfinished"></translation>
+        <translation>常に隠す</translation>
     </message>
     <message>
         <source>Time is overlapped</source>
-        <translation type="unfinished"></translation>
+        <translation>時間が重複しています</translation>
     </message>
     <message>
         <source>The latest data will be loaded, continue</source>
-        <translation type="unfinished"></translation>
+        <translation>最新データを読み込みます。続行しますか</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像追加</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>切替</translation>
     </message>
     <message>
         <source>1 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1画面</translation>
     </message>
     <message>
         <source>4 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>4画面</translation>
     </message>
     <message>
         <source>9 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>9画面</translation>
     </message>
     <message>
         <source>16 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>16画面</translation>
     </message>
     <message>
         <source>20 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>20画面</translation>
     </message>
     <message>
         <source>25 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>25画面</translation>
     </message>
     <message>
         <source>32 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>32画面</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>帯域幅</translation>
     </message>
     <message>
         <source>Full Screen 4:3 Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面4:3比率</translation>
     </message>
     <message>
         <source>uPNP Test</source>
-        <translation type="unfinished"></translation>
+        <translation>uPNPテスト</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>eSATA</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA</translation>
     </message>
     <message>
         <source>eSATA1</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA1</translation>
     </message>
     <message>
         <source>eSATA2</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA2</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished"></translation>
+        <translation>POS</translation>
     </message>
     <message>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイル</translation>
     </message>
     <message>
         <source>Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>パノラマ</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>Start Word</source>
-        <translation type="unfinished"></translation>
+        <translation>開始文字</translation>
     </message>
     <message>
         <source>End Word</source>
-        <translation type="unfinished"></translation>
+        <translation>終了文字</translation>
     </message>
     <message>
         <source>Ignore Word</source>
-        <translation type="unfinished"></translation>
+        <translation>無視文字</translation>
     </message>
     <message>
         <source>Number of add line</source>
-        <translation type="unfinished"></translation>
+        <translation>追加行数</translation>
     </message>
     <message>
         <source>Text Overlaying Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト表示時間</translation>
     </message>
     <message>
         <source>Overlay Position</source>
-        <translation type="unfinished"></translation>
+        <translation>表示位置</translation>
     </message>
     <message>
         <source>Upper Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>Upper Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Spot Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>スポットポップアップ</translation>
     </message>
     <message>
         <source>HD Spot Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>HDスポットポップアップ</translation>
     </message>
     <message>
         <source>Audio Input</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力</translation>
     </message>
     <message>
         <source>Show Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>POS表示</translation>
     </message>
     <message>
         <source>Estimated Recording Days</source>
-        <translation type="unfinished"></translation>
+        <translation>推定録画日数</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>パーセント</translation>
     </message>
     <message>
         <source>Oldest Date</source>
-        <translation type="unfinished"></translation>
+        <translation>最古日付</translation>
     </message>
     <message>
         <source>Display HDD Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD使用量表示</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル</translation>
     </message>
     <message>
         <source>Key Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>キーブザー</translation>
     </message>
     <message>
         <source>CVBS</source>
-        <translation type="unfinished"></translation>
+        <translation>CVBS</translation>
     </message>
     <message>
         <source>Use Record Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>録画ストリーム使用</translation>
     </message>
     <message>
         <source>Alarm Check HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDDチェックアラーム</translation>
     </message>
     <message>
         <source>DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS自動</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>検出</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショット</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>フリーズ</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>全チャンネル</translation>
     </message>
     <message>
         <source>Visible Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中チャンネル</translation>
     </message>
     <message>
         <source>Error/Test</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー/テスト</translation>
     </message>
     <message>
         <source>Reallocation(Sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>代替処理(セクタ)</translation>
     </message>
     <message>
         <source>Used(Day)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用(日)</translation>
     </message>
     <message>
         <source>S.M.A.R.T Status</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T状態</translation>
     </message>
     <message>
         <source>4:3 Display</source>
-        <translation type="unfinished"></translation>
+        <translation>4:3表示</translation>
     </message>
     <message>
         <source>Current Day</source>
-        <translation type="unfinished"></translation>
+        <translation>当日</translation>
     </message>
     <message>
         <source>All Day</source>
-        <translation type="unfinished"></translation>
+        <translation>全日</translation>
     </message>
     <message>
         <source>Date Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>日付重複</translation>
     </message>
     <message>
         <source>Record Thread Error</source>
-        <translation type="unfinished"></translation>
+        <translation>録画スレッドエラー</translation>
     </message>
     <message>
         <source>HDD Error</source>
-        <translation type="unfinished"></translation>
+        <translation>HDDエラー</translation>
     </message>
     <message>
         <source>XFS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>XFSエラー</translation>
     </message>
     <message>
         <source>HDD Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD書き込みエラー</translation>
     </message>
     <message>
         <source>HDD Write Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD書き込み正常</translation>
     </message>
     <message>
         <source>DB HDD Good</source>
-        <translation type="unfinished"></translation>
+        <translation>DB HDD正常</translation>
     </message>
     <message>
         <source>DB HDD Bad</source>
-        <translation type="unfinished"></translation>
+        <translation>DB HDD異常</translation>
     </message>
     <message>
         <source>Record Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>録画データエラー</translation>
     </message>
     <message>
         <source>Record Data Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>録画データ正常</translation>
     </message>
     <message>
         <source>Record Buf Error</source>
-        <translation type="unfinished"></translation>
+        <translation>録画バッファエラー</translation>
     </message>
     <message>
         <source>Record Buf Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>録画バッファ正常</translation>
     </message>
     <message>
         <source>Network Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークデータエラー</translation>
     </message>
     <message>
         <source>Network Data Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークデータ正常</translation>
     </message>
     <message>
         <source>Chip Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>チップタイムアウト</translation>
     </message>
     <message>
         <source>Channel index</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル番号</translation>
     </message>
     <message>
         <source>Buzzer Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ブザーオフ</translation>
     </message>
     <message>
         <source>Alarm Off</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームオフ</translation>
     </message>
     <message>
         <source>Alarm Control</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム制御</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにする</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフにする</translation>
     </message>
     <message>
         <source>Skip VideoLoss</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオロスをスキップ</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオロス</translation>
     </message>
     <message>
         <source>Video In</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ入力</translation>
     </message>
     <message>
         <source>Video Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ無効</translation>
     </message>
     <message>
         <source>Video Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ有効</translation>
     </message>
     <message>
         <source>Record will stop</source>
-        <translation type="unfinished"></translation>
+        <translation>録画が停止します</translation>
     </message>
     <message>
         <source>Failed! Timeout!</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗! タイムアウト!</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>指紋</translation>
     </message>
     <message>
         <source>Backup Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ中</translation>
     </message>
     <message>
         <source>TOLVA</source>
-        <translation type="unfinished"></translation>
+        <translation>TOLVA</translation>
     </message>
     <message>
         <source>UART</source>
-        <translation type="unfinished"></translation>
+        <translation>UART</translation>
     </message>
     <message>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログ</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>プロトコル</translation>
     </message>
     <message>
         <source>Inactivity Sec</source>
-        <translation type="unfinished"></translation>
+        <translation>無操作秒数</translation>
     </message>
     <message>
         <source>Data Packing Time</source>
-        <translation type="unfinished"></translation>
+        <translation>データ集約時間</translation>
     </message>
     <message>
         <source>Data Packing Size</source>
-        <translation type="unfinished"></translation>
+        <translation>データ集約サイズ</translation>
     </message>
     <message>
         <source>Safe to remove backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップデバイスを安全に取り外せます</translation>
     </message>
     <message>
         <source>Network Event Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークイベント通知</translation>
     </message>
     <message>
         <source>PELV</source>
-        <translation type="unfinished"></translation>
+        <translation>PELV</translation>
     </message>
     <message>
         <source>Security Guard Server</source>
-        <translation type="unfinished"></translation>
+        <translation>警備サーバー</translation>
     </message>
     <message>
         <source>Image Server</source>
-        <translation type="unfinished"></translation>
+        <translation>画像サーバー</translation>
     </message>
     <message>
         <source>Security Guard Number</source>
-        <translation type="unfinished"></translation>
+        <translation>警備番号</translation>
     </message>
     <message>
         <source>Password Number</source>
-        <translation type="unfinished"></translation>
+        <translation>暗証番号</translation>
     </message>
     <message>
         <source>Security Guard Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>警備ゾーン</translation>
     </message>
     <message>
         <source>Security Guard Control</source>
-        <translation type="unfinished"></translation>
+        <translation>警備制御</translation>
     </message>
     <message>
         <source>Card Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>カードリーダー</translation>
     </message>
     <message>
         <source>Signal Server</source>
-        <translation type="unfinished"></translation>
+        <translation>信号サーバー</translation>
     </message>
     <message>
         <source>Customer Number</source>
-        <translation type="unfinished"></translation>
+        <translation>顧客番号</translation>
     </message>
     <message>
         <source>Machine Number</source>
-        <translation type="unfinished"></translation>
+        <translation>機器番号</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>リーダー</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>カード</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Card Number</source>
-        <translation type="unfinished"></translation>
+        <translation>カード番号</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Registration</source>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
     </message>
     <message>
         <source>Door Mode Select</source>
-        <translation type="unfinished"></translation>
+        <translation>ドアモード選択</translation>
     </message>
     <message>
         <source>In Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>入室遅延</translation>
     </message>
     <message>
         <source>Out Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>退室遅延</translation>
     </message>
     <message>
         <source>Door Close Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ドア閉鎖時間</translation>
     </message>
     <message>
         <source>Door State</source>
-        <translation type="unfinished"></translation>
+        <translation>ドア状態</translation>
     </message>
     <message>
         <source>Siren Time</source>
-        <translation type="unfinished"></translation>
+        <translation>サイレン時間</translation>
     </message>
     <message>
         <source>Line Report Time</source>
-        <translation type="unfinished"></translation>
+        <translation>回線報告時間</translation>
     </message>
     <message>
         <source>Retry Communication Count</source>
-        <translation type="unfinished"></translation>
+        <translation>通信リトライ回数</translation>
     </message>
     <message>
         <source>Door Ment</source>
-        <translation type="unfinished"></translation>
+        <translation>ドア音声案内</translation>
     </message>
     <message>
         <source>Key Pad Select</source>
-        <translation type="unfinished"></translation>
+        <translation>キーパッド選択</translation>
     </message>
     <message>
         <source>Master Number</source>
-        <translation type="unfinished"></translation>
+        <translation>マスター番号</translation>
     </message>
     <message>
         <source>Patrol Number</source>
-        <translation type="unfinished"></translation>
+        <translation>巡回番号</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>巡回</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元</translation>
     </message>
     <message>
         <source>Alarm Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>警報ベル</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>備考</translation>
     </message>
     <message>
         <source>Partial Guard Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>部分警備解除</translation>
     </message>
     <message>
         <source>User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー入力</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Event Log Export</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログのエクスポート</translation>
     </message>
     <message>
         <source>Pelv Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelvモーション</translation>
     </message>
     <message>
         <source>Web Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Webコード</translation>
     </message>
     <message>
         <source>Panic Record</source>
-        <translation type="unfinished"></translation>
+        <translation>緊急録画</translation>
     </message>
     <message>
         <source>Schedule Record</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール録画</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ制御</translation>
     </message>
     <message>
         <source>Split Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>分割モード</translation>
     </message>
     <message>
         <source>Split Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分割解像度</translation>
     </message>
     <message>
         <source>Split Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>分割画質</translation>
     </message>
     <message>
         <source>Split Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>分割速度</translation>
     </message>
     <message>
         <source>Popup Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップ解像度</translation>
     </message>
     <message>
         <source>Popup Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップ画質</translation>
     </message>
     <message>
         <source>Popup Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップ速度</translation>
     </message>
     <message>
         <source>Used Port</source>
-        <translation type="unfinished"></translation>
+        <translation>使用ポート</translation>
     </message>
     <message>
         <source>Web Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Webサーバーポート</translation>
     </message>
     <message>
         <source>DDNS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNSアドレス</translation>
     </message>
     <message>
         <source>Playback Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>再生画面</translation>
     </message>
     <message>
         <source>Not Use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用しない</translation>
     </message>
     <message>
         <source>Motion + Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>モーション + センサー</translation>
     </message>
     <message>
         <source>DISK FULL</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクフル</translation>
     </message>
     <message>
         <source>OVERWRITE</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Time/Date</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻/日付</translation>
     </message>
     <message>
         <source>Password </source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード </translation>
     </message>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードディスク</translation>
     </message>
     <message>
         <source>Default Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>初期設定</translation>
     </message>
     <message>
         <source>System Management</source>
-        <translation type="unfinished"></translation>
+        <translation>システム管理</translation>
     </message>
     <message>
         <source>Button Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン設定</translation>
     </message>
     <message>
         <source>Serial Port Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルポート設定</translation>
     </message>
     <message>
         <source>Auto Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>オートシーケンス</translation>
     </message>
     <message>
         <source>Spot Out</source>
-        <translation type="unfinished"></translation>
+        <translation>スポット出力</translation>
     </message>
     <message>
         <source>TV Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>TV調整</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPアドレス</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Network Codec Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークコーデック設定</translation>
     </message>
     <message>
         <source>Camera Title</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ名</translation>
     </message>
     <message>
         <source>PTZ Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ設定</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシー</translation>
     </message>
     <message>
         <source>Record Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>録画設定</translation>
     </message>
     <message>
         <source>Weekly Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>週間スケジュール</translation>
     </message>
     <message>
         <source>Holiday Record</source>
-        <translation type="unfinished"></translation>
+        <translation>休日録画</translation>
     </message>
     <message>
         <source>Motion Detection </source>
-        <translation type="unfinished"></translation>
+        <translation>モーション検知 </translation>
     </message>
     <message>
         <source>Event Action</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント動作</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>ID </source>
-        <translation type="unfinished"></translation>
+        <translation>ID </translation>
     </message>
     <message>
         <source>Factory Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>工場出荷設定</translation>
     </message>
     <message>
         <source>F/W Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>F/Wアップグレード</translation>
     </message>
     <message>
         <source>Configuration BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>設定バックアップ</translation>
     </message>
     <message>
         <source>Configuration LOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>設定読み込み</translation>
     </message>
     <message>
         <source>Auto Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>自動キーロック</translation>
     </message>
     <message>
         <source>Key Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>キー音</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータスバー</translation>
     </message>
     <message>
         <source>DNS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>DNSアドレス</translation>
     </message>
     <message>
         <source>Use Port</source>
-        <translation type="unfinished"></translation>
+        <translation>使用ポート</translation>
     </message>
     <message>
         <source>Web Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Webポート</translation>
     </message>
     <message>
         <source>Sensor Input</source>
-        <translation type="unfinished"></translation>
+        <translation>センサー入力</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>入力タイプ</translation>
     </message>
     <message>
         <source>Motion </source>
-        <translation type="unfinished"></translation>
+        <translation>モーション </translation>
     </message>
     <message>
         <source>Popup Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップチャンネル</translation>
     </message>
     <message>
         <source>Popup Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップ時間</translation>
     </message>
     <message>
         <source>Relay Out</source>
-        <translation type="unfinished"></translation>
+        <translation>リレー出力</translation>
     </message>
     <message>
         <source>Relay Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>リレー時間</translation>
     </message>
     <message>
         <source>Internal Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>内蔵ブザー</translation>
     </message>
     <message>
         <source>Enter Remocon ID</source>
-        <translation type="unfinished"></translation>
+        <translation>リモコンIDを入力</translation>
     </message>
     <message>
         <source>Push Server</source>
-        <translation type="unfinished"></translation>
+        <translation>プッシュサーバー</translation>
     </message>
 </context>
 </TS>

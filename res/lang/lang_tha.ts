@@ -5,2319 +5,2319 @@
     <name>TString</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>เมนู</translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดระบบ</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>การแสดงผล</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot</translation>
     </message>
     <message>
         <source>HD Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>HD Spot</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบบ</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>แบ่งจอ</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองข้อมูล</translation>
     </message>
     <message>
         <source>Instant Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนทันที</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>วนภาพ</translation>
     </message>
     <message>
         <source>OSD</source>
-        <translation type="unfinished"></translation>
+        <translation>OSD</translation>
     </message>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบบ</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อก</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกระบบ</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูม</translation>
     </message>
     <message>
         <source>To Live</source>
-        <translation type="unfinished"></translation>
+        <translation>ไปภาพสด</translation>
     </message>
     <message>
         <source>De-Interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>ดีอินเทอร์เลซ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่</translation>
     </message>
     <message>
         <source>Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่อง</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลา</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์</translation>
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>ไปที่</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือก</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้า</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>YYYY/MM/DD</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY/MM/DD</translation>
     </message>
     <message>
         <source>MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/DD/YYYY</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD/MM/YYYY</translation>
     </message>
     <message>
         <source>12 HR(AM/PM)</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ชม.(AM/PM)</translation>
     </message>
     <message>
         <source>24 HR</source>
-        <translation type="unfinished"></translation>
+        <translation>24 ชม.</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>ชั่วโมง</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>วัน</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>สัปดาห์</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>เดือน</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่ำ</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>กลาง</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>สูง</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>วินาที</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>นาที</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>นาที</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด/ปิด</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>อาทิตย์</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>จันทร์</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>อังคาร</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>พุธ</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>พฤหัสบดี</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>ศุกร์</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>เสาร์</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันหยุด</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>บัซเซอร์</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>ป๊อปอัป</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเลย์</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิ</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>สี</translation>
     </message>
     <message>
         <source>Analog Color</source>
-        <translation type="unfinished"></translation>
+        <translation>สีอนาล็อก</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางเวลา</translation>
     </message>
     <message>
         <source>Event In</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตเหตุการณ์</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียง</translation>
     </message>
     <message>
         <source>Motion detection</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm out</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวควบคุม</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต</translation>
     </message>
     <message>
         <source>DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมล</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่/เวลา</translation>
     </message>
     <message>
         <source>User Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>สิทธิ์ผู้ใช้</translation>
     </message>
     <message>
         <source>Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>สิทธิ์</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่เก็บข้อมูล</translation>
     </message>
     <message>
         <source>S.M.A.R.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.</translation>
     </message>
     <message>
         <source>System log</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกระบบ</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟิร์มแวร์</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>นำไปใช้</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การกำหนดค่า</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>อา</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>จ</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>อ</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>พ</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>พฤ</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>ศ</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>เซ็นเซอร์</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>VideoLoss</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพหาย</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม</translation>
     </message>
     <message>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>HDD Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนทับ HDD</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต</translation>
     </message>
     <message>
         <source>Not Format</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ฟอร์แมต</translation>
     </message>
     <message>
         <source>Auto Format</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมตอัตโนมัติ</translation>
     </message>
     <message>
         <source>CD/DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>exe</source>
-        <translation type="unfinished"></translation>
+        <translation>exe</translation>
     </message>
     <message>
         <source>avi</source>
-        <translation type="unfinished"></translation>
+        <translation>avi</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>สำเร็จ</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่</translation>
     </message>
     <message>
         <source>Alpha Blending</source>
-        <translation type="unfinished"></translation>
+        <translation>ความโปร่งใส</translation>
     </message>
     <message>
         <source>Information Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>แถบข้อมูล</translation>
     </message>
     <message>
         <source>Conti</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่อเนื่อง</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียด</translation>
     </message>
     <message>
         <source>High Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดสูง</translation>
     </message>
     <message>
         <source>Low Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดต่ำ</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพ</translation>
     </message>
     <message>
         <source>C/E</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่อเนื่อง/เหตุ</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>สูงสุด</translation>
     </message>
     <message>
         <source>Med</source>
-        <translation type="unfinished"></translation>
+        <translation>กลาง</translation>
     </message>
     <message>
         <source>Apply All</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้กับทั้งหมด</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบทั้งหมด</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดใช้งาน</translation>
     </message>
     <message>
         <source>Covert</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนภาพ</translation>
     </message>
     <message>
         <source>Audio Out</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตเสียง</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>ความไว</translation>
     </message>
     <message>
         <source>All On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดทั้งหมด</translation>
     </message>
     <message>
         <source>All Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดทั้งหมด</translation>
     </message>
     <message>
         <source>Sensor In</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตเซ็นเซอร์</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลา</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท</translation>
     </message>
     <message>
         <source>Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>ไดรเวอร์</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>บอดเรต</translation>
     </message>
     <message>
         <source>Remote Controller ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID รีโมท</translation>
     </message>
     <message>
         <source>System Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์บอร์ดระบบ</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเทอร์เน็ต</translation>
     </message>
     <message>
         <source>PPPoE</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์</translation>
     </message>
     <message>
         <source>DNS IP</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS IP</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสด</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>เว็บ</translation>
     </message>
     <message>
         <source>Domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโดเมน</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน</translation>
     </message>
     <message>
         <source>Connected IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP ที่เชื่อมต่อ</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>ถึง</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>จาก</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันตัวตน</translation>
     </message>
     <message>
         <source>SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>บัญชี</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC แอดเดรส</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้ง</translation>
     </message>
     <message>
         <source>Timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>เขตเวลา</translation>
     </message>
     <message>
         <source>Daylight Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาออมแสง</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์</translation>
     </message>
     <message>
         <source>Boot Message</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความบูต</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>จำกัด</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุด</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรด</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออก</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษา</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Signal type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทสัญญาณ</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสว่าง</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>คอนทราสต์</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>ความอิ่มสี</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>เฉดสี</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>อา.</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>จ.</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>อ.</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>พ.</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>พฤ.</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>ศ.</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>ส.</translation>
     </message>
     <message>
         <source>Holi</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>PreAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนเหตุ</translation>
     </message>
     <message>
         <source>Estimation</source>
-        <translation type="unfinished"></translation>
+        <translation>ประมาณการ</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดรอสักครู่...</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>ในเครื่อง</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธ</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์</translation>
     </message>
     <message>
         <source>No USB Device</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอุปกรณ์ USB</translation>
     </message>
     <message>
         <source>No HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี HDD</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็ม</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้าง</translation>
     </message>
     <message>
         <source>Pan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วแพน</translation>
     </message>
     <message>
         <source>Tilt Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วทิลต์</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>ทัวร์</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟกัส</translation>
     </message>
     <message>
         <source>IRIS</source>
-        <translation type="unfinished"></translation>
+        <translation>ไอริส</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้มเหลว</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>The password was not correctly confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันรหัสผ่านไม่ตรงกัน</translation>
     </message>
     <message>
         <source>System Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มระบบ</translation>
     </message>
     <message>
         <source>System Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดระบบ</translation>
     </message>
     <message>
         <source>System Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดระบบ</translation>
     </message>
     <message>
         <source>Abnormal Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตผิดปกติ</translation>
     </message>
     <message>
         <source>Panic Recording Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกฉุกเฉิน</translation>
     </message>
     <message>
         <source>Panic Recording Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกฉุกเฉิน</translation>
     </message>
     <message>
         <source>Log-In</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>Log-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบ</translation>
     </message>
     <message>
         <source>Auto-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกอัตโนมัติ</translation>
     </message>
     <message>
         <source>Setup Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มตั้งค่า</translation>
     </message>
     <message>
         <source>Setup Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>จบตั้งค่า</translation>
     </message>
     <message>
         <source>Setup Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนการตั้งค่า</translation>
     </message>
     <message>
         <source>Search Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มค้นหา</translation>
     </message>
     <message>
         <source>Search Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดค้นหา</translation>
     </message>
     <message>
         <source>Backup Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสำรองข้อมูล</translation>
     </message>
     <message>
         <source>Backup Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสำรองข้อมูล</translation>
     </message>
     <message>
         <source>PTZ Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม PTZ</translation>
     </message>
     <message>
         <source>PTZ Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด PTZ</translation>
     </message>
     <message>
         <source>Network Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อเครือข่าย</translation>
     </message>
     <message>
         <source>Network Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดผ่านเครือข่าย</translation>
     </message>
     <message>
         <source>Email Send</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมล</translation>
     </message>
     <message>
         <source>Network Cable Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียบสายแลนแล้ว</translation>
     </message>
     <message>
         <source>Network Cable Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>สายแลนหลุด</translation>
     </message>
     <message>
         <source>NTP Time Change</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนเวลา NTP</translation>
     </message>
     <message>
         <source>RTC Time Change</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนเวลา RTC</translation>
     </message>
     <message>
         <source>S.M.A.R.T Error</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T ผิดพลาด</translation>
     </message>
     <message>
         <source>HDD Overheating</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD ร้อนเกิน</translation>
     </message>
     <message>
         <source>Same File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>มีไฟล์ชื่อนี้แล้ว</translation>
     </message>
     <message>
         <source>Same Id Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>มี ID นี้แล้ว</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation type="unfinished"></translation>
+        <translation>แน่ใจหรือไม่</translation>
     </message>
     <message>
         <source>Save and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกและออก</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีข้อมูล</translation>
     </message>
     <message>
         <source>No Space (More Than 50MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ไม่พอ (ต้องเกิน 50MB)</translation>
     </message>
     <message>
         <source>Time Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนเวลาแล้ว</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกใช้</translation>
     </message>
     <message>
         <source>Stop By User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้หยุด</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอัปเดต</translation>
     </message>
     <message>
         <source>Maximum FPS is</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS สูงสุดคือ</translation>
     </message>
     <message>
         <source>Copy Files</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไฟล์</translation>
     </message>
     <message>
         <source>Checking Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจเช็กซัม</translation>
     </message>
     <message>
         <source>Checksum Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>เช็กซัมไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Checksum Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>เช็กซัมถูกต้อง</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอัปโหลด</translation>
     </message>
     <message>
         <source>Out Of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>เกินช่วง</translation>
     </message>
     <message>
         <source>Overheating</source>
-        <translation type="unfinished"></translation>
+        <translation>ร้อนเกิน</translation>
     </message>
     <message>
         <source>Invalid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันปัจจุบัน</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันใหม่</translation>
     </message>
     <message>
         <source>Sequence dwell time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาวนภาพ</translation>
     </message>
     <message>
         <source>Type old password</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่รหัสผ่านเดิม</translation>
     </message>
     <message>
         <source>Type new password</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่รหัสผ่านใหม่</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่าน</translation>
     </message>
     <message>
         <source>Preset dwell time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาค้างพรีเซ็ต</translation>
     </message>
     <message>
         <source>Type password</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่รหัสผ่าน</translation>
     </message>
     <message>
         <source>Type name</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่ชื่อ</translation>
     </message>
     <message>
         <source>Type DVR name</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่ชื่อ DVR</translation>
     </message>
     <message>
         <source>Type IP</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่ IP</translation>
     </message>
     <message>
         <source>Type Subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่ซับเน็ตมาสก์</translation>
     </message>
     <message>
         <source>Type Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่เกตเวย์</translation>
     </message>
     <message>
         <source>Type DNS IP</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่ DNS IP</translation>
     </message>
     <message>
         <source>Type ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่ ID</translation>
     </message>
     <message>
         <source>Type Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่โดเมน</translation>
     </message>
     <message>
         <source>Type Server</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่เซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Type Receiptor</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่ผู้รับ</translation>
     </message>
     <message>
         <source>Type Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่ผู้ส่ง</translation>
     </message>
     <message>
         <source>Type Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่พอร์ต</translation>
     </message>
     <message>
         <source>Type Account</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่บัญชี</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบวันที่</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบเวลา</translation>
     </message>
     <message>
         <source>Remote Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>DVR Busy!!</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR ไม่ว่าง!!</translation>
     </message>
     <message>
         <source>Failed!! Invalid Setting!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้มเหลว!! การตั้งค่าไม่ถูกต้อง!!</translation>
     </message>
     <message>
         <source>Export System Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์ล็อกระบบ</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ข้อความ (*.txt)</translation>
     </message>
     <message>
         <source>Import Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การกำหนดค่า</translation>
     </message>
     <message>
         <source>Failed!! Invalid Configuration File!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้มเหลว!! ไฟล์การกำหนดค่าไม่ถูกต้อง!!</translation>
     </message>
     <message>
         <source>Configuration Files (*.conf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์การกำหนดค่า (*.conf)</translation>
     </message>
     <message>
         <source>Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การกำหนดค่า</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์เฟิร์มแวร์</translation>
     </message>
     <message>
         <source>Firmware Files (*.fwr)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์เฟิร์มแวร์ (*.fwr)</translation>
     </message>
     <message>
         <source>No firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์เฟิร์มแวร์</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดเฟิร์มแวร์</translation>
     </message>
     <message>
         <source>HDD Check</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจ HDD</translation>
     </message>
     <message>
         <source>LogIn failed</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบล้มเหลว</translation>
     </message>
     <message>
         <source>USB Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>พบ USB</translation>
     </message>
     <message>
         <source>USB Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>เมานต์ USB</translation>
     </message>
     <message>
         <source>Configuration Import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าการกำหนดค่า</translation>
     </message>
     <message>
         <source>Default Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การกำหนดค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Mount failed</source>
-        <translation type="unfinished"></translation>
+        <translation>เมานต์ล้มเหลว</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างทั้งหมด</translation>
     </message>
     <message>
         <source>Search Option</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกค้นหา</translation>
     </message>
     <message>
         <source>Default Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดเริ่มต้น</translation>
     </message>
     <message>
         <source>Default Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์เริ่มต้น</translation>
     </message>
     <message>
         <source>Default Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องเริ่มต้น</translation>
     </message>
     <message>
         <source>Default Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเริ่มต้น</translation>
     </message>
     <message>
         <source>Search failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาล้มเหลว</translation>
     </message>
     <message>
         <source>DVR Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ DVR</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันเฟิร์มแวร์</translation>
     </message>
     <message>
         <source>Firmware File import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์เฟิร์มแวร์</translation>
     </message>
     <message>
         <source>Configuration File import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การกำหนดค่า</translation>
     </message>
     <message>
         <source>Configuration File export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การกำหนดค่า</translation>
     </message>
     <message>
         <source>DDNS Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท DDNS</translation>
     </message>
     <message>
         <source>DDNS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ DDNS</translation>
     </message>
     <message>
         <source>DDNS Password</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน DDNS</translation>
     </message>
     <message>
         <source>DDNS Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ DDNS</translation>
     </message>
     <message>
         <source>UPNP Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ UPNP</translation>
     </message>
     <message>
         <source>VGA Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียด VGA</translation>
     </message>
     <message>
         <source>NTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ NTP</translation>
     </message>
     <message>
         <source>NTP Check</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจ NTP</translation>
     </message>
     <message>
         <source>SMTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ SMTP</translation>
     </message>
     <message>
         <source>E-mail On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดอีเมล</translation>
     </message>
     <message>
         <source>E-mail Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบอีเมล</translation>
     </message>
     <message>
         <source>Event Set</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเหตุการณ์</translation>
     </message>
     <message>
         <source>Rec Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทบันทึก</translation>
     </message>
     <message>
         <source>Audio Rec</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเสียง</translation>
     </message>
     <message>
         <source>Continuous Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกต่อเนื่อง</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำเนินการต่อ</translation>
     </message>
     <message>
         <source>Event Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกตามเหตุการณ์</translation>
     </message>
     <message>
         <source>Schedule On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดตารางเวลา</translation>
     </message>
     <message>
         <source>Holiday On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดวันหยุด</translation>
     </message>
     <message>
         <source>S.M.A.R.T. On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด S.M.A.R.T.</translation>
     </message>
     <message>
         <source>Check Day</source>
-        <translation type="unfinished"></translation>
+        <translation>วันตรวจ</translation>
     </message>
     <message>
         <source>Check Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาตรวจ</translation>
     </message>
     <message>
         <source>Watch User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ดูภาพสด</translation>
     </message>
     <message>
         <source>Search User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ค้นหา</translation>
     </message>
     <message>
         <source>Setup User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ตั้งค่า</translation>
     </message>
     <message>
         <source>Auto Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอัตโนมัติ</translation>
     </message>
     <message>
         <source>SystemLog File export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์ล็อกระบบ</translation>
     </message>
     <message>
         <source>Camera Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>NTP Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์ NTP</translation>
     </message>
     <message>
         <source>SystemLog export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกล็อกระบบ</translation>
     </message>
     <message>
         <source>Configuration export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกการกำหนดค่า</translation>
     </message>
     <message>
         <source>DB Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้าง DB ใหม่</translation>
     </message>
     <message>
         <source>DB Check</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจ DB</translation>
     </message>
     <message>
         <source>Now you may unplug the power safely</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดปลั๊กไฟได้อย่างปลอดภัยแล้ว</translation>
     </message>
     <message>
         <source>to turn the unit off</source>
-        <translation type="unfinished"></translation>
+        <translation>เพื่อปิดเครื่อง</translation>
     </message>
     <message>
         <source>Device is using, cannot Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่ว่าง สำรองข้อมูลไม่ได้</translation>
     </message>
     <message>
         <source>Private Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่บังภาพ</translation>
     </message>
     <message>
         <source>PIP Show</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง PIP</translation>
     </message>
     <message>
         <source>Make ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอิมเมจ ISO</translation>
     </message>
     <message>
         <source>Make ISO Image Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอิมเมจ ISO ล้มเหลว</translation>
     </message>
     <message>
         <source>Burning</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเขียนแผ่น</translation>
     </message>
     <message>
         <source>Burning Success</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนแผ่นสำเร็จ</translation>
     </message>
     <message>
         <source>Burning Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนแผ่นล้มเหลว</translation>
     </message>
     <message>
         <source>Fixating</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังปิดแผ่น</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ส่ง</translation>
     </message>
     <message>
         <source>Receiptor</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้รับ</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมมิง</translation>
     </message>
     <message>
         <source>Disk Mirroring</source>
-        <translation type="unfinished"></translation>
+        <translation>มิเรอร์ดิสก์</translation>
     </message>
     <message>
         <source>Not enough HDD space</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ HDD ไม่พอ</translation>
     </message>
     <message>
         <source>Port Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตฟอร์เวิร์ด</translation>
     </message>
     <message>
         <source>Need to format, continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องฟอร์แมต ดำเนินการต่อ</translation>
     </message>
     <message>
         <source>Sensor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทเซ็นเซอร์</translation>
     </message>
     <message>
         <source>Auto hide</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนอัตโนมัติ</translation>
     </message>
     <message>
         <source>Show always</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงเสมอ</translation>
     </message>
     <message>
         <source>Hide always</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนเสมอ</translation>
     </message>
     <message>
         <source>Time is overlapped</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาซ้อนทับกัน</translation>
     </message>
     <message>
         <source>The latest data will be loaded, continue</source>
-        <translation type="unfinished"></translation>
+        <translation>จะโหลดข้อมูลล่าสุด ดำเนินการต่อ</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มภาพ</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับ</translation>
     </message>
     <message>
         <source>1 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 จอ</translation>
     </message>
     <message>
         <source>4 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>4 จอ</translation>
     </message>
     <message>
         <source>9 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>9 จอ</translation>
     </message>
     <message>
         <source>16 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>16 จอ</translation>
     </message>
     <message>
         <source>20 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>20 จอ</translation>
     </message>
     <message>
         <source>25 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>25 จอ</translation>
     </message>
     <message>
         <source>32 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>32 จอ</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>แบนด์วิดท์</translation>
     </message>
     <message>
         <source>Full Screen 4:3 Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มจอ 4:3</translation>
     </message>
     <message>
         <source>uPNP Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ uPNP</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>eSATA</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA</translation>
     </message>
     <message>
         <source>eSATA1</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA1</translation>
     </message>
     <message>
         <source>eSATA2</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA2</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished"></translation>
+        <translation>POS</translation>
     </message>
     <message>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพย่อ</translation>
     </message>
     <message>
         <source>Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>พาโนรามา</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวกรอง</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา</translation>
     </message>
     <message>
         <source>Start Word</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเริ่ม</translation>
     </message>
     <message>
         <source>End Word</source>
-        <translation type="unfinished"></translation>
+        <translation>คำจบ</translation>
     </message>
     <message>
         <source>Ignore Word</source>
-        <translation type="unfinished"></translation>
+        <translation>คำที่ข้าม</translation>
     </message>
     <message>
         <source>Number of add line</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนบรรทัดเพิ่ม</translation>
     </message>
     <message>
         <source>Text Overlaying Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแสดงข้อความ</translation>
     </message>
     <message>
         <source>Overlay Position</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งข้อความ</translation>
     </message>
     <message>
         <source>Upper Left</source>
-        <translation type="unfinished"></translation>
+        <translation>บนซ้าย</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ล่างซ้าย</translation>
     </message>
     <message>
         <source>Upper Right</source>
-        <translation type="unfinished"></translation>
+        <translation>บนขวา</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>ล่างขวา</translation>
     </message>
     <message>
         <source>Spot Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>ป๊อปอัป Spot</translation>
     </message>
     <message>
         <source>HD Spot Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>ป๊อปอัป HD Spot</translation>
     </message>
     <message>
         <source>Audio Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตเสียง</translation>
     </message>
     <message>
         <source>Show Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง POS</translation>
     </message>
     <message>
         <source>Estimated Recording Days</source>
-        <translation type="unfinished"></translation>
+        <translation>วันบันทึกโดยประมาณ</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>เปอร์เซ็นต์</translation>
     </message>
     <message>
         <source>Oldest Date</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่เก่าสุด</translation>
     </message>
     <message>
         <source>Display HDD Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงการใช้ HDD</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>ซีเรียล</translation>
     </message>
     <message>
         <source>Key Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงปุ่ม</translation>
     </message>
     <message>
         <source>CVBS</source>
-        <translation type="unfinished"></translation>
+        <translation>CVBS</translation>
     </message>
     <message>
         <source>Use Record Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้สตรีมบันทึก</translation>
     </message>
     <message>
         <source>Alarm Check HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>เตือนตรวจ HDD</translation>
     </message>
     <message>
         <source>DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS อัตโนมัติ</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจพบ</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดภาพ</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มจอ</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกช่อง</translation>
     </message>
     <message>
         <source>Visible Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องที่แสดง</translation>
     </message>
     <message>
         <source>Error/Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ผิดพลาด/ทดสอบ</translation>
     </message>
     <message>
         <source>Reallocation(Sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายเซกเตอร์</translation>
     </message>
     <message>
         <source>Used(Day)</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้แล้ว(วัน)</translation>
     </message>
     <message>
         <source>S.M.A.R.T Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ S.M.A.R.T</translation>
     </message>
     <message>
         <source>4:3 Display</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงผล 4:3</translation>
     </message>
     <message>
         <source>Current Day</source>
-        <translation type="unfinished"></translation>
+        <translation>วันนี้</translation>
     </message>
     <message>
         <source>All Day</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกวัน</translation>
     </message>
     <message>
         <source>Date Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่ซ้อนทับ</translation>
     </message>
     <message>
         <source>Record Thread Error</source>
-        <translation type="unfinished"></translation>
+        <translation>เธรดบันทึกผิดพลาด</translation>
     </message>
     <message>
         <source>HDD Error</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD ผิดพลาด</translation>
     </message>
     <message>
         <source>XFS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>XFS ผิดพลาด</translation>
     </message>
     <message>
         <source>HDD Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียน HDD ผิดพลาด</translation>
     </message>
     <message>
         <source>HDD Write Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียน HDD ปกติ</translation>
     </message>
     <message>
         <source>DB HDD Good</source>
-        <translation type="unfinished"></translation>
+        <translation>DB HDD ปกติ</translation>
     </message>
     <message>
         <source>DB HDD Bad</source>
-        <translation type="unfinished"></translation>
+        <translation>DB HDD เสีย</translation>
     </message>
     <message>
         <source>Record Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลบันทึกผิดพลาด</translation>
     </message>
     <message>
         <source>Record Data Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลบันทึกปกติ</translation>
     </message>
     <message>
         <source>Record Buf Error</source>
-        <translation type="unfinished"></translation>
+        <translation>บัฟเฟอร์บันทึกผิดพลาด</translation>
     </message>
     <message>
         <source>Record Buf Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>บัฟเฟอร์บันทึกปกติ</translation>
     </message>
     <message>
         <source>Network Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลเครือข่ายผิดพลาด</translation>
     </message>
     <message>
         <source>Network Data Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลเครือข่ายปกติ</translation>
     </message>
     <message>
         <source>Chip Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>ชิปหมดเวลา</translation>
     </message>
     <message>
         <source>Channel index</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่อง</translation>
     </message>
     <message>
         <source>Buzzer Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดบัซเซอร์</translation>
     </message>
     <message>
         <source>Alarm Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Skip VideoLoss</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามภาพหาย</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพหาย</translation>
     </message>
     <message>
         <source>Video In</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตวิดีโอ</translation>
     </message>
     <message>
         <source>Video Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดวิดีโอ</translation>
     </message>
     <message>
         <source>Video Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดวิดีโอ</translation>
     </message>
     <message>
         <source>Record will stop</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกจะหยุด</translation>
     </message>
     <message>
         <source>Failed! Timeout!</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้มเหลว! หมดเวลา!</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>ประทับเวลา</translation>
     </message>
     <message>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>ลายนิ้วมือ</translation>
     </message>
     <message>
         <source>Backup Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสำรองข้อมูล</translation>
     </message>
     <message>
         <source>TOLVA</source>
-        <translation type="unfinished"></translation>
+        <translation>TOLVA</translation>
     </message>
     <message>
         <source>UART</source>
-        <translation type="unfinished"></translation>
+        <translation>UART</translation>
     </message>
     <message>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกเหตุการณ์</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรโตคอล</translation>
     </message>
     <message>
         <source>Inactivity Sec</source>
-        <translation type="unfinished"></translation>
+        <translation>วินาทีไม่ใช้งาน</translation>
     </message>
     <message>
         <source>Data Packing Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลารวมข้อมูล</translation>
     </message>
     <message>
         <source>Data Packing Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดรวมข้อมูล</translation>
     </message>
     <message>
         <source>Safe to remove backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดอุปกรณ์สำรองข้อมูลได้อย่างปลอดภัย</translation>
     </message>
     <message>
         <source>Network Event Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>แจ้งเหตุการณ์ทางเครือข่าย</translation>
     </message>
     <message>
         <source>PELV</source>
-        <translation type="unfinished"></translation>
+        <translation>PELV</translation>
     </message>
     <message>
         <source>Security Guard Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์รักษาความปลอดภัย</translation>
     </message>
     <message>
         <source>Image Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ภาพ</translation>
     </message>
     <message>
         <source>Security Guard Number</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลข รปภ.</translation>
     </message>
     <message>
         <source>Password Number</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขรหัส</translation>
     </message>
     <message>
         <source>Security Guard Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>โซน รปภ.</translation>
     </message>
     <message>
         <source>Security Guard Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม รปภ.</translation>
     </message>
     <message>
         <source>Card Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องอ่านบัตร</translation>
     </message>
     <message>
         <source>Signal Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สัญญาณ</translation>
     </message>
     <message>
         <source>Customer Number</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขลูกค้า</translation>
     </message>
     <message>
         <source>Machine Number</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขเครื่อง</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องอ่าน</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>บัตร</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลข</translation>
     </message>
     <message>
         <source>Card Number</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขบัตร</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบ</translation>
     </message>
     <message>
         <source>Registration</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงทะเบียน</translation>
     </message>
     <message>
         <source>Door Mode Select</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกโหมดประตู</translation>
     </message>
     <message>
         <source>In Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วงเข้า</translation>
     </message>
     <message>
         <source>Out Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วงออก</translation>
     </message>
     <message>
         <source>Door Close Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาปิดประตู</translation>
     </message>
     <message>
         <source>Door State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะประตู</translation>
     </message>
     <message>
         <source>Siren Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาไซเรน</translation>
     </message>
     <message>
         <source>Line Report Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลารายงานสาย</translation>
     </message>
     <message>
         <source>Retry Communication Count</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนครั้งลองสื่อสารซ้ำ</translation>
     </message>
     <message>
         <source>Door Ment</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงประกาศประตู</translation>
     </message>
     <message>
         <source>Key Pad Select</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกคีย์แพด</translation>
     </message>
     <message>
         <source>Master Number</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขหลัก</translation>
     </message>
     <message>
         <source>Patrol Number</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขลาดตระเวน</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>ลาดตระเวน</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วงเวลา</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่า</translation>
     </message>
     <message>
         <source>Alarm Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>กริ่งเตือน</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเหตุ</translation>
     </message>
     <message>
         <source>Partial Guard Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดการเฝ้าบางส่วน</translation>
     </message>
     <message>
         <source>User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ป้อน</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด</translation>
     </message>
     <message>
         <source>Event Log Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกล็อกเหตุการณ์</translation>
     </message>
     <message>
         <source>Pelv Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelv การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Web Code</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสเว็บ</translation>
     </message>
     <message>
         <source>Panic Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกฉุกเฉิน</translation>
     </message>
     <message>
         <source>Schedule Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกตามตาราง</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ</translation>
     </message>
     <message>
         <source>Split Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดแบ่งจอ</translation>
     </message>
     <message>
         <source>Split Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดแบ่งจอ</translation>
     </message>
     <message>
         <source>Split Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพแบ่งจอ</translation>
     </message>
     <message>
         <source>Split Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วแบ่งจอ</translation>
     </message>
     <message>
         <source>Popup Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดป๊อปอัป</translation>
     </message>
     <message>
         <source>Popup Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพป๊อปอัป</translation>
     </message>
     <message>
         <source>Popup Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วป๊อปอัป</translation>
     </message>
     <message>
         <source>Used Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตที่ใช้</translation>
     </message>
     <message>
         <source>Web Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตเว็บเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>DDNS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ DDNS</translation>
     </message>
     <message>
         <source>Playback Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าจอเล่นซ้ำ</translation>
     </message>
     <message>
         <source>Not Use</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช้</translation>
     </message>
     <message>
         <source>Motion + Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว + เซ็นเซอร์</translation>
     </message>
     <message>
         <source>DISK FULL</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เต็ม</translation>
     </message>
     <message>
         <source>OVERWRITE</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนทับ</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Time/Date</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลา/วันที่</translation>
     </message>
     <message>
         <source>Password </source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน </translation>
     </message>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ดดิสก์</translation>
     </message>
     <message>
         <source>Default Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>System Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการระบบ</translation>
     </message>
     <message>
         <source>Button Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าปุ่ม</translation>
     </message>
     <message>
         <source>Serial Port Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพอร์ตซีเรียล</translation>
     </message>
     <message>
         <source>Auto Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>วนภาพอัตโนมัติ</translation>
     </message>
     <message>
         <source>Spot Out</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุต Spot</translation>
     </message>
     <message>
         <source>TV Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับทีวี</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>การแจ้งเตือน</translation>
     </message>
     <message>
         <source>Network Codec Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าโคเดกเครือข่าย</translation>
     </message>
     <message>
         <source>Camera Title</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อกล้อง</translation>
     </message>
     <message>
         <source>PTZ Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า PTZ</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>บังภาพ</translation>
     </message>
     <message>
         <source>Record Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการบันทึก</translation>
     </message>
     <message>
         <source>Weekly Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางรายสัปดาห์</translation>
     </message>
     <message>
         <source>Holiday Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกวันหยุด</translation>
     </message>
     <message>
         <source>Motion Detection </source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับการเคลื่อนไหว </translation>
     </message>
     <message>
         <source>Event Action</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบสนองเหตุการณ์</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน</translation>
     </message>
     <message>
         <source>ID </source>
-        <translation type="unfinished"></translation>
+        <translation>ID </translation>
     </message>
     <message>
         <source>Factory Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าจากโรงงาน</translation>
     </message>
     <message>
         <source>F/W Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรด F/W</translation>
     </message>
     <message>
         <source>Configuration BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองการกำหนดค่า</translation>
     </message>
     <message>
         <source>Configuration LOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดการกำหนดค่า</translation>
     </message>
     <message>
         <source>Auto Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกปุ่มอัตโนมัติ</translation>
     </message>
     <message>
         <source>Key Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงกดปุ่ม</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>แถบสถานะ</translation>
     </message>
     <message>
         <source>DNS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ DNS</translation>
     </message>
     <message>
         <source>Use Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้พอร์ต</translation>
     </message>
     <message>
         <source>Web Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตเว็บ</translation>
     </message>
     <message>
         <source>Sensor Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตเซ็นเซอร์</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอินพุต</translation>
     </message>
     <message>
         <source>Motion </source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว </translation>
     </message>
     <message>
         <source>Popup Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องป๊อปอัป</translation>
     </message>
     <message>
         <source>Popup Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาป๊อปอัป</translation>
     </message>
     <message>
         <source>Relay Out</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตรีเลย์</translation>
     </message>
     <message>
         <source>Relay Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลารีเลย์</translation>
     </message>
     <message>
         <source>Internal Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>บัซเซอร์ภายใน</translation>
     </message>
     <message>
         <source>Enter Remocon ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่ ID รีโมท</translation>
     </message>
     <message>
         <source>Push Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์พุช</translation>
     </message>
 </context>
 </TS>

@@ -5,2319 +5,2319 @@
     <name>TString</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt hệ thống</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot</translation>
     </message>
     <message>
         <source>HD Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>HD Spot</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi hình</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết bị</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Mạng</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ thống</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Chia hình</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao lưu</translation>
     </message>
     <message>
         <source>Instant Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát lại nhanh</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuần tự</translation>
     </message>
     <message>
         <source>OSD</source>
-        <translation type="unfinished"></translation>
+        <translation>OSD</translation>
     </message>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin hệ thống</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký hệ thống</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Phóng to</translation>
     </message>
     <message>
         <source>To Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem trực tiếp</translation>
     </message>
     <message>
         <source>De-Interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Khử xen kẽ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>HỦY</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>CÓ</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>KHÔNG</translation>
     </message>
     <message>
         <source>Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt nguồn</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Sự kiện</translation>
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>Đi đến</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát</translation>
     </message>
     <message>
         <source>YYYY/MM/DD</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY/MM/DD</translation>
     </message>
     <message>
         <source>MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/DD/YYYY</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD/MM/YYYY</translation>
     </message>
     <message>
         <source>12 HR(AM/PM)</source>
-        <translation type="unfinished"></translation>
+        <translation>12 giờ(SA/CH)</translation>
     </message>
     <message>
         <source>24 HR</source>
-        <translation type="unfinished"></translation>
+        <translation>24 giờ</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuần</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Tháng</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vừa</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>giây</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Phút</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>phút</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật/Tắt</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Chủ nhật</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Thứ hai</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Thứ ba</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Thứ tư</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Thứ năm</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Thứ sáu</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Thứ bảy</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày lễ</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Còi</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Rơ-le</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu</translation>
     </message>
     <message>
         <source>Analog Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu analog</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhóm</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch</translation>
     </message>
     <message>
         <source>Event In</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu vào sự kiện</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Âm thanh</translation>
     </message>
     <message>
         <source>Motion detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện chuyển động</translation>
     </message>
     <message>
         <source>Alarm out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu ra báo động</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ điều khiển</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng</translation>
     </message>
     <message>
         <source>DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày/Giờ</translation>
     </message>
     <message>
         <source>User Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền người dùng</translation>
     </message>
     <message>
         <source>Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu trữ</translation>
     </message>
     <message>
         <source>S.M.A.R.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.</translation>
     </message>
     <message>
         <source>System log</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký hệ thống</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>CN</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>T3</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>T4</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>T5</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>T6</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảm biến</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển động</translation>
     </message>
     <message>
         <source>VideoLoss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất video</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng</translation>
     </message>
     <message>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>HDD Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi đè HDD</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng</translation>
     </message>
     <message>
         <source>Not Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa định dạng</translation>
     </message>
     <message>
         <source>Auto Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự định dạng</translation>
     </message>
     <message>
         <source>CD/DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>exe</source>
-        <translation type="unfinished"></translation>
+        <translation>exe</translation>
     </message>
     <message>
         <source>avi</source>
-        <translation type="unfinished"></translation>
+        <translation>avi</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng thử lại</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Thành công</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạm dừng</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày</translation>
     </message>
     <message>
         <source>Alpha Blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trong suốt</translation>
     </message>
     <message>
         <source>Information Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh thông tin</translation>
     </message>
     <message>
         <source>Conti</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên tục</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ phân giải</translation>
     </message>
     <message>
         <source>High Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân giải cao</translation>
     </message>
     <message>
         <source>Low Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân giải thấp</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng</translation>
     </message>
     <message>
         <source>C/E</source>
-        <translation type="unfinished"></translation>
+        <translation>LT/SK</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Rất cao</translation>
     </message>
     <message>
         <source>Med</source>
-        <translation type="unfinished"></translation>
+        <translation>Vừa</translation>
     </message>
     <message>
         <source>Apply All</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng tất cả</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa tất cả</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vô hiệu</translation>
     </message>
     <message>
         <source>Covert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn hình</translation>
     </message>
     <message>
         <source>Audio Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu ra âm thanh</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ nhạy</translation>
     </message>
     <message>
         <source>All On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật tất cả</translation>
     </message>
     <message>
         <source>All Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tất cả</translation>
     </message>
     <message>
         <source>Sensor In</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu vào cảm biến</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại</translation>
     </message>
     <message>
         <source>Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ baud</translation>
     </message>
     <message>
         <source>Remote Controller ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID điều khiển từ xa</translation>
     </message>
     <message>
         <source>System Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bàn phím hệ thống</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>PPPoE</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet Mask</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>DNS IP</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS IP</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên miền</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>Connected IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP đã kết nối</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực</translation>
     </message>
     <message>
         <source>SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ MAC</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt</translation>
     </message>
     <message>
         <source>Timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Múi giờ</translation>
     </message>
     <message>
         <source>Daylight Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ mùa hè</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ</translation>
     </message>
     <message>
         <source>Boot Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông báo khởi động</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết thúc</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Signal type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tín hiệu</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ sáng</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Tương phản</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ bão hòa</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sắc độ</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>CN</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>T3</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>T4</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>T5</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>T6</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>T7</translation>
     </message>
     <message>
         <source>Holi</source>
-        <translation type="unfinished"></translation>
+        <translation>Lễ</translation>
     </message>
     <message>
         <source>PreAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi trước</translation>
     </message>
     <message>
         <source>Estimation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ước tính</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng đợi...</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Cục bộ</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên tệp</translation>
     </message>
     <message>
         <source>No USB Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có thiết bị USB</translation>
     </message>
     <message>
         <source>No HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có HDD</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầy</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Pan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ Pan</translation>
     </message>
     <message>
         <source>Tilt Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ Tilt</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy nét</translation>
     </message>
     <message>
         <source>IRIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Iris</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Thất bại</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <source>The password was not correctly confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu xác nhận không khớp</translation>
     </message>
     <message>
         <source>System Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động hệ thống</translation>
     </message>
     <message>
         <source>System Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt hệ thống</translation>
     </message>
     <message>
         <source>System Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp hệ thống</translation>
     </message>
     <message>
         <source>Abnormal Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại bất thường</translation>
     </message>
     <message>
         <source>Panic Recording Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu ghi khẩn cấp</translation>
     </message>
     <message>
         <source>Panic Recording Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng ghi khẩn cấp</translation>
     </message>
     <message>
         <source>Log-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập</translation>
     </message>
     <message>
         <source>Log-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng xuất</translation>
     </message>
     <message>
         <source>Auto-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự đăng xuất</translation>
     </message>
     <message>
         <source>Setup Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu cài đặt</translation>
     </message>
     <message>
         <source>Setup Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết thúc cài đặt</translation>
     </message>
     <message>
         <source>Setup Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đổi cài đặt</translation>
     </message>
     <message>
         <source>Search Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu tìm kiếm</translation>
     </message>
     <message>
         <source>Search Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng tìm kiếm</translation>
     </message>
     <message>
         <source>Backup Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu sao lưu</translation>
     </message>
     <message>
         <source>Backup Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng sao lưu</translation>
     </message>
     <message>
         <source>PTZ Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu PTZ</translation>
     </message>
     <message>
         <source>PTZ Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng PTZ</translation>
     </message>
     <message>
         <source>Network Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối mạng</translation>
     </message>
     <message>
         <source>Network Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp qua mạng</translation>
     </message>
     <message>
         <source>Email Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi e-mail</translation>
     </message>
     <message>
         <source>Network Cable Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cắm cáp mạng</translation>
     </message>
     <message>
         <source>Network Cable Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã rút cáp mạng</translation>
     </message>
     <message>
         <source>NTP Time Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi giờ NTP</translation>
     </message>
     <message>
         <source>RTC Time Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi giờ RTC</translation>
     </message>
     <message>
         <source>S.M.A.R.T Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi S.M.A.R.T</translation>
     </message>
     <message>
         <source>HDD Overheating</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD quá nhiệt</translation>
     </message>
     <message>
         <source>Same File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đã tồn tại</translation>
     </message>
     <message>
         <source>Same Id Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ID đã tồn tại</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc không</translation>
     </message>
     <message>
         <source>Save and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu và thoát</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có dữ liệu</translation>
     </message>
     <message>
         <source>No Space (More Than 50MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hết dung lượng (cần trên 50MB)</translation>
     </message>
     <message>
         <source>Time Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đổi giờ</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy</translation>
     </message>
     <message>
         <source>Stop By User</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng dừng</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang cập nhật</translation>
     </message>
     <message>
         <source>Maximum FPS is</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS tối đa là</translation>
     </message>
     <message>
         <source>Copy Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép tệp</translation>
     </message>
     <message>
         <source>Checking Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra checksum</translation>
     </message>
     <message>
         <source>Checksum Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum không khớp</translation>
     </message>
     <message>
         <source>Checksum Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum đúng</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải xuống</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải lên</translation>
     </message>
     <message>
         <source>Out Of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài phạm vi</translation>
     </message>
     <message>
         <source>Overheating</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá nhiệt</translation>
     </message>
     <message>
         <source>Invalid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu không hợp lệ</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản hiện tại</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản mới</translation>
     </message>
     <message>
         <source>Sequence dwell time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian chuyển tuần tự</translation>
     </message>
     <message>
         <source>Type old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập mật khẩu cũ</translation>
     </message>
     <message>
         <source>Type new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập mật khẩu mới</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận mật khẩu</translation>
     </message>
     <message>
         <source>Preset dwell time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian dừng preset</translation>
     </message>
     <message>
         <source>Type password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập mật khẩu</translation>
     </message>
     <message>
         <source>Type name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tên</translation>
     </message>
     <message>
         <source>Type DVR name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tên DVR</translation>
     </message>
     <message>
         <source>Type IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập IP</translation>
     </message>
     <message>
         <source>Type Subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập Subnet mask</translation>
     </message>
     <message>
         <source>Type Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập Gateway</translation>
     </message>
     <message>
         <source>Type DNS IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập DNS IP</translation>
     </message>
     <message>
         <source>Type ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập ID</translation>
     </message>
     <message>
         <source>Type Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tên miền</translation>
     </message>
     <message>
         <source>Type Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập máy chủ</translation>
     </message>
     <message>
         <source>Type Receiptor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập người nhận</translation>
     </message>
     <message>
         <source>Type Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập người gửi</translation>
     </message>
     <message>
         <source>Type Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập cổng</translation>
     </message>
     <message>
         <source>Type Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tài khoản</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng ngày</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng giờ</translation>
     </message>
     <message>
         <source>Remote Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt từ xa</translation>
     </message>
     <message>
         <source>DVR Busy!!</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR đang bận!!</translation>
     </message>
     <message>
         <source>Failed!! Invalid Setting!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Thất bại!! Cài đặt không hợp lệ!!</translation>
     </message>
     <message>
         <source>Export System Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất tệp nhật ký hệ thống</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp văn bản (*.txt)</translation>
     </message>
     <message>
         <source>Import Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tệp cấu hình</translation>
     </message>
     <message>
         <source>Failed!! Invalid Configuration File!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Thất bại!! Tệp cấu hình không hợp lệ!!</translation>
     </message>
     <message>
         <source>Configuration Files (*.conf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp cấu hình (*.conf)</translation>
     </message>
     <message>
         <source>Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất tệp cấu hình</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp firmware</translation>
     </message>
     <message>
         <source>Firmware Files (*.fwr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp firmware (*.fwr)</translation>
     </message>
     <message>
         <source>No firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có tệp firmware</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp firmware</translation>
     </message>
     <message>
         <source>HDD Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra HDD</translation>
     </message>
     <message>
         <source>LogIn failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập thất bại</translation>
     </message>
     <message>
         <source>USB Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã phát hiện USB</translation>
     </message>
     <message>
         <source>USB Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Gắn USB</translation>
     </message>
     <message>
         <source>Configuration Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập cấu hình</translation>
     </message>
     <message>
         <source>Default Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình mặc định</translation>
     </message>
     <message>
         <source>Mount failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gắn thất bại</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có quyền</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa tất cả</translation>
     </message>
     <message>
         <source>Search Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn tìm kiếm</translation>
     </message>
     <message>
         <source>Default Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ mặc định</translation>
     </message>
     <message>
         <source>Default Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Sự kiện mặc định</translation>
     </message>
     <message>
         <source>Default Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kênh mặc định</translation>
     </message>
     <message>
         <source>Default Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng mặc định</translation>
     </message>
     <message>
         <source>Search failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm thất bại</translation>
     </message>
     <message>
         <source>DVR Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên DVR</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware</translation>
     </message>
     <message>
         <source>Firmware File import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tệp firmware</translation>
     </message>
     <message>
         <source>Configuration File import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tệp cấu hình</translation>
     </message>
     <message>
         <source>Configuration File export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất tệp cấu hình</translation>
     </message>
     <message>
         <source>DDNS Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại DDNS</translation>
     </message>
     <message>
         <source>DDNS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ DDNS</translation>
     </message>
     <message>
         <source>DDNS Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu DDNS</translation>
     </message>
     <message>
         <source>DDNS Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử DDNS</translation>
     </message>
     <message>
         <source>UPNP Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử UPNP</translation>
     </message>
     <message>
         <source>VGA Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ phân giải VGA</translation>
     </message>
     <message>
         <source>NTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ NTP</translation>
     </message>
     <message>
         <source>NTP Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra NTP</translation>
     </message>
     <message>
         <source>SMTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ SMTP</translation>
     </message>
     <message>
         <source>E-mail On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật e-mail</translation>
     </message>
     <message>
         <source>E-mail Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử e-mail</translation>
     </message>
     <message>
         <source>Event Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt sự kiện</translation>
     </message>
     <message>
         <source>Rec Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu ghi</translation>
     </message>
     <message>
         <source>Audio Rec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi âm</translation>
     </message>
     <message>
         <source>Continuous Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi liên tục</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục</translation>
     </message>
     <message>
         <source>Event Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi theo sự kiện</translation>
     </message>
     <message>
         <source>Schedule On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật lịch</translation>
     </message>
     <message>
         <source>Holiday On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật ngày lễ</translation>
     </message>
     <message>
         <source>S.M.A.R.T. On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật S.M.A.R.T.</translation>
     </message>
     <message>
         <source>Check Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày kiểm tra</translation>
     </message>
     <message>
         <source>Check Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ kiểm tra</translation>
     </message>
     <message>
         <source>Watch User</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng xem</translation>
     </message>
     <message>
         <source>Search User</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng tìm kiếm</translation>
     </message>
     <message>
         <source>Setup User</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng cài đặt</translation>
     </message>
     <message>
         <source>Auto Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động xóa</translation>
     </message>
     <message>
         <source>SystemLog File export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất tệp nhật ký hệ thống</translation>
     </message>
     <message>
         <source>Camera Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt camera</translation>
     </message>
     <message>
         <source>NTP Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ NTP</translation>
     </message>
     <message>
         <source>SystemLog export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất nhật ký hệ thống</translation>
     </message>
     <message>
         <source>Configuration export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất cấu hình</translation>
     </message>
     <message>
         <source>DB Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo lại DB</translation>
     </message>
     <message>
         <source>DB Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra DB</translation>
     </message>
     <message>
         <source>Now you may unplug the power safely</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ có thể rút nguồn an toàn</translation>
     </message>
     <message>
         <source>to turn the unit off</source>
-        <translation type="unfinished"></translation>
+        <translation>để tắt thiết bị</translation>
     </message>
     <message>
         <source>Device is using, cannot Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết bị đang bận, không thể sao lưu</translation>
     </message>
     <message>
         <source>Private Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vùng riêng tư</translation>
     </message>
     <message>
         <source>PIP Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện PIP</translation>
     </message>
     <message>
         <source>Make ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo ảnh ISO</translation>
     </message>
     <message>
         <source>Make ISO Image Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo ảnh ISO thất bại</translation>
     </message>
     <message>
         <source>Burning</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ghi đĩa</translation>
     </message>
     <message>
         <source>Burning Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi đĩa thành công</translation>
     </message>
     <message>
         <source>Burning Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi đĩa thất bại</translation>
     </message>
     <message>
         <source>Fixating</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đóng đĩa</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Người gửi</translation>
     </message>
     <message>
         <source>Receiptor</source>
-        <translation type="unfinished"></translation>
+        <translation>Người nhận</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Truyền luồng</translation>
     </message>
     <message>
         <source>Disk Mirroring</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhân bản đĩa</translation>
     </message>
     <message>
         <source>Not enough HDD space</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD không đủ chỗ</translation>
     </message>
     <message>
         <source>Port Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển tiếp cổng</translation>
     </message>
     <message>
         <source>Need to format, continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần định dạng, tiếp tục</translation>
     </message>
     <message>
         <source>Sensor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại cảm biến</translation>
     </message>
     <message>
         <source>Auto hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự ẩn</translation>
     </message>
     <message>
         <source>Show always</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn hiện</translation>
     </message>
     <message>
         <source>Hide always</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn ẩn</translation>
     </message>
     <message>
         <source>Time is overlapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian bị trùng</translation>
     </message>
     <message>
         <source>The latest data will be loaded, continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẽ tải dữ liệu mới nhất, tiếp tục</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo động</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm ảnh</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển đổi</translation>
     </message>
     <message>
         <source>1 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 màn hình</translation>
     </message>
     <message>
         <source>4 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>4 màn hình</translation>
     </message>
     <message>
         <source>9 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>9 màn hình</translation>
     </message>
     <message>
         <source>16 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>16 màn hình</translation>
     </message>
     <message>
         <source>20 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>20 màn hình</translation>
     </message>
     <message>
         <source>25 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>25 màn hình</translation>
     </message>
     <message>
         <source>32 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>32 màn hình</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Băng thông</translation>
     </message>
     <message>
         <source>Full Screen 4:3 Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn màn hình 4:3</translation>
     </message>
     <message>
         <source>uPNP Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử uPNP</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>eSATA</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA</translation>
     </message>
     <message>
         <source>eSATA1</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA1</translation>
     </message>
     <message>
         <source>eSATA2</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA2</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished"></translation>
+        <translation>POS</translation>
     </message>
     <message>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh thu nhỏ</translation>
     </message>
     <message>
         <source>Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn cảnh</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ lọc</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kênh</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng</translation>
     </message>
     <message>
         <source>Start Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ bắt đầu</translation>
     </message>
     <message>
         <source>End Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ kết thúc</translation>
     </message>
     <message>
         <source>Ignore Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ bỏ qua</translation>
     </message>
     <message>
         <source>Number of add line</source>
-        <translation type="unfinished"></translation>
+        <translation>Số dòng thêm</translation>
     </message>
     <message>
         <source>Text Overlaying Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian hiện chữ</translation>
     </message>
     <message>
         <source>Overlay Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí hiện chữ</translation>
     </message>
     <message>
         <source>Upper Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên trái</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới trái</translation>
     </message>
     <message>
         <source>Upper Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên phải</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới phải</translation>
     </message>
     <message>
         <source>Spot Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup Spot</translation>
     </message>
     <message>
         <source>HD Spot Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup HD Spot</translation>
     </message>
     <message>
         <source>Audio Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu vào âm thanh</translation>
     </message>
     <message>
         <source>Show Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện POS</translation>
     </message>
     <message>
         <source>Estimated Recording Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Số ngày ghi ước tính</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần trăm</translation>
     </message>
     <message>
         <source>Oldest Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày cũ nhất</translation>
     </message>
     <message>
         <source>Display HDD Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện dung lượng HDD</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng COM</translation>
     </message>
     <message>
         <source>Key Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Còi phím</translation>
     </message>
     <message>
         <source>CVBS</source>
-        <translation type="unfinished"></translation>
+        <translation>CVBS</translation>
     </message>
     <message>
         <source>Use Record Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng luồng ghi hình</translation>
     </message>
     <message>
         <source>Alarm Check HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo động kiểm tra HDD</translation>
     </message>
     <message>
         <source>DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS tự động</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã phát hiện</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Chụp ảnh</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng hình</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn màn hình</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả kênh</translation>
     </message>
     <message>
         <source>Visible Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kênh đang hiện</translation>
     </message>
     <message>
         <source>Error/Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi/Thử</translation>
     </message>
     <message>
         <source>Reallocation(Sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấp lại(Sector)</translation>
     </message>
     <message>
         <source>Used(Day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng(Ngày)</translation>
     </message>
     <message>
         <source>S.M.A.R.T Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái S.M.A.R.T</translation>
     </message>
     <message>
         <source>4:3 Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị 4:3</translation>
     </message>
     <message>
         <source>Current Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôm nay</translation>
     </message>
     <message>
         <source>All Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả ngày</translation>
     </message>
     <message>
         <source>Date Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Trùng ngày</translation>
     </message>
     <message>
         <source>Record Thread Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi luồng ghi hình</translation>
     </message>
     <message>
         <source>HDD Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi HDD</translation>
     </message>
     <message>
         <source>XFS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi XFS</translation>
     </message>
     <message>
         <source>HDD Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi ghi HDD</translation>
     </message>
     <message>
         <source>HDD Write Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi HDD tốt</translation>
     </message>
     <message>
         <source>DB HDD Good</source>
-        <translation type="unfinished"></translation>
+        <translation>DB HDD tốt</translation>
     </message>
     <message>
         <source>DB HDD Bad</source>
-        <translation type="unfinished"></translation>
+        <translation>DB HDD hỏng</translation>
     </message>
     <message>
         <source>Record Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi dữ liệu ghi hình</translation>
     </message>
     <message>
         <source>Record Data Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu ghi hình tốt</translation>
     </message>
     <message>
         <source>Record Buf Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi bộ đệm ghi</translation>
     </message>
     <message>
         <source>Record Buf Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ đệm ghi tốt</translation>
     </message>
     <message>
         <source>Network Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi dữ liệu mạng</translation>
     </message>
     <message>
         <source>Network Data Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu mạng tốt</translation>
     </message>
     <message>
         <source>Chip Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip hết thời gian</translation>
     </message>
     <message>
         <source>Channel index</source>
-        <translation type="unfinished"></translation>
+        <translation>Số kênh</translation>
     </message>
     <message>
         <source>Buzzer Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt còi</translation>
     </message>
     <message>
         <source>Alarm Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt báo động</translation>
     </message>
     <message>
         <source>Alarm Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều khiển báo động</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt</translation>
     </message>
     <message>
         <source>Skip VideoLoss</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua mất video</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất video</translation>
     </message>
     <message>
         <source>Video In</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu vào video</translation>
     </message>
     <message>
         <source>Video Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt video</translation>
     </message>
     <message>
         <source>Video Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật video</translation>
     </message>
     <message>
         <source>Record will stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẽ dừng ghi hình</translation>
     </message>
     <message>
         <source>Failed! Timeout!</source>
-        <translation type="unfinished"></translation>
+        <translation>Thất bại! Hết thời gian!</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu thời gian</translation>
     </message>
     <message>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Vân tay</translation>
     </message>
     <message>
         <source>Backup Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang sao lưu</translation>
     </message>
     <message>
         <source>TOLVA</source>
-        <translation type="unfinished"></translation>
+        <translation>TOLVA</translation>
     </message>
     <message>
         <source>UART</source>
-        <translation type="unfinished"></translation>
+        <translation>UART</translation>
     </message>
     <message>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký sự kiện</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao thức</translation>
     </message>
     <message>
         <source>Inactivity Sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Giây không hoạt động</translation>
     </message>
     <message>
         <source>Data Packing Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian đóng gói</translation>
     </message>
     <message>
         <source>Data Packing Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước gói</translation>
     </message>
     <message>
         <source>Safe to remove backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>Có thể tháo thiết bị sao lưu an toàn</translation>
     </message>
     <message>
         <source>Network Event Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo sự kiện qua mạng</translation>
     </message>
     <message>
         <source>PELV</source>
-        <translation type="unfinished"></translation>
+        <translation>PELV</translation>
     </message>
     <message>
         <source>Security Guard Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ bảo vệ</translation>
     </message>
     <message>
         <source>Image Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ hình ảnh</translation>
     </message>
     <message>
         <source>Security Guard Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số bảo vệ</translation>
     </message>
     <message>
         <source>Password Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số mật mã</translation>
     </message>
     <message>
         <source>Security Guard Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vùng bảo vệ</translation>
     </message>
     <message>
         <source>Security Guard Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều khiển bảo vệ</translation>
     </message>
     <message>
         <source>Card Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu đọc thẻ</translation>
     </message>
     <message>
         <source>Signal Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ tín hiệu</translation>
     </message>
     <message>
         <source>Customer Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã khách hàng</translation>
     </message>
     <message>
         <source>Machine Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số máy</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu đọc</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số</translation>
     </message>
     <message>
         <source>Card Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số thẻ</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra</translation>
     </message>
     <message>
         <source>Registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng ký</translation>
     </message>
     <message>
         <source>Door Mode Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn chế độ cửa</translation>
     </message>
     <message>
         <source>In Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ vào</translation>
     </message>
     <message>
         <source>Out Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ ra</translation>
     </message>
     <message>
         <source>Door Close Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian đóng cửa</translation>
     </message>
     <message>
         <source>Door State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái cửa</translation>
     </message>
     <message>
         <source>Siren Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian còi hú</translation>
     </message>
     <message>
         <source>Line Report Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian báo đường dây</translation>
     </message>
     <message>
         <source>Retry Communication Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Số lần thử lại kết nối</translation>
     </message>
     <message>
         <source>Door Ment</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc cửa</translation>
     </message>
     <message>
         <source>Key Pad Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn bàn phím</translation>
     </message>
     <message>
         <source>Master Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chính</translation>
     </message>
     <message>
         <source>Patrol Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số tuần tra</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuần tra</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục</translation>
     </message>
     <message>
         <source>Alarm Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuông báo động</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú</translation>
     </message>
     <message>
         <source>Partial Guard Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy bảo vệ một phần</translation>
     </message>
     <message>
         <source>User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng nhập</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở</translation>
     </message>
     <message>
         <source>Event Log Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất nhật ký sự kiện</translation>
     </message>
     <message>
         <source>Pelv Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelv chuyển động</translation>
     </message>
     <message>
         <source>Web Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã Web</translation>
     </message>
     <message>
         <source>Panic Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi khẩn cấp</translation>
     </message>
     <message>
         <source>Schedule Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi theo lịch</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều khiển PTZ</translation>
     </message>
     <message>
         <source>Split Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ chia hình</translation>
     </message>
     <message>
         <source>Split Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân giải chia hình</translation>
     </message>
     <message>
         <source>Split Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng chia hình</translation>
     </message>
     <message>
         <source>Split Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ chia hình</translation>
     </message>
     <message>
         <source>Popup Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân giải popup</translation>
     </message>
     <message>
         <source>Popup Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng popup</translation>
     </message>
     <message>
         <source>Popup Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ popup</translation>
     </message>
     <message>
         <source>Used Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng sử dụng</translation>
     </message>
     <message>
         <source>Web Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng máy chủ Web</translation>
     </message>
     <message>
         <source>DDNS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ DDNS</translation>
     </message>
     <message>
         <source>Playback Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình phát lại</translation>
     </message>
     <message>
         <source>Not Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Không dùng</translation>
     </message>
     <message>
         <source>Motion + Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển động + Cảm biến</translation>
     </message>
     <message>
         <source>DISK FULL</source>
-        <translation type="unfinished"></translation>
+        <translation>ĐĨA ĐẦY</translation>
     </message>
     <message>
         <source>OVERWRITE</source>
-        <translation type="unfinished"></translation>
+        <translation>GHI ĐÈ</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin</translation>
     </message>
     <message>
         <source>Time/Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ/Ngày</translation>
     </message>
     <message>
         <source>Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu </translation>
     </message>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ cứng</translation>
     </message>
     <message>
         <source>Default Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt mặc định</translation>
     </message>
     <message>
         <source>System Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý hệ thống</translation>
     </message>
     <message>
         <source>Button Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt nút</translation>
     </message>
     <message>
         <source>Serial Port Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt cổng COM</translation>
     </message>
     <message>
         <source>Auto Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuần tự tự động</translation>
     </message>
     <message>
         <source>Spot Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu ra Spot</translation>
     </message>
     <message>
         <source>TV Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉnh TV</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ IP</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông báo</translation>
     </message>
     <message>
         <source>Network Codec Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt codec mạng</translation>
     </message>
     <message>
         <source>Camera Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên camera</translation>
     </message>
     <message>
         <source>PTZ Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt PTZ</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Riêng tư</translation>
     </message>
     <message>
         <source>Record Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt ghi hình</translation>
     </message>
     <message>
         <source>Weekly Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch hàng tuần</translation>
     </message>
     <message>
         <source>Holiday Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi ngày lễ</translation>
     </message>
     <message>
         <source>Motion Detection </source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện chuyển động </translation>
     </message>
     <message>
         <source>Event Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Hành động sự kiện</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản</translation>
     </message>
     <message>
         <source>ID </source>
-        <translation type="unfinished"></translation>
+        <translation>ID </translation>
     </message>
     <message>
         <source>Factory Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt gốc</translation>
     </message>
     <message>
         <source>F/W Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp F/W</translation>
     </message>
     <message>
         <source>Configuration BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao lưu cấu hình</translation>
     </message>
     <message>
         <source>Configuration LOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải cấu hình</translation>
     </message>
     <message>
         <source>Auto Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự khóa phím</translation>
     </message>
     <message>
         <source>Key Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng phím</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh trạng thái</translation>
     </message>
     <message>
         <source>DNS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ DNS</translation>
     </message>
     <message>
         <source>Use Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng cổng</translation>
     </message>
     <message>
         <source>Web Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng Web</translation>
     </message>
     <message>
         <source>Sensor Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu vào cảm biến</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại đầu vào</translation>
     </message>
     <message>
         <source>Motion </source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển động </translation>
     </message>
     <message>
         <source>Popup Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kênh popup</translation>
     </message>
     <message>
         <source>Popup Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian popup</translation>
     </message>
     <message>
         <source>Relay Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu ra rơ-le</translation>
     </message>
     <message>
         <source>Relay Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian rơ-le</translation>
     </message>
     <message>
         <source>Internal Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Còi trong</translation>
     </message>
     <message>
         <source>Enter Remocon ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập ID điều khiển</translation>
     </message>
     <message>
         <source>Push Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ Push</translation>
     </message>
 </context>
 </TS>

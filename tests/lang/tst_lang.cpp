@@ -230,7 +230,9 @@ void TstLang::koreanToJapanese()
         search = QStringLiteral("Search");
     QCOMPARE(TString::textById(Str_Search), search);
     QCOMPARE(QApplication::font().family(), QStringLiteral("Meiryo UI"));
-    QCOMPARE(events.count, 2);
+    // One event for the removal and one for the installation; Qt sends none
+    // when the translator installed is empty.
+    QCOMPARE(events.count, japanese.isEmpty() ? 2 : 3);
 
     // Back to Korean: the Korean translator comes in again.
     s->setLanguage("Korean", "Japanese");
