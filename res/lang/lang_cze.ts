@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Controller</source>
-        <translation>Ovladač</translation>
+        <translation>Kontrolér</translation>
     </message>
     <message>
         <source>Address</source>
@@ -2221,7 +2221,7 @@
     </message>
     <message>
         <source>Holiday Record</source>
-        <translation>Záznam o svátcích</translation>
+        <translation>Záznam ve svátky</translation>
     </message>
     <message>
         <source>Motion Detection </source>
