@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Leállítás</translation>
+        <translation>Megállítás</translation>
     </message>
     <message>
         <source>Date</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Remote Controller ID</source>
-        <translation>Távirányító azonosító</translation>
+        <translation>Távirányító-azonosító</translation>
     </message>
     <message>
         <source>System Keyboard</source>
@@ -1057,11 +1057,11 @@
     </message>
     <message>
         <source>Type old password</source>
-        <translation>Régi jelszó</translation>
+        <translation>Régi jelszó megadása</translation>
     </message>
     <message>
         <source>Type new password</source>
-        <translation>Új jelszó</translation>
+        <translation>Új jelszó megadása</translation>
     </message>
     <message>
         <source>Confirm password</source>
@@ -1429,15 +1429,15 @@
     </message>
     <message>
         <source>Burning</source>
-        <translation>Írás</translation>
+        <translation>Lemezírás</translation>
     </message>
     <message>
         <source>Burning Success</source>
-        <translation>Írás sikeres</translation>
+        <translation>Lemezírás sikeres</translation>
     </message>
     <message>
         <source>Burning Failed</source>
-        <translation>Írás sikertelen</translation>
+        <translation>Lemezírás sikertelen</translation>
     </message>
     <message>
         <source>Fixating</source>
@@ -2313,7 +2313,7 @@
     </message>
     <message>
         <source>Enter Remocon ID</source>
-        <translation>Távirányító azonosító</translation>
+        <translation>Távirányító-azonosító megadása</translation>
     </message>
     <message>
         <source>Push Server</source>
