@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>De-Interlace</source>
-        <translation>Odstranění prokládání</translation>
+        <translation>Odprokládání</translation>
     </message>
     <message>
         <source>OK</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Konec</translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>DVR Busy!!</source>
-        <translation>DVR je zaneprázdněn!!</translation>
+        <translation>DVR zaneprázdněn!!</translation>
     </message>
     <message>
         <source>Failed!! Invalid Setting!!</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>Event Set</source>
-        <translation>Nastavení událostí</translation>
+        <translation>Nastav. událostí</translation>
     </message>
     <message>
         <source>Rec Type</source>
@@ -1361,7 +1361,7 @@
     </message>
     <message>
         <source>Search User</source>
-        <translation>Uživ. vyhledávání</translation>
+        <translation>Uživ. vyhled.</translation>
     </message>
     <message>
         <source>Setup User</source>
@@ -1477,7 +1477,7 @@
     </message>
     <message>
         <source>Auto hide</source>
-        <translation>Automaticky skrýt</translation>
+        <translation>Autom. skrýt</translation>
     </message>
     <message>
         <source>Show always</source>
@@ -1861,7 +1861,7 @@
     </message>
     <message>
         <source>Backup Busy</source>
-        <translation>Zálohování zaneprázdněno</translation>
+        <translation>Zálohování běží</translation>
     </message>
     <message>
         <source>TOLVA</source>
@@ -1977,11 +1977,11 @@
     </message>
     <message>
         <source>In Delay</source>
-        <translation>Zpoždění příchodu</translation>
+        <translation>Zpožď. příchodu</translation>
     </message>
     <message>
         <source>Out Delay</source>
-        <translation>Zpoždění odchodu</translation>
+        <translation>Zpožď. odchodu</translation>
     </message>
     <message>
         <source>Door Close Time</source>

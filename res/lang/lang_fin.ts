@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>Poista käytöstä</translation>
+        <translation>Ei käytössä</translation>
     </message>
     <message>
         <source>Covert</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message>
         <source>Firmware version</source>
-        <translation>Laiteohjelmistoversio</translation>
+        <translation>Laiteohj. versio</translation>
     </message>
     <message>
         <source>Firmware File import</source>
@@ -1393,11 +1393,11 @@
     </message>
     <message>
         <source>DB Rebuild</source>
-        <translation>Tietokannan uudelleenrakennus</translation>
+        <translation>Tietokannan korjaus</translation>
     </message>
     <message>
         <source>DB Check</source>
-        <translation>Tietokannan tarkistus</translation>
+        <translation>Tietokantatarkistus</translation>
     </message>
     <message>
         <source>Now you may unplug the power safely</source>
@@ -1657,7 +1657,7 @@
     </message>
     <message>
         <source>Oldest Date</source>
-        <translation>Vanhin päivämäärä</translation>
+        <translation>Vanhin pvm</translation>
     </message>
     <message>
         <source>Display HDD Usage</source>
@@ -2025,7 +2025,7 @@
     </message>
     <message>
         <source>Use</source>
-        <translation>Käytä</translation>
+        <translation>Käytössä</translation>
     </message>
     <message>
         <source>Delay</source>

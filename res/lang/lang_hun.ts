@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Log In</source>
-        <translation>Bejelentkezés</translation>
+        <translation>Belépés</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Alapértelmezett</translation>
+        <translation>Alapérték</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Auto Format</source>
-        <translation>Automatikus formázás</translation>
+        <translation>Auto formázás</translation>
     </message>
     <message>
         <source>CD/DVD</source>
@@ -585,11 +585,11 @@
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Átviteli sebesség</translation>
+        <translation>Baudráta</translation>
     </message>
     <message>
         <source>Remote Controller ID</source>
-        <translation>Távirányító-azonosító</translation>
+        <translation>Távirányító ID</translation>
     </message>
     <message>
         <source>System Keyboard</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>ID</source>
-        <translation>Azonosító</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Signal type</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>Hue</source>
-        <translation>Színárnyalat</translation>
+        <translation>Árnyalat</translation>
     </message>
     <message>
         <source>Sun</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>Log-In</source>
-        <translation>Bejelentkezés</translation>
+        <translation>Belépés</translation>
     </message>
     <message>
         <source>Log-Out</source>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>Same Id Exist</source>
-        <translation>Az azonosító már létezik</translation>
+        <translation>Az ID már létezik</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>Type ID</source>
-        <translation>Azonosító megadása</translation>
+        <translation>ID megadása</translation>
     </message>
     <message>
         <source>Type Domain</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>LogIn failed</source>
-        <translation>Sikertelen bejelentkezés</translation>
+        <translation>Sikertelen belépés</translation>
     </message>
     <message>
         <source>USB Detected</source>
@@ -1357,19 +1357,19 @@
     </message>
     <message>
         <source>Watch User</source>
-        <translation>Élőkép felhasználó</translation>
+        <translation>Élőkép felh.</translation>
     </message>
     <message>
         <source>Search User</source>
-        <translation>Keresés felhasználó</translation>
+        <translation>Keresés felh.</translation>
     </message>
     <message>
         <source>Setup User</source>
-        <translation>Beállítás felhasználó</translation>
+        <translation>Beállítás felh.</translation>
     </message>
     <message>
         <source>Auto Deletion</source>
-        <translation>Automatikus törlés</translation>
+        <translation>Auto törlés</translation>
     </message>
     <message>
         <source>SystemLog File export</source>
@@ -1477,7 +1477,7 @@
     </message>
     <message>
         <source>Auto hide</source>
-        <translation>Automatikus elrejtés</translation>
+        <translation>Auto elrejtés</translation>
     </message>
     <message>
         <source>Show always</source>
@@ -1977,11 +1977,11 @@
     </message>
     <message>
         <source>In Delay</source>
-        <translation>Belépési késleltetés</translation>
+        <translation>Belépési késl.</translation>
     </message>
     <message>
         <source>Out Delay</source>
-        <translation>Kilépési késleltetés</translation>
+        <translation>Kilépési késl.</translation>
     </message>
     <message>
         <source>Door Close Time</source>
@@ -2177,7 +2177,7 @@
     </message>
     <message>
         <source>Auto Sequence</source>
-        <translation>Automatikus léptetés</translation>
+        <translation>Auto léptetés</translation>
     </message>
     <message>
         <source>Spot Out</source>
@@ -2237,7 +2237,7 @@
     </message>
     <message>
         <source>ID </source>
-        <translation>Azonosító </translation>
+        <translation>ID </translation>
     </message>
     <message>
         <source>Factory Setup</source>
@@ -2257,7 +2257,7 @@
     </message>
     <message>
         <source>Auto Key Lock</source>
-        <translation>Automatikus billentyűzár</translation>
+        <translation>Auto billentyűzár</translation>
     </message>
     <message>
         <source>Key Beep</source>
@@ -2313,7 +2313,7 @@
     </message>
     <message>
         <source>Enter Remocon ID</source>
-        <translation>Távirányító-azonosító megadása</translation>
+        <translation>Távirányító ID megadása</translation>
     </message>
     <message>
         <source>Push Server</source>

@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>Log In</source>
-        <translation>Logowanie</translation>
+        <translation>Zaloguj</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Powiększenie</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>To Live</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Wyjście</translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>Play</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>User Authority</source>
-        <translation>Uprawnienia użytkowników</translation>
+        <translation>Uprawnienia użytk.</translation>
     </message>
     <message>
         <source>Authority</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Storage</source>
-        <translation>Pamięć masowa</translation>
+        <translation>Pamięć</translation>
     </message>
     <message>
         <source>S.M.A.R.T.</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Firmware</source>
-        <translation>Oprogramowanie</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Default</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Apply All</source>
-        <translation>Zastosuj do wszystkich</translation>
+        <translation>Zastosuj wszędzie</translation>
     </message>
     <message>
         <source>Add</source>
@@ -561,11 +561,11 @@
     </message>
     <message>
         <source>All On</source>
-        <translation>Wszystkie wł.</translation>
+        <translation>Wsz. wł.</translation>
     </message>
     <message>
         <source>All Off</source>
-        <translation>Wszystkie wył.</translation>
+        <translation>Wsz. wył.</translation>
     </message>
     <message>
         <source>Sensor In</source>
@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>Stop By User</source>
-        <translation>Zatrzymane przez użytkownika</translation>
+        <translation>Zatrzymane przez użytk.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1173,19 +1173,19 @@
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation>Otwórz plik oprogramowania</translation>
+        <translation>Otwórz plik firmware</translation>
     </message>
     <message>
         <source>Firmware Files (*.fwr)</source>
-        <translation>Pliki oprogramowania (*.fwr)</translation>
+        <translation>Pliki firmware (*.fwr)</translation>
     </message>
     <message>
         <source>No firmware file</source>
-        <translation>Brak pliku oprogramowania</translation>
+        <translation>Brak pliku firmware</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation>Aktualizacja oprogramowania</translation>
+        <translation>Aktualizacja firmware</translation>
     </message>
     <message>
         <source>HDD Check</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Wyczyść wszystko</translation>
+        <translation>Wyczyść wsz.</translation>
     </message>
     <message>
         <source>Search Option</source>
@@ -1253,11 +1253,11 @@
     </message>
     <message>
         <source>Firmware version</source>
-        <translation>Wersja oprogramowania</translation>
+        <translation>Wersja firmware</translation>
     </message>
     <message>
         <source>Firmware File import</source>
-        <translation>Import pliku oprogramowania</translation>
+        <translation>Import pliku firmware</translation>
     </message>
     <message>
         <source>Configuration File import</source>
@@ -1361,7 +1361,7 @@
     </message>
     <message>
         <source>Search User</source>
-        <translation>Użytk. wyszukiwania</translation>
+        <translation>Użytk. wyszuk.</translation>
     </message>
     <message>
         <source>Setup User</source>
@@ -1429,15 +1429,15 @@
     </message>
     <message>
         <source>Burning</source>
-        <translation>Nagrywanie płyty</translation>
+        <translation>Wypalanie</translation>
     </message>
     <message>
         <source>Burning Success</source>
-        <translation>Płyta nagrana</translation>
+        <translation>Wypalanie zakończone</translation>
     </message>
     <message>
         <source>Burning Failed</source>
-        <translation>Błąd nagrywania płyty</translation>
+        <translation>Błąd wypalania</translation>
     </message>
     <message>
         <source>Fixating</source>
@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>Serial</source>
-        <translation>Port szeregowy</translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>Key Buzzer</source>
@@ -1977,11 +1977,11 @@
     </message>
     <message>
         <source>In Delay</source>
-        <translation>Opóźnienie wejścia</translation>
+        <translation>Opóźn. wejścia</translation>
     </message>
     <message>
         <source>Out Delay</source>
-        <translation>Opóźnienie wyjścia</translation>
+        <translation>Opóźn. wyjścia</translation>
     </message>
     <message>
         <source>Door Close Time</source>
@@ -2077,7 +2077,7 @@
     </message>
     <message>
         <source>Schedule Record</source>
-        <translation>Nagrywanie wg harmonogramu</translation>
+        <translation>Nagr. wg harmonogramu</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message>
         <source>Serial Port Setup</source>
-        <translation>Ustawienia portu szer.</translation>
+        <translation>Ustawienia portu COM</translation>
     </message>
     <message>
         <source>Auto Sequence</source>
@@ -2301,7 +2301,7 @@
     </message>
     <message>
         <source>Relay Out</source>
-        <translation>Wyjście przekaźnika</translation>
+        <translation>Wyj. przekaźnika</translation>
     </message>
     <message>
         <source>Relay Duration</source>

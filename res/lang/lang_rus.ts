@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>Event Set</source>
-        <translation>Настройка событий</translation>
+        <translation>Настр. событий</translation>
     </message>
     <message>
         <source>Rec Type</source>
@@ -1501,7 +1501,7 @@
     </message>
     <message>
         <source>Add Image</source>
-        <translation>Добавить изображение</translation>
+        <translation>Добавить изобр.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -1541,7 +1541,7 @@
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation>Пропуск. способность</translation>
+        <translation>Полоса канала</translation>
     </message>
     <message>
         <source>Full Screen 4:3 Ratio</source>
@@ -1657,7 +1657,7 @@
     </message>
     <message>
         <source>Oldest Date</source>
-        <translation>Самая ранняя дата</translation>
+        <translation>Начало записей</translation>
     </message>
     <message>
         <source>Display HDD Usage</source>
@@ -1977,11 +1977,11 @@
     </message>
     <message>
         <source>In Delay</source>
-        <translation>Задержка на вход</translation>
+        <translation>Задержка входа</translation>
     </message>
     <message>
         <source>Out Delay</source>
-        <translation>Задержка на выход</translation>
+        <translation>Задержка выхода</translation>
     </message>
     <message>
         <source>Door Close Time</source>
@@ -2113,7 +2113,7 @@
     </message>
     <message>
         <source>Used Port</source>
-        <translation>Используемый порт</translation>
+        <translation>Исп. порт</translation>
     </message>
     <message>
         <source>Web Server Port</source>
@@ -2273,7 +2273,7 @@
     </message>
     <message>
         <source>Use Port</source>
-        <translation>Использовать порт</translation>
+        <translation>Исп. порт</translation>
     </message>
     <message>
         <source>Web Port</source>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Lock</source>
-        <translation>Zámka</translation>
+        <translation>Uzamknúť</translation>
     </message>
     <message>
         <source>System Log</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>De-Interlace</source>
-        <translation>Odstránenie prekladania</translation>
+        <translation>Odprekladanie</translation>
     </message>
     <message>
         <source>OK</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Koniec</translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>Play</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Save and Exit</source>
-        <translation>Uložiť a skončiť</translation>
+        <translation>Uložiť a ukončiť</translation>
     </message>
     <message>
         <source>No Data</source>
@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>DVR Busy!!</source>
-        <translation>DVR je zaneprázdnený!!</translation>
+        <translation>DVR zaneprázdnený!!</translation>
     </message>
     <message>
         <source>Failed!! Invalid Setting!!</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>Event Set</source>
-        <translation>Nastavenie udalostí</translation>
+        <translation>Nastav. udalostí</translation>
     </message>
     <message>
         <source>Rec Type</source>
@@ -1361,7 +1361,7 @@
     </message>
     <message>
         <source>Search User</source>
-        <translation>Použ. vyhľadávania</translation>
+        <translation>Použ. vyhľad.</translation>
     </message>
     <message>
         <source>Setup User</source>
@@ -1477,7 +1477,7 @@
     </message>
     <message>
         <source>Auto hide</source>
-        <translation>Automaticky skryť</translation>
+        <translation>Autom. skryť</translation>
     </message>
     <message>
         <source>Show always</source>
@@ -1861,7 +1861,7 @@
     </message>
     <message>
         <source>Backup Busy</source>
-        <translation>Zálohovanie zaneprázdnené</translation>
+        <translation>Zálohovanie beží</translation>
     </message>
     <message>
         <source>TOLVA</source>
@@ -1977,11 +1977,11 @@
     </message>
     <message>
         <source>In Delay</source>
-        <translation>Oneskorenie príchodu</translation>
+        <translation>Oneskor. príchodu</translation>
     </message>
     <message>
         <source>Out Delay</source>
-        <translation>Oneskorenie odchodu</translation>
+        <translation>Oneskor. odchodu</translation>
     </message>
     <message>
         <source>Door Close Time</source>

@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>De-Interlace</source>
-        <translation>Titreşim Giderme</translation>
+        <translation>Deinterlace</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>TAMAM</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Saat</translation>
+        <translation>Zaman</translation>
     </message>
     <message>
         <source>Event</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Firmware</source>
-        <translation>Yazılım</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Default</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Auto Format</source>
-        <translation>Otomatik Biçimlendirme</translation>
+        <translation>Oto Biçimlendirme</translation>
     </message>
     <message>
         <source>CD/DVD</source>
@@ -1173,19 +1173,19 @@
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation>Yazılım Dosyasını Aç</translation>
+        <translation>Firmware Dosyasını Aç</translation>
     </message>
     <message>
         <source>Firmware Files (*.fwr)</source>
-        <translation>Yazılım Dosyaları (*.fwr)</translation>
+        <translation>Firmware Dosyaları (*.fwr)</translation>
     </message>
     <message>
         <source>No firmware file</source>
-        <translation>Yazılım dosyası yok</translation>
+        <translation>Firmware dosyası yok</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation>Yazılım Güncelleme</translation>
+        <translation>Firmware Güncelleme</translation>
     </message>
     <message>
         <source>HDD Check</source>
@@ -1253,11 +1253,11 @@
     </message>
     <message>
         <source>Firmware version</source>
-        <translation>Yazılım sürümü</translation>
+        <translation>Firmware sürümü</translation>
     </message>
     <message>
         <source>Firmware File import</source>
-        <translation>Yazılım Dosyası içe aktarma</translation>
+        <translation>Firmware Dosyası içe aktarma</translation>
     </message>
     <message>
         <source>Configuration File import</source>
@@ -1429,15 +1429,15 @@
     </message>
     <message>
         <source>Burning</source>
-        <translation>Yazdırılıyor</translation>
+        <translation>Disk Yazılıyor</translation>
     </message>
     <message>
         <source>Burning Success</source>
-        <translation>Yazdırma Başarılı</translation>
+        <translation>Disk Yazma Başarılı</translation>
     </message>
     <message>
         <source>Burning Failed</source>
-        <translation>Yazdırma Başarısız</translation>
+        <translation>Disk Yazma Başarısız</translation>
     </message>
     <message>
         <source>Fixating</source>
@@ -1969,7 +1969,7 @@
     </message>
     <message>
         <source>Registration</source>
-        <translation>Kayıt Ekle</translation>
+        <translation>Tanımlama</translation>
     </message>
     <message>
         <source>Door Mode Select</source>
@@ -2129,7 +2129,7 @@
     </message>
     <message>
         <source>Not Use</source>
-        <translation>Kullanma</translation>
+        <translation>Kullanım Dışı</translation>
     </message>
     <message>
         <source>Motion + Sensor</source>
@@ -2245,7 +2245,7 @@
     </message>
     <message>
         <source>F/W Upgrade</source>
-        <translation>Yazılım Güncelleme</translation>
+        <translation>F/W Güncelleme</translation>
     </message>
     <message>
         <source>Configuration BACKUP</source>
