@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Buzzer</source>
-        <translation>Buzzer</translation>
+        <translation>Sesli Uyarı</translation>
     </message>
     <message>
         <source>Popup</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>Buzzer Off</source>
-        <translation>Buzzer Kapalı</translation>
+        <translation>Sesli Uyarı Kapalı</translation>
     </message>
     <message>
         <source>Alarm Off</source>
@@ -2309,7 +2309,7 @@
     </message>
     <message>
         <source>Internal Buzzer</source>
-        <translation>Dahili Buzzer</translation>
+        <translation>Dahili Sesli Uyarı</translation>
     </message>
     <message>
         <source>Enter Remocon ID</source>
