@@ -178,12 +178,27 @@ void TstLang::catalogues_data()
     const char *const files[LANG_COUNT] = {"chn", "cze", "deu", "eng", "fin", "fra", "heb", "hun",
                                            "ita", "jpn", "kor", "nor", "per", "pol", "prt", "rus",
                                            "svk", "esp", "swe", "tha", "tpe", "tur", "vnm"};
+    // Finished catalogues, checked against the word as written.
+    const QHash<QString, QString> known = {
+        {"cze", QString::fromUtf8("Záznam")},   {"fin", QString::fromUtf8("Tallennus")},
+        {"hun", QString::fromUtf8("Rögzítés")}, {"pol", QString::fromUtf8("Nagrywanie")},
+        {"rus", QString::fromUtf8("Запись")},   {"svk", QString::fromUtf8("Záznam")},
+        {"tur", QString::fromUtf8("Kayıt")}};
     TString s;
     for (int i = 0; i < LANG_COUNT; ++i) {
         const QString name = s.languageAt(i);
-        // Only Korean is translated yet; the others show English.
-        const QString record = i == LANG_KOR ? QStringLiteral("\ub179\ud654") : QStringLiteral("Record");
-        QTest::newRow(qPrintable(name)) << name << QString(":/lang_%1.qm").arg(files[i]) << record;
+        // The word the catalogue itself holds for "Record" (English where it
+        // has none), so that a slot loading another language's file shows.
+        const QString file = QString(":/lang_%1.qm").arg(files[i]);
+        QTranslator t;
+        QString record = t.load(file) ? t.translate("TString", "Record") : QString();
+        if (i == LANG_KOR)
+            record = QStringLiteral("\ub179\ud654");
+        if (known.contains(files[i]))
+            record = known.value(files[i]);
+        if (record.isEmpty())
+            record = QStringLiteral("Record");
+        QTest::newRow(qPrintable(name)) << name << file << record;
     }
 }
 
