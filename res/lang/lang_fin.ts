@@ -905,11 +905,11 @@
     </message>
     <message>
         <source>Backup Start</source>
-        <translation>Varmuuskopio alkoi</translation>
+        <translation>Varmuuskopiointi alkoi</translation>
     </message>
     <message>
         <source>Backup Stop</source>
-        <translation>Varmuuskopio päättyi</translation>
+        <translation>Varmuuskopiointi päättyi</translation>
     </message>
     <message>
         <source>PTZ Start</source>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>Firmware File import</source>
-        <translation>Laiteohj.tiedoston tuonti</translation>
+        <translation>Laiteohjelmiston tuonti</translation>
     </message>
     <message>
         <source>Configuration File import</source>

@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Frissítés</translation>
+        <translation>Frissít</translation>
     </message>
     <message>
         <source>Option</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>Updating</source>
-        <translation>Frissítés</translation>
+        <translation>Frissítés folyamatban</translation>
     </message>
     <message>
         <source>Maximum FPS is</source>
