@@ -178,17 +178,25 @@ void TstLang::catalogues_data()
     const char *const files[LANG_COUNT] = {"chn", "cze", "deu", "eng", "fin", "fra", "heb", "hun",
                                            "ita", "jpn", "kor", "nor", "per", "pol", "prt", "rus",
                                            "svk", "esp", "swe", "tha", "tpe", "tur", "vnm"};
+    // Finished catalogues, checked against the word as written.
+    const QHash<QString, QString> known = {
+        {"cze", QString::fromUtf8("Záznam")},   {"fin", QString::fromUtf8("Tallennus")},
+        {"hun", QString::fromUtf8("Rögzítés")}, {"pol", QString::fromUtf8("Nagrywanie")},
+        {"rus", QString::fromUtf8("Запись")},   {"svk", QString::fromUtf8("Záznam")},
+        {"tur", QString::fromUtf8("Kayıt")}};
     TString s;
     for (int i = 0; i < LANG_COUNT; ++i) {
         const QString name = s.languageAt(i);
         const QString file = QString(":/lang_%1.qm").arg(files[i]);
-        // Korean as written here; the others as their catalogue has it, and
-        // English where a catalogue lacks the text.
+        // Korean and the catalogues in known as written here; the others as
+        // their catalogue has it, and English where a catalogue lacks the text.
         QTranslator catalogue;
         catalogue.load(file);
         QString record = catalogue.translate("TString", "Record");
         if (i == LANG_KOR)
             record = QStringLiteral("\ub179\ud654");
+        else if (known.contains(files[i]))
+            record = known.value(files[i]);
         else if (record.isEmpty())
             record = QStringLiteral("Record");
         QTest::newRow(qPrintable(name)) << name << file << record;
