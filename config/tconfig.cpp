@@ -7,11 +7,13 @@
 
 #include <QDate>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTime>
 
 #include <cstring>
+#include <sys/stat.h>
 #include <memory>
 
 TConfig *g_config = nullptr;
@@ -162,11 +164,29 @@ bool TConfig::flush()
     return true;
 }
 
+bool TConfig::isUploadedFile(const QString &path)
+{
+    const QString dir = QStringLiteral(DAL_NET_UPLOAD_DIR);
+    if (!path.startsWith(dir + QLatin1Char('/')))
+        return false;
+    if (!FileOps::isSafeName(path.mid(dir.size() + 1)))
+        return false;
+    // Neither the folder nor the file may be a link.
+    struct stat st;
+    if (lstat(QFile::encodeName(unitPath(dir)).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    return lstat(QFile::encodeName(unitPath(path)).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 int TConfig::reload(QString path)
 {
     if (path.isEmpty()) {
         copyall(m_edit, m_work);
         return 0;
+    }
+    if (!isUploadedFile(path)) {
+        qDebug("TConfig::reload.. refused: not a file of the upload folder");
+        return -1;
     }
     // Read only: without a device description the store writes nothing.
     std::unique_ptr<TProperty> file(new TProperty(unitPath(path), nullptr, &m_work->m_default));

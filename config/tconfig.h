@@ -69,7 +69,12 @@ public:
     // settings file at the unit path `path` is read into the edit copy when
     // its model text and camera count are the unit's; -1 (edit copy
     // unchanged) when they are not.  Files and working copy stay untouched.
+    // Only a file a remote client uploaded is read: a regular file (no link)
+    // directly in the upload folder DAL_NET_UPLOAD_DIR; any other path is
+    // refused with -1.
     int reload(QString path);
+    // The unit path names such a file.
+    static bool isUploadedFile(const QString &path);
 
     // Time and date in the working copy's DTFORM formats.
     QString timestr(int hour, int minute, int second);

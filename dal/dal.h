@@ -253,7 +253,9 @@ enum DalNetEvent {           /* DalNetCb (ctx, type, data, reply, value) */
     CBT_NET_SET = 16, CBT_NET_FU_START = 32,
     CBT_NET_FU_END = 33,     /* data = "fname:%s size:%d ver:%s", value = valid */
     CBT_NET_FU_STOP = 34,
-    CBT_NET_PACKET = 48,     /* data = NetPacket*, reply = NetReply* or null */
+    CBT_NET_PACKET = 48,     /* data = NetPacket*, reply = NetReply* or null,
+                              * value = bytes of the packet as received,
+                              * header included                          */
     CBT_NET_LINK = 65,       /* value = cable connected                  */
     CBT_NET_SETUP_START = 80, CBT_NET_SETUP_STOP = 81,
     CBT_NET_PTZ_HOLD = 96    /* value = camera                           */
@@ -348,6 +350,9 @@ typedef struct NetPacket {
     uint16_t cmd;        /* 2 command                 */
     int32_t  len;        /* 4 payload length in bytes */
 } NetPacket;
+/* Files a remote client uploads (settings files of a remote setup,
+ * firmware images) are stored in this folder of the unit. */
+#define DAL_NET_UPLOAD_DIR "/tmp/upload"
 #define DAL_NETPACKET_PAYLOAD(p) ((const unsigned char *)(p) + sizeof(NetPacket))
 typedef struct NetReply {
     int32_t len;         /* bytes used in buf         */

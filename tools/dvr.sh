@@ -16,7 +16,7 @@ jobs=${JOBS:-$(nproc)}
 packages=(cmake g++ make pkg-config
           qtbase5-dev qttools5-dev qttools5-dev-tools libhangul-dev libpng-dev
           fonts-dejavu-core fonts-tlwg-loma-ttf fonts-nanum fonts-wqy-microhei
-          fonts-ipafont-gothic)
+          fonts-ipafont-gothic clang)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -76,6 +76,18 @@ case "$cmd" in
         # The programs' debug output buries the failures; the full log stays
         # in the build folder and the failing checks are repeated at the end.
         tail -n 40 "$local_log"
+        # A short fuzz run of the remote client's packet handler (longer:
+        # tools/fuzz.sh remote SECONDS).
+        if command -v clang++ >/dev/null 2>&1; then
+            fuzz_log=$build/fuzz-remote.txt
+            if FUZZ_DIR=$build/fuzz bash "$here/tools/fuzz.sh" remote "${FUZZ_SECONDS:-30}" >"$fuzz_log" 2>&1; then
+                grep -a -E '^Done|stat::number_of_executed_units' "$fuzz_log" || true
+            else
+                echo "---- fuzzing the remote packet handler failed ----"
+                tail -n 60 "$fuzz_log"
+                status=1
+            fi
+        fi
         if [ "$status" -ne 0 ]; then
             echo "---- failing checks ----"
             grep -a -E -A3 'FAIL!|Received signal|Segmentation fault|Subprocess aborted|Timeout' "$local_log" | grep -a -v '^QDEBUG' | head -n 120

@@ -93,7 +93,3 @@ int CbFinger(void *ctx, int type, void *data)
         api(ctx)->runFinger(type, data);
     return 0;
 }
-
-// ---- handlers whose events nothing handles yet ----
-
-int TDVRAPI::runNet(int type, void *packet, NetReply *reply, int extra) { return 0; }

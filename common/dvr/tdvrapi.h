@@ -13,9 +13,11 @@
 #include "backupdbinfo.h"
 #include "dvrmessage.h"
 #include "propgroups.h"
+#include "tdvrapi-remote-packet.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QSize>
@@ -904,6 +906,31 @@ public:
     // ---- end of backup ----
 
     // ---- remote-client commands, network events and upgrade (tdvrapi-remote*.cpp) ----
+    // runNet (with the callbacks above) handles the network events on the
+    // library's network thread.  runNetpack: one command packet whose
+    // payload holds len bytes; always 0.  What a command changes reaches the
+    // configuration copies in the GUI thread, never while an apply runs.
+    int runNetpack(int cmd, int len, const unsigned char *payload, NetReply *reply);
+    // Start and end of a firmware upload by a remote client.  text: the
+    // library's report "fname:%s size:%d ver:%s"; valid: its verdict.
+    void netFustart();
+    void netFuend(const char *text, int valid);
+    // Length of one round of the APPLY command's wait for the apply (ms).
+    int m_remoteWaitMs = 1000;
+    // Changes of remote clients not yet made (any thread reads it).
+    int remotePending() const { return m_remotePending.loadAcquire(); }
+
+private:
+    int handleNetPacket(const unsigned char *bytes, size_t size, NetReply *reply);
+    void queueRemote(const Remote::RemoteChange &c);
+    void runRemoteQueue();
+    void applyRemote(const Remote::RemoteChange &c);
+    void remoteNetSet();
+    QList<Remote::RemoteChange> m_remoteQueue;   // GUI thread only
+    QAtomicInt m_remotePending;
+    bool m_remoteRetry = false;
+    friend class RemoteEnvApi;
+public:
     // ---- end of remote-client commands ----
 
     // ---- setup apply pushes (tdvrapi-apply.cpp) ----

@@ -124,6 +124,18 @@ void DalSimNetEvent(int type, const char *text = nullptr, int value = 0);
 // A remote-client packet (CBT_NET_PACKET), delivered synchronously on the
 // event thread; returns the callback's result and the reply bytes.
 int DalSimNetPacket(int cmd, const void *payload, int len, std::vector<char> *reply = nullptr);
+// A remote client's packet exactly as it came off the network: `size`
+// bytes (header, then payload), whatever its header declares.  Delivered
+// synchronously on the calling thread, as the library's network thread
+// does; reply null sends the packet without a reply record.  The
+// callback's result, -1 when the library is stopped or has no callback.
+int DalSimNetSend(const void *bytes, int size, NetReply *reply);
+// A firmware upload by a remote client: `data` is stored as `name` in the
+// upload folder (DAL_NET_UPLOAD_DIR under DVR_ROOT), then the start and
+// the end of the upload are reported ("fname:%s size:%d ver:%s", valid) on
+// the event thread.  reportedSize < 0 reports the stored size.
+void DalSimNetUpload(const char *name, const std::string &data, const char *version, int valid,
+                     int reportedSize = -1);
 void DalSimDecTime(int year, int month, int day, double sec, double rate);
 void DalSimFinger(const char *text);
 

@@ -235,7 +235,7 @@ int DalSimNetPacket(int cmd, const void *payload, int len, std::vector<char> *re
             memcpy(pkt.data() + sizeof hdr, payload, (size_t)len);
         static NetReply rep;
         memset(&rep, 0, sizeof rep);
-        result = f ? f(c, CBT_NET_PACKET, pkt.data(), &rep, 0) : -1;
+        result = f ? f(c, CBT_NET_PACKET, pkt.data(), &rep, int(sizeof hdr) + len) : -1;
         if (reply) {
             int n = rep.len < 0 ? 0 : std::min<int>(rep.len, (int)sizeof rep.buf);
             reply->assign(rep.buf, rep.buf + n);

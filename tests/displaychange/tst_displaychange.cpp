@@ -5,6 +5,7 @@
 #include "dalsim_test.h"
 #include "tinfo.h"
 #include "tmsgwnd.h"
+#include "unitpath.h"
 #include "wndid.h"
 
 #include <QTimer>
@@ -36,7 +37,12 @@ void readFlashIntoEdit()
 {
     display(0)->res = -9;
     spotHd(0)->res = -9;
-    QCOMPARE(g_config->reload(g_config->flashPath()), 0);
+    // Settings files are read only from the upload folder.
+    const QString copy = QStringLiteral(DAL_NET_UPLOAD_DIR "/flash.conf");
+    QDir().mkpath(unitPath(DAL_NET_UPLOAD_DIR));
+    QFile::remove(unitPath(copy));
+    QVERIFY(QFile::copy(unitPath(g_config->flashPath()), unitPath(copy)));
+    QCOMPARE(g_config->reload(copy), 0);
 }
 
 } // namespace

@@ -384,7 +384,10 @@ void TestTConfig::reload()
     editGroup<PropAvcCaps>(IDX_PROP_AVCCAPS)->num_chip = 42;
     editGroup<PropDalCaps>(IDX_PROP_DALCAPS)->cpu = 2;
 
-    const QString import = fx.path("/backup/import.conf");
+    // Settings files are read only from the upload folder.
+    const QString importUnit = QStringLiteral(DAL_NET_UPLOAD_DIR "/import.conf");
+    const QString import = fx.path(DAL_NET_UPLOAD_DIR "/import.conf");
+    QDir().mkpath(fx.path(DAL_NET_UPLOAD_DIR));
     if (!file.isNull())
         writeText(import, file);
     QByteArray editBefore;
@@ -395,9 +398,9 @@ void TestTConfig::reload()
     }
     const QByteArray workFile = readAllText(fx.path(ConfigFixture::kWork));
 
-    if (result != 0)
+    if (result != 0 && !file.isNull())
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^TConfig::reload WARNING!! szmodel:.* videos:\\d+$"));
-    QCOMPARE(c->reload(QStringLiteral("/backup/import.conf")), result);
+    QCOMPARE(c->reload(importUnit), result);
 
     QByteArray editAfter;
     QByteArray workAfter;

@@ -1,0 +1,505 @@
+// The remote client on the simulated library: packets sent from a thread
+// of the test, as the library's network thread sends them; the changes they
+// make reach the configuration copies in the GUI thread and wait for a
+// running apply; bad packets change nothing; files are taken and removed
+// only inside the upload folder; the network events and the firmware
+// upload.
+#include "../dvrapi/apifixture.h"
+
+#include "devicelayer.h"
+#include "dvrmessage.h"
+#include "tdvrth.h"
+#include "tlog.h"
+#include "tstring.h"
+#include "unitpath.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+struct Note {
+    int type, val1, val2, rs;
+    QString str, strm;
+};
+
+class Notes : public QObject
+{
+    Q_OBJECT
+public:
+    Notes()
+    {
+        connect(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)),
+                this, SLOT(sl_note(int,int,int,int,QString,QString)));
+    }
+    QList<Note> of(int type) const
+    {
+        QList<Note> out;
+        for (const Note &n : list)
+            if (n.type == type)
+                out << n;
+        return out;
+    }
+    QList<Note> list;
+public slots:
+    void sl_note(int type, int val1, int val2, int rs, QString str, QString strm)
+    {
+        list << Note{type, val1, val2, rs, str, strm};
+    }
+};
+
+QByteArray word(int v)
+{
+    const unsigned u = unsigned(v);
+    QByteArray b;
+    b.append(char(u >> 24)).append(char(u >> 16)).append(char(u >> 8)).append(char(u));
+    return b;
+}
+
+QByteArray words(std::initializer_list<int> list)
+{
+    QByteArray b;
+    for (int v : list)
+        b += word(v);
+    return b;
+}
+
+QByteArray packet(int cmd, const QByteArray &payload, int declared = -1)
+{
+    NetPacket h;
+    h.reserved = 0;
+    h.cmd = uint16_t(cmd);
+    h.len = declared < 0 ? payload.size() : declared;
+    return QByteArray(reinterpret_cast<const char *>(&h), int(sizeof h)) + payload;
+}
+
+// Sends from a thread of its own, as the library's network thread would,
+// while the GUI thread keeps running its events.  The reply's bytes, or a
+// null array when no reply came back.
+QByteArray sendFromNetwork(const QByteArray &bytes, bool withReply = true, int *result = nullptr)
+{
+    std::atomic<bool> done{false};
+    NetReply reply;
+    memset(&reply, 0, sizeof reply);
+    int r = 0;
+    std::thread net([&] {
+        r = DalSimNetSend(bytes.constData(), bytes.size(), withReply ? &reply : nullptr);
+        done = true;
+    });
+    QElapsedTimer t;
+    t.start();
+    while (!done && t.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    net.join();
+    QCoreApplication::processEvents();
+    if (result)
+        *result = r;
+    return withReply ? QByteArray(reply.buf, qBound(0, int(reply.len), int(sizeof reply.buf))) : QByteArray();
+}
+
+// The settings-file bytes of every group, both copies.
+QByteArray settingsBytes()
+{
+    QByteArray out;
+    const int sizes[] = {int(sizeof(PropOsd)), int(sizeof(PropDisplay)), int(sizeof(PropColor)),
+                         int(sizeof(PropPrivate)), int(sizeof(PropAudio)), int(sizeof(PropMotion)),
+                         int(sizeof(PropPtz)), int(sizeof(PropNetAddr)), int(sizeof(PropNetPort)),
+                         int(sizeof(PropNetDdns)), int(sizeof(PropNetEmail)), int(sizeof(PropDateTime))};
+    const int groups[] = {IDX_PROP_OSD, IDX_PROP_DISPLAY, IDX_PROP_COLOR, IDX_PROP_PRIVATE,
+                          IDX_PROP_AUDIO, IDX_PROP_MOTION, IDX_PROP_PTZ, IDX_PROP_NETADDR,
+                          IDX_PROP_NETPORT, IDX_PROP_NETDDNS, IDX_PROP_NETEMAIL, IDX_PROP_DATETIME};
+    for (int i = 0; i < int(sizeof groups / sizeof *groups); ++i)
+        for (int copy : {0, 1})
+            out += QByteArray(static_cast<const char *>(g_config->getgroup(groups[i], copy)), sizes[i]);
+    return out;
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A settings file of this unit whose OSD transparency is `alpha`, in the
+// upload folder under `name`.
+void uploadSettings(const QString &name, int alpha)
+{
+    PropOsd *work = ApiFixture::work<PropOsd>(IDX_PROP_OSD);
+    const int was = work->alpha;
+    work->alpha = alpha;
+    g_config->save(IDX_PROP_OSD);
+    QVERIFY(writeFile(unitPath(QStringLiteral(DAL_NET_UPLOAD_DIR "/") + name), readFile(unitPath(g_config->workPath()))));
+    work->alpha = was;
+    g_config->save(IDX_PROP_OSD);
+}
+
+} // namespace
+
+class TestRemote : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void badPacketsChangeNothing_data();
+    void badPacketsChangeNothing();
+    void colourSetReachesEditCopyInGuiThread();
+    void runAndTestRecords();
+    void settingsReloadOnlyFromUploadFolder();
+    void reloadRefusesOtherPaths_data();
+    void reloadRefusesOtherPaths();
+    void remoteApplyWaitsForLocalApply();
+    void networkAssignment();
+    void layoutAndResult();
+    void networkEvents();
+    void uploadReportsOutsideUploadFolder_data();
+    void uploadReportsOutsideUploadFolder();
+    void validUploadBecomesPendingUpgrade();
+
+private:
+    std::unique_ptr<ApiFixture> m_fx;
+};
+
+void TestRemote::initTestCase()
+{
+    m_fx.reset(new ApiFixture);
+    g_api.initApi();
+    g_api.m_remoteWaitMs = 20;
+}
+
+void TestRemote::init()
+{
+    DalSimReset();
+    DalInit();
+    DalNetSetCb(CbNet, &g_api);
+    DalSimSetManualTick(true);
+    DalStart();
+    g_config->reload(QString());
+    g_api.m_setupBusy = 0;
+    g_api.m_nTest = 0;
+    g_api.m_nTestNet = 0;
+    g_api.m_fUpgrade = 0;
+    g_api.m_testResults.clear();
+    QDir(unitPath(DAL_NET_UPLOAD_DIR)).removeRecursively();
+    QDir().mkpath(unitPath(DAL_NET_UPLOAD_DIR));
+}
+
+void TestRemote::cleanup()
+{
+    QTRY_COMPARE(g_api.remotePending(), 0);
+    DalStop();
+    DalSimReset();
+}
+
+void TestRemote::badPacketsChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("colour set camera 4 of 4") << packet(0x701, words({4, 50, 50, 50, 50}));
+    QTest::newRow("colour set camera 16") << packet(0x701, words({16, 50, 50, 50, 50}));
+    QTest::newRow("colour set short") << packet(0x701, words({0, 50, 50}));
+    QTest::newRow("declared beyond received") << packet(0x701, words({0, 50, 50, 50, 50}), 400);
+    QTest::newRow("run colours short") << packet(0x613, words({39, -1, 0}) + QByteArray(10, '\x32'));
+    QTest::newRow("run alpha 9") << packet(0x613, words({38, 9, 0}));
+    QTest::newRow("run format") << packet(0x613, words({70, 0, 0}));
+    QTest::newRow("test ntp short") << packet(0x615, words({67, 0, 0}) + QByteArray(100, 'a'));
+    QTest::newRow("ok outside upload folder") << packet(0x610, QByteArray("/dvr/DVR-400.conf") + '\0');
+    QTest::newRow("network bad address") << packet(0xff02, QByteArray("ip:300.1.1.1") + '\0');
+    QTest::newRow("layout unknown") << packet(0x621, words({7, 0}));
+    QTest::newRow("panic 5") << packet(0x708, word(5));
+}
+
+void TestRemote::badPacketsChangeNothing()
+{
+    QFETCH(QByteArray, bytes);
+    Notes notes;
+    const QByteArray before = settingsBytes();
+    DalSimClearJournal();
+    int result = 0;
+    QCOMPARE(sendFromNetwork(bytes, true, &result), word(-1));
+    QCOMPARE(result, 0);
+    QTest::qWait(50);
+    QCOMPARE(settingsBytes(), before);
+    QCOMPARE(DalSimJournalCount("DalVinSetCSC"), 0);
+    QCOMPARE(DalSimJournalCount("DalNetSetEth0"), 0);
+    QVERIFY(notes.list.isEmpty());
+    QCOMPARE(g_api.remotePending(), 0);
+}
+
+void TestRemote::colourSetReachesEditCopyInGuiThread()
+{
+    const PropColorItem work = ApiFixture::work<PropColor>(IDX_PROP_COLOR)->data[2];
+    QCOMPARE(sendFromNetwork(packet(0x701, words({2, 11, 22, 33, 44}))), QByteArray::fromHex("02010b16212c"));
+    QTRY_COMPARE(int(ApiFixture::edit<PropColor>(IDX_PROP_COLOR)->data[2].bri), 11);
+    const PropColorItem &e = ApiFixture::edit<PropColor>(IDX_PROP_COLOR)->data[2];
+    QCOMPARE(int(e.sat), 22);
+    QCOMPARE(int(e.hue), 33);
+    QCOMPARE(int(e.con), 44);
+    QCOMPARE(DalSimVinCsc(2, 0), 11);
+    QCOMPARE(DalSimVinCsc(2, 3), 44);
+    QCOMPARE(memcmp(&ApiFixture::work<PropColor>(IDX_PROP_COLOR)->data[2], &work, sizeof work), 0);
+
+    // The answer of COLOR_GET reads the edit copy; revert brings the
+    // working colours back.
+    const QByteArray all = sendFromNetwork(packet(0x700, QByteArray()));
+    QCOMPARE(all.size(), 4 * 5);
+    QCOMPARE(all.mid(10, 5), QByteArray::fromHex("010b16212c"));
+    sendFromNetwork(packet(0x702, word(0)), false);
+    QTRY_COMPARE(int(ApiFixture::edit<PropColor>(IDX_PROP_COLOR)->data[2].bri), int(work.bri));
+}
+
+void TestRemote::runAndTestRecords()
+{
+    Notes notes;
+    sendFromNetwork(packet(0x613, words({38, 3, 0})), false);
+    QTRY_COMPARE(ApiFixture::edit<PropOsd>(IDX_PROP_OSD)->alpha, 3);
+    QTRY_COMPARE(notes.of(SIG_NET_RS_SET).size(), 1);
+    QCOMPARE(notes.of(SIG_NET_RS_SET).at(0).rs, 38);
+    QCOMPARE(notes.of(SIG_NET_RS_SET).at(0).val1, 3);
+
+    // A test: the record in the edit copy (big-endian words converted),
+    // accepted, the remote test marked; a second while one runs is busy.
+    QByteArray ntp(140, '\0');
+    memcpy(ntp.data(), "Europe/Berlin", 13);
+    memcpy(ntp.data() + 64, "ntp.example.org", 15);
+    ntp.replace(128, 12, words({1, 2, 3600}));
+    QCOMPARE(sendFromNetwork(packet(0x615, words({67, 0, 0}) + ntp)), word(1));
+    QTRY_COMPARE(notes.of(SIG_NET_RS_TEST).size(), 1);
+    const PropDateTime *dt = ApiFixture::edit<PropDateTime>(IDX_PROP_DATETIME);
+    QCOMPARE(QByteArray(dt->server), QByteArray("ntp.example.org"));
+    QCOMPARE(dt->dst, 1);
+    QCOMPARE(dt->check, 2);
+    QCOMPARE(dt->diff, 3600);
+    QCOMPARE(g_api.m_nTestNet, 1);
+    g_api.m_nTest = 1;
+    QCOMPARE(sendFromNetwork(packet(0x615, words({71, 0, 0}))), word(0));
+    QCOMPARE(notes.of(SIG_NET_RS_TEST).size(), 1);
+}
+
+void TestRemote::settingsReloadOnlyFromUploadFolder()
+{
+    Notes notes;
+    uploadSettings(QStringLiteral("remote.conf"), 2);
+    const QString file = unitPath(DAL_NET_UPLOAD_DIR "/remote.conf");
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(sendFromNetwork(packet(0x610, QByteArray(DAL_NET_UPLOAD_DIR "/remote.conf") + '\0')), QByteArray());
+    QTRY_COMPARE(notes.of(SIG_NET_SETUP).size(), 1);
+    QCOMPARE(notes.of(SIG_NET_SETUP).at(0).rs, 1);
+    QCOMPARE(ApiFixture::edit<PropOsd>(IDX_PROP_OSD)->alpha, 2);
+    QVERIFY(!QFile::exists(file));
+
+    // A link in the upload folder to a file elsewhere is not a settings
+    // file; neither it nor its target is removed.
+    uploadSettings(QStringLiteral("real.conf"), 4);
+    const QString elsewhere = unitPath("/dvr/elsewhere.conf");
+    QVERIFY(QFile::rename(unitPath(DAL_NET_UPLOAD_DIR "/real.conf"), elsewhere));
+    QVERIFY(QFile::link(elsewhere, unitPath(DAL_NET_UPLOAD_DIR "/link.conf")));
+    QCOMPARE(sendFromNetwork(packet(0x610, QByteArray("link.conf") + '\0')), word(-1));
+    QTest::qWait(50);
+    QCOMPARE(ApiFixture::edit<PropOsd>(IDX_PROP_OSD)->alpha, 2);
+    QVERIFY(QFile::exists(elsewhere));
+    QVERIFY(QFileInfo(unitPath(DAL_NET_UPLOAD_DIR "/link.conf")).isSymLink());
+}
+
+void TestRemote::reloadRefusesOtherPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("flash file") << "/dvr/DVR-400.conf";
+    QTest::newRow("working file") << "/tmp/DVR-400.conf";
+    QTest::newRow("parent of upload folder") << DAL_NET_UPLOAD_DIR "/../DVR-400.conf";
+    QTest::newRow("sub folder") << DAL_NET_UPLOAD_DIR "/sub/x.conf";
+    QTest::newRow("missing") << DAL_NET_UPLOAD_DIR "/missing.conf";
+    QTest::newRow("folder itself") << DAL_NET_UPLOAD_DIR;
+}
+
+void TestRemote::reloadRefusesOtherPaths()
+{
+    QFETCH(QString, path);
+    uploadSettings(QStringLiteral("x.conf"), 2);
+    QDir().mkpath(unitPath(DAL_NET_UPLOAD_DIR "/sub"));
+    QFile::copy(unitPath(DAL_NET_UPLOAD_DIR "/x.conf"), unitPath(DAL_NET_UPLOAD_DIR "/sub/x.conf"));
+    const QByteArray before = settingsBytes();
+    QCOMPARE(g_config->reload(path), -1);
+    QCOMPARE(settingsBytes(), before);
+    QCOMPARE(g_config->reload(DAL_NET_UPLOAD_DIR "/x.conf"), 0);
+    QCOMPARE(ApiFixture::edit<PropOsd>(IDX_PROP_OSD)->alpha, 2);
+}
+
+void TestRemote::remoteApplyWaitsForLocalApply()
+{
+    Notes notes;
+    uploadSettings(QStringLiteral("apply.conf"), 6);
+    const int editAlpha = ApiFixture::edit<PropOsd>(IDX_PROP_OSD)->alpha;
+    g_api.m_setupBusy = 1;     // a local apply runs
+
+    // The network thread waits its ten rounds and returns; meanwhile
+    // nothing touches the copies.
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(sendFromNetwork(packet(0x612, word(8) + "apply.conf" + '\0')), QByteArray());
+    QVERIFY(t.elapsed() >= 10 * g_api.m_remoteWaitMs);
+    QTest::qWait(200);
+    QCOMPARE(ApiFixture::edit<PropOsd>(IDX_PROP_OSD)->alpha, editAlpha);
+    QVERIFY(notes.of(SIG_NET_SETUP).isEmpty());
+    QCOMPARE(g_api.remotePending(), 1);
+
+    // A colour change queued behind it waits as well.
+    sendFromNetwork(packet(0x701, words({1, 9, 9, 9, 9})));
+    QTest::qWait(150);
+    QVERIFY(ApiFixture::edit<PropColor>(IDX_PROP_COLOR)->data[1].bri != 9);
+
+    // The local apply ends: the reload, the apply request, then the colour.
+    g_api.m_setupBusy = 0;
+    QTRY_COMPARE(notes.of(SIG_NET_SETUP).size(), 1);
+    QCOMPARE(notes.of(SIG_NET_SETUP).at(0).rs, 8);
+    QCOMPARE(ApiFixture::edit<PropOsd>(IDX_PROP_OSD)->alpha, 6);
+    QCOMPARE(g_api.m_setupBusy, 1);
+    QVERIFY(!QFile::exists(unitPath(DAL_NET_UPLOAD_DIR "/apply.conf")));
+    QCOMPARE(g_api.remotePending(), 1);
+    g_api.m_setupBusy = 0;     // the remote apply ends
+    QTRY_COMPARE(int(ApiFixture::edit<PropColor>(IDX_PROP_COLOR)->data[1].bri), 9);
+}
+
+void TestRemote::networkAssignment()
+{
+    PropDefault *def = ApiFixture::work<PropDefault>(IDX_PROP_DEFAULT);
+    def->port_min = 1024;
+    def->port_max = 30000;
+    def->port_def = 9010;
+    def->port_web = 80;
+    sendFromNetwork(packet(0xff02, QByteArray("dhcp:0 ip:10.9.8.7 nm:255.255.0.0 gw:10.9.0.1 dns:1.1.1.1 port:9100 webport:8080") + '\0'), false);
+    for (int copy : {0, 1}) {
+        const PropNetAddr *a = static_cast<PropNetAddr *>(g_config->getgroup(IDX_PROP_NETADDR, copy));
+        QTRY_COMPARE(QByteArray(a->ip), QByteArray("10.9.8.7"));
+        QCOMPARE(QByteArray(a->gate), QByteArray("10.9.0.1"));
+        QCOMPARE(a->dnsauto, 0);
+        const PropNetPort *p = static_cast<PropNetPort *>(g_config->getgroup(IDX_PROP_NETPORT, copy));
+        QCOMPARE(int(p->watch), 9100);
+        QCOMPARE(int(p->web), 8080);
+    }
+    QVERIFY(DalSimLastArgs("DalNetSetEth0").find("10.9.8.7") != std::string::npos);
+    QVERIFY(readFile(unitPath(g_config->flashPath())).contains("10.9.8.7"));
+}
+
+void TestRemote::layoutAndResult()
+{
+    QCOMPARE(sendFromNetwork(packet(0x620, QByteArray())), words({g_api.m_layout, g_api.m_sw}));
+    // Without a test marked, RESULT answers nothing; with one, an empty
+    // text until a result is queued.
+    QCOMPARE(sendFromNetwork(packet(0x616, QByteArray())), QByteArray());
+    g_api.m_nTestNet = 1;
+    QCOMPARE(sendFromNetwork(packet(0x616, QByteArray())), QByteArray(1, '\0'));
+    g_api.m_testResults << QStringLiteral("NTP OK");
+    QCOMPARE(sendFromNetwork(packet(0x616, QByteArray())), QByteArray("NTP OK") + '\0');
+    QCOMPARE(sendFromNetwork(packet(0xff01, QByteArray())), QByteArray(1, '\0'));
+}
+
+void TestRemote::networkEvents()
+{
+    Notes notes;
+    DalSimNetEvent(CBT_NET_LINK, nullptr, 5);
+    DalSimNetEvent(CBT_NET_PTZ_HOLD, nullptr, 3);
+    DalSimNetEvent(CBT_NET_PTZ_HOLD, nullptr, 4);     // 4 cameras: ignored
+    DalSimNetEvent(CBT_NET_PTZ_HOLD, nullptr, -1);
+    DalSimNetEvent(CBT_NET_FU_STOP);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(notes.of(SIG_FU_STOP).size(), 1);
+    QCOMPARE(notes.of(SIG_NET_LINK).size(), 1);
+    QCOMPARE(notes.of(SIG_NET_LINK).at(0).val1, 1);
+    QCOMPARE(g_api.m_ptzHold[3], 20);
+    QCOMPARE(g_api.m_ptzHold[2], 0);
+    const QList<Note> up = notes.of(SIG_STATE_UPDATE);
+    QCOMPARE(up.size(), 1);
+    QCOMPARE(up.at(0).str, TString::textById(Str_Upgrade));
+    QCOMPARE(up.at(0).strm, TString::textById(Str_StopByUser));
+    g_api.m_ptzHold[3] = 0;
+
+    // A packet without its size is answered with nothing.
+    NetPacket h{0, 0x620, 0};
+    NetReply reply;
+    reply.len = 77;
+    QCOMPARE(CbNet(&g_api, CBT_NET_PACKET, &h, &reply, 0), 0);
+    QCOMPARE(int(reply.len), 0);
+}
+
+void TestRemote::uploadReportsOutsideUploadFolder_data()
+{
+    QTest::addColumn<QByteArray>("fname");
+    QTest::addColumn<int>("valid");
+    QTest::newRow("flash folder, invalid") << QByteArray("/dvr/victim.bin") << 0;
+    QTest::newRow("flash folder, valid") << QByteArray("/dvr/victim.bin") << 1;
+    QTest::newRow("parent of upload folder") << QByteArray(DAL_NET_UPLOAD_DIR "/../../dvr/victim.bin") << 0;
+    QTest::newRow("relative") << QByteArray("../../dvr/victim.bin") << 0;
+    QTest::newRow("link in upload folder") << QByteArray(DAL_NET_UPLOAD_DIR "/link.bin") << 0;
+    QTest::newRow("link in upload folder, valid") << QByteArray(DAL_NET_UPLOAD_DIR "/link.bin") << 1;
+}
+
+void TestRemote::uploadReportsOutsideUploadFolder()
+{
+    QFETCH(QByteArray, fname);
+    QFETCH(int, valid);
+    Notes notes;
+    const QString victim = unitPath("/dvr/victim.bin");
+    QVERIFY(writeFile(victim, "abc"));
+    QVERIFY(QFile::link(victim, unitPath(DAL_NET_UPLOAD_DIR "/link.bin")));
+    DalSimNetEvent(CBT_NET_FU_START);
+    DalSimNetEvent(CBT_NET_FU_END, (QByteArray("fname:") + fname + " size:3 ver:9.9.9.9").constData(), valid);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(notes.of(SIG_FU_END).size(), 1);
+    QCOMPARE(notes.of(SIG_FU_END).at(0).val1, 0);
+    QCOMPARE(g_api.m_fUpgrade, 0);
+    QCOMPARE(readFile(victim), QByteArray("abc"));
+    QVERIFY(!QFile::exists(unitPath("/dvr/fwr")));
+    QCOMPARE(notes.of(SIG_STATE_END).size(), 1);
+    QCOMPARE(notes.of(SIG_FU_START).size(), 1);
+    QCOMPARE(notes.of(SIG_STATE_START).at(0).strm, TString::textById(Str_Downloading));
+}
+
+void TestRemote::validUploadBecomesPendingUpgrade()
+{
+    Notes notes;
+    const QString upload = unitPath(DAL_NET_UPLOAD_DIR "/unit.fwr");
+    // Incomplete: the report names more bytes than arrived.
+    DalSimNetUpload("unit.fwr", "IMAGE", "2.0.0.1", 1, 9);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(notes.of(SIG_FU_END).size(), 1);
+    QCOMPARE(notes.of(SIG_FU_END).at(0).val1, 0);
+    QCOMPARE(g_api.m_fUpgrade, 0);
+    QVERIFY(!QFile::exists(upload));
+    QVERIFY(!QFile::exists(unitPath("/dvr/fwr")));
+
+    // Invalid by the library: removed, nothing pending.
+    DalSimNetUpload("unit.fwr", "IMAGE", "2.0.0.1", 0);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(notes.of(SIG_FU_END).size(), 2);
+    QCOMPARE(notes.of(SIG_FU_END).at(1).val1, 0);
+    QCOMPARE(notes.of(SIG_FU_END).at(1).strm, QStringLiteral("2.0.0.1"));
+    QVERIFY(!QFile::exists(upload));
+
+    // Valid and whole: the pending upgrade.
+    DalSimNetUpload("unit.fwr", "IMAGE", "2.0.0.1", 1);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(notes.of(SIG_FU_END).size(), 3);
+    QCOMPARE(notes.of(SIG_FU_END).at(2).val1, 1);
+    QCOMPARE(g_api.m_fUpgrade, 1);
+    QCOMPARE(g_api.m_dvrTh->m_fwrValid, 1);
+    QCOMPARE(readFile(unitPath("/dvr/fwr")), QByteArray("IMAGE"));
+    QCOMPARE(readFile(unitPath("/dvr/fwr_ver")), QByteArray("2.0.0.1\n"));
+    QFile::remove(unitPath("/dvr/fwr"));
+    QFile::remove(unitPath("/dvr/fwr_ver"));
+    g_api.m_fUpgrade = 0;
+}
+
+QTEST_MAIN(TestRemote)
+#include "tst_remote.moc"
