@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -247,7 +248,15 @@ void TSearchWnd::evtPaint()
             f.setPointSize(16);
         p.setFont(f);
         p.setPen(g_res->color(CLR_BAR));
+        // A date and time wider than the column is narrowed to fit.
+        const int need = QFontMetrics(f).horizontalAdvance(m_playTimeText);
+        if (need > m_playTimeRect.width() && need > 0) {
+            QFont narrow = f;
+            narrow.setStretch(qMax(50, 100 * m_playTimeRect.width() / need));
+            p.setFont(narrow);
+        }
         p.drawText(m_playTimeRect, Qt::AlignCenter, m_playTimeText);
+        p.setFont(f);
         p.drawText(m_rateRect, Qt::AlignCenter, m_rateText);
     }
     if (m_skipPaint > 0) {

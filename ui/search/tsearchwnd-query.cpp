@@ -332,6 +332,8 @@ void TSearchWnd::handleDay(void *param)
     request(Act_StatusHide, 0);
 }
 
+// The time line's cache cleared and repainted: in the GUI thread, where a
+// run of the query thread would have ended with the status pop-up hidden.
 void TSearchWnd::refreshGraph()
 {
     if (!m_dayData || m_dayData != &g_api.m_reiMaps) {
@@ -342,6 +344,8 @@ void TSearchWnd::refreshGraph()
     }
     m_graph->clearData();
     m_graph->refresh();
+    request(Act_StatusHide, 0);
+    takeFocusFromDayPopup();
 }
 
 void TSearchWnd::sl_datasetThEnd()
