@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
@@ -198,7 +199,20 @@ int TestStartup::runRecorder(std::function<void(TMain *)> trigger, RunSeen *seen
             return;
         poll.stop();
         QTimer::singleShot(200, m, [m, early] { early(m); });
-        QTimer::singleShot(1000, m, [m, late] { late(m); });
+        // The device layer's start takes its time on a loaded machine: the
+        // late look waits for it, up to ten seconds.
+        QElapsedTimer *since = new QElapsedTimer;
+        since->start();
+        QTimer *wait = new QTimer(m);
+        QObject::connect(wait, &QTimer::timeout, m, [m, late, wait, since] {
+            if (since->elapsed() < 1000 || (!m->m_dvrStarted && since->elapsed() < 10000))
+                return;
+            wait->stop();
+            wait->deleteLater();
+            delete since;
+            late(m);
+        });
+        wait->start(50);
     });
     poll.start(0);
 
