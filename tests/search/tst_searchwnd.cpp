@@ -45,6 +45,8 @@ private slots:
     void eventListPages();
     void playFromTimeLine();
     void paintedMarks();
+    void importNames_data();
+    void importNames();
 
 private:
     SearchFixture m_fx;
@@ -411,6 +413,49 @@ void TestSearchWnd::paintedMarks()
     QVERIFY(inner.height() > w()->height() / 2);
     QVERIFY(!inner.contains(cal->geometry().center()));
     QVERIFY(!inner.intersects(w()->m_graph->geometry()));
+}
+
+void TestSearchWnd::importNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("plain") << "DVR_20260212_1200.exe" << true;
+    QTest::newRow("parent") << "../dvr/x.exe" << false;
+    QTest::newRow("dotdot") << ".." << false;
+    QTest::newRow("slash") << "a/b.exe" << false;
+    QTest::newRow("control") << "a\nb.exe" << false;
+    QTest::newRow("55 bytes fits") << QString(51, QLatin1Char('n')) + ".exe" << true;
+    QTest::newRow("56 bytes too long") << QString(52, QLatin1Char('n')) + ".exe" << false;
+}
+
+// A name from the medium's file chooser: a bare name whose path fits the
+// query's field with its terminator.
+void TestSearchWnd::importNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    SearchFixture::record(QDate(2026, 2, 12));
+    m_fx.open();
+    w()->m_loadTimer->stop();
+    m_fx.sent.clear();
+    w()->sl_fromFile(name);
+    const SentRequest *open = m_fx.last(TSearchWnd::Act_LoadDbTime);
+    QCOMPARE(open != nullptr, taken);
+    if (taken) {
+        const QByteArray path = QByteArray("/backup/") + name.toLatin1();
+        QCOMPARE(QByteArray(open->query.szdb, int(qstrnlen(open->query.szdb, sizeof open->query.szdb))), path);
+        QCOMPARE(QByteArray(w()->m_szdb), path);
+        // Import again returns to the unit's own disks.
+        g_api.m_extDb = 1;
+        w()->sl_btnclicked(TSearchWnd::Btn_Import);
+        g_api.m_extDb = 0;
+        QCOMPARE(m_fx.last(TSearchWnd::Act_LoadDbTime)->query.szdb[0], '\0');
+    } else {
+        QCOMPARE(w()->m_szdb[0], '\0');
+    }
+    if (g_msgWnd)
+        g_msgWnd->hide();
+    w()->m_loadTimer->stop();
 }
 
 QTEST_MAIN(TestSearchWnd)
