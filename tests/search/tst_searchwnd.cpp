@@ -45,6 +45,7 @@ private slots:
     void eventListPages();
     void playFromTimeLine();
     void paintedMarks();
+    void resizeRecomposes();
     void importNames_data();
     void importNames();
 
@@ -413,6 +414,34 @@ void TestSearchWnd::paintedMarks()
     QVERIFY(inner.height() > w()->height() / 2);
     QVERIFY(!inner.contains(cal->geometry().center()));
     QVERIFY(!inner.intersects(w()->m_graph->geometry()));
+}
+
+// The background is composed again only for a new size; every control is
+// placed again from the new corners.
+void TestSearchWnd::resizeRecomposes()
+{
+    m_fx.open();
+    w()->m_loadTimer->stop();
+    const QSize old = w()->size();
+    const qint64 key = w()->m_bgPixmap.cacheKey();
+    w()->resize(old);
+    QCOMPARE(w()->m_bgPixmap.cacheKey(), key);
+
+    const QSize big(1920, 1080);
+    w()->resize(big);
+    QCOMPARE(w()->m_bgW, big.width());
+    QCOMPARE(w()->m_bgH, big.height());
+    QVERIFY(w()->m_bgPixmap.cacheKey() != key);
+    const QRect inner = w()->innerRect();
+    QCOMPARE(inner.bottom(), big.height() - g_res->metric(203) - 1);
+    QCOMPARE(inner.right(), big.width() - g_res->metric(202) - 1);
+    QCOMPARE(w()->m_calendar->y(), big.height() - g_res->metric(207) + g_res->scaled(10));
+    QCOMPARE(w()->m_graph->width(), big.width() - g_res->metric(193) - g_res->metric(202));
+    QCOMPARE(w()->m_graph->y(), big.height() - g_res->metric(203) + g_res->metric(201));
+    // The video rectangle is black in the composed background.
+    QCOMPARE(w()->m_bgPixmap.toImage().pixelColor(inner.center()), QColor(Qt::black));
+    w()->resize(old);
+    QCOMPARE(w()->m_bgW, old.width());
 }
 
 void TestSearchWnd::importNames_data()
