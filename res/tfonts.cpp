@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace TFonts {
 
@@ -19,16 +20,20 @@ const char *const s_resourceFonts[] = {
     ":/mspgothic.ttf",
 };
 
-// Family asked for -> family of the font file in the unit's font folder
-// (DejaVuSans*.ttf, NanumGothic.ttf, wqy-microhei.ttc, ipagp.ttf).
+// Family asked for -> families of the font files in the unit's font folder
+// (DejaVuSans*.ttf, Loma*.ttf, NanumGothic.ttf, wqy-microhei.ttc,
+// ipagp.ttf), in the order they are tried for a character.  The Latin
+// family also serves every language drawn with it: DejaVu Sans has the
+// Cyrillic, Greek, Hebrew, Arabic (Persian) and Vietnamese letters, Loma
+// the Thai ones.
 const struct {
     const char *asked;
-    const char *unit;
+    const char *unit[2];
 } s_substitutes[] = {
-    {Latin, "DejaVu Sans"},
-    {Korean, "NanumGothic"},
-    {Chinese, "WenQuanYi Micro Hei"},
-    {Japanese, "IPAPGothic"},
+    {Latin, {"DejaVu Sans", "Loma"}},
+    {Korean, {"NanumGothic", nullptr}},
+    {Chinese, {"WenQuanYi Micro Hei", nullptr}},
+    {Japanese, {"IPAPGothic", nullptr}},
 };
 
 } // namespace
@@ -45,8 +50,16 @@ int addResourceFonts()
 
 void substituteFamilies()
 {
-    for (const auto &s : s_substitutes)
-        QFont::insertSubstitution(QLatin1String(s.asked), QLatin1String(s.unit));
+    for (const auto &s : s_substitutes) {
+        QStringList families;
+        for (const char *unit : s.unit) {
+            if (unit)
+                families << QLatin1String(unit);
+        }
+        // Replaces what an earlier call set, so a second call changes nothing.
+        QFont::removeSubstitutions(QLatin1String(s.asked));
+        QFont::insertSubstitutions(QLatin1String(s.asked), families);
+    }
 }
 
 } // namespace TFonts

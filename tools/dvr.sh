@@ -15,7 +15,8 @@ jobs=${JOBS:-$(nproc)}
 
 packages=(cmake g++ make pkg-config
           qtbase5-dev qttools5-dev qttools5-dev-tools libhangul-dev libpng-dev
-          fonts-dejavu-core fonts-nanum fonts-wqy-microhei fonts-ipafont-gothic)
+          fonts-dejavu-core fonts-tlwg-loma-ttf fonts-nanum fonts-wqy-microhei
+          fonts-ipafont-gothic)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -53,6 +54,8 @@ prepare_sandbox() {
     local f
     for f in /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
              /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+             /usr/share/fonts/truetype/tlwg/Loma.ttf \
+             /usr/share/fonts/truetype/tlwg/Loma-Bold.ttf \
              /usr/share/fonts/truetype/nanum/NanumGothic.ttf \
              /usr/share/fonts/truetype/wqy/wqy-microhei.ttc \
              /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf; do

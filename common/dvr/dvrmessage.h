@@ -26,7 +26,7 @@ enum DvrMessage {
     SIG_IO_RMCKEY = 3334,         // second key source: as SIG_IO_KEY
     SIG_IO_RMCID = 3335,          // remote-control id event
     SIG_IO_TIME = 3336,           // clock tick: val2 device time (s)
-    SIG_BD_CHANGED = 3337,        // never sent
+    SIG_BD_CHANGED = 3337,        // USB medium val1 1 inserted / 0 removed
     SIG_IO_SENSOR = 3338,         // sensor val1, state val2
     SIG_VIN_MD = 3339,            // motion on camera val1, state val2
     SIG_VIN_VL = 3340,            // video loss on camera val1, state val2

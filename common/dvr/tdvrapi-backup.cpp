@@ -74,6 +74,15 @@ bool mediumFound(const BackupDevInfo &bd)
 
 } // namespace
 
+BackupDbInfo TDVRAPI::backupDbInfo() const
+{
+    BackupDbInfo info;
+    info.num_date = m_bkDates.size();
+    info.dates = m_bkDates.isEmpty() ? nullptr : m_bkDates.constData();
+    info.range = m_bkRange;
+    return info;
+}
+
 int TDVRAPI::isBackupBusy()
 {
     return DalBackupBusy();
@@ -224,6 +233,8 @@ void TDVRAPI::backupEvent(int type, intptr_t info, const QString &status, const 
                           const BackupRange *range, const QVector<BackupDateInfo> &dates)
 {
     m_bdInfo = bd;
+    const int usbWasIn = m_bdUsbIn;
+    m_bdUsbIn = bd.bd[1].type == 2 ? 1 : 0;
     if (const char *name = eventName(type))
         qDebug("%s..", name);
     const int val = int(info);      // the events without a record carry a number
@@ -244,7 +255,11 @@ void TDVRAPI::backupEvent(int type, intptr_t info, const QString &status, const 
         emit sg_dvrNotify(SIG_BD_INFO, m_bdWin, m_bdAct, val, none, none);
         break;
     case CBT_BACKUP_INFO_BD:
+        // The library's own report: a USB medium went in or came out when
+        // its presence differs from what the last event saw.
         emit sg_dvrNotify(SIG_BD_INFO, m_bdWin, -1, val, none, none);
+        if (m_bdUsbIn != usbWasIn)
+            emit sg_dvrNotify(SIG_BD_CHANGED, m_bdUsbIn, 0, 0, none, none);
         break;
     case CBT_BACKUP_MOUNT:
         m_bkDoneMB = 0;

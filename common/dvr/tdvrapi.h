@@ -10,6 +10,7 @@
 // the device library's callback threads read and write the members directly.
 // Flags and counters are single aligned words.
 
+#include "backupdbinfo.h"
 #include "dvrmessage.h"
 #include "propgroups.h"
 
@@ -858,6 +859,9 @@ public:
     BackupRange m_bkRange{};           // of the last estimate or time change
     int m_bkTotalMB = 0;               // megabytes to copy and copied so far
     int m_bkDoneMB = 0;
+    int m_bdUsbIn = 0;                 // a USB medium was there at the last backup event
+    // The open database's dates and the last estimate's range (GUI thread).
+    BackupDbInfo backupDbInfo() const;
 
     // Factory board-test hooks (tdvrapi-test.cpp), called by the test
     // window.  dvrTestInit starts the device layer in its reduced test form.

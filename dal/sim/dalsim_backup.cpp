@@ -102,17 +102,62 @@ std::vector<BackupDateInfo> datesLocked()
 }
 
 // The parts of the dates a range names: from start_pos of date from_idx to
-// end_pos of date to_idx.
+// end_pos of date to_idx, that second included.
 std::vector<DayClip> clipsOf(const BackupRange &r, const std::vector<BackupDateInfo> &dates)
 {
     std::vector<DayClip> out;
     const int last = std::min(r.to_idx, (int)dates.size() - 1);
     for (int i = std::max(r.from_idx, 0); i <= last; ++i) {
         const int from = i == r.from_idx ? (int)std::max(0.0, std::min(86400.0, r.start_pos)) : 0;
-        const int to = i == r.to_idx ? (int)std::max(0.0, std::min(86400.0, r.end_pos)) : 86400;
+        const int to = i == r.to_idx ? (int)std::max(0.0, std::min(86400.0, r.end_pos + 1)) : 86400;
         out.push_back(DayClip{dates[(size_t)i].date_id, from, to});
     }
     return out;
+}
+
+// What an estimate reports: the range narrowed to the recordings it holds,
+// its end the second after the last one recorded.  Unchanged when it holds
+// none.  With the database's mutex held.
+void narrowToRecordings(const RecDb &db, const std::vector<BackupDateInfo> &dates, unsigned camOff,
+                        BackupRange *r)
+{
+    bool found = false;
+    const int last = std::min(r->to_idx, (int)dates.size() - 1);
+    BackupRange out = *r;
+    for (int i = std::max(r->from_idx, 0); i <= last; ++i) {
+        const RecDate *date = nullptr;
+        for (const auto &d : db.dates)
+            if (d->dayId == dates[(size_t)i].date_id)
+                date = d.get();
+        if (!date)
+            continue;
+        const int from = i == r->from_idx ? (int)std::max(0.0, std::min(86400.0, r->start_pos)) : 0;
+        const int to = i == r->to_idx ? (int)std::max(0.0, std::min(86400.0, r->end_pos + 1)) : 86400;
+        int a = 86400, b = 0;
+        for (int plane = 0; plane < 2; ++plane)
+            for (int ch = 0; ch < DB6_REI_CH; ++ch) {
+                if (ch < 32 && ((camOff >> ch) & 1u))
+                    continue;
+                for (const RecSpan &sp : date->spans[plane][ch]) {
+                    const int sa = std::max(sp.start, from), sb = std::min(sp.end, to);
+                    if (sb > sa) {
+                        a = std::min(a, sa);
+                        b = std::max(b, sb);
+                    }
+                }
+            }
+        if (b <= a)
+            continue;
+        if (!found) {
+            out.from_idx = i;
+            out.start_pos = a;
+            found = true;
+        }
+        out.to_idx = i;
+        out.end_pos = b;
+    }
+    if (found)
+        *r = out;
 }
 
 // The backed-up database of a range and its size in bytes.
@@ -235,6 +280,15 @@ int DalBackupGetBd(BackupDevInfo *info)
         std::snprintf(u.model, sizeof u.model, "%s", "SIM USB Flash");
         std::snprintf(u.dev, sizeof u.dev, "%s", "/dev/sdq1");
     }
+    // A label given by a test fills the fields byte for byte.
+    if (d.bkNameSet) {
+        std::memset(u.name, 0, sizeof u.name);
+        std::memcpy(u.name, d.bkName.data(), std::min(d.bkName.size(), sizeof u.name));
+    }
+    if (d.bkModelSet) {
+        std::memset(u.model, 0, sizeof u.model);
+        std::memcpy(u.model, d.bkModel.data(), std::min(d.bkModel.size(), sizeof u.model));
+    }
     u.type = 2;
     u.mount = d.bkMounted ? 1 : 0;
     u.total_size = d.bkTotalMB * 1000000;
@@ -356,6 +410,18 @@ int DalBackupEstiRange(const BackupRange *range)
         return -1;
     BackupRange r = *range;
     rangeData(r, &r.space);
+    if (r.space > 0) {
+        std::vector<BackupDateInfo> dates;
+        unsigned camOff;
+        {
+            LOCK;
+            dates = datesLocked();
+            camOff = sim().dev.bkCamOff;
+        }
+        std::shared_ptr<RecDb> db = recDb();
+        std::lock_guard<std::mutex> g(db->m);
+        narrowToRecordings(*db, dates, camOff, &r);
+    }
     const int mb = toMB(r.space);
     sim().postBackup(CBT_BACKUP_ESTI_START, 0, "");
     sim().postBackup(CBT_BACKUP_ESTI_PROG, mb / 2, "");
@@ -473,9 +539,11 @@ int DalBackupSnapshot(void)
 
 void DalSimBackupMedium(bool present, int totalMB, int usedMB)
 {
+    bool changed;
     {
         LOCK;
         Device &d = sim().dev;
+        changed = mediumIn() != present;
         d.bkMedium = present ? 1 : 0;
         d.bkTotalMB = std::max(totalMB, 0);
         d.bkUsedMB = std::max(usedMB, 0);
@@ -484,10 +552,23 @@ void DalSimBackupMedium(bool present, int totalMB, int usedMB)
     }
     if (present)
         makeDir(mediumDir());
+    // The board reports a medium that goes in or comes out by itself.
+    if (changed)
+        sim().postBackup(CBT_BACKUP_INFO_BD, 1, present ? "USB In" : "USB Out");
 }
 
 std::string DalSimBackupLastFile()
 {
     LOCK;
     return sim().dev.bkLastFile;
+}
+
+void DalSimBackupMediumLabel(const std::string *name, const std::string *model)
+{
+    LOCK;
+    Device &d = sim().dev;
+    d.bkNameSet = name != nullptr;
+    d.bkName = name ? *name : std::string();
+    d.bkModelSet = model != nullptr;
+    d.bkModel = model ? *model : std::string();
 }

@@ -232,6 +232,8 @@ struct Device {
         std::string name;              // file name on the medium
     } bkJob;
     std::string bkLastFile;            // the last file written to the medium
+    std::string bkName, bkModel;
+    bool bkNameSet = false, bkModelSet = false;
 };
 
 class Sim {

@@ -116,6 +116,10 @@ void DalSimBackupMedium(bool present, int totalMB = 8000, int usedMB = 1000);
 // The file the last backup copy or snapshot wrote on the medium, a real
 // path ("" when none).
 std::string DalSimBackupLastFile();
+// The name and model the USB medium reports, as raw bytes that fill the
+// fields (a text of 256 bytes or more is cut without a terminator); null
+// keeps the built-in text.
+void DalSimBackupMediumLabel(const std::string *name, const std::string *model);
 void DalSimNetEvent(int type, const char *text = nullptr, int value = 0);
 // A remote-client packet (CBT_NET_PACKET), delivered synchronously on the
 // event thread; returns the callback's result and the reply bytes.

@@ -5,2319 +5,2319 @@
     <name>TString</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot</translation>
     </message>
     <message>
         <source>HD Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot HD</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipantalla</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo</translation>
     </message>
     <message>
         <source>Instant Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición instantánea</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia</translation>
     </message>
     <message>
         <source>OSD</source>
-        <translation type="unfinished"></translation>
+        <translation>OSD</translation>
     </message>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del sistema</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro del sistema</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>To Live</source>
-        <translation type="unfinished"></translation>
+        <translation>A en vivo</translation>
     </message>
     <message>
         <source>De-Interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Desentrelazado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>SÍ</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar equipo</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>YYYY/MM/DD</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA/MM/DD</translation>
     </message>
     <message>
         <source>MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/DD/AAAA</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD/MM/AAAA</translation>
     </message>
     <message>
         <source>12 HR(AM/PM)</source>
-        <translation type="unfinished"></translation>
+        <translation>12 H(AM/PM)</translation>
     </message>
     <message>
         <source>24 HR</source>
-        <translation type="unfinished"></translation>
+        <translation>24 H</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>seg</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Encendido</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Encend./Apag.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Festivo</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <source>Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zumbador</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relé</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Analog Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color analógico</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>Event In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de evento</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Motion detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de movimiento</translation>
     </message>
     <message>
         <source>Alarm out</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de alarma</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/Hora</translation>
     </message>
     <message>
         <source>User Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos de usuario</translation>
     </message>
     <message>
         <source>Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento</translation>
     </message>
     <message>
         <source>S.M.A.R.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.</translation>
     </message>
     <message>
         <source>System log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro del sistema</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>VideoLoss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida de vídeo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>HDD Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir HDD</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatear</translation>
     </message>
     <message>
         <source>Not Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin formato</translation>
     </message>
     <message>
         <source>Auto Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formateo automático</translation>
     </message>
     <message>
         <source>CD/DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>exe</source>
-        <translation type="unfinished"></translation>
+        <translation>exe</translation>
     </message>
     <message>
         <source>avi</source>
-        <translation type="unfinished"></translation>
+        <translation>avi</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Inténtelo de nuevo</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Alpha Blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia</translation>
     </message>
     <message>
         <source>Information Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de información</translation>
     </message>
     <message>
         <source>Conti</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>High Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta resolución</translation>
     </message>
     <message>
         <source>Low Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja resolución</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>C/E</source>
-        <translation type="unfinished"></translation>
+        <translation>C/E</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Súper</translation>
     </message>
     <message>
         <source>Med</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Apply All</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Covert</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta</translation>
     </message>
     <message>
         <source>Audio Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de audio</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad</translation>
     </message>
     <message>
         <source>All On</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos act.</translation>
     </message>
     <message>
         <source>All Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos desact.</translation>
     </message>
     <message>
         <source>Sensor In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de sensor</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudios</translation>
     </message>
     <message>
         <source>Remote Controller ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de mando a distancia</translation>
     </message>
     <message>
         <source>System Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado del sistema</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>PPPoE</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de subred</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de enlace</translation>
     </message>
     <message>
         <source>DNS IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP DNS</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilancia</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de dominio</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Connected IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP conectada</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación</translation>
     </message>
     <message>
         <source>SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección MAC</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria</translation>
     </message>
     <message>
         <source>Daylight Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario de verano</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>Boot Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de arranque</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Signal type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de señal</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Dom</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lun</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mié</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Jue</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáb</translation>
     </message>
     <message>
         <source>Holi</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest</translation>
     </message>
     <message>
         <source>PreAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Prealarma</translation>
     </message>
     <message>
         <source>Estimation</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere, por favor...</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>No USB Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin dispositivo USB</translation>
     </message>
     <message>
         <source>No HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin HDD</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleno</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Pan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad pan</translation>
     </message>
     <message>
         <source>Tilt Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad tilt</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>IRIS</source>
-        <translation type="unfinished"></translation>
+        <translation>IRIS</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The password was not correctly confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no se ha confirmado correctamente</translation>
     </message>
     <message>
         <source>System Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del sistema</translation>
     </message>
     <message>
         <source>System Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado del sistema</translation>
     </message>
     <message>
         <source>System Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización del sistema</translation>
     </message>
     <message>
         <source>Abnormal Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio anómalo</translation>
     </message>
     <message>
         <source>Panic Recording Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio grab. de pánico</translation>
     </message>
     <message>
         <source>Panic Recording Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin grab. de pánico</translation>
     </message>
     <message>
         <source>Log-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>Log-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre de sesión</translation>
     </message>
     <message>
         <source>Auto-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre automático</translation>
     </message>
     <message>
         <source>Setup Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de ajustes</translation>
     </message>
     <message>
         <source>Setup Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de ajustes</translation>
     </message>
     <message>
         <source>Setup Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes cambiados</translation>
     </message>
     <message>
         <source>Search Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de búsqueda</translation>
     </message>
     <message>
         <source>Search Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de búsqueda</translation>
     </message>
     <message>
         <source>Backup Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de respaldo</translation>
     </message>
     <message>
         <source>Backup Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de respaldo</translation>
     </message>
     <message>
         <source>PTZ Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio PTZ</translation>
     </message>
     <message>
         <source>PTZ Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin PTZ</translation>
     </message>
     <message>
         <source>Network Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión de red</translation>
     </message>
     <message>
         <source>Network Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización por red</translation>
     </message>
     <message>
         <source>Email Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío de e-mail</translation>
     </message>
     <message>
         <source>Network Cable Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable de red conectado</translation>
     </message>
     <message>
         <source>Network Cable Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable de red desconectado</translation>
     </message>
     <message>
         <source>NTP Time Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de hora NTP</translation>
     </message>
     <message>
         <source>RTC Time Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de hora RTC</translation>
     </message>
     <message>
         <source>S.M.A.R.T Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error S.M.A.R.T</translation>
     </message>
     <message>
         <source>HDD Overheating</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrecalentamiento HDD</translation>
     </message>
     <message>
         <source>Same File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe</translation>
     </message>
     <message>
         <source>Same Id Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID ya existe</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir</translation>
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro?</translation>
     </message>
     <message>
         <source>Save and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y salir</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos</translation>
     </message>
     <message>
         <source>No Space (More Than 50MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin espacio (más de 50MB)</translation>
     </message>
     <message>
         <source>Time Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora cambiada</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>Stop By User</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido por el usuario</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando</translation>
     </message>
     <message>
         <source>Maximum FPS is</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS máximos:</translation>
     </message>
     <message>
         <source>Copy Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar archivos</translation>
     </message>
     <message>
         <source>Checking Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando checksum</translation>
     </message>
     <message>
         <source>Checksum Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum incorrecto</translation>
     </message>
     <message>
         <source>Checksum Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum correcto</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo</translation>
     </message>
     <message>
         <source>Out Of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de rango</translation>
     </message>
     <message>
         <source>Overheating</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrecalentamiento</translation>
     </message>
     <message>
         <source>Invalid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no válidos</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión nueva</translation>
     </message>
     <message>
         <source>Sequence dwell time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de secuencia</translation>
     </message>
     <message>
         <source>Type old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña anterior</translation>
     </message>
     <message>
         <source>Type new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña nueva</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar contraseña</translation>
     </message>
     <message>
         <source>Preset dwell time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de preset</translation>
     </message>
     <message>
         <source>Type password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir contraseña</translation>
     </message>
     <message>
         <source>Type name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir nombre</translation>
     </message>
     <message>
         <source>Type DVR name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir nombre DVR</translation>
     </message>
     <message>
         <source>Type IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir IP</translation>
     </message>
     <message>
         <source>Type Subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir máscara de subred</translation>
     </message>
     <message>
         <source>Type Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir puerta de enlace</translation>
     </message>
     <message>
         <source>Type DNS IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir IP DNS</translation>
     </message>
     <message>
         <source>Type ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir ID</translation>
     </message>
     <message>
         <source>Type Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir dominio</translation>
     </message>
     <message>
         <source>Type Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir servidor</translation>
     </message>
     <message>
         <source>Type Receiptor</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir destinatario</translation>
     </message>
     <message>
         <source>Type Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir remitente</translation>
     </message>
     <message>
         <source>Type Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir puerto</translation>
     </message>
     <message>
         <source>Type Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir cuenta</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora</translation>
     </message>
     <message>
         <source>Remote Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes remotos</translation>
     </message>
     <message>
         <source>DVR Busy!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡DVR ocupado!!</translation>
     </message>
     <message>
         <source>Failed!! Invalid Setting!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Error!! ¡¡Ajuste no válido!!</translation>
     </message>
     <message>
         <source>Export System Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registro del sistema</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Import Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de config.</translation>
     </message>
     <message>
         <source>Failed!! Invalid Configuration File!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Error!! ¡¡Archivo de config. no válido!!</translation>
     </message>
     <message>
         <source>Configuration Files (*.conf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de config. (*.conf)</translation>
     </message>
     <message>
         <source>Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar archivo de config.</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de firmware</translation>
     </message>
     <message>
         <source>Firmware Files (*.fwr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de firmware (*.fwr)</translation>
     </message>
     <message>
         <source>No firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin archivo de firmware</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de firmware</translation>
     </message>
     <message>
         <source>HDD Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación HDD</translation>
     </message>
     <message>
         <source>LogIn failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicio de sesión</translation>
     </message>
     <message>
         <source>USB Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>USB detectado</translation>
     </message>
     <message>
         <source>USB Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>USB montado</translation>
     </message>
     <message>
         <source>Configuration Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de config.</translation>
     </message>
     <message>
         <source>Default Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. predeterminada</translation>
     </message>
     <message>
         <source>Mount failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de montaje</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin permiso</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Search Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de búsqueda</translation>
     </message>
     <message>
         <source>Default Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo predeterminado</translation>
     </message>
     <message>
         <source>Default Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento predeterminado</translation>
     </message>
     <message>
         <source>Default Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal predeterminado</translation>
     </message>
     <message>
         <source>Default Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo predeterminado</translation>
     </message>
     <message>
         <source>Search failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de búsqueda</translation>
     </message>
     <message>
         <source>DVR Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del DVR</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware</translation>
     </message>
     <message>
         <source>Firmware File import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar firmware</translation>
     </message>
     <message>
         <source>Configuration File import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar config.</translation>
     </message>
     <message>
         <source>Configuration File export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar config.</translation>
     </message>
     <message>
         <source>DDNS Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo DDNS</translation>
     </message>
     <message>
         <source>DDNS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor DDNS</translation>
     </message>
     <message>
         <source>DDNS Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña DDNS</translation>
     </message>
     <message>
         <source>DDNS Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba DDNS</translation>
     </message>
     <message>
         <source>UPNP Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba UPNP</translation>
     </message>
     <message>
         <source>VGA Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución VGA</translation>
     </message>
     <message>
         <source>NTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor NTP</translation>
     </message>
     <message>
         <source>NTP Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar NTP</translation>
     </message>
     <message>
         <source>SMTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor SMTP</translation>
     </message>
     <message>
         <source>E-mail On</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail activado</translation>
     </message>
     <message>
         <source>E-mail Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de e-mail</translation>
     </message>
     <message>
         <source>Event Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de evento</translation>
     </message>
     <message>
         <source>Rec Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de grab.</translation>
     </message>
     <message>
         <source>Audio Rec</source>
-        <translation type="unfinished"></translation>
+        <translation>Grab. de audio</translation>
     </message>
     <message>
         <source>Continuous Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación continua</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Event Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación por evento</translation>
     </message>
     <message>
         <source>Schedule On</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario activado</translation>
     </message>
     <message>
         <source>Holiday On</source>
-        <translation type="unfinished"></translation>
+        <translation>Festivo activado</translation>
     </message>
     <message>
         <source>S.M.A.R.T. On</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T. activado</translation>
     </message>
     <message>
         <source>Check Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de comprobación</translation>
     </message>
     <message>
         <source>Check Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de comprobación</translation>
     </message>
     <message>
         <source>Watch User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario vigilancia</translation>
     </message>
     <message>
         <source>Search User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario búsqueda</translation>
     </message>
     <message>
         <source>Setup User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario ajustes</translation>
     </message>
     <message>
         <source>Auto Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado automático</translation>
     </message>
     <message>
         <source>SystemLog File export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar archivo de registro</translation>
     </message>
     <message>
         <source>Camera Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de cámara</translation>
     </message>
     <message>
         <source>NTP Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincro. NTP</translation>
     </message>
     <message>
         <source>SystemLog export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registro</translation>
     </message>
     <message>
         <source>Configuration export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar configuración</translation>
     </message>
     <message>
         <source>DB Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruir BD</translation>
     </message>
     <message>
         <source>DB Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar BD</translation>
     </message>
     <message>
         <source>Now you may unplug the power safely</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya puede desconectar la alimentación con seguridad</translation>
     </message>
     <message>
         <source>to turn the unit off</source>
-        <translation type="unfinished"></translation>
+        <translation>para apagar el equipo</translation>
     </message>
     <message>
         <source>Device is using, cannot Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo en uso, no se puede respaldar</translation>
     </message>
     <message>
         <source>Private Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona privada</translation>
     </message>
     <message>
         <source>PIP Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar PIP</translation>
     </message>
     <message>
         <source>Make ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear imagen ISO</translation>
     </message>
     <message>
         <source>Make ISO Image Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear imagen ISO</translation>
     </message>
     <message>
         <source>Burning</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando disco</translation>
     </message>
     <message>
         <source>Burning Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco grabado</translation>
     </message>
     <message>
         <source>Burning Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al grabar disco</translation>
     </message>
     <message>
         <source>Fixating</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Remitente</translation>
     </message>
     <message>
         <source>Receiptor</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatario</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming</translation>
     </message>
     <message>
         <source>Disk Mirroring</source>
-        <translation type="unfinished"></translation>
+        <translation>Espejo de disco</translation>
     </message>
     <message>
         <source>Not enough HDD space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio HDD insuficiente</translation>
     </message>
     <message>
         <source>Port Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Redirección de puertos</translation>
     </message>
     <message>
         <source>Need to format, continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario formatear, continuar</translation>
     </message>
     <message>
         <source>Sensor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de sensor</translation>
     </message>
     <message>
         <source>Auto hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar auto</translation>
     </message>
     <message>
         <source>Show always</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar siempre</translation>
     </message>
     <message>
         <source>Hide always</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar siempre</translation>
     </message>
     <message>
         <source>Time is overlapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas solapadas</translation>
     </message>
     <message>
         <source>The latest data will be loaded, continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cargarán los datos más recientes, continuar</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imagen</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Conmutación</translation>
     </message>
     <message>
         <source>1 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pantalla</translation>
     </message>
     <message>
         <source>4 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>4 pantallas</translation>
     </message>
     <message>
         <source>9 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>9 pantallas</translation>
     </message>
     <message>
         <source>16 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>16 pantallas</translation>
     </message>
     <message>
         <source>20 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>20 pantallas</translation>
     </message>
     <message>
         <source>25 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>25 pantallas</translation>
     </message>
     <message>
         <source>32 Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>32 pantallas</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de banda</translation>
     </message>
     <message>
         <source>Full Screen 4:3 Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa 4:3</translation>
     </message>
     <message>
         <source>uPNP Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba uPNP</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>eSATA</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA</translation>
     </message>
     <message>
         <source>eSATA1</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA1</translation>
     </message>
     <message>
         <source>eSATA2</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA2</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished"></translation>
+        <translation>POS</translation>
     </message>
     <message>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatura</translation>
     </message>
     <message>
         <source>Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Start Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra inicial</translation>
     </message>
     <message>
         <source>End Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra final</translation>
     </message>
     <message>
         <source>Ignore Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra ignorada</translation>
     </message>
     <message>
         <source>Number of add line</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de líneas añadidas</translation>
     </message>
     <message>
         <source>Text Overlaying Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración superposición</translation>
     </message>
     <message>
         <source>Overlay Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición superposición</translation>
     </message>
     <message>
         <source>Upper Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba izquierda</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo izquierda</translation>
     </message>
     <message>
         <source>Upper Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba derecha</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo derecha</translation>
     </message>
     <message>
         <source>Spot Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup spot</translation>
     </message>
     <message>
         <source>HD Spot Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup spot HD</translation>
     </message>
     <message>
         <source>Audio Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de audio</translation>
     </message>
     <message>
         <source>Show Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar POS</translation>
     </message>
     <message>
         <source>Estimated Recording Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días de grab. estimados</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Oldest Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha más antigua</translation>
     </message>
     <message>
         <source>Display HDD Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar uso HDD</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Key Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de teclas</translation>
     </message>
     <message>
         <source>CVBS</source>
-        <translation type="unfinished"></translation>
+        <translation>CVBS</translation>
     </message>
     <message>
         <source>Use Record Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar flujo de grab.</translation>
     </message>
     <message>
         <source>Alarm Check HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma comprob. HDD</translation>
     </message>
     <message>
         <source>DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS automático</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectado</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelar</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los canales</translation>
     </message>
     <message>
         <source>Visible Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales visibles</translation>
     </message>
     <message>
         <source>Error/Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Error/Prueba</translation>
     </message>
     <message>
         <source>Reallocation(Sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reasignación(sector)</translation>
     </message>
     <message>
         <source>Used(Day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado(días)</translation>
     </message>
     <message>
         <source>S.M.A.R.T Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado S.M.A.R.T</translation>
     </message>
     <message>
         <source>4:3 Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla 4:3</translation>
     </message>
     <message>
         <source>Current Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día actual</translation>
     </message>
     <message>
         <source>All Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los días</translation>
     </message>
     <message>
         <source>Date Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas solapadas</translation>
     </message>
     <message>
         <source>Record Thread Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de hilo de grab.</translation>
     </message>
     <message>
         <source>HDD Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error HDD</translation>
     </message>
     <message>
         <source>XFS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error XFS</translation>
     </message>
     <message>
         <source>HDD Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura HDD</translation>
     </message>
     <message>
         <source>HDD Write Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura HDD correcta</translation>
     </message>
     <message>
         <source>DB HDD Good</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD de BD bueno</translation>
     </message>
     <message>
         <source>DB HDD Bad</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD de BD dañado</translation>
     </message>
     <message>
         <source>Record Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error datos de grab.</translation>
     </message>
     <message>
         <source>Record Data Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de grab. OK</translation>
     </message>
     <message>
         <source>Record Buf Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error búfer de grab.</translation>
     </message>
     <message>
         <source>Record Buf Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Búfer de grab. OK</translation>
     </message>
     <message>
         <source>Network Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error datos de red</translation>
     </message>
     <message>
         <source>Network Data Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de red OK</translation>
     </message>
     <message>
         <source>Chip Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de chip agotado</translation>
     </message>
     <message>
         <source>Channel index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de canal</translation>
     </message>
     <message>
         <source>Buzzer Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zumbador apagado</translation>
     </message>
     <message>
         <source>Alarm Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma apagada</translation>
     </message>
     <message>
         <source>Alarm Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de alarma</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Skip VideoLoss</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir pérdida de vídeo</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida de vídeo</translation>
     </message>
     <message>
         <source>Video In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de vídeo</translation>
     </message>
     <message>
         <source>Video Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo desactivado</translation>
     </message>
     <message>
         <source>Video Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo activado</translation>
     </message>
     <message>
         <source>Record will stop</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación se detendrá</translation>
     </message>
     <message>
         <source>Failed! Timeout!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error! ¡Tiempo agotado!</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de tiempo</translation>
     </message>
     <message>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella dactilar</translation>
     </message>
     <message>
         <source>Backup Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo ocupado</translation>
     </message>
     <message>
         <source>TOLVA</source>
-        <translation type="unfinished"></translation>
+        <translation>TOLVA</translation>
     </message>
     <message>
         <source>UART</source>
-        <translation type="unfinished"></translation>
+        <translation>UART</translation>
     </message>
     <message>
         <source>Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo</translation>
     </message>
     <message>
         <source>Inactivity Sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactividad seg</translation>
     </message>
     <message>
         <source>Data Packing Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de paquete</translation>
     </message>
     <message>
         <source>Data Packing Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de paquete</translation>
     </message>
     <message>
         <source>Safe to remove backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede retirar el dispositivo de respaldo</translation>
     </message>
     <message>
         <source>Network Event Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación de eventos por red</translation>
     </message>
     <message>
         <source>PELV</source>
-        <translation type="unfinished"></translation>
+        <translation>PELV</translation>
     </message>
     <message>
         <source>Security Guard Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de vigilancia</translation>
     </message>
     <message>
         <source>Image Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de imágenes</translation>
     </message>
     <message>
         <source>Security Guard Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de vigilancia</translation>
     </message>
     <message>
         <source>Password Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de contraseña</translation>
     </message>
     <message>
         <source>Security Guard Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de vigilancia</translation>
     </message>
     <message>
         <source>Security Guard Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de vigilancia</translation>
     </message>
     <message>
         <source>Card Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Lector de tarjetas</translation>
     </message>
     <message>
         <source>Signal Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de señal</translation>
     </message>
     <message>
         <source>Customer Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de cliente</translation>
     </message>
     <message>
         <source>Machine Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de equipo</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Lector</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Card Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de tarjeta</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>Registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Door Mode Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de puerta</translation>
     </message>
     <message>
         <source>In Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de entrada</translation>
     </message>
     <message>
         <source>Out Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de salida</translation>
     </message>
     <message>
         <source>Door Close Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo cierre puerta</translation>
     </message>
     <message>
         <source>Door State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de puerta</translation>
     </message>
     <message>
         <source>Siren Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de sirena</translation>
     </message>
     <message>
         <source>Line Report Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo informe línea</translation>
     </message>
     <message>
         <source>Retry Communication Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de reintentos</translation>
     </message>
     <message>
         <source>Door Ment</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de puerta</translation>
     </message>
     <message>
         <source>Key Pad Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de teclado</translation>
     </message>
     <message>
         <source>Master Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº maestro</translation>
     </message>
     <message>
         <source>Patrol Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de ronda</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Alarm Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Campana de alarma</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <source>Partial Guard Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarmado parcial</translation>
     </message>
     <message>
         <source>User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de usuario</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Event Log Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registro de eventos</translation>
     </message>
     <message>
         <source>Pelv Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento Pelv</translation>
     </message>
     <message>
         <source>Web Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código web</translation>
     </message>
     <message>
         <source>Panic Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grab. de pánico</translation>
     </message>
     <message>
         <source>Schedule Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grab. por horario</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control PTZ</translation>
     </message>
     <message>
         <source>Split Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo multipantalla</translation>
     </message>
     <message>
         <source>Split Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución multipant.</translation>
     </message>
     <message>
         <source>Split Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad multipantalla</translation>
     </message>
     <message>
         <source>Split Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad multipant.</translation>
     </message>
     <message>
         <source>Popup Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución popup</translation>
     </message>
     <message>
         <source>Popup Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad popup</translation>
     </message>
     <message>
         <source>Popup Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad popup</translation>
     </message>
     <message>
         <source>Used Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto usado</translation>
     </message>
     <message>
         <source>Web Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto servidor web</translation>
     </message>
     <message>
         <source>DDNS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección DDNS</translation>
     </message>
     <message>
         <source>Playback Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla reproducción</translation>
     </message>
     <message>
         <source>Not Use</source>
-        <translation type="unfinished"></translation>
+        <translation>No usar</translation>
     </message>
     <message>
         <source>Motion + Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento + Sensor</translation>
     </message>
     <message>
         <source>DISK FULL</source>
-        <translation type="unfinished"></translation>
+        <translation>DISCO LLENO</translation>
     </message>
     <message>
         <source>OVERWRITE</source>
-        <translation type="unfinished"></translation>
+        <translation>SOBRESCRIBIR</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Time/Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora/Fecha</translation>
     </message>
     <message>
         <source>Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña </translation>
     </message>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco duro</translation>
     </message>
     <message>
         <source>Default Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes predeterminados</translation>
     </message>
     <message>
         <source>System Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión del sistema</translation>
     </message>
     <message>
         <source>Button Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de botones</translation>
     </message>
     <message>
         <source>Serial Port Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste puerto serie</translation>
     </message>
     <message>
         <source>Auto Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia automática</translation>
     </message>
     <message>
         <source>Spot Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida spot</translation>
     </message>
     <message>
         <source>TV Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de TV</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación</translation>
     </message>
     <message>
         <source>Network Codec Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste códec de red</translation>
     </message>
     <message>
         <source>Camera Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de cámara</translation>
     </message>
     <message>
         <source>PTZ Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste PTZ</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>Record Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de grabación</translation>
     </message>
     <message>
         <source>Weekly Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario semanal</translation>
     </message>
     <message>
         <source>Holiday Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación en festivos</translation>
     </message>
     <message>
         <source>Motion Detection </source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de movimiento </translation>
     </message>
     <message>
         <source>Event Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción de evento</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>ID </source>
-        <translation type="unfinished"></translation>
+        <translation>ID </translation>
     </message>
     <message>
         <source>Factory Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de fábrica</translation>
     </message>
     <message>
         <source>F/W Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar F/W</translation>
     </message>
     <message>
         <source>Configuration BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>RESPALDO de configuración</translation>
     </message>
     <message>
         <source>Configuration LOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>CARGAR configuración</translation>
     </message>
     <message>
         <source>Auto Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo auto de teclas</translation>
     </message>
     <message>
         <source>Key Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de teclas</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado</translation>
     </message>
     <message>
         <source>DNS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección DNS</translation>
     </message>
     <message>
         <source>Use Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar puerto</translation>
     </message>
     <message>
         <source>Web Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto web</translation>
     </message>
     <message>
         <source>Sensor Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de sensor</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de entrada</translation>
     </message>
     <message>
         <source>Motion </source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento </translation>
     </message>
     <message>
         <source>Popup Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal popup</translation>
     </message>
     <message>
         <source>Popup Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración popup</translation>
     </message>
     <message>
         <source>Relay Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de relé</translation>
     </message>
     <message>
         <source>Relay Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de relé</translation>
     </message>
     <message>
         <source>Internal Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zumbador interno</translation>
     </message>
     <message>
         <source>Enter Remocon ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir ID del mando</translation>
     </message>
     <message>
         <source>Push Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor push</translation>
     </message>
 </context>
 </TS>

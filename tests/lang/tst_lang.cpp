@@ -181,9 +181,17 @@ void TstLang::catalogues_data()
     TString s;
     for (int i = 0; i < LANG_COUNT; ++i) {
         const QString name = s.languageAt(i);
-        // Only Korean is translated yet; the others show English.
-        const QString record = i == LANG_KOR ? QStringLiteral("\ub179\ud654") : QStringLiteral("Record");
-        QTest::newRow(qPrintable(name)) << name << QString(":/lang_%1.qm").arg(files[i]) << record;
+        const QString file = QString(":/lang_%1.qm").arg(files[i]);
+        // Korean as written here; the others as their catalogue has it, and
+        // English where a catalogue lacks the text.
+        QTranslator catalogue;
+        catalogue.load(file);
+        QString record = catalogue.translate("TString", "Record");
+        if (i == LANG_KOR)
+            record = QStringLiteral("\ub179\ud654");
+        else if (record.isEmpty())
+            record = QStringLiteral("Record");
+        QTest::newRow(qPrintable(name)) << name << file << record;
     }
 }
 
@@ -213,8 +221,14 @@ void TstLang::koreanToJapanese()
     QCOMPARE(events.count, 1);
 
     s->setLanguage("Japanese", "Korean");
-    // The Korean translator is gone; Japanese is not translated yet.
-    QCOMPARE(TString::textById(Str_Search), QStringLiteral("Search"));
+    // The Korean translator is gone; the Japanese one answers (English
+    // where its catalogue lacks the text).
+    QTranslator japanese;
+    QVERIFY(japanese.load(":/lang_jpn.qm"));
+    QString search = japanese.translate("TString", "Search");
+    if (search.isEmpty())
+        search = QStringLiteral("Search");
+    QCOMPARE(TString::textById(Str_Search), search);
     QCOMPARE(QApplication::font().family(), QStringLiteral("Meiryo UI"));
     QCOMPARE(events.count, 2);
 

@@ -87,6 +87,7 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
     TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]);
     TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP]);
     TSearchWnd *search = qobject_cast<TSearchWnd *>(m_wnd[ID_WND_SEARCH]);
+    backupWndMessage(type, val1, val2, rs_type, strm);
 
     switch (type) {
     case SIG_STATE_START:

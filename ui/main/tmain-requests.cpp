@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "tbackupwnd.h"
 #include "tconfig.h"
 #include "tdvrapi.h"
 #include "tfilewnd.h"
@@ -79,6 +80,7 @@ void TMain::sl_fromBackup(int type, void *param1, void *param2)
     qDebug("======== sl_fromBackup(%d, %x, %x) ========", type, p1, p2);
     const QString title = TString::textById(Str_Backup);
     const QString wait = TString::textById(Str_PleaseWait);
+    TBackupWnd *wnd = qobject_cast<TBackupWnd *>(m_wnd[ID_WND_BACKUP]);
     switch (type) {
     case BackupExit:
         g_api.writeEventLog(LOG_BACKUP_STOP, nullptr, nullptr, 0);
@@ -119,8 +121,12 @@ void TMain::sl_fromBackup(int type, void *param1, void *param2)
         break;
     case BackupEsti:
         if (!g_api.estimateBackup(static_cast<const BackupRange *>(param1))) {
-            emit sg_ctrlStatus(StatusShow, title, TString::textById(Str_NoSpaceMoreThan50mb));
+            const QString refused = TString::textById(Str_NoSpaceMoreThan50mb);
+            emit sg_ctrlStatus(StatusShow, title, refused);
             QTimer::singleShot(3000, this, SLOT(sl_hideStatus()));
+            // No end report follows a refusal: the job is over now.
+            if (wnd)
+                wnd->jobRefused(refused);
         }
         break;
     case BackupStart:
@@ -130,8 +136,80 @@ void TMain::sl_fromBackup(int type, void *param1, void *param2)
         g_api.stopBackup();
         break;
     case BackupCamOff:
-        // The window takes the cameras hidden from the user as its
-        // camera-off mask once it has its controls.
+        if (wnd)
+            wnd->setCamOff(g_api.hiddenMask(false));
+        break;
+    default:
+        break;
+    }
+}
+
+void TMain::backupPreset(int refSecond, int *startSecond, int *dur)
+{
+    const int ref = qBound(0, refSecond, 86399);
+    *startSecond = qMax(0, ref - 600);
+    *dur = ref - *startSecond;
+}
+
+void TMain::backupWndMessage(int type, int val1, int val2, int rs_type, const QString &strm)
+{
+    TBackupWnd *wnd = qobject_cast<TBackupWnd *>(m_wnd[ID_WND_BACKUP]);
+    if (!wnd)
+        return;
+    const BackupMediumInfo *media = g_api.m_bdInfo.bd;
+    const BackupMediumInfo *selected = &media[g_api.m_bdSelected ? 1 : 0];
+    switch (type) {
+    case SIG_BD_DETECT:
+        if (val1 == ID_WND_BACKUP && val2 == BackupDetectExtSd)
+            wnd->detectExtSd(media);
+        break;
+    case SIG_BD_MOUNT:
+        if (val1 == ID_WND_BACKUP && val2 == BackupMountExtSd)
+            wnd->mountExtSd(media);
+        break;
+    case SIG_BD_OPENDB: {
+        // Ten minutes up to the playback position, else up to now, on the
+        // last recorded day.
+        int dateId = -1;
+        int ref;
+        if (g_api.isPlay()) {
+            dateId = g_api.curDateId();
+            ref = int(g_api.m_decInfo.time.sec);
+        } else {
+            const QDateTime now = g_api.m_playClock ? g_api.m_playClock() : QDateTime::currentDateTime();
+            ref = now.time().msecsSinceStartOfDay() / 1000;
+        }
+        int start, dur;
+        backupPreset(ref, &start, &dur);
+        wnd->setRange(dateId, start / 3600, start / 60 % 60, start % 60, dur);
+        const BackupDbInfo info = g_api.backupDbInfo();
+        wnd->infoBackupDb(&info);
+        break;
+    }
+    case SIG_BD_INFO:
+        if (val1 == ID_WND_BACKUP)
+            wnd->infoExtSd(selected);
+        break;
+    case SIG_BACKUP_PROGRESS:
+        wnd->setProgress(val1, strm);
+        // Making or burning the disc failed: that ends the job.
+        if (val2 != 0 && wnd->isRunning())
+            wnd->runBackupEnd(selected, strm);
+        break;
+    case SIG_BACKUP_END:
+        if (rs_type != 0 || val1 == CBT_BACKUP_COPY_CHANGED) {
+            const BackupDbInfo info = g_api.backupDbInfo();
+            // A stopped estimate says so; a finished one offers its range.
+            wnd->estiBackupEnd(&info, val1 != 0 && val1 != CBT_BACKUP_COPY_CHANGED ? strm : QString());
+        } else {
+            // A copy that ended early (failed, no data, stopped, no space)
+            // says why; a finished one keeps its last progress text.
+            wnd->runBackupEnd(selected, val1 != 0 ? strm : QString());
+        }
+        break;
+    case SIG_BD_CHANGED:
+        if (wnd->isVisible())
+            wnd->changedExtSd(val1);
         break;
     default:
         break;

@@ -10,6 +10,7 @@
 
 #include <ctime>
 
+#include "tbackupwnd.h"
 #include "tconfig.h"
 #include "tdefault.h"
 #include "tdvrapi.h"
@@ -213,6 +214,8 @@ void TMain::autoLogoffNow()
 // Closes a window as its own exit would.
 void TMain::closeWindow(int id)
 {
+    if (TBackupWnd *b = qobject_cast<TBackupWnd *>(m_wnd[id]))
+        return b->sl_btnclicked(TBackupWnd::BtnExit, 0);
     if (TDefWnd *w = qobject_cast<TDefWnd *>(m_wnd[id]))
         w->hideWnd();
 }

@@ -258,6 +258,13 @@ public:
     // Passes a language change on to the windows that show texts of their
     // own, then refreshes the storage state.
     void evtLanguage() override;
+    // The backup window's share of a device message (medium, database,
+    // progress and job ends).
+    void backupWndMessage(int type, int val1, int val2, int rs_type, const QString &strm);
+    // The range the backup window offers when its database opens: the
+    // ten minutes before now, or before the playback position, within
+    // that day and never past the moment itself.
+    static void backupPreset(int refSecond, int *startSecond, int *dur);
     // ---- end of requests ----
 
     // ---- system information and alarm control requests (tmain-sysinfo.cpp) ----

@@ -22,6 +22,7 @@
 #include "tmain-live.h"
 #include "tposview.h"
 #include "tres.h"
+#include "tsearchopt.h"
 #include "tstring.h"
 #include "ttime.h"
 #include "tvkeyboard.h"
@@ -72,6 +73,7 @@ TSearchWnd::~TSearchWnd()
 {
     if (m_th)
         m_th->wait();
+    delete m_opt;
 }
 
 int TSearchWnd::videoCount() const
@@ -215,7 +217,14 @@ void TSearchWnd::createCtrl()
     m_list->setMaxLine(6);
     m_posView = new TPosView(this, -1, QSize(100, 100));
     m_posView->setMaxLine(7);
-    // The options pop-up: built here by its owner's code, centred, hidden.
+    // The options pop-up: a top-level window, centred on the screen, hidden.
+    const QSize popup = g_res->getSize(PIX_POPUP_BG);
+    TSearchOpt *opt = new TSearchOpt(nullptr, -1, popup.width(), popup.height());
+    opt->init();
+    const QSize screen = g_res->getSize(SZ_SCREEN);
+    opt->move((screen.width() - popup.width()) / 2, (screen.height() - popup.height()) / 2);
+    opt->hide();
+    m_opt = opt;
     m_th = new TDatasetTh(this);
 
     m_loadTimer = new QTimer(this);

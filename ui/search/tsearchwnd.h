@@ -175,8 +175,7 @@ public:
     TLineGraph *m_graph = nullptr;
     TListView *m_list = nullptr;
     TPosView *m_posView = nullptr;
-    // The options pop-up (a top-level window with sg_request(int)); null
-    // until it is built.
+    // The options pop-up (a top-level window, owned).
     QWidget *m_opt = nullptr;
     TDatasetTh *m_th = nullptr;
     // Pending loads: the day (sl_timeout), the overlap question, the mount
