@@ -39,6 +39,7 @@ private slots:
     void rateText();
     void fullScreenThenExit();
     void posQueryInThread();
+    void optionsAnswers();
 
 private:
     // The window with its requests recorded but not carried out.
@@ -252,6 +253,38 @@ void TestSearchKeys::posQueryInThread()
     QCoreApplication::processEvents();
     w()->sl_changeIndex(0, 0);
     w()->m_loadTimer->stop();
+}
+
+// Option shows the pop-up; each OK of the visit is applied and saved and
+// the decoder settings requested; keys go to the pop-up while it shows.
+void TestSearchKeys::optionsAnswers()
+{
+    m_fx.open();
+    w()->m_loadTimer->stop();
+    QVERIFY(w()->m_opt);
+    w()->sl_btnclicked(TSearchWnd::Btn_Option);
+    QVERIFY(w()->m_opt->isVisible());
+    detached(false, 0.0);
+    sendKey(w(), K_Play);
+    QVERIFY(m_fx.sent.isEmpty());
+    attach();
+    w()->m_opt->hide();
+
+    PropSearchOpt *edit = static_cast<PropSearchOpt *>(g_config->getgroup(IDX_PROP_SEARCHOPT, 0));
+    PropSearchOpt *work = static_cast<PropSearchOpt *>(g_config->getgroup(IDX_PROP_SEARCHOPT, 1));
+    const int saved = work->Interval;
+    for (int value : {1, 3}) {
+        edit->Interval = value;
+        m_fx.sent.clear();
+        QMetaObject::invokeMethod(w()->m_opt, "sg_request", Q_ARG(int, 2));
+        QCOMPARE(work->Interval, value);
+        QCOMPARE(m_fx.types(), QVector<int>{TSearchWnd::Act_SearchOpt});
+    }
+    // Any other answer puts the working copy back over the edit copy.
+    edit->Interval = 0;
+    QMetaObject::invokeMethod(w()->m_opt, "sg_request", Q_ARG(int, 3));
+    QCOMPARE(edit->Interval, 3);
+    work->Interval = edit->Interval = saved;
 }
 
 QTEST_MAIN(TestSearchKeys)
