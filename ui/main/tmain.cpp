@@ -202,6 +202,7 @@ void TMain::connectWindows()
     connect(m_wnd[ID_WND_INFO], SIGNAL(sg_request(int)), this, SLOT(sl_fromInfobar(int)));
     connect(m_wnd[ID_WND_SETUP], SIGNAL(sg_request(int,int,int)),
             this, SLOT(sl_fromSetup(int,int,int)));
+    connectSetup();
     connect(m_wnd[ID_WND_SEARCH], SIGNAL(sg_request(int,void*)),
             this, SLOT(sl_fromSearch(int,void*)));
     connect(m_wnd[ID_WND_BACKUP], SIGNAL(sg_request(int,void*,void*)),

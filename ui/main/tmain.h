@@ -298,6 +298,28 @@ public:
     // ---- end of output resolution change ----
 
     // ---- setup actions and replies (tmain-setup.cpp) ----
+    // The live previews of the setup pages, carried out at once: 1 when
+    // `type` is one of them.
+    int runPreSetup(int type, int ch, int val);
+    // The tests of the setup pages (UPnP, DDNS, e-mail, NTP, disk check):
+    // 1 when `type` is one of them.
+    int runSetupTest(int type, int val1, int val2);
+    // The status pop-up's title and text; callable from any thread.
+    void updateStatus(QString text, QString title);
+    // Starts an apply run (OK, CANCEL, a page's Apply, import, default)
+    // with its status pop-up and, for OK and the OSD page, the language.
+    void startSetupRun(int type, int val1, int val2, const QString &text);
+    // The setup menu's text requests and the apply thread's reports.
+    void connectSetup();
+    int m_setupChanged = 0;     // a request other than a preview or test came since the last run's end
+    QRect m_pipRect{0, 0, -1, -1};  // the setup page's live picture, global
+public slots:
+    // Setup requests that carry a file name: 76, 79, 80, 81.
+    void sl_fromSetupText(int type, QString text);
+    void sl_setupPreview(int type, int val1, int val2);
+    void sl_setupAutolock();
+    void sl_setupLogoff();
+public:
     // ---- end of setup actions ----
 
     // ---- remote clients and network events (tmain-net.cpp) ----
