@@ -12,6 +12,7 @@
 #include "tinfo.h"
 #include "tlog.h"
 #include "tmsgwnd.h"
+#include "tsearchwnd.h"
 
 class TestDeviceTick : public QObject
 {
@@ -115,6 +116,8 @@ void TestDeviceTick::autoLogoff()
     bool answered = false;
     connect(g_msgWnd, &TMsgWnd::sg_request, &caller, [&answered](int) { answered = true; });
     m_main->m_wnd[ID_WND_SETUP]->show();
+    // Back from Full Screen: the search window opens without a query.
+    qobject_cast<TSearchWnd *>(m_main->m_wnd[ID_WND_SEARCH])->m_running = 1;
     m_main->m_wnd[ID_WND_SEARCH]->show();
     m_main->m_wnd[ID_WND_VK]->show();
 

@@ -207,7 +207,9 @@ void TestMenu::commands()
             m_main->login(1);
         m_main->m_menuPos = QPoint(10, 10);
         m_main->runMenu(command, 0);
-        QVERIFY(!g_msgWnd->isVisible());
+        // The search window opened on a database without recordings says so.
+        QVERIFY(!g_msgWnd->isVisible()
+                || (cmd == Str_Search && g_msgWnd->text() == text(Str_NoData)));
         if (w)
             QVERIFY(w->isVisible());
         QCOMPARE(m_main->m_menuPos, QPoint(0, 0));

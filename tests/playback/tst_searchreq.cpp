@@ -34,6 +34,8 @@ private slots:
     {
         m_pb.toLive();
         m_search->hide();
+        // The window's own queries of a first show stay out of these tests.
+        m_search->m_running = 1;
         memset(&m_q, 0, sizeof m_q);
         m_q.year = 2026;
         m_q.month = 3;

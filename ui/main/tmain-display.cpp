@@ -3,6 +3,7 @@
 // device, and the question that keeps or takes back a change made in the
 // local setup menu.
 #include "tmain.h"
+#include "tsearchwnd.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -86,6 +87,8 @@ void TMain::changeDisplay(int copy)
         for (const auto &w : order) {
             if (m_wnd[w[0]])
                 m_wnd[w[0]]->resize(g_res->getSize(w[1]));
+            if (w[0] == ID_WND_SEARCH && m_wnd[w[0]])
+                static_cast<TSearchWnd *>(m_wnd[w[0]])->loadBackground();
         }
         TDVRAPI::setEncSwap(0);
     }

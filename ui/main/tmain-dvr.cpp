@@ -220,6 +220,8 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
         const int h = s / 3600, mi = s / 60 % 60, se = s % 60;
         if (!visible(search) && info)
             info->updatePlayTime(t.year, t.month, t.day, h, mi, se);
+        else if (visible(search))
+            search->updatePlayTime(t.year, t.month, t.day, h, mi, se);
         g_api.drawPbClock(t.year, t.month, t.day, h, mi, se);
         break;
     }
@@ -227,6 +229,8 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
         qDebug("SIG_DEC_INFO_RATE.. rate:%.3f", g_api.m_decInfo.time.rate);
         if (info)
             info->updateRate(g_api.m_decInfo.time.rate);
+        if (visible(search))
+            search->updateRate(g_api.m_decInfo.time.rate);
         break;
     case SIG_ENC_REC_STATE:
         if (camMsg) {

@@ -324,12 +324,12 @@ void TMain::sl_afterShow(int id, int bshow)
         TSearchWnd *search = qobject_cast<TSearchWnd *>(m_wnd[ID_WND_SEARCH]);
         // The search window leaves to the live view unless a playback goes
         // on full screen.
-        const int toLive = g_api.isPlay() ? 0 : 1;
+        const int toLive = search ? search->toLive : 1;
         qDebug("TMain::sl_afterShow.. ID_WND_SEARCH bshow:%d toLive:%d", bshow, toLive);
         g_api.showOsd(0, 1);
         if (bshow) {
             g_api.setMode(1);
-            const QRect inner = search ? search->geometry() : QRect();
+            const QRect inner = search ? search->innerRect() : QRect();
             g_api.startPbPip(inner.x(), inner.y(), inner.width(), inner.height());
             if (m_splitTh)
                 m_splitTh->wait(QDeadlineTimer(kWaitLayout));

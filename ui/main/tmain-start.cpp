@@ -3,6 +3,7 @@
 // action, on closing the window and on SIGTERM or SIGINT.
 
 #include "tmain.h"
+#include "tsearchwnd.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -134,6 +135,8 @@ void TMain::sl_initDvr()
 
     g_config->reload(QString());
     pointerToCorner();
+    if (TSearchWnd *search = qobject_cast<TSearchWnd *>(m_wnd[ID_WND_SEARCH]))
+        search->clearRunning();
     qDebug("================ TMain::sl_init end ======================");
 }
 
