@@ -40,7 +40,15 @@ private slots:
         m_fx.bindCamera(1, kAddr);
     }
     void cleanupTestCase() { m_fx.tearDown(); }
-    void init() { DalSimClearJournal(); }
+    void init()
+    {
+        // The library answers a request on its own thread; what an earlier
+        // row set going is delivered before this row's calls are counted.
+        DalSimWaitIdle();
+        QCoreApplication::processEvents();
+        DalSimWaitIdle();
+        DalSimClearJournal();
+    }
 
     void ptzRequest_data();
     void ptzRequest();
@@ -223,10 +231,12 @@ void TestWindowRequests::backupRequest_data()
                                    << "DalBackupOpenDb" << "camoff:00008005 audoff:00000001";
     QTest::newRow("filter") << 28 << 0x3 << 0 << "DalBackupSetFilter" << "camoff:00000003 audoff:00000000";
     QTest::newRow("type") << 29 << 1 << 0 << "DalBackupSetType" << "1";
-    QTest::newRow("stop") << 32 << 0 << 0 << "DalBackupStop" << "";
     QTest::newRow("code 23 does nothing") << 23 << 0 << 0 << "" << "";
     QTest::newRow("camera mask does nothing") << 33 << 0 << 0 << "" << "";
     QTest::newRow("code 34 does nothing") << 34 << 0 << 0 << "" << "";
+    // Last: the end of the stopped job reaches the windows later, with
+    // library calls of its own that a following row would count.
+    QTest::newRow("stop") << 32 << 0 << 0 << "DalBackupStop" << "";
 }
 
 void TestWindowRequests::backupRequest()
