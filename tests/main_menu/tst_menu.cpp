@@ -65,6 +65,7 @@ private slots:
     void infobarRequests();
     void setupFollowsMainWindow();
     void pictures();
+    void diskFieldFollowsStorage();
 
 private:
     void setRights(int idx, const QList<int> &rights);
@@ -502,6 +503,33 @@ void TestMenu::setupFollowsMainWindow()
     QCOMPARE(setup->mapToGlobal(QPoint(0, 0)),
              m_main->mapToGlobal(QPoint((m_main->width() - setup->width()) / 2,
                                         (m_main->height() - setup->height()) / 2)));
+}
+
+// The storage report, the shown bar and a language change each refresh the
+// bar's disk field from the storage summary.
+void TestMenu::diskFieldFollowsStorage()
+{
+    const auto expect = [] {
+        const QString type = QString::fromUtf8(g_api.m_strgSummary.row[16].name);
+        return type;
+    };
+    for (int how = 0; how < 3; ++how) {
+        m_info->updateHdd(QByteArray("-"), 0, 0.0, QDate());
+        QCOMPARE(m_info->hddText(), QString("-"));
+        if (how == 0)
+            m_main->sl_fromDvr(SIG_ENC_STRG_INFO, 0, 0, 0);
+        else if (how == 1)
+            m_main->sl_afterShow(ID_WND_INFO, 1);
+        else
+            m_main->evtLanguage();
+        const QString type = expect();
+        QVERIFY(!type.isEmpty());
+        if (type == TString::textById(Str_Hdd))
+            QVERIFY2(m_info->hddText() != QLatin1String("-") && !m_info->hddText().isEmpty(),
+                     qPrintable(m_info->hddText()));
+        else
+            QCOMPARE(m_info->hddText(), type);
+    }
 }
 
 void TestMenu::pictures()

@@ -242,7 +242,7 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
         break;
     case SIG_ENC_STRG_INFO:
         if (info)
-            g_api.checkStorage();
+            refreshInfoHdd();
         break;
     case SIG_NTP_TIMECHANGE:
     case SIG_NTP_TIMESYNC: {

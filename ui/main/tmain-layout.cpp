@@ -355,7 +355,7 @@ void TMain::sl_afterShow(int id, int bshow)
         m_msgBuzzer = 0;
     } else if (id == ID_WND_INFO && bshow) {
         // The disk field follows the storage summary once it is kept.
-        g_api.checkStorage();
+        refreshInfoHdd();
     }
     if (m_showInfoTimer)
         m_showInfoTimer->start();

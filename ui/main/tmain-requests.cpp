@@ -394,5 +394,5 @@ void TMain::evtLanguage()
         if (TDefWnd *w = qobject_cast<TDefWnd *>(m_wnd[id]))
             if (w->isVisible())
                 w->evtLanguage();
-    g_api.checkStorage();
+    refreshInfoHdd();
 }

@@ -7,6 +7,7 @@
 #include "talarmctrlwnd.h"
 #include "tconfig.h"
 #include "tdvrapi.h"
+#include "tinfo.h"
 #include "tlog.h"
 #include "tmsgwnd.h"
 #include "tstring.h"
@@ -109,4 +110,16 @@ void TMain::diskReport()
     g_msgWnd->setTextLines(lines);
     moveCenter(g_msgWnd, 1);
     g_msgWnd->show();
+}
+
+void TMain::refreshInfoHdd()
+{
+    g_api.checkStorage();
+    TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]);
+    if (!info)
+        return;
+    const TDVRAPI::StrgSummary &s = g_api.m_strgSummary;
+    const char *name = s.row[16].name;
+    info->updateHdd(QByteArray(name, int(qstrnlen(name, sizeof s.row[16].name))), s.recWord0, s.usage,
+                    g_api.m_recInfoTime.date());
 }

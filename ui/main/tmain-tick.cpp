@@ -138,7 +138,7 @@ void TMain::dvrTick(qint64 now)
 
     // 12. The storage state on the first tick and then once a minute.
     if (m_tickCount % 60 == 0) {
-        g_api.checkStorage();
+        refreshInfoHdd();
         if (TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP])) {
             if (setup->isVisible())
                 setup->reply(kActInfoStrg, 0, nullptr);

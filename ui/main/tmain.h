@@ -271,6 +271,8 @@ public:
     // Disk trouble that the S.M.A.R.T. values show at start-up: one warning
     // box (errors before overheating); each overheating disk is logged.
     void diskReport();
+    // Reads the storage state and shows it in the info bar's disk field.
+    void refreshInfoHdd();
     // ---- end of system information and alarm control ----
 
     // ---- output resolution change (tmain-display.cpp) ----
