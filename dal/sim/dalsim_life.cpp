@@ -59,6 +59,9 @@ int DalStop(void)
         LOCK;
         sim().dev.started = false;
         sim().dev.recording = false;
+        // A stopped library answers nothing it was still working on.
+        sim().dev.laterNese.clear();
+        sim().dev.later.clear();
     }
     sim().setHalted(true);
     sim().stopThread();
