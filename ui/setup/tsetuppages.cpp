@@ -9,9 +9,23 @@
 
 namespace {
 
-// The groups a page edits (its Default resets them); none for the pages
-// that show information only.
-QList<int> pageGroups(int id)
+
+// An empty page of the frame for page id `id`.
+TSetupPage *emptyPage(TSetupWnd *menu, int id, int w, int h)
+{
+    TSetupPage *p = new TSetupPage(menu, id, w, h);
+    p->m_groups = setupPageGroups(id);
+    // The status, system log and configuration pages have no Apply.
+    if (id == Btn_Network_Status || id == Btn_System_Slog || id == Btn_System_Config) {
+        p->m_idApply = -1;
+        p->m_idDefault = -1;
+    }
+    return p;
+}
+
+} // namespace
+
+QList<int> setupPageGroups(int id)
 {
     switch (id) {
     case Btn_Display_Osd: return {IDX_PROP_OSD, IDX_PROP_DTFORM, IDX_PROP_INFOBAR};
@@ -44,21 +58,6 @@ QList<int> pageGroups(int id)
     default: return {};
     }
 }
-
-// An empty page of the frame for page id `id`.
-TSetupPage *emptyPage(TSetupWnd *menu, int id, int w, int h)
-{
-    TSetupPage *p = new TSetupPage(menu, id, w, h);
-    p->m_groups = pageGroups(id);
-    // The status, system log and configuration pages have no Apply.
-    if (id == Btn_Network_Status || id == Btn_System_Slog || id == Btn_System_Config) {
-        p->m_idApply = -1;
-        p->m_idDefault = -1;
-    }
-    return p;
-}
-
-} // namespace
 
 TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int height)
 {

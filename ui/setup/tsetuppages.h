@@ -1,6 +1,8 @@
 #ifndef TSETUPPAGES_H
 #define TSETUPPAGES_H
 
+#include <QList>
+
 class TSetupPage;
 class TSetupWnd;
 
@@ -8,5 +10,10 @@ class TSetupWnd;
 // `esata` picks the eSATA forms of the storage and S.M.A.R.T. pages.  The
 // caller runs its init.
 TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int height);
+
+// The settings groups that page `id` edits, in the order its Apply applies
+// them (its Default resets them); none for the pages that only show
+// information.
+QList<int> setupPageGroups(int id);
 
 #endif

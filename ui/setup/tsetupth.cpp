@@ -1,4 +1,5 @@
 #include "tsetupth.h"
+#include "tsetuppages.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -80,40 +81,6 @@ const char *pageLogText(int page)
     return "";
 }
 
-// The groups of a page's Apply, in the order they are applied.
-QList<int> pageGroupsOf(int page)
-{
-    switch (page) {
-    case Btn_Display_Osd: return {IDX_PROP_OSD, IDX_PROP_DTFORM, IDX_PROP_INFOBAR};
-    case Btn_Display_Disp: return {IDX_PROP_DISPLAY};
-    case Btn_Display_SpotHd: return {IDX_PROP_SPOTHD};
-    case Btn_Display_Spot: return {IDX_PROP_SPOT};
-    case Btn_Display_Color: return {IDX_PROP_COLOR};
-    case Btn_Record_Record: return {IDX_PROP_RECORD};
-    case Btn_Record_Group: return {IDX_PROP_GROUP};
-    case Btn_Record_Schedule: return {IDX_PROP_SCHEDULE};
-    case Btn_Record_Holiday: return {IDX_PROP_HOLIDAY};
-    case Btn_Record_Eventin: return {IDX_PROP_EVENT};
-    case Btn_Device_Camera: return {IDX_PROP_CAMERA};
-    case Btn_Device_Private: return {IDX_PROP_PRIVATE};
-    case Btn_Device_Audio: return {IDX_PROP_AUDIO};
-    case Btn_Device_Motion: return {IDX_PROP_MOTION};
-    case Btn_Device_Alarm: return {IDX_PROP_ALARM};
-    case Btn_Device_Ptz: return {IDX_PROP_PTZ};
-    case Btn_Device_Ctrl: return {IDX_PROP_CONTROL};
-    case Btn_Device_Pos: return {IDX_PROP_POS};
-    case Btn_Network_Addr: return {IDX_PROP_NETADDR};
-    case Btn_Network_Port: return {IDX_PROP_NETPORT};
-    case Btn_Network_Ddns: return {IDX_PROP_NETDDNS};
-    case Btn_Network_Email: return {IDX_PROP_NETEMAIL};
-    case Btn_Network_NetCtrl: return {IDX_PROP_NETCONTROL};
-    case Btn_System_Dt: return {IDX_PROP_DATETIME};
-    case Btn_System_User: return {IDX_PROP_USER};
-    case Btn_System_Strg: return {IDX_PROP_STORAGE};
-    case Btn_System_Smart: return {IDX_PROP_SMART};
-    default: return {};
-    }
-}
 
 } // namespace
 
@@ -423,7 +390,7 @@ void TSetupth::pushChanged(const bool changed[], void *const stay[], void *const
 
 void TSetupth::runPage(Request &r)
 {
-    const QList<int> groups = pageGroupsOf(r.flag);
+    const QList<int> groups = setupPageGroups(r.flag);
     GroupCopies c;
     bool changed = false;
     {
