@@ -275,7 +275,8 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
         break;
     case SIG_NET_DHCP:
         if (visible(setup)) {
-            setup->reply(Act_InfoDhcp, 0, nullptr);
+            g_api.checkIp();
+            setup->reply(Act_InfoDhcp, 0, &g_api.m_netText);
             QTimer::singleShot(3000, this, SLOT(sl_hideStatus()));
         }
         break;
@@ -401,7 +402,7 @@ void TMain::diskSdInfo()
     g_api.checkStorage();
     if (TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP])) {
         if (setup->isVisible())
-            setup->reply(Act_InfoStrg, 0, nullptr);
+            setup->reply(Act_InfoStrg, 0, &g_api.m_strgSummary);
     }
     if (s_firstSdInfo) {
         s_firstSdInfo = 0;

@@ -141,7 +141,7 @@ void TMain::dvrTick(qint64 now)
         refreshInfoHdd();
         if (TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP])) {
             if (setup->isVisible())
-                setup->reply(kActInfoStrg, 0, nullptr);
+                setup->reply(kActInfoStrg, 0, &g_api.m_strgSummary);
         }
         m_tickCount = 1;
     } else {
