@@ -423,8 +423,9 @@ void TMain::sl_setupThEnd()
     m_osdOn = osd->osdOn;
     g_api.setOsdOn(m_osdOn);
     setAudioOut(group<PropAudio>(IDX_PROP_AUDIO, 1)->out - 1);
-    // A format or disk change shows in the info bar's disk field.
-    refreshInfoHdd();
+    // The disk field shows the storage state as the device interface last
+    // read it.
+    refreshInfoHdd(false);
 
     const PropDisplay *disp = group<PropDisplay>(IDX_PROP_DISPLAY, 1);
     const int res = disp->res, dev = disp->device2;

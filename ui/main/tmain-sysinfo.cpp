@@ -112,9 +112,10 @@ void TMain::diskReport()
     g_msgWnd->show();
 }
 
-void TMain::refreshInfoHdd()
+void TMain::refreshInfoHdd(bool reread)
 {
-    g_api.checkStorage();
+    if (reread)
+        g_api.checkStorage();
     TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]);
     if (!info)
         return;

@@ -271,8 +271,9 @@ public:
     // Disk trouble that the S.M.A.R.T. values show at start-up: one warning
     // box (errors before overheating); each overheating disk is logged.
     void diskReport();
-    // Reads the storage state and shows it in the info bar's disk field.
-    void refreshInfoHdd();
+    // Shows the storage state in the info bar's disk field; reread: reads it
+    // from the device first.
+    void refreshInfoHdd(bool reread = true);
     // ---- end of system information and alarm control ----
 
     // ---- output resolution change (tmain-display.cpp) ----
