@@ -936,6 +936,30 @@ public:
     // ---- setup apply pushes (tdvrapi-apply.cpp) ----
     // ---- end of setup apply pushes ----
 
+    // ---- setup pages A ----
+    // ---- end of setup pages A ----
+
+    // ---- setup pages B ----
+    // ---- end of setup pages B ----
+
+    // ---- setup pages C ----
+    // ---- end of setup pages C ----
+
+    // ---- setup pages D ----
+    // ---- end of setup pages D ----
+
+    // ---- setup pages E ----
+    // ---- end of setup pages E ----
+
+    // ---- setup pages F ----
+    // ---- end of setup pages F ----
+
+    // ---- setup pages G ----
+    // ---- end of setup pages G ----
+
+    // ---- setup pages H ----
+    // ---- end of setup pages H ----
+
 signals:
     void sg_dvrNotify(int type, int val1, int val2, int rs_type = 0,
                       QString str = QString(), QString strm = QString());

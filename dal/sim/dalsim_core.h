@@ -234,6 +234,23 @@ struct Device {
     std::string bkLastFile;            // the last file written to the medium
     std::string bkName, bkModel;
     bool bkNameSet = false, bkModelSet = false;
+
+    // ---- setup pages A ----
+    // ---- end of setup pages A ----
+    // ---- setup pages B ----
+    // ---- end of setup pages B ----
+    // ---- setup pages C ----
+    // ---- end of setup pages C ----
+    // ---- setup pages D ----
+    // ---- end of setup pages D ----
+    // ---- setup pages E ----
+    // ---- end of setup pages E ----
+    // ---- setup pages F ----
+    // ---- end of setup pages F ----
+    // ---- setup pages G ----
+    // ---- end of setup pages G ----
+    // ---- setup pages H ----
+    // ---- end of setup pages H ----
 };
 
 class Sim {

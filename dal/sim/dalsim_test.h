@@ -341,4 +341,21 @@ void DalSimSetClients(const std::vector<ClientEntry> &clients);
 std::vector<ClientEntry> DalSimClients();
 EthInfo DalSimEth();
 
+// ---- setup pages A ----
+// ---- end of setup pages A ----
+// ---- setup pages B ----
+// ---- end of setup pages B ----
+// ---- setup pages C ----
+// ---- end of setup pages C ----
+// ---- setup pages D ----
+// ---- end of setup pages D ----
+// ---- setup pages E ----
+// ---- end of setup pages E ----
+// ---- setup pages F ----
+// ---- end of setup pages F ----
+// ---- setup pages G ----
+// ---- end of setup pages G ----
+// ---- setup pages H ----
+// ---- end of setup pages H ----
+
 #endif // DALSIM_TEST_H

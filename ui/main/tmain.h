@@ -328,6 +328,23 @@ public:
     // ---- remote clients and network events (tmain-net.cpp) ----
     // ---- end of remote clients and network events ----
 
+    // ---- setup pages A ----
+    // ---- end of setup pages A ----
+    // ---- setup pages B ----
+    // ---- end of setup pages B ----
+    // ---- setup pages C ----
+    // ---- end of setup pages C ----
+    // ---- setup pages D ----
+    // ---- end of setup pages D ----
+    // ---- setup pages E ----
+    // ---- end of setup pages E ----
+    // ---- setup pages F ----
+    // ---- end of setup pages F ----
+    // ---- setup pages G ----
+    // ---- end of setup pages G ----
+    // ---- setup pages H ----
+    // ---- end of setup pages H ----
+
 signals:
     void sg_ctrlStatus(int f, QString strt, QString strm);
 

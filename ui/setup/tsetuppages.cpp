@@ -7,6 +7,23 @@
 #include "tsetuppage.h"
 #include "tsetupwnd.h"
 
+// ---- setup pages A ----
+// ---- end of setup pages A ----
+// ---- setup pages B ----
+// ---- end of setup pages B ----
+// ---- setup pages C ----
+// ---- end of setup pages C ----
+// ---- setup pages D ----
+// ---- end of setup pages D ----
+// ---- setup pages E ----
+// ---- end of setup pages E ----
+// ---- setup pages F ----
+// ---- end of setup pages F ----
+// ---- setup pages G ----
+// ---- end of setup pages G ----
+// ---- setup pages H ----
+// ---- end of setup pages H ----
+
 namespace {
 
 
@@ -66,6 +83,22 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     // Each page replaces its line with its own class, for example
     //   case Btn_Display_Osd: return new TSetupOsd(menu, id, width, height);
     // Pages 34 and 35 pick their eSATA forms by `esata`.
+    // ---- setup pages A ----
+    // ---- end of setup pages A ----
+    // ---- setup pages B ----
+    // ---- end of setup pages B ----
+    // ---- setup pages C ----
+    // ---- end of setup pages C ----
+    // ---- setup pages D ----
+    // ---- end of setup pages D ----
+    // ---- setup pages E ----
+    // ---- end of setup pages E ----
+    // ---- setup pages F ----
+    // ---- end of setup pages F ----
+    // ---- setup pages G ----
+    // ---- end of setup pages G ----
+    // ---- setup pages H ----
+    // ---- end of setup pages H ----
     default:
         return emptyPage(menu, id, width, height);
     }
