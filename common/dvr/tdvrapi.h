@@ -943,6 +943,10 @@ public:
     // ---- end of setup pages B ----
 
     // ---- setup pages C ----
+    // Whether the recording set-ups of the edit copy (RECORD and each
+    // record group of GROUP, with the cameras CAMERA leaves enabled) load
+    // some encoder chip beyond its frame budget (tdvrapi-page-camera.cpp).
+    static bool editRecordOverBudget();
     // ---- end of setup pages C ----
 
     // ---- setup pages D ----

@@ -240,6 +240,17 @@ struct Device {
     // ---- setup pages B ----
     // ---- end of setup pages B ----
     // ---- setup pages C ----
+    // Motion detection (dalsim_motion.cpp): the area of each camera
+    // (DalVinSetMd, bit x of row y = cell x, y), whether its motion trace
+    // is on (DalVinSetMdTrace), and at every tick the live motion state of
+    // the traced cameras whose test picture moves.
+    unsigned mdMask[32][32] = {};
+    bool mdMaskSet[32] = {};
+    int mdTrace[32] = {};
+    static void motionTick(int64_t t);
+    // Keep the area and the trace switch (take the lock themselves).
+    static void motionSetArea(int ch, const unsigned char *mask128);
+    static void motionSetTrace(int ch, int on);
     // ---- end of setup pages C ----
     // ---- setup pages D ----
     // ---- end of setup pages D ----
@@ -500,6 +511,7 @@ public:
         if (io)
             io(ctx, CBT_IO_TIME, 0, (int)t);
         Device::alarmTick(t);
+        Device::motionTick(t);
         if (askCfg)
             askRecCfg();
         recordTick(t);

@@ -346,6 +346,15 @@ EthInfo DalSimEth();
 // ---- setup pages B ----
 // ---- end of setup pages B ----
 // ---- setup pages C ----
+// Motion detection: whether camera ch's motion trace is on; the area the
+// application last gave it (DalVinSetMd; false when none came); the cells
+// that camera ch reports as moving at the tick of simulated second t
+// (false when it reports nothing: no such camera, no signal, switched
+// off).  While a camera's trace is on, every
+// tick reports its moving cells (CBT_VIN_MDSTATE, 32 row masks).
+int DalSimMdTrace(int ch);
+bool DalSimMdArea(int ch, unsigned rows[32]);
+bool DalSimMotionCells(int ch, int64_t t, unsigned rows[32]);
 // ---- end of setup pages C ----
 // ---- setup pages D ----
 // ---- end of setup pages D ----

@@ -12,6 +12,10 @@
 // ---- setup pages B ----
 // ---- end of setup pages B ----
 // ---- setup pages C ----
+#include "devices/tsetupaudio.h"
+#include "devices/tsetupcamera.h"
+#include "devices/tsetupmotion.h"
+#include "devices/tsetuppos.h"
 // ---- end of setup pages C ----
 // ---- setup pages D ----
 // ---- end of setup pages D ----
@@ -88,6 +92,10 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     // ---- setup pages B ----
     // ---- end of setup pages B ----
     // ---- setup pages C ----
+    case Btn_Device_Camera: return new TSetupCamera(menu, id, width, height);
+    case Btn_Device_Audio: return new TSetupAudio(menu, id, width, height);
+    case Btn_Device_Motion: return new TSetupMotion(menu, id, width, height);
+    case Btn_Device_Pos: return new TSetupPos(menu, id, width, height);
     // ---- end of setup pages C ----
     // ---- setup pages D ----
     // ---- end of setup pages D ----
