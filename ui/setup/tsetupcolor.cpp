@@ -2,11 +2,14 @@
 
 #include <QIcon>
 #include <QPainter>
+#include <QTimer>
 
 #include "setupids.h"
 #include "tbutton.h"
 #include "tconfig.h"
+#include "qwsscreen.h"
 #include "tdvrapi.h"
+#include "tmain-live.h"
 #include "tres.h"
 #include "tslider.h"
 #include "tstring.h"
@@ -57,6 +60,12 @@ void TSetupColor::createControls()
         m_sl[k] = new TSlider(this, k);
         m_sl[k]->setRange(1, 100);
         addLockable(m_sl[k]);
+    }
+    m_hasPlane = QwsScreen::hasVideoPlane();
+    if (m_hasPlane) {
+        m_videoTimer = new QTimer(this);
+        m_videoTimer->setInterval(TLiveView::kFrameMs);
+        connect(m_videoTimer, SIGNAL(timeout()), this, SLOT(sl_videoFrame()));
     }
     m_btnCamDefault = new TButton(this, nullptr, QString(), BtnCamDefault, Qt::white, 1);
     m_btnApplyAll = new TButton(this, nullptr, QString(), BtnApplyAll, Qt::white, 1);
@@ -141,6 +150,13 @@ void TSetupColor::evtShow()
     TSetupPage::evtShow();
     emit sg_action(Act_PipShow, m_selch, 0);
     m_pipOn = 1;
+    if (m_videoTimer)
+        m_videoTimer->start();
+    update(m_preview);
+}
+
+void TSetupColor::sl_videoFrame()
+{
     update(m_preview);
 }
 
@@ -151,6 +167,8 @@ void TSetupColor::evtHide()
     if (!m_pipOn)
         return;
     m_pipOn = 0;
+    if (m_videoTimer)
+        m_videoTimer->stop();
     update(m_preview);
     emit sg_action(Act_PipHide, 0, 0);
 }
@@ -208,6 +226,15 @@ void TSetupColor::evtPaint()
             fill = QColor(16, 16, 240);
     }
     p.fillRect(m_preview, fill);
+    if (m_pipOn && m_hasPlane) {
+        // A desktop run: the part of the simulated screen beneath the
+        // preview, where the device puts the camera's picture.
+        const QSize screen = TDVRAPI::displaySize(1);
+        if (m_plane.size() != screen)
+            m_plane = QImage(screen, QImage::Format_RGB32);
+        if (QwsScreen::paintVideoPlane(&m_plane))
+            p.drawImage(m_preview, m_plane, QRect(mapToGlobal(m_preview.topLeft()), m_preview.size()));
+    }
 }
 
 void TSetupColor::sl_valueChanged(int id, int val)

@@ -163,6 +163,10 @@ void TSetupDisp::loadControls()
 {
     // The camera count and the outputs decide which rows exist.
     layoutControls();
+    // The output modes and devices come from the device, which may not
+    // have answered yet when the page was built.
+    refill(m_cbRes, g_config->getdata(IDX_DATA_DISP_RES));
+    refill(m_cbDevice, g_config->getdata(IDX_DATA_DISP_DEVICE));
     m_grid.fill(cameras());
     PropDisplay *d = display();
     m_cbRes->setCurrentIndex(d->res);

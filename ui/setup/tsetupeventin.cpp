@@ -85,7 +85,7 @@ void TSetupEventin::layoutControls()
         return;
     const int n = qMax(1, cameras());
     const int x0 = g_res->scaled(120);
-    const int y0 = g_res->scaled(75);
+    const int y0 = g_res->scaled(90);
     const int textH = g_res->scaled(24);
     const int stepX = qMin(g_res->scaled(40), (width() - x0 - g_res->scaled(20)) / n);
     const int stepY = qMin(g_res->scaled(30), (g_res->metric(MET_BTN_Y) - g_res->scaled(10) - y0) / n);

@@ -1,6 +1,7 @@
 #include "tsetupctrl.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
 #include <QSignalBlocker>
 
 #include "setupids.h"
@@ -8,6 +9,7 @@
 #include "tcombo.h"
 #include "tconfig.h"
 #include "tdefault.h"
+#include "texthelpers.h"
 #include "tres.h"
 #include "tstring.h"
 
@@ -57,9 +59,20 @@ void TSetupCtrl::createControls()
     addFocus(m_chkBuzzer, FocusKind_Button);
     addFocus(m_cbKeyboard, FocusKind_Combo);
     addFocus(m_cbKeyboardId, FocusKind_Combo);
-    addLabel(0, Str_RemoteControllerId);
-    addLabel(1, Str_KeyBuzzer);
-    addLabel(2, Str_SystemKeyboard, m_cbKeyboard);
+}
+
+// The labels, narrowed where they do not fit; "System Keyboard" only with
+// its rows.
+void TSetupCtrl::evtPaint()
+{
+    TSetupPage::evtPaint();
+    QPainter p(this);
+    p.setPen(g_res->color(CLR_PAGE_TEXT));
+    const int flags = Qt::AlignRight | Qt::AlignVCenter;
+    drawFittedText(&p, labelRect(0), flags, TString::textById(Str_RemoteControllerId));
+    drawFittedText(&p, labelRect(1), flags, TString::textById(Str_KeyBuzzer));
+    if (!m_cbKeyboard->isHidden())
+        drawFittedText(&p, labelRect(2), flags, TString::textById(Str_SystemKeyboard));
 }
 
 void TSetupCtrl::layoutControls()

@@ -33,6 +33,7 @@ public slots:
 public:
     void evtLanguage() override;
     void evtKeydown(int key) override;
+    void evtPaint() override;
 
 protected:
     void createControls() override;

@@ -108,6 +108,7 @@ void TSetupSpot::loadControls()
 {
     // The camera count decides which positions exist.
     layoutControls();
+    refill(m_cbMode, g_config->getdata(IDX_DATA_SCREEN_SPLIT));
     m_grid.fill(cameras());
     loadTop();
     const Fields f = fields();

@@ -59,6 +59,13 @@ void TSetupSpotHd::evtLanguage()
 // The device choice shows the one device the display group drives.
 void TSetupSpotHd::loadTop()
 {
+    // The output modes come from the device, which may not have answered
+    // yet when the page was built.
+    {
+        const QSignalBlocker hold(m_cbRes);
+        m_cbRes->clear();
+        m_cbRes->addItems(g_config->getdata(IDX_DATA_DISP_RES));
+    }
     m_cbRes->setCurrentIndex(spotHd()->res);
     const PropDisplay *disp = static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, 0));
     const QSignalBlocker hold(m_cbDevice);
