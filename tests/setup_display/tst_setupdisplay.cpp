@@ -66,7 +66,7 @@ private slots:
         m_hdBoard = m_scenarioDir.filePath("hd.ini");
         m_plainBoard = m_scenarioDir.filePath("plain.ini");
         writeText(m_hdBoard, "[board]\ncpu=2\n[output]\nhdspot=1920x1080,1280x720\n");
-        writeText(m_plainBoard, "[board]\ncpu=0\n");
+        writeText(m_plainBoard, "[board]\ncpu=0\n[output]\nresolutions=1920x1080@60,1280x720@60\n");
         qputenv("DAL_SIM_SCENARIO", QFile::encodeName(m_hdBoard));
         m_fx.setUp();
         m_main = m_fx.makeMain(true);
@@ -885,6 +885,9 @@ void TestSetupDisplay::boardWithoutSpotOutput()
     for (TSlider *s : p->m_sl)
         QVERIFY(s->isHidden());
     QVERIFY(p->m_cbDevice->isHidden());
+    // The output modes are the device's at the time the page shows.
+    QCOMPARE(p->m_cbRes->count(), 2);
+    QCOMPARE(p->m_cbRes->itemText(1), QStringLiteral("1280x720 (60Hz)"));
     QCOMPARE(p->m_cbDwell->y() - p->m_cbRes->y(), p->m_cbRes->height() + g_res->scaled(4));
     QVector<TFocusLink> t = p->focusTable();
     p->activateWindow();
