@@ -8,6 +8,13 @@
 #include "tsetupwnd.h"
 
 // ---- setup pages A ----
+#include "tsetupctrl.h"
+#include "tsetupspot.h"
+#include "tsetupspothd.h"
+#include "tsetupcolor.h"
+#include "tsetupdisp.h"
+#include "tsetupeventin.h"
+#include "tsetuposd.h"
 // ---- end of setup pages A ----
 // ---- setup pages B ----
 // ---- end of setup pages B ----
@@ -88,6 +95,13 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     //   case Btn_Display_Osd: return new TSetupOsd(menu, id, width, height);
     // Pages 34 and 35 pick their eSATA forms by `esata`.
     // ---- setup pages A ----
+    case Btn_Display_Osd: return new TSetupOsd(menu, id, width, height);
+    case Btn_Display_Disp: return new TSetupDisp(menu, id, width, height);
+    case Btn_Display_SpotHd: return new TSetupSpotHd(menu, id, width, height);
+    case Btn_Display_Spot: return new TSetupSpot(menu, id, width, height);
+    case Btn_Display_Color: return new TSetupColor(menu, id, width, height);
+    case Btn_Record_Eventin: return new TSetupEventin(menu, id, width, height);
+    case Btn_Device_Ctrl: return new TSetupCtrl(menu, id, width, height);
     // ---- end of setup pages A ----
     // ---- setup pages B ----
     // ---- end of setup pages B ----
