@@ -135,7 +135,6 @@ private slots:
     void emailOnOffAndDefault();
     void emailEventWindow();
 
-    void slogPages_data();
     void slogPages();
     void slogPagingLimits();
     void slogExport_data();
@@ -712,20 +711,11 @@ void TestSetupUsers::fillLog(int records)
         g_api.m_log->log_write(LOG_SETUP_CHANGED, nullptr, QByteArray("e" + QByteArray::number(i)).constData());
 }
 
-void TestSetupUsers::slogPages_data()
-{
-    QTest::addColumn<QString>("where");
-    QTest::newRow("last") << "last";
-    QTest::newRow("first") << "first";
-    QTest::newRow("middle") << "middle";
-}
-
 // A ring written past its end: the page opens on the newest page; the
-// first, a middle and the last page show their entries numbered from the
+// last, the first and a middle page show their entries numbered from the
 // oldest one kept.
 void TestSetupUsers::slogPages()
 {
-    QFETCH(QString, where);
     const int written = LOG_RECORDS + 123;
     fillLog(written);
     // The ring has overwritten its oldest entries.
@@ -739,30 +729,31 @@ void TestSetupUsers::slogPages()
     QCOMPARE(p->m_logCount, count);
     QCOMPARE(p->m_pageCount, pages);
     QCOMPARE(p->m_curPage, pages - 1);
+    saveShot(m_main, "slog_page");
 
-    int page = pages - 1;
-    if (where == "first") {
-        p->sl_fromlist(0, 0);
-        page = 0;
-    } else if (where == "middle") {
-        page = pages / 2;
-        p->sl_fromlist(4, page);
+    for (const QString &where : {"last", "first", "middle"}) {
+        int page = pages - 1;
+        if (where == "first") {
+            p->sl_fromlist(0, 0);
+            page = 0;
+        } else if (where == "middle") {
+            page = pages / 2;
+            p->sl_fromlist(4, page);
+        }
+        QCOMPARE(p->m_curPage, page);
+        const QStringList items = p->list()->m_items;
+        const int expectLines = page == pages - 1 ? count - lpp * (pages - 1) : lpp;
+        QCOMPARE(items.size(), expectLines);
+        for (int i = 0; i < items.size(); ++i) {
+            const int number = page * lpp + i + 1;
+            const QString prefix = QString::asprintf("%05d:[", number);
+            QVERIFY2(items[i].startsWith(prefix), qPrintable(where + ": " + items[i]));
+            // Number 1 is the oldest entry the ring kept.
+            LogRecord rec;
+            QVERIFY(g_api.m_log->log_read((g_api.m_log->log_first() + number - 1) % LOG_RECORDS, &rec));
+            QVERIFY2(items[i].endsWith(QLatin1Char(' ') + TLog::log_text(rec)), qPrintable(where + ": " + items[i]));
+        }
     }
-    QCOMPARE(p->m_curPage, page);
-    const QStringList items = p->list()->m_items;
-    const int expectLines = page == pages - 1 ? count - lpp * (pages - 1) : lpp;
-    QCOMPARE(items.size(), expectLines);
-    for (int i = 0; i < items.size(); ++i) {
-        const int number = page * lpp + i + 1;
-        const QString prefix = QString::asprintf("%05d:[", number);
-        QVERIFY2(items[i].startsWith(prefix), qPrintable(items[i]));
-        // Number 1 is the oldest entry the ring kept.
-        LogRecord rec;
-        QVERIFY(g_api.m_log->log_read((g_api.m_log->log_first() + number - 1) % LOG_RECORDS, &rec));
-        QVERIFY2(items[i].endsWith(QLatin1Char(' ') + TLog::log_text(rec)), qPrintable(items[i]));
-    }
-    if (where == "last")
-        saveShot(m_main, "slog_page");
 }
 
 // Back on the first page and on past the last send nothing; "Refresh"

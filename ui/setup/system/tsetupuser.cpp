@@ -376,15 +376,12 @@ void TSetupUser::sl_reply(int id, QString str)
     const int editIdx = m_editIdx;
     // The frame closes the keyboard's connection; nothing is stored by it.
     TSetupPage::sl_reply(1, QString());
-    if (editIdx < 0 || id != 0) {
-        str.fill(QChar(0));
+    if (editIdx < 0 || id != 0)
         return;
-    }
     if (editIdx == EditId)
         storeId(str);
     else if (editIdx == EditPassword)
         storePassword(str);
-    str.fill(QChar(0));
 }
 
 void TSetupUser::storeId(const QString &str)

@@ -225,8 +225,10 @@ void TSetupGridWnd::evtPaint()
     const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
     const int videos = dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
     if (m_headRects.size() == 17) {
+        // Two-digit numbers narrow their font to stay inside their column.
         for (int c = 0; c < videos; ++c)
-            p.drawText(m_headRects[c], Qt::AlignHCenter | Qt::AlignBottom, QString::number(c + 1));
+            drawFittedText(&p, m_headRects[c].adjusted(g_res->scaled(3), 0, -g_res->scaled(3), 0),
+                           Qt::AlignHCenter | Qt::AlignBottom, QString::number(c + 1));
         p.drawText(m_headRects[16], Qt::AlignHCenter | Qt::AlignBottom, TString::textById(Str_All));
     }
     for (int r = 0; r < m_rowRects.size(); ++r)
