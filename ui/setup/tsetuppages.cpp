@@ -27,6 +27,9 @@
 // ---- setup pages D ----
 // ---- end of setup pages D ----
 // ---- setup pages E ----
+#include "system/tsetupemail.h"
+#include "system/tsetupslog.h"
+#include "system/tsetupuser.h"
 // ---- end of setup pages E ----
 // ---- setup pages F ----
 // ---- end of setup pages F ----
@@ -114,6 +117,9 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     // ---- setup pages D ----
     // ---- end of setup pages D ----
     // ---- setup pages E ----
+    case Btn_Network_Email: return new TSetupEmail(menu, id, width, height);
+    case Btn_System_User: return new TSetupUser(menu, id, width, height);
+    case Btn_System_Slog: return new TSetupSlog(menu, id, width, height);
     // ---- end of setup pages E ----
     // ---- setup pages F ----
     // ---- end of setup pages F ----
