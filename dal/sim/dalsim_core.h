@@ -242,6 +242,12 @@ struct Device {
     // ---- setup pages C ----
     // ---- end of setup pages C ----
     // ---- setup pages D ----
+    // DalVinSetPrivacy: the blanked box of each camera as parts of its
+    // picture (x, y, w, h); w or h 0 is no mask.
+    double privacy[32][4] = {};
+    // DalSimSetPrivacyLimit: the largest box reported by DalGetCaps; 0 the
+    // profile's.
+    double privacyLimit[2] = {};
     // ---- end of setup pages D ----
     // ---- setup pages E ----
     // ---- end of setup pages E ----

@@ -14,6 +14,8 @@
 // ---- setup pages C ----
 // ---- end of setup pages C ----
 // ---- setup pages D ----
+#include "devices/tsetupalarm.h"
+#include "devices/tsetupprivate.h"
 // ---- end of setup pages D ----
 // ---- setup pages E ----
 // ---- end of setup pages E ----
@@ -90,6 +92,8 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     // ---- setup pages C ----
     // ---- end of setup pages C ----
     // ---- setup pages D ----
+    case Btn_Device_Private: return new TSetupPrivate(menu, id, width, height);
+    case Btn_Device_Alarm: return new TSetupAlarm(menu, id, width, height);
     // ---- end of setup pages D ----
     // ---- setup pages E ----
     // ---- end of setup pages E ----
