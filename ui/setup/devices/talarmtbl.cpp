@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include "texthelpers.h"
 #include "tfocuslink.h"
 #include "tres.h"
 
@@ -224,8 +225,8 @@ void TAlarmtbl::render(const QRect &exposed)
         const int y = i * m_cellH;
         if (i >= 1 && i <= m_labels.size()) {
             p.setPen(base);
-            p.drawText(QRect(0, y, m_labelCols * m_cellW, m_cellH), Qt::AlignRight | Qt::AlignVCenter,
-                       m_labels.at(i - 1));
+            drawFittedText(&p, QRect(0, y, m_labelCols * m_cellW, m_cellH), Qt::AlignRight | Qt::AlignVCenter,
+                           m_labels.at(i - 1));
         }
         p.setPen(line);
         p.drawLine(0, y, fullW, y);
@@ -235,8 +236,8 @@ void TAlarmtbl::render(const QRect &exposed)
         const int x = m_cellW * (m_labelCols + i);
         if (i < m_cols) {
             p.setPen(base);
-            p.drawText(QRect(x, 0, m_cellW, m_cellH), Qt::AlignCenter,
-                       m_cols < 2 ? QStringLiteral(" ") : QString::number(i + 1));
+            drawFittedText(&p, QRect(x, 0, m_cellW, m_cellH), Qt::AlignCenter,
+                           m_cols < 2 ? QStringLiteral(" ") : QString::number(i + 1));
         }
         p.setPen(line);
         p.drawLine(x, 0, x, fullH);
