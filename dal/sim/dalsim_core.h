@@ -253,6 +253,12 @@ struct Device {
     static void motionSetTrace(int ch, int on);
     // ---- end of setup pages C ----
     // ---- setup pages D ----
+    // DalVinSetPrivacy: the blanked box of each camera as parts of its
+    // picture (x, y, w, h); w or h 0 is no mask.
+    double privacy[32][4] = {};
+    // DalSimSetPrivacyLimit: the largest box reported by DalGetCaps; 0 the
+    // profile's.
+    double privacyLimit[2] = {};
     // ---- end of setup pages D ----
     // ---- setup pages E ----
     // ---- end of setup pages E ----

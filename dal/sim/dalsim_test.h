@@ -360,6 +360,16 @@ bool DalSimMdArea(int ch, unsigned rows[32]);
 bool DalSimMotionCells(int ch, int64_t t, unsigned rows[32]);
 // ---- end of setup pages C ----
 // ---- setup pages D ----
+// The privacy box of camera ch last set (x, y, w, h as parts of the
+// picture); false when the camera has none.
+bool DalSimPrivacy(int ch, double box[4]);
+// The rectangle of `cell` (a camera's picture on the plane) that camera
+// ch's privacy box blanks; empty when none.
+struct DalSimRect { int x = 0, y = 0, w = 0, h = 0; };
+DalSimRect DalSimPrivacyRect(int ch, int x, int y, int w, int h);
+// The largest privacy box the encoder capabilities report, as parts of the
+// picture (0, 0: the profile's own, 0.5 x 0.5).  Cleared by DalSimReset.
+void DalSimSetPrivacyLimit(double cx, double cy);
 // ---- end of setup pages D ----
 // ---- setup pages E ----
 // ---- end of setup pages E ----

@@ -84,11 +84,7 @@ int DalVinSetMdTrace(int ch, int on)
     return 0;
 }
 
-int DalVinSetPrivacy(int ch, int idx, double x, double y, double w, double h)
-{
-    J("ch:%d idx:%d %.3f %.3f %.3f %.3f", ch, idx, x, y, w, h);
-    return ch >= 0 && ch < 32 ? 0 : -1;
-}
+// DalVinSetPrivacy: dalsim_privacy.cpp.
 
 // ========================================================================
 // Video outputs

@@ -400,11 +400,14 @@ void TestSetup::actionRouting()
 void TestSetup::pipMerge()
 {
     openSetup(Btn_Device);
-    // A preview page ends its preview while it hides (the motion page
-    // starts and ends its own).
+    // A preview page ends its preview while it hides; a page still empty
+    // here stands in for one.
+    auto empty = [this](int id) { return m_setup->page(id)->metaObject() == &TSetupPage::staticMetaObject; };
     QList<QMetaObject::Connection> links;
     for (int id : {Btn_Device_Private}) {
         TSetupPage *p = m_setup->page(id);
+        if (!empty(id))
+            continue;
         links << connect(p, &TDefWnd::sg_showed, p, [p](int, int shown, QRegion) {
             if (!shown)
                 emit p->sg_action(Act_PipHide, 0, 0);
@@ -412,8 +415,11 @@ void TestSetup::pipMerge()
     }
     QSignalSpy req(m_setup, SIGNAL(sg_request(int,int,int)));
     m_setup->setPage(Btn_Device_Private);
-    emit m_setup->page(Btn_Device_Private)->sg_action(Act_PipShow, 0, 0);
+    if (empty(Btn_Device_Private))
+        emit m_setup->page(Btn_Device_Private)->sg_action(Act_PipShow, 0, 0);
     m_setup->setPage(Btn_Device_Motion);
+    if (empty(Btn_Device_Motion))
+        emit m_setup->page(Btn_Device_Motion)->sg_action(Act_PipShow, 2, 1);
     m_setup->setPage(Btn_Device_Audio);
     for (const QMetaObject::Connection &c : links)
         disconnect(c);

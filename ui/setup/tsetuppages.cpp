@@ -25,6 +25,8 @@
 #include "devices/tsetuppos.h"
 // ---- end of setup pages C ----
 // ---- setup pages D ----
+#include "devices/tsetupalarm.h"
+#include "devices/tsetupprivate.h"
 // ---- end of setup pages D ----
 // ---- setup pages E ----
 #include "system/tsetupemail.h"
@@ -115,6 +117,8 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     case Btn_Device_Pos: return new TSetupPos(menu, id, width, height);
     // ---- end of setup pages C ----
     // ---- setup pages D ----
+    case Btn_Device_Private: return new TSetupPrivate(menu, id, width, height);
+    case Btn_Device_Alarm: return new TSetupAlarm(menu, id, width, height);
     // ---- end of setup pages D ----
     // ---- setup pages E ----
     case Btn_Network_Email: return new TSetupEmail(menu, id, width, height);
