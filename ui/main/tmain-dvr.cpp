@@ -246,7 +246,7 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
         break;
     case SIG_NTP_TIMECHANGE:
     case SIG_NTP_TIMESYNC: {
-        const int diff = int(qint64(val1) - qint64(std::time(nullptr)));
+        const int diff = int(qint64(val1) - TDVRAPI::deviceNow().toSecsSinceEpoch());
         qDebug("SIG_NTP_TIMECHANGE.. diff:%d", diff);
         g_api.encStop();
         g_api.setTime(diff);
