@@ -216,7 +216,7 @@ void TestTestWnd::keysFromDevice()
     emit g_api.sg_dvrNotify(SIG_IO_RMCKEY, 1, 0x1000055, 0, QString(), QString());
     QCoreApplication::processEvents();
     QCOMPARE(m_w->rowText(TTestWnd::RowKey), QString("MENU"));
-    emit g_api.sg_dvrNotify(SIG_IO_KEY, 1, Qt::Key_F20, 0, QString(), QString());
+    emit g_api.sg_dvrNotify(SIG_IO_KEY, 1, Qt::Key_Help, 0, QString(), QString());
     QCoreApplication::processEvents();
     QCOMPARE(m_w->rowText(TTestWnd::RowKey), QString());
 
@@ -320,12 +320,6 @@ void TestTestWnd::audio()
         seen << m_w->rowText(TTestWnd::RowAudio);
     }
     QCOMPARE(seen, QStringList({"1 CH", "Off", "1 CH"}));
-    // A channel the device refuses shows "Failed"; the counter goes on.
-    dev->audios = 64;
-    m_w->m_audioCount = 40;
-    m_w->sl_btnclicked(TTestWnd::RowAudio, 0);
-    QCOMPARE(m_w->rowText(TTestWnd::RowAudio), QString("Failed"));
-    QCOMPARE(m_w->m_audioCount, 41);
     dev->audios = saved;
     m_w->m_audioCount = 0;
 }

@@ -12,6 +12,9 @@
 #include "setupids.h"
 #include "shellfixture.h"
 #include "system/tsetupconfig.h"
+#include "tbutton.h"
+#include "tcombo.h"
+#include "tedit.h"
 #include "system/tsetupdt.h"
 #include "tdate.h"
 #include "tdvrth.h"
@@ -215,7 +218,7 @@ void TestSetupSystem::serviceCodesFromDefaults()
 void TestSetupSystem::exportNames_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("expected");
     const QString failed = TString::textById(Str_Failed);
     QTest::newRow("up and out") << "../escape.conf" << failed;
     QTest::newRow("dot dot") << ".." << failed;
@@ -231,7 +234,7 @@ void TestSetupSystem::exportNames_data()
 void TestSetupSystem::exportNames()
 {
     QFETCH(QString, name);
-    QFETCH(QString, status);
+    QFETCH(QString, expected);
     QFile::remove(unitPath("/backup/fresh.conf"));
     QFile::remove(unitPath("/escape.conf"));
     {
@@ -241,12 +244,12 @@ void TestSetupSystem::exportNames()
     }
     m_main->sl_fromSetupText(Act_ConfExport, name);
     waitRuns();
-    QTRY_COMPARE(status(), status);
+    QTRY_COMPARE(status(), expected);
     QVERIFY(!QFile::exists(unitPath("/escape.conf")));
     QFile kept(unitPath("/backup/existing.conf"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep me\n"));
-    if (status == TString::textById(Str_Success)) {
+    if (expected == TString::textById(Str_Success)) {
         QFile out(unitPath("/backup/" + name)), in(workFile());
         QVERIFY(out.open(QIODevice::ReadOnly) && in.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), in.readAll());
@@ -286,8 +289,8 @@ void TestSetupSystem::exportAndImportThroughMedium()
     for (int k = logBefore; k < log->log_count(); ++k) {
         LogRecord r;
         log->log_read((log->log_first() + k) % LOG_RECORDS, &r);
-        logged = logged || (r.type == LOG_SETUP_CHANGED
-                            && QByteArray(r.text).contains(TString::textUtf8ById(Str_ConfigurationImport)));
+        logged = logged || (r.code == LOG_SETUP_CHANGED
+                            && QByteArray(r.contents).contains(TString::textUtf8ById(Str_ConfigurationImport)));
     }
     QVERIFY(logged);
 }

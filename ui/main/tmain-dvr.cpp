@@ -475,6 +475,7 @@ void TMain::backupMedia(int type, int win, int req, int result)
         QTimer::singleShot(3000, this, SLOT(sl_hideStatus()));
     };
     TSearchWnd *search = qobject_cast<TSearchWnd *>(m_wnd[ID_WND_SEARCH]);
+    TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP]);
     if (type == SIG_BD_DETECT) {
         qDebug("SIG_BD_DETECT!!");
         if (win == ID_WND_BACKUP && req == 24 && result == 0) {
@@ -486,6 +487,8 @@ void TMain::backupMedia(int type, int win, int req, int result)
                 status(Str_UsbDetected, Str_NoUsbDevice);
             else if (win == ID_WND_SEARCH && search)
                 search->reply(69, nullptr);
+            else if (win == ID_WND_SETUP && setup && setup->isVisible())
+                setup->reply(77, 0, nullptr);
         }
         return;
     }
@@ -499,6 +502,8 @@ void TMain::backupMedia(int type, int win, int req, int result)
             if (win == ID_WND_SEARCH && search)
                 search->reply(70, nullptr);
             emit sg_ctrlStatus(SIG_STATE_END, TString::textById(Str_UsbMount), ok);
+            if (win == ID_WND_SETUP && setup && setup->isVisible())
+                setup->reply(78, 0, nullptr);
         }
     }
 }
