@@ -333,7 +333,7 @@ void TDVRAPI::startTestNet(int fixed)
         DalNetSetEth0(&eth);
         return;
     }
-    runSystem(QStringLiteral("/etc/init.d/networking"), {QStringLiteral("start")});
+    runSystem(unitPath("/etc/init.d/networking"), {QStringLiteral("start")});
     sleepMilli(2);
     DalNetGetEth0(&eth);
 }
