@@ -15,6 +15,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <functional>
@@ -267,6 +268,9 @@ struct Device {
     // ---- setup pages G ----
     // ---- end of setup pages G ----
     // ---- setup pages H ----
+    // How far the unit's clock stands from the host's: a clock set by the
+    // unit (DalSysSetTime, an NTP answer) keeps running from there.
+    int64_t clockOffset = 0;
     // ---- end of setup pages H ----
 };
 
@@ -498,7 +502,7 @@ public:
             std::lock_guard<std::mutex> g(m);
             if (!dev.started)
                 return;
-            dev.simTime = manual ? dev.simTime + 1 : (int64_t)std::time(nullptr);
+            dev.simTime = manual ? dev.simTime + 1 : (int64_t)std::time(nullptr) + dev.clockOffset;
             t = dev.simTime;
             DalSimWdt &w = dev.wdt;
             if (w.enabled && w.timeout > 0) {
@@ -508,6 +512,10 @@ public:
                     qWarning("dalsim: hardware watchdog expired (timeout %d s); a board would restart now",
                              w.timeout);
                     log("WDT_EXPIRED", fmt("timeout:%d expiries:%d", w.timeout, w.expiries));
+                    // A desktop run that asked for it ends here as a board
+                    // would reset: nothing is cleaned up.
+                    if (!manual && std::getenv("DAL_SIM_WDT_RESET"))
+                        std::_Exit(0);
                 }
             }
             io = cb.io;

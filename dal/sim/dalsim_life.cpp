@@ -40,7 +40,7 @@ int DalStart(void)
         LOCK;
         sim().dev.inited = true;
         sim().dev.started = true;
-        sim().dev.simTime = (int64_t)std::time(nullptr);
+        sim().dev.simTime = (int64_t)std::time(nullptr) + sim().dev.clockOffset;
     }
     sim().setHalted(false);
     sim().ensureThread();

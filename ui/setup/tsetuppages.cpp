@@ -38,6 +38,8 @@
 // ---- setup pages G ----
 // ---- end of setup pages G ----
 // ---- setup pages H ----
+#include "system/tsetupconfig.h"
+#include "system/tsetupdt.h"
 // ---- end of setup pages H ----
 
 namespace {
@@ -130,6 +132,8 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     // ---- setup pages G ----
     // ---- end of setup pages G ----
     // ---- setup pages H ----
+    case Btn_System_Dt: return new TSetupDt(menu, id, width, height);
+    case Btn_System_Config: return new TSetupConfig(menu, id, width, height);
     // ---- end of setup pages H ----
     default:
         return emptyPage(menu, id, width, height);
