@@ -320,7 +320,7 @@ int TLog::log_first() const
     if (m_fd < 0)
         return 0;
     if (m_hdr.ow == 1 || m_hdr.w_idx >= quint32(LOG_LISTED))
-        return LOG_RECORDS * int(m_hdr.ow) + int(m_hdr.w_idx) - LOG_LISTED;
+        return (LOG_RECORDS * int(m_hdr.ow) + int(m_hdr.w_idx) - LOG_LISTED) % LOG_RECORDS;
     return 0;
 }
 

@@ -126,7 +126,8 @@ public:
     int log_read(int slot, LogRecord *out);
 
     // The listing: log_count() records at ring positions
-    // (log_first() + k) % LOG_RECORDS, oldest first.
+    // (log_first() + k) % LOG_RECORDS, oldest first; log_first() is a slot
+    // (0..LOG_RECORDS-1).
     int log_count() const;
     int log_first() const;
 
