@@ -10,6 +10,10 @@
 // ---- setup pages A ----
 // ---- end of setup pages A ----
 // ---- setup pages B ----
+#include "tsetupgroup.h"
+#include "tsetupholiday.h"
+#include "tsetuprecord.h"
+#include "tsetupschedule.h"
 // ---- end of setup pages B ----
 // ---- setup pages C ----
 // ---- end of setup pages C ----
@@ -86,6 +90,10 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     // ---- setup pages A ----
     // ---- end of setup pages A ----
     // ---- setup pages B ----
+    case Btn_Record_Record: return new TSetupRecord(menu, id, width, height);
+    case Btn_Record_Group: return new TSetupGroup(menu, id, width, height);
+    case Btn_Record_Schedule: return new TSetupSchedule(menu, id, width, height);
+    case Btn_Record_Holiday: return new TSetupHoliday(menu, id, width, height);
     // ---- end of setup pages B ----
     // ---- setup pages C ----
     // ---- end of setup pages C ----
