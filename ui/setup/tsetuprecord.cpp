@@ -157,8 +157,9 @@ void TSetupRecordBase::layoutControls()
         const QRect r = rowRect(row);
         return QRect(labelX, r.y(), labelW, r.height());
     };
-    m_contHead = label(2);
-    m_evtHead = label(6);
+    // The section headings run over the label and the control column.
+    m_contHead = label(2).adjusted(0, 0, x + g_res->metric(44) - labelX - labelW, 0);
+    m_evtHead = label(6).adjusted(0, 0, x + g_res->metric(44) - labelX - labelW, 0);
     m_totalLabel = label(12);
     m_daysLabel = label(13);
     m_totalRect = QRect(x, rowRect(12).y(), g_res->metric(22), rowH);
