@@ -166,7 +166,10 @@ bool TConfig::flush()
 
 bool TConfig::isUploadedFile(const QString &path)
 {
-    const QString dir = QStringLiteral(DAL_NET_UPLOAD_DIR);
+    // A remote client's upload, or a file of the mounted removable medium.
+    QString dir = QStringLiteral(DAL_NET_UPLOAD_DIR);
+    if (!path.startsWith(dir + QLatin1Char('/')))
+        dir = QStringLiteral("/backup");
     if (!path.startsWith(dir + QLatin1Char('/')))
         return false;
     if (!FileOps::isSafeName(path.mid(dir.size() + 1)))

@@ -69,9 +69,9 @@ public:
     // settings file at the unit path `path` is read into the edit copy when
     // its model text and camera count are the unit's; -1 (edit copy
     // unchanged) when they are not.  Files and working copy stay untouched.
-    // Only a file a remote client uploaded is read: a regular file (no link)
-    // directly in the upload folder DAL_NET_UPLOAD_DIR; any other path is
-    // refused with -1.
+    // Only a file a remote client uploaded or one of the removable medium is
+    // read: a regular file (no link) directly in the upload folder
+    // DAL_NET_UPLOAD_DIR or in "/backup"; any other path is refused with -1.
     int reload(QString path);
     // The unit path names such a file.
     static bool isUploadedFile(const QString &path);

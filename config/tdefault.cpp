@@ -175,7 +175,18 @@ int TDefault::load(PropDefault *out)
     else if (m_oem == 9)
         builtinPw = Builtin::FactoryPwOem9;
     m_factoryPw = Ini::readText(*this, QStringLiteral("DEFAULT/factory_pw"), QByteArray(builtinPw));
+    static const char *const svcKeys[4] = {"DEFAULT/svc_board_test", "DEFAULT/svc_del_config",
+                                           "DEFAULT/svc_del_log", "DEFAULT/svc_format"};
+    static const char *const svcBuiltin[4] = {Builtin::SvcBoardTest, Builtin::SvcDelConfig,
+                                              Builtin::SvcDelLog, Builtin::SvcFormat};
+    for (int i = 0; i < 4; ++i)
+        m_svcCodes[i] = Ini::readText(*this, QString::fromLatin1(svcKeys[i]), QByteArray(svcBuiltin[i]));
     return 0;
+}
+
+QByteArray TDefault::serviceCode(int fn) const
+{
+    return fn >= 0 && fn < 4 ? m_svcCodes[fn] : QByteArray();
 }
 
 int TDefault::getOem() const

@@ -20,6 +20,12 @@ constexpr const char NtpServerOem4[] = "europe.pool.ntp.org"; // edition 4's reg
 // and edition 9.
 constexpr const char FactoryPwOem2And4[] = "29384756";
 constexpr const char FactoryPwOem9[] = "470258";
+// The hidden service codes typed on the configuration page (keys
+// svc_board_test, svc_del_config, svc_del_log, svc_format).
+constexpr const char SvcBoardTest[] = "58130742";
+constexpr const char SvcDelConfig[] = "92465103";
+constexpr const char SvcDelLog[] = "64209871";
+constexpr const char SvcFormat[] = "31879214";
 }
 
 enum { OEM_COUNT = 17 };
@@ -46,6 +52,11 @@ public:
     // factory_pw of the DEFAULT group, else the edition's built-in one
     // (empty for editions without one).  Read by load().
     QByteArray factoryPassword() const;
+    // The hidden service code of service function fn (0 board test at the
+    // next start, 1 delete the settings, 2 delete the system log, 3 format
+    // every disk): the DEFAULT group's key, else the built-in code.  Empty
+    // for other fn.  Read by load().
+    QByteArray serviceCode(int fn) const;
     // 0 when the edition code is one of the 17, else -1 (index unchanged).
     int mapOem();
 
@@ -59,6 +70,7 @@ private:
     PropDefault m_def;
     int m_oem;
     QByteArray m_factoryPw;
+    QByteArray m_svcCodes[4];
 };
 
 // The built-in factory values, every other byte zero.

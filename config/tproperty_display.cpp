@@ -21,7 +21,7 @@ const int s_alphaMin = 1;           // OSD transparency levels 1..7
 const int s_alphaMax = 7;
 const int s_hddDisplayChoices = 2;  // IDX_DATA_HDD_DISPLAY
 const int s_dispDeviceChoices = 3;  // IDX_DATA_DISP_DEVICE
-const int s_dwellChoices = 5;       // IDX_DATA_DWELL_SEC
+const int s_dwellChoices = 60;      // IDX_DATA_DWELL_SEC: 1..60 seconds
 const int s_videoStdChoices = 2;    // IDX_DATA_VIDEO_STD
 
 const int s_colorFactory = 50;

@@ -127,6 +127,23 @@ void TStyle::drawControl(ControlElement element, const QStyleOption *option,
         if (qstyleoption_cast<const QStyleOptionSlider *>(option))
             drawScrollBarPart(element, option, painter, widget);
         return;
+    case CE_ComboBoxLabel:
+        // The chosen item stays readable while the combo has the focus (the
+        // base style would draw it in the highlighted-text colour, which is
+        // the fill colour here).
+        if (const auto *cb = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            QStyleOptionComboBox label = *cb;
+            const QColor text = label.palette.color(QPalette::Text);
+            for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::HighlightedText, QPalette::WindowText})
+                label.palette.setColor(QPalette::Active, role, text);
+            painter->save();
+            painter->setPen(text);
+            QProxyStyle::drawControl(element, &label, painter, widget);
+            painter->restore();
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
     default:
         QProxyStyle::drawControl(element, option, painter, widget);
     }

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test of the recorder on a Debian 12 machine.
 #
-#   tools/dvr.sh run [SANDBOX]   install what is missing, build, prepare a unit
+#   tools/dvr.sh run [--board-test] [SANDBOX]
+#                                install what is missing, build, prepare a unit
 #                                root (default ./sandbox) and start the recorder
-#                                on the simulated device library
+#                                on the simulated device library; a new unit
+#                                root gets the board-test marker unless
+#                                --board-test is given, and a root without the
+#                                marker starts into the factory board test
 #   tools/dvr.sh test            install what is missing, build and run every test
 #
 # Environment: BUILD_DIR (default ./build), JOBS (default: number of cores).
@@ -41,10 +45,18 @@ build_all() {
 
 # Lays out a unit root: the unit's folders and the files a unit ships with.
 prepare_sandbox() {
-    local root=$1
+    local root=$1 board_test=$2
+    # A unit leaves the factory with its board test passed: a new root gets
+    # the marker, unless the board test is asked for.
+    if [ ! -d "$root/dvr" ] && [ "$board_test" -eq 0 ]; then
+        mkdir -p "$root/dvr"
+        printf 'ok\0' >"$root/dvr/board_ok.txt"
+    fi
+    if [ "$board_test" -eq 1 ]; then
+        rm -f "$root/dvr/board_ok.txt"
+    fi
     mkdir -p "$root"/{dvr,tmp,backup,var/volatile}
     [ -f "$root/dvr/default.conf" ] || cp "$here/res/unit/default.conf" "$root/dvr/default.conf"
-    touch "$root/dvr/board_ok.txt"
     if [ -f "$build/img_res.png" ]; then
         cp "$build/img_res.png" "$root/dvr/img_res.png"
         cp "$build/img_res.png" "$root/dvr/img_res.png.bak"
@@ -76,15 +88,14 @@ case "$cmd" in
         # The programs' debug output buries the failures; the full log stays
         # in the build folder and the failing checks are repeated at the end.
         tail -n 40 "$local_log"
-        # A short fuzz run of the remote client's packet handler (longer:
-        # tools/fuzz.sh remote SECONDS).
+        # A short run of every fuzz target (longer: tools/fuzz.sh all SECONDS).
         if command -v clang++ >/dev/null 2>&1; then
-            fuzz_log=$build/fuzz-remote.txt
-            if FUZZ_DIR=$build/fuzz bash "$here/tools/fuzz.sh" remote "${FUZZ_SECONDS:-30}" >"$fuzz_log" 2>&1; then
-                grep -a -E '^Done|stat::number_of_executed_units' "$fuzz_log" || true
+            fuzz_log=$build/fuzz.txt
+            if FUZZ_BUILD=$build/fuzz bash "$here/tools/fuzz.sh" all "${FUZZ_SECONDS:-10}" >"$fuzz_log" 2>&1; then
+                grep -a -E 'number_of_executed_units' "$fuzz_log" || true
             else
-                echo "---- fuzzing the remote packet handler failed ----"
-                tail -n 60 "$fuzz_log"
+                echo "---- fuzzing failed ----"
+                tail -n 80 "$fuzz_log"
                 status=1
             fi
         fi
@@ -95,11 +106,23 @@ case "$cmd" in
         exit "$status"
         ;;
     run)
+        shift
+        board_test=0
+        if [ "${1:-}" = "--board-test" ]; then
+            board_test=1
+            shift
+        fi
         install_missing
         build_all
-        root=$(realpath -m "${2:-$here/sandbox}")
-        prepare_sandbox "$root"
+        root=$(realpath -m "${1:-$here/sandbox}")
+        prepare_sandbox "$root" "$board_test"
         export DVR_ROOT=$root
+        if [ ! -e "$root/dvr/board_ok.txt" ]; then
+            # The board test ends with the hardware watchdog's reset: the
+            # simulated watchdog then ends the program.
+            export DAL_SIM_WDT_RESET=1
+            echo "No board-test marker: starting the factory board test"
+        fi
         if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
             export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
         fi
@@ -107,7 +130,7 @@ case "$cmd" in
         exec "$build/ui/main/dvr"
         ;;
     *)
-        echo "usage: $0 run [SANDBOX] | test" >&2
+        echo "usage: $0 run [--board-test] [SANDBOX] | test" >&2
         exit 2
         ;;
 esac

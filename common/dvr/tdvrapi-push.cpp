@@ -312,7 +312,8 @@ void TDVRAPI::setTime(int diff)
     qDebug("TDVRAPI::setTime diff:%d", diff);
     if (qAbs(diff) < 2)
         return;
-    DalSysSetTime(int64_t(std::time(nullptr)) + diff);
+    // From the unit's own clock, which on a desktop is the simulated one.
+    DalSysSetTime(deviceNow().toSecsSinceEpoch() + diff);
 }
 
 void TDVRAPI::dtSetdevice(int skipTz)

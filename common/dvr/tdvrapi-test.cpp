@@ -9,6 +9,7 @@
 #include "unitpath.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cstring>
@@ -255,8 +256,9 @@ int TDVRAPI::runTestDec()
     DalDecSetMode(0);
     const QTime now = QTime::currentTime();
     const int sec = qMax(0, now.msecsSinceStartOfDay() / 1000 - 10);
-    DalDecStart(m_dbPath, -1, double(sec), 1.0, 0, 1);
-    return 0;
+    const int r = DalDecStart(m_dbPath, -1, double(sec), 1.0, 0, 1);
+    qDebug("runTestDec.. sec:%d ret:%d", sec, r);
+    return r;
 }
 
 void TDVRAPI::stopTestDec()
@@ -265,9 +267,9 @@ void TDVRAPI::stopTestDec()
     DalDecStop();
 }
 
-void TDVRAPI::startTestEnc()
+int TDVRAPI::startTestEnc(int arg)
 {
-    DalEncrStart();
+    return DalEncrStart(arg);
 }
 
 void TDVRAPI::stopTestEnc()
@@ -285,7 +287,7 @@ QString TDVRAPI::runTestAlarm(int arg)
     const PropDevices *dev = workGroup<PropDevices>(IDX_PROP_DEVICES);
     const QByteArray board(dev->board, int(qstrnlen(dev->board, sizeof dev->board)));
     if (board == "BOARD_TYPE_RL62" || board == "BOARD_TYPE_RL62A" || board == "BOARD_TYPE_RL62M") {
-        const int value = arg == 0 ? 1 : 0;
+        const int value = (arg == 0 || arg == 1) ? 1 - arg : 0;
         DalIoRunAlarm(0, value);
         return QString::number(value);
     }
@@ -294,15 +296,15 @@ QString TDVRAPI::runTestAlarm(int arg)
     return QString::number(value, 2);
 }
 
-void TDVRAPI::runTestPtz()
+int TDVRAPI::runTestPtz()
 {
     DalPtzSetAddr(0, 3, 5, 0, 0);
-    DalPtzCmd(0, 2);
+    return DalPtzCmd(0, 2);
 }
 
-void TDVRAPI::setTestAout(int ch)
+int TDVRAPI::setTestAout(int ch)
 {
-    DalAoutSet(ch);
+    return DalAoutSet(ch);
 }
 
 int TDVRAPI::getRtcSec()
@@ -331,26 +333,57 @@ void TDVRAPI::startTestNet(int fixed)
         DalNetSetEth0(&eth);
         return;
     }
-    runSystem(QStringLiteral("/etc/init.d/networking"), {QStringLiteral("start")});
+    runSystem(unitPath("/etc/init.d/networking"), {QStringLiteral("start")});
     sleepMilli(2);
     DalNetGetEth0(&eth);
 }
 
-int TDVRAPI::getEthAddr(QString &out)
+QString TDVRAPI::getEthAddr()
 {
     char buf[128] = {};
     DalCmd("get-ethaddr", buf, int(sizeof buf));
     buf[sizeof buf - 1] = '\0';
-    out = QString::fromLatin1(buf);
-    return 1;
+    return QString::fromUtf8(buf);
 }
 
-int TDVRAPI::setEthAddr(const QString &text)
+bool TDVRAPI::isValidMac(const QString &mac)
 {
+    static const QRegularExpression form(QStringLiteral("^[0-9A-Fa-f]{2}(:[0-9A-Fa-f]{2}){5}$"));
+    if (!form.match(mac).hasMatch())
+        return false;
+    bool any = false;
+    const QStringList parts = mac.split(QLatin1Char(':'));
+    for (const QString &p : parts)
+        any = any || p.toInt(nullptr, 16) != 0;
+    // The lowest bit of the first octet marks a group address.
+    return any && (parts.first().toInt(nullptr, 16) & 1) == 0;
+}
+
+int TDVRAPI::setEthAddr(const QString &mac)
+{
+    if (!isValidMac(mac)) {
+        qDebug("setEthAddr.. refused");
+        return -1;
+    }
     char buf[128] = {};
-    qstrncpy(buf, text.toLatin1().left(127).constData(), sizeof buf);
+    qstrncpy(buf, mac.toUtf8().left(127).constData(), sizeof buf);
     DalCmd("set-ethaddr", buf, int(sizeof buf));
     return 0;
+}
+
+QString TDVRAPI::checkSdText()
+{
+    QString text;
+    checkSdText(text);
+    return text;
+}
+
+QDateTime TDVRAPI::deviceNow()
+{
+    int t = 0;
+    if (DalSysGetRtcTime(&t) == 0 && t > 0)
+        return QDateTime::fromSecsSinceEpoch(t);
+    return QDateTime::currentDateTime();
 }
 
 QString TDVRAPI::runTestScanBd()

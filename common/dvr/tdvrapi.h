@@ -870,20 +870,28 @@ public:
     void dvrTestInit(int argc, char **argv);
     void initTestDisplay();
     void runTestSpot();
+    // The decoder started on today's recording 10 s back; the library's
+    // result (negative: the decoder did not start).
     int runTestDec();
     void stopTestDec();
-    void startTestEnc();
+    // The recording encoder started; negative: it failed.
+    int startTestEnc(int arg);
     void stopTestEnc();
     void testLed(int on);
     // Relays on (arg 0) or off; the value sent, as text.
     QString runTestAlarm(int arg);
-    void runTestPtz();
-    void setTestAout(int ch);
+    // A PTZ command on the RS-485 port; negative: refused.
+    int runTestPtz();
+    // Audio output ch (0-based, -1 off); negative: refused.
+    int setTestAout(int ch);
     int getRtcSec();
     // fixed: the fixed test address, else the system's own configuration.
     void startTestNet(int fixed);
-    int getEthAddr(QString &out);
-    int setEthAddr(const QString &text);
+    // The MAC address as the library reports it.
+    QString getEthAddr();
+    // Hands a valid unicast MAC address ("xx:xx:xx:xx:xx:xx") to the
+    // library: 0; anything else is refused with -1 and not handed on.
+    int setEthAddr(const QString &mac);
     QString runTestScanBd();
     // pass: the board-test marker written and the board restarted by the
     // watchdog; else the marker removed.
@@ -943,6 +951,10 @@ public:
     // ---- end of setup pages B ----
 
     // ---- setup pages C ----
+    // Whether the recording set-ups of the edit copy (RECORD and each
+    // record group of GROUP, with the cameras CAMERA leaves enabled) load
+    // some encoder chip beyond its frame budget (tdvrapi-page-camera.cpp).
+    static bool editRecordOverBudget();
     // ---- end of setup pages C ----
 
     // ---- setup pages D ----
@@ -958,6 +970,15 @@ public:
     // ---- end of setup pages G ----
 
     // ---- setup pages H ----
+    // The board test's disk line: "OK! (1:Good 2:Bad )" or, when the disk
+    // check fails, "1:Not Format " per disk present ("1:None " without disk 1).
+    QString checkSdText();
+    // Six hexadecimal pairs joined by ':', not all zero and not a group
+    // (multicast) address.
+    static bool isValidMac(const QString &mac);
+    // The unit's clock: the device's real-time clock, the system clock when
+    // the device cannot tell.
+    static QDateTime deviceNow();
     // ---- end of setup pages H ----
 
 signals:

@@ -15,6 +15,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <functional>
@@ -240,8 +241,25 @@ struct Device {
     // ---- setup pages B ----
     // ---- end of setup pages B ----
     // ---- setup pages C ----
+    // Motion detection (dalsim_motion.cpp): the area of each camera
+    // (DalVinSetMd, bit x of row y = cell x, y), whether its motion trace
+    // is on (DalVinSetMdTrace), and at every tick the live motion state of
+    // the traced cameras whose test picture moves.
+    unsigned mdMask[32][32] = {};
+    bool mdMaskSet[32] = {};
+    int mdTrace[32] = {};
+    static void motionTick(int64_t t);
+    // Keep the area and the trace switch (take the lock themselves).
+    static void motionSetArea(int ch, const unsigned char *mask128);
+    static void motionSetTrace(int ch, int on);
     // ---- end of setup pages C ----
     // ---- setup pages D ----
+    // DalVinSetPrivacy: the blanked box of each camera as parts of its
+    // picture (x, y, w, h); w or h 0 is no mask.
+    double privacy[32][4] = {};
+    // DalSimSetPrivacyLimit: the largest box reported by DalGetCaps; 0 the
+    // profile's.
+    double privacyLimit[2] = {};
     // ---- end of setup pages D ----
     // ---- setup pages E ----
     // ---- end of setup pages E ----
@@ -250,6 +268,9 @@ struct Device {
     // ---- setup pages G ----
     // ---- end of setup pages G ----
     // ---- setup pages H ----
+    // How far the unit's clock stands from the host's: a clock set by the
+    // unit (DalSysSetTime, an NTP answer) keeps running from there.
+    int64_t clockOffset = 0;
     // ---- end of setup pages H ----
 };
 
@@ -481,7 +502,7 @@ public:
             std::lock_guard<std::mutex> g(m);
             if (!dev.started)
                 return;
-            dev.simTime = manual ? dev.simTime + 1 : (int64_t)std::time(nullptr);
+            dev.simTime = manual ? dev.simTime + 1 : (int64_t)std::time(nullptr) + dev.clockOffset;
             t = dev.simTime;
             DalSimWdt &w = dev.wdt;
             if (w.enabled && w.timeout > 0) {
@@ -491,6 +512,10 @@ public:
                     qWarning("dalsim: hardware watchdog expired (timeout %d s); a board would restart now",
                              w.timeout);
                     log("WDT_EXPIRED", fmt("timeout:%d expiries:%d", w.timeout, w.expiries));
+                    // A desktop run that asked for it ends here as a board
+                    // would reset: nothing is cleaned up.
+                    if (!manual && std::getenv("DAL_SIM_WDT_RESET"))
+                        std::_Exit(0);
                 }
             }
             io = cb.io;
@@ -500,6 +525,7 @@ public:
         if (io)
             io(ctx, CBT_IO_TIME, 0, (int)t);
         Device::alarmTick(t);
+        Device::motionTick(t);
         if (askCfg)
             askRecCfg();
         recordTick(t);

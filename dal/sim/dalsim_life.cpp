@@ -40,7 +40,7 @@ int DalStart(void)
         LOCK;
         sim().dev.inited = true;
         sim().dev.started = true;
-        sim().dev.simTime = (int64_t)std::time(nullptr);
+        sim().dev.simTime = (int64_t)std::time(nullptr) + sim().dev.clockOffset;
     }
     sim().setHalted(false);
     sim().ensureThread();
@@ -198,8 +198,13 @@ int DalGetCaps(PropDalCaps *dal, PropAvcCaps *avc)
     Sim &s = sim();
     if (dal)
         s.prof.fillDal(dal);
-    if (avc)
+    if (avc) {
         s.prof.fillAvc(avc, s.dev.refFps != 30);
+        if (s.dev.privacyLimit[0] > 0 && s.dev.privacyLimit[1] > 0) {
+            avc->privacy_cx = s.dev.privacyLimit[0];
+            avc->privacy_cy = s.dev.privacyLimit[1];
+        }
+    }
     return 0;
 }
 

@@ -257,6 +257,7 @@ int DalNeseTestNtp(const char *server)
             LOCK;
             Device &d = sim().dev;
             d.simTime += d.ntpOffset;
+            d.clockOffset += d.ntpOffset;
             t = (int)d.simTime;
         }
         sim().postNese(CBT_NESE_NTP_TEST_OK, t, "NTP OK", true);
@@ -293,6 +294,7 @@ int DalSysSetTime(int64_t t)
 {
     J("%lld", (long long)t);
     LOCK;
+    sim().dev.clockOffset = t - (int64_t)std::time(nullptr);
     sim().dev.simTime = t;
     return 0;
 }

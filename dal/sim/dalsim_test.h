@@ -116,6 +116,9 @@ void DalSimBackupMedium(bool present, int totalMB = 8000, int usedMB = 1000);
 // The file the last backup copy or snapshot wrote on the medium, a real
 // path ("" when none).
 std::string DalSimBackupLastFile();
+// Writes a file on the medium as a backup copy writes its file (new name
+// only, whole or not at all); false when it fails or the name is taken.
+bool DalSimBackupWriteFile(const std::string &name, const std::string &data);
 // The name and model the USB medium reports, as raw bytes that fill the
 // fields (a text of 256 bytes or more is cut without a terminator); null
 // keeps the built-in text.
@@ -346,8 +349,27 @@ EthInfo DalSimEth();
 // ---- setup pages B ----
 // ---- end of setup pages B ----
 // ---- setup pages C ----
+// Motion detection: whether camera ch's motion trace is on; the area the
+// application last gave it (DalVinSetMd; false when none came); the cells
+// that camera ch reports as moving at the tick of simulated second t
+// (false when it reports nothing: no such camera, no signal, switched
+// off).  While a camera's trace is on, every
+// tick reports its moving cells (CBT_VIN_MDSTATE, 32 row masks).
+int DalSimMdTrace(int ch);
+bool DalSimMdArea(int ch, unsigned rows[32]);
+bool DalSimMotionCells(int ch, int64_t t, unsigned rows[32]);
 // ---- end of setup pages C ----
 // ---- setup pages D ----
+// The privacy box of camera ch last set (x, y, w, h as parts of the
+// picture); false when the camera has none.
+bool DalSimPrivacy(int ch, double box[4]);
+// The rectangle of `cell` (a camera's picture on the plane) that camera
+// ch's privacy box blanks; empty when none.
+struct DalSimRect { int x = 0, y = 0, w = 0, h = 0; };
+DalSimRect DalSimPrivacyRect(int ch, int x, int y, int w, int h);
+// The largest privacy box the encoder capabilities report, as parts of the
+// picture (0, 0: the profile's own, 0.5 x 0.5).  Cleared by DalSimReset.
+void DalSimSetPrivacyLimit(double cx, double cy);
 // ---- end of setup pages D ----
 // ---- setup pages E ----
 // ---- end of setup pages E ----

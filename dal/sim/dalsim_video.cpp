@@ -71,20 +71,20 @@ int DalVinSetMd(int ch, int sens, const unsigned char *mask128)
         for (int i = 0; i < 128; ++i)
             bits += __builtin_popcount(mask128[i]);
     J("ch:%d sens:%d mask:%s%d", ch, sens, mask128 ? "" : "null/", bits);
-    return ch >= 0 && ch < 32 ? 0 : -1;
+    if (ch < 0 || ch >= 32)
+        return -1;
+    Device::motionSetArea(ch, mask128);
+    return 0;
 }
 
 int DalVinSetMdTrace(int ch, int on)
 {
     J("ch:%d on:%d", ch, on);
+    Device::motionSetTrace(ch, on);
     return 0;
 }
 
-int DalVinSetPrivacy(int ch, int idx, double x, double y, double w, double h)
-{
-    J("ch:%d idx:%d %.3f %.3f %.3f %.3f", ch, idx, x, y, w, h);
-    return ch >= 0 && ch < 32 ? 0 : -1;
-}
+// DalVinSetPrivacy: dalsim_privacy.cpp.
 
 // ========================================================================
 // Video outputs

@@ -3,6 +3,7 @@
 // desktop's key panel.
 #include "dalsim_core.h"
 #include "dalsim_pbpic.h"
+#include "dalsim_privacy.h"
 #include "dalsim_ptzview.h"
 
 #include <QColor>
@@ -175,6 +176,14 @@ void drawPip(QImage *img, const PlaneState &st)
     p.drawRect(st.pip.adjusted(0, 0, -1, -1));
 }
 
+// The privacy boxes of the live cameras.
+void drawMasks(QImage *img, const PlaneState &st)
+{
+    for (int i = 0; i < st.count; ++i)
+        if (live(st, i))
+            drawPrivacyRect(img, cellRect(st.cells[i]), st.cells[i].ch);
+}
+
 void drawMoving(QImage *img, const PlaneState &st)
 {
     QPainter p(img);
@@ -234,12 +243,14 @@ extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int h
         }
         drawMoving(&target, st);
         drawPtzView(&target, st.cells, st.count);
+        drawMasks(&target, st);
     } else {
         // The zoomed part of the whole picture, moving parts included,
         // magnified to the output.
         QImage frame = still.copy();
         drawMoving(&frame, st);
         drawPtzView(&frame, st.cells, st.count);
+        drawMasks(&frame, st);
         QPainter p(&target);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(QRect(0, 0, width, height), Qt::black);
@@ -247,6 +258,8 @@ extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int h
         p.drawImage(QRectF(0, 0, st.w, st.h), frame, st.zoomed);
     }
     drawPip(&target, st);
+    if (st.pipCh >= 0 && !st.pipVloss && !st.pipCovert)
+        drawPrivacyRect(&target, st.pip, st.pipCh);
     return 0;
 }
 

@@ -206,7 +206,9 @@ void TestDisplayGroups::rangeChecks_data()
     QTest::newRow("device2 3") << QByteArray("[DISPLAY]\ndevice2=3") << 16 << 16 << device2 << 0;
     const Getter seqdur = [](const TProperty &p) { return p.m_display.seqdur; };
     QTest::newRow("seqdur 4") << QByteArray("[DISPLAY]\nseqdur=4") << 16 << 16 << seqdur << 4;
-    QTest::newRow("seqdur 5") << QByteArray("[DISPLAY]\nseqdur=5") << 16 << 16 << seqdur << 0;
+    QTest::newRow("seqdur 5") << QByteArray("[DISPLAY]\nseqdur=5") << 16 << 16 << seqdur << 5;
+    QTest::newRow("seqdur 59") << QByteArray("[DISPLAY]\nseqdur=59") << 16 << 16 << seqdur << 59;
+    QTest::newRow("seqdur 60") << QByteArray("[DISPLAY]\nseqdur=60") << 16 << 16 << seqdur << 0;
     QTest::newRow("seqdur abc") << QByteArray("[DISPLAY]\nseqdur=abc") << 16 << 16 << seqdur << 0;
     const Getter res = [](const TProperty &p) { return p.m_display.res; };
     QTest::newRow("res last") << QByteArray("[DISPLAY]\nres=2") << 16 << 16 << res << 2;

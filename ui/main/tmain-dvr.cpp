@@ -30,6 +30,8 @@ enum {
     Act_InfoUpnp = 62,
     Act_InfoDdns = 64,
     Act_InfoStrg = 69,
+    Act_UsbDetect = 77,
+    Act_UsbMount = 78,
     Act_SelectExtSd = 26
 };
 
@@ -246,7 +248,7 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
         break;
     case SIG_NTP_TIMECHANGE:
     case SIG_NTP_TIMESYNC: {
-        const int diff = int(qint64(val1) - qint64(std::time(nullptr)));
+        const int diff = int(qint64(val1) - TDVRAPI::deviceNow().toSecsSinceEpoch());
         qDebug("SIG_NTP_TIMECHANGE.. diff:%d", diff);
         g_api.encStop();
         g_api.setTime(diff);
@@ -475,6 +477,7 @@ void TMain::backupMedia(int type, int win, int req, int result)
         QTimer::singleShot(3000, this, SLOT(sl_hideStatus()));
     };
     TSearchWnd *search = qobject_cast<TSearchWnd *>(m_wnd[ID_WND_SEARCH]);
+    TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP]);
     if (type == SIG_BD_DETECT) {
         qDebug("SIG_BD_DETECT!!");
         if (win == ID_WND_BACKUP && req == 24 && result == 0) {
@@ -486,6 +489,8 @@ void TMain::backupMedia(int type, int win, int req, int result)
                 status(Str_UsbDetected, Str_NoUsbDevice);
             else if (win == ID_WND_SEARCH && search)
                 search->reply(69, nullptr);
+            else if (win == ID_WND_SETUP && setup && setup->isVisible())
+                setup->reply(Act_UsbDetect, 0, nullptr);
         }
         return;
     }
@@ -498,6 +503,8 @@ void TMain::backupMedia(int type, int win, int req, int result)
         } else {
             if (win == ID_WND_SEARCH && search)
                 search->reply(70, nullptr);
+            else if (win == ID_WND_SETUP && setup && setup->isVisible())
+                setup->reply(Act_UsbMount, 0, nullptr);
             emit sg_ctrlStatus(SIG_STATE_END, TString::textById(Str_UsbMount), ok);
         }
     }

@@ -335,7 +335,11 @@ void TMain::sl_fromSetupText(int type, QString name)
     const QByteArray utf8 = name.toUtf8();
     switch (type) {
     case Act_ExportSlog:
-        g_api.saveLog(utf8.constData());
+        // A refused export (another job holds the medium) is reported too.
+        if (!g_api.saveLog(utf8.constData())) {
+            emit sg_ctrlStatus(StatusShow, text(Str_SystemlogExport), text(Str_Failed));
+            QTimer::singleShot(2000, this, SLOT(sl_hideStatus()));
+        }
         break;
     case Act_ConfUpgrade: {
         m_autoLogoff = -1;

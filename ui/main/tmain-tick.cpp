@@ -114,6 +114,11 @@ void TMain::dvrTick(qint64 now)
             autoLogoffNow();
     }
 
+    // The date and time page runs with the unit's clock.
+    if (TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP]))
+        if (setup->isVisible())
+            setup->updateDateTime(0, QString());
+
     // 9. The clock of the info bar, or of the main window in its place.
     if (TInfo *bar9 = qobject_cast<TInfo *>(info)) {
         if (bar9->isVisible())

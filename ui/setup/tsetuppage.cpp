@@ -239,6 +239,15 @@ void TSetupPage::keyMatch()
     for (int i = 0; i < bottoms.size(); ++i)
         add(FocusKind_Button, bottoms[i], i + 1 < bottoms.size() ? bottoms[i + 1] : okBtn,
             i > 0 ? bottoms[i - 1] : okBtn, ownTab, lastCtrl);
+    adjustFocus(m_focus);
+}
+
+TFocusLink *TSetupPage::focusEntry(QVector<TFocusLink> &table, QWidget *w)
+{
+    for (TFocusLink &f : table)
+        if (f.widget == w)
+            return &f;
+    return nullptr;
 }
 
 // ---- the frame's hooks ----

@@ -147,6 +147,11 @@ protected:
     TButton *makeButton(int id);
     // Rebuilds the focus table (after a mode change shows or hides rows).
     void keyMatch();
+    // Called at the end of keyMatch: a page whose controls are not one
+    // column of rows (grids, matrices) sets its own links here.
+    virtual void adjustFocus(QVector<TFocusLink> &table) { Q_UNUSED(table); }
+    // The entry of widget w in a table, null when it has none.
+    static TFocusLink *focusEntry(QVector<TFocusLink> &table, QWidget *w);
     // The control the focus goes to when nothing is focused.
     virtual QWidget *defaultFocus();
     // The widget of the menu column that stands for this page, and the

@@ -8,6 +8,13 @@
 #include "tsetupwnd.h"
 
 // ---- setup pages A ----
+#include "tsetupctrl.h"
+#include "tsetupspot.h"
+#include "tsetupspothd.h"
+#include "tsetupcolor.h"
+#include "tsetupdisp.h"
+#include "tsetupeventin.h"
+#include "tsetuposd.h"
 // ---- end of setup pages A ----
 // ---- setup pages B ----
 #include "tsetupgroup.h"
@@ -16,16 +23,27 @@
 #include "tsetupschedule.h"
 // ---- end of setup pages B ----
 // ---- setup pages C ----
+#include "devices/tsetupaudio.h"
+#include "devices/tsetupcamera.h"
+#include "devices/tsetupmotion.h"
+#include "devices/tsetuppos.h"
 // ---- end of setup pages C ----
 // ---- setup pages D ----
+#include "devices/tsetupalarm.h"
+#include "devices/tsetupprivate.h"
 // ---- end of setup pages D ----
 // ---- setup pages E ----
+#include "system/tsetupemail.h"
+#include "system/tsetupslog.h"
+#include "system/tsetupuser.h"
 // ---- end of setup pages E ----
 // ---- setup pages F ----
 // ---- end of setup pages F ----
 // ---- setup pages G ----
 // ---- end of setup pages G ----
 // ---- setup pages H ----
+#include "system/tsetupconfig.h"
+#include "system/tsetupdt.h"
 // ---- end of setup pages H ----
 
 namespace {
@@ -88,6 +106,13 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     //   case Btn_Display_Osd: return new TSetupOsd(menu, id, width, height);
     // Pages 34 and 35 pick their eSATA forms by `esata`.
     // ---- setup pages A ----
+    case Btn_Display_Osd: return new TSetupOsd(menu, id, width, height);
+    case Btn_Display_Disp: return new TSetupDisp(menu, id, width, height);
+    case Btn_Display_SpotHd: return new TSetupSpotHd(menu, id, width, height);
+    case Btn_Display_Spot: return new TSetupSpot(menu, id, width, height);
+    case Btn_Display_Color: return new TSetupColor(menu, id, width, height);
+    case Btn_Record_Eventin: return new TSetupEventin(menu, id, width, height);
+    case Btn_Device_Ctrl: return new TSetupCtrl(menu, id, width, height);
     // ---- end of setup pages A ----
     // ---- setup pages B ----
     case Btn_Record_Record: return new TSetupRecord(menu, id, width, height);
@@ -96,16 +121,27 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     case Btn_Record_Holiday: return new TSetupHoliday(menu, id, width, height);
     // ---- end of setup pages B ----
     // ---- setup pages C ----
+    case Btn_Device_Camera: return new TSetupCamera(menu, id, width, height);
+    case Btn_Device_Audio: return new TSetupAudio(menu, id, width, height);
+    case Btn_Device_Motion: return new TSetupMotion(menu, id, width, height);
+    case Btn_Device_Pos: return new TSetupPos(menu, id, width, height);
     // ---- end of setup pages C ----
     // ---- setup pages D ----
+    case Btn_Device_Private: return new TSetupPrivate(menu, id, width, height);
+    case Btn_Device_Alarm: return new TSetupAlarm(menu, id, width, height);
     // ---- end of setup pages D ----
     // ---- setup pages E ----
+    case Btn_Network_Email: return new TSetupEmail(menu, id, width, height);
+    case Btn_System_User: return new TSetupUser(menu, id, width, height);
+    case Btn_System_Slog: return new TSetupSlog(menu, id, width, height);
     // ---- end of setup pages E ----
     // ---- setup pages F ----
     // ---- end of setup pages F ----
     // ---- setup pages G ----
     // ---- end of setup pages G ----
     // ---- setup pages H ----
+    case Btn_System_Dt: return new TSetupDt(menu, id, width, height);
+    case Btn_System_Config: return new TSetupConfig(menu, id, width, height);
     // ---- end of setup pages H ----
     default:
         return emptyPage(menu, id, width, height);

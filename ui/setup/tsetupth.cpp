@@ -570,6 +570,8 @@ void TSetupth::runImport(const Request &r)
         emit sg_status(SIG_STATE_UPDATE, QString(), TString::textById(Str_FailedInvalidConfigurationFile));
         return;
     }
+    g_api.writeEventLog(LOG_SETUP_CHANGED, nullptr, TString::textUtf8ById(Str_ConfigurationImport), 1);
+    emit sg_status(SIG_STATE_UPDATE, TString::textById(Str_ConfigurationImport), TString::textById(Str_Success));
     previewEdit();
     g_api.dispcolorSetdevice();
     g_api.dispLayout(-1, -1);

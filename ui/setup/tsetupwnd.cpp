@@ -430,6 +430,9 @@ int TSetupWnd::leavingCheck()
     for (int id : {Btn_Record_Record, Btn_Record_Group, Btn_Network_NetCtrl})
         if (visiblePage(id))
             return m_page[id]->checkMaxFps();
+    // The camera page's enabled cameras count in the same budget.
+    if (visiblePage(Btn_Device_Camera))
+        return m_page[Btn_Device_Camera]->checkMaxFps();
     return 0;
 }
 

@@ -1,0 +1,518 @@
+// The alarm action table (keys, clicks, lock mode), the alarm page (rows by
+// board, sub-pages, the flags written to ALARM and the outputs they drive
+// after Apply, durations, names, Default then CANCEL) and the preset window
+// (per-source presets, CANCEL restoring the whole record).
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "dalsim_test.h"
+#include "setupids.h"
+#include "shellfixture.h"
+#include "talarmtbl.h"
+#include "tbutton.h"
+#include "tcombo.h"
+#include "tedit.h"
+#include "tsetupalarm.h"
+#include "tsetupalarmpreset.h"
+#include "tsetupth.h"
+#include "tsetupwnd.h"
+#include "tvkeyboard.h"
+
+namespace {
+
+PropAlarm *alarm(int copy)
+{
+    return static_cast<PropAlarm *>(g_config->getgroup(IDX_PROP_ALARM, copy));
+}
+
+PropDevices *devices(int copy)
+{
+    return static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, copy));
+}
+
+void click(QWidget *w, const QPoint &pos)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+QString requests(const QSignalSpy &spy)
+{
+    QStringList out;
+    for (const QList<QVariant> &a : spy)
+        out << QStringLiteral("%1,%2=%3").arg(a[0].toInt()).arg(a[1].toInt()).arg(a[2].toInt());
+    return out.join(' ');
+}
+
+} // namespace
+
+class TestAlarmPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_fx.setUp();
+        m_main = m_fx.makeMain(true);
+        m_setup = qobject_cast<TSetupWnd *>(m_main->m_wnd[ID_WND_SETUP]);
+        QVERIFY(m_setup);
+        m_main->m_setupTh->m_startDelay = 0;
+        m_fx.setAccount(0, "admin", "1111");
+        m_main->login(0);
+        for (int copy : {0, 1}) {
+            m_savedDevices[copy] = *devices(copy);
+            PropDevices *d = devices(copy);
+            d->videos = 4;
+            d->sensors = 5;
+            d->alarmouts = 2 + 3;
+            d->alarms_relay = 1;
+            d->txtin = 2;
+            memset(alarm(copy), 0, sizeof(PropAlarm));
+        }
+    }
+    void cleanupTestCase()
+    {
+        closeSetup();
+        for (int copy : {0, 1})
+            *devices(copy) = m_savedDevices[copy];
+        m_fx.tearDown();
+    }
+
+    void tableKeys_data();
+    void tableKeys();
+    void tableClicks();
+    void rowsByBoard_data();
+    void rowsByBoard();
+    void flagsDriveOutputs_data();
+    void flagsDriveOutputs();
+    void sensorTypesAndFocus();
+    void durations();
+    void names_data();
+    void names();
+    void defaultThenCancel();
+    void presetWindow();
+    void presetWindowDroppedOnHide();
+
+private:
+    TSetupAlarm *openPage(int tab)
+    {
+        if (!m_setup->isVisible()) {
+            m_main->runMenu(TString::textById(Str_Setup), Btn_Device);
+            [this] { QVERIFY(m_setup->isVisible()); }();
+        }
+        m_setup->sl_btnclicked(Btn_Device_Alarm, 0);
+        TSetupAlarm *p = qobject_cast<TSetupAlarm *>(m_setup->page(Btn_Device_Alarm));
+        [p] { QVERIFY(p && p->isVisible()); }();
+        p->sl_btnclicked(tab, 0);
+        return p;
+    }
+    void closeSetup(int button = Btn_Cancel)
+    {
+        if (m_setup->isVisible())
+            m_setup->sl_btnclicked(button, 0);
+        waitRuns();
+    }
+    void waitRuns()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy, 0, 5000);
+    }
+
+    ShellFixture m_fx;
+    TMain *m_main = nullptr;
+    TSetupWnd *m_setup = nullptr;
+    PropDevices m_savedDevices[2];
+};
+
+// ---- the table alone ----
+
+void TestAlarmPage::tableKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("emitted");
+    QTest::addColumn<QPoint>("cursor");   // column, row
+    QTest::addColumn<int>("lock");
+    const int E = Qt::Key_Enter, R = Qt::Key_Right, L = Qt::Key_Left, U = Qt::Key_Up, D = Qt::Key_Down;
+    QTest::newRow("first Enter only locks") << QList<int>{} << "" << QPoint(0, 0) << 1;
+    QTest::newRow("Enter toggles, twice back") << QList<int>{E, E} << "0,0=1 0,0=0" << QPoint(0, 0) << 1;
+    QTest::newRow("move and toggle") << QList<int>{R, D, E} << "1,1=1" << QPoint(1, 1) << 1;
+    QTest::newRow("right wraps in the row") << QList<int>{L, R} << "" << QPoint(0, 0) << 1;
+    QTest::newRow("up wraps") << QList<int>{U} << "" << QPoint(0, 2) << 1;
+    QTest::newRow("jog back from the first cell") << QList<int>{JOG_LEFT_KEY} << "" << QPoint(3, 2) << 1;
+    QTest::newRow("jog on from the last cell") << QList<int>{JOG_LEFT_KEY, JOG_RIGHT_KEY} << "" << QPoint(0, 0)
+                                               << 1;
+    QTest::newRow("jog on to the next row") << QList<int>{L, JOG_RIGHT_KEY} << "" << QPoint(0, 1) << 1;
+    QTest::newRow("other keys swallowed") << QList<int>{Qt::Key_3, Qt::Key_Menu} << "" << QPoint(0, 0) << 1;
+    QTest::newRow("Escape ends lock mode") << QList<int>{R, Qt::Key_Escape} << "" << QPoint(1, 0) << 0;
+}
+
+void TestAlarmPage::tableKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, emitted);
+    QFETCH(QPoint, cursor);
+    QFETCH(int, lock);
+    TAlarmtbl t(nullptr);
+    t.m_cellW = 20;
+    t.m_cellH = 10;
+    t.setSize(3, 4);
+    QCOMPARE(t.size(), QSize(20 * 9, 10 * 4));
+    t.show();
+    QSignalSpy spy(&t, SIGNAL(sg_request(int,int,int)));
+    QCOMPARE(t.isLock(Qt::Key_Enter), 0);
+    sendKey(&t, Qt::Key_Enter);
+    QCOMPARE(t.m_lock, 1);
+    QCOMPARE(spy.count(), 0);
+    for (int k : keys)
+        QVERIFY(t.isLock(k));
+    QCOMPARE(requests(spy), emitted);
+    QCOMPARE(QPoint(t.m_curCol, t.m_curRow), cursor);
+    QCOMPARE(t.m_lock, lock);
+    // The marks match what was reported.
+    for (const QList<QVariant> &a : spy)
+        Q_UNUSED(a);
+    if (!spy.isEmpty())
+        QCOMPARE(int(t.cell(spy.last()[0].toInt(), spy.last()[1].toInt())), spy.last()[2].toInt());
+}
+
+void TestAlarmPage::tableClicks()
+{
+    TAlarmtbl t(nullptr);
+    t.m_cellW = 20;
+    t.m_cellH = 10;
+    t.setSize(3, 4);
+    t.show();
+    QSignalSpy spy(&t, SIGNAL(sg_request(int,int,int)));
+    // Label column and header row toggle nothing.
+    click(&t, QPoint(5, 25));
+    click(&t, QPoint(110, 5));
+    click(&t, QPoint(20 * 9 + 5, 25));   // right of the table
+    QCOMPARE(spy.count(), 0);
+    click(&t, t.cellRect(2, 3).center());
+    QCOMPARE(requests(spy), QStringLiteral("2,3=1"));
+    QCOMPARE(int(t.cell(2, 3)), 1);
+    // A click while locked toggles its cell; the cursor stays.
+    sendKey(&t, Qt::Key_Enter);
+    t.isLock(Qt::Key_Right);
+    click(&t, t.cellRect(1, 0).center());
+    QCOMPARE(QPoint(t.m_curCol, t.m_curRow), QPoint(1, 0));
+    t.isLock(Qt::Key_Enter);
+    QCOMPARE(requests(spy), QStringLiteral("2,3=1 1,0=1 0,1=1"));
+    // setSize clears the marks and keeps the counts inside the cells.
+    t.setSize(40, 40);
+    QCOMPARE(t.m_rows, int(TAlarmtbl::MaxRows));
+    QCOMPARE(t.m_cols, int(TAlarmtbl::MaxCols));
+    QCOMPARE(int(t.cell(2, 3)), 0);
+}
+
+// ---- the page ----
+
+void TestAlarmPage::rowsByBoard_data()
+{
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<int>("serial");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<bool>("posTab");
+    const QString a1 = TString::textById(Str_Alarm) + " 1(R)";
+    const QString a2 = TString::textById(Str_Alarm) + " 2";
+    const QString bz = TString::textById(Str_Buzzer), pu = TString::textById(Str_Popup);
+    const QString sp = TString::textById(Str_SpotPopup);
+    QTest::newRow("no spot output") << 0 << 1 << QStringList{a1, a2, bz, pu} << true;
+    QTest::newRow("spot output") << 1 << 1 << QStringList{a1, a2, bz, pu, sp} << true;
+    QTest::newRow("spot and HD spot, no serial port") << 2 << 0 << QStringList{a1, a2, bz, pu, sp} << true;
+}
+
+void TestAlarmPage::rowsByBoard()
+{
+    QFETCH(int, cpu);
+    QFETCH(int, serial);
+    QFETCH(QStringList, labels);
+    QFETCH(bool, posTab);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("board.ini");
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[board]\ncpu=%1\nserial=%2\n").arg(cpu).arg(serial).toUtf8());
+    f.close();
+    QVERIFY(DalSimLoadScenario(qPrintable(ini)));
+    TSetupAlarm *p = openPage(TSetupAlarm::TabSensorIn);
+    QCOMPARE(p->m_numRows, labels.size());
+    QCOMPARE(p->m_rowLabels, labels);
+    QCOMPARE(p->m_table->m_rows, labels.size());
+    QCOMPARE(p->m_table->m_cols, 5);   // one column per sensor
+    QCOMPARE(p->m_numTxtin, serial ? 2 : 1);
+    QCOMPARE(!p->m_tabBtn[TSetupAlarm::TabPos]->isHidden(), posTab);
+    // One text input and no serial port: no POS tab, the next tabs move left.
+    devices(1)->txtin = 1;
+    closeSetup();
+    p = openPage(TSetupAlarm::TabVloss);
+    QCOMPARE(p->m_tabBtn[TSetupAlarm::TabPos]->isHidden(), serial == 0);
+    if (serial == 0)
+        QCOMPARE(p->m_tabBtn[TSetupAlarm::TabVloss]->x(), p->m_tabBtn[TSetupAlarm::TabPos]->x());
+    QCOMPARE(p->m_table->m_cols, 4);   // one column per camera
+    devices(1)->txtin = 2;
+    closeSetup();
+    QVERIFY(DalSimLoadScenario(nullptr));
+}
+
+void TestAlarmPage::flagsDriveOutputs_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("type");
+    QTest::newRow("sensor") << int(TSetupAlarm::TabSensorIn) << int(SIG_IO_SENSOR);
+    QTest::newRow("motion") << int(TSetupAlarm::TabMotion) << int(SIG_VIN_MD);
+    QTest::newRow("POS text") << int(TSetupAlarm::TabPos) << int(SIG_POS_TEXTIN);
+    QTest::newRow("video loss") << int(TSetupAlarm::TabVloss) << int(SIG_VIN_VL);
+}
+
+// A cell of the table is the flag of its output and source in the edit
+// copy; after Apply the event of that source switches that output.
+void TestAlarmPage::flagsDriveOutputs()
+{
+    QFETCH(int, tab);
+    QFETCH(int, type);
+    for (int copy : {0, 1})
+        memset(alarm(copy), 0, sizeof(PropAlarm));
+    g_api.alarmSetdevice();
+    TSetupAlarm *p = openPage(tab);
+    TAlarmtbl *t = p->m_table;
+    QVERIFY(t->isVisible());
+    // Relay 2 (row 1) on source 3; the buzzer (row 2) on source 0, then off.
+    click(t, t->cellRect(1, 3).center());
+    click(t, t->cellRect(2, 0).center());
+    click(t, t->cellRect(2, 0).center());
+    const PropAlarmOut *out = alarm(0)->outputs;
+    auto flags = [tab](const PropAlarmOut &o) {
+        return tab == TSetupAlarm::TabSensorIn ? o.sensorOn
+             : tab == TSetupAlarm::TabMotion   ? o.motionOn
+             : tab == TSetupAlarm::TabPos      ? o.txtinOn
+                                               : o.vlossOn;
+    };
+    QCOMPARE(int(flags(out[1])[3]), 1);
+    QCOMPARE(int(flags(out[2])[0]), 0);
+    int set = 0;
+    for (int r = 0; r < PROP_MAX_ALARMOUT; ++r)
+        for (const unsigned char *f : {out[r].sensorOn, out[r].motionOn, out[r].txtinOn, out[r].vlossOn})
+            for (int c = 0; c < PROP_MAX_CH; ++c)
+                set += f[c];
+    QCOMPARE(set, 1);
+    // Nothing reaches the device before Apply.
+    QCOMPARE(int(flags(alarm(1)->outputs[1])[3]), 0);
+    emit p->sg_action(Btn_Device_Alarm, 0, 0);
+    waitRuns();
+    QCOMPARE(int(flags(alarm(1)->outputs[1])[3]), 1);
+    DalSimClearJournal();
+    g_api.fireAlarmout(type, 3, 1);
+    QCOMPARE(DalSimRelayBits(), 2);
+    QCOMPARE(DalSimBuzzer(), 0);
+    g_api.fireAlarmout(type, 3, 0);
+    g_api.fireAlarmout(type, 0, 1);
+    g_api.fireAlarmout(type, 0, 0);
+    QCOMPARE(DalSimBuzzer(), 0);
+    // The table shows the stored flags again on the next show.
+    closeSetup();
+    p = openPage(tab);
+    QCOMPARE(int(p->m_table->cell(1, 3)), 1);
+    for (int copy : {0, 1})
+        memset(alarm(copy), 0, sizeof(PropAlarm));
+    g_api.alarmSetdevice();
+    closeSetup();
+}
+
+// Five sensors: combos 1 to 3 in the first column, 4 and 5 in the second.
+void TestAlarmPage::sensorTypesAndFocus()
+{
+    TSetupAlarm *p = openPage(TSetupAlarm::TabSensorType);
+    QVERIFY(!p->m_table->isVisible());
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(p->m_typeCombo[i]->isVisible(), i < 5);
+    QCOMPARE(p->m_typeCombo[3]->y(), p->m_typeCombo[0]->y());
+    QVERIFY(p->m_typeCombo[3]->x() > p->m_typeCombo[0]->x());
+    QVector<TFocusLink> f = p->focusTable();
+    auto next = [&f](QWidget *from, int key) {
+        from->setFocus();
+        for (const TFocusLink &l : f)
+            if (l.widget == from)
+                return key == Qt::Key_Right ? l.right : key == Qt::Key_Down ? l.down : l.left;
+        return static_cast<QWidget *>(nullptr);
+    };
+    QCOMPARE(next(p->m_typeCombo[0], Qt::Key_Right), p->m_typeCombo[3]);
+    QCOMPARE(next(p->m_typeCombo[2], Qt::Key_Down), static_cast<QWidget *>(p->applyButton()));
+    // Opening the sub-page stored nothing; a change stores its index.
+    QCOMPARE(memcmp(alarm(0), alarm(1), sizeof(PropAlarm)), 0);
+    p->m_typeCombo[4]->setCurrentIndex(1);
+    QCOMPARE(int(alarm(0)->sensortype[4]), 1);
+    closeSetup();
+    QCOMPARE(int(alarm(0)->sensortype[4]), 0);
+}
+
+void TestAlarmPage::durations()
+{
+    TSetupAlarm *p = openPage(TSetupAlarm::TabDuration);
+    const int rows = p->m_numRows;
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(p->m_durCombo[i]->isVisible(), i <= rows);
+    QCOMPARE(p->m_durCombo[0]->count(), 11);
+    p->m_durCombo[rows]->setCurrentIndex(6);
+    QCOMPARE(alarm(0)->dur_preset, 6);
+    for (int r = 0; r < PROP_MAX_ALARMOUT; ++r)
+        QCOMPARE(alarm(0)->outputs[r].dur, alarm(1)->outputs[r].dur);
+    p->m_durCombo[1]->setCurrentIndex(3);
+    QCOMPARE(alarm(0)->outputs[1].dur, 3);
+    closeSetup();
+}
+
+void TestAlarmPage::names_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("plain") << 0 << "Gate" << QByteArray("Gate");
+    // 15 two-byte letters are 30 bytes; the 16th would end past 31.
+    const QString greek = QString(16, QChar(0x3b1));
+    QTest::newRow("cut before a letter that does not fit") << 0 << greek << greek.left(15).toUtf8();
+    QTest::newRow("ascii cut after 31 bytes") << 0 << QString(40, 'x') << QByteArray(31, 'x');
+    QTest::newRow("keyboard cancelled") << 1 << "Other" << QByteArray("Old");
+}
+
+void TestAlarmPage::names()
+{
+    QFETCH(int, reply);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    qstrncpy(alarm(0)->outputs[1].name, "Old", 32);
+    TSetupAlarm *p = openPage(TSetupAlarm::TabName);
+    QCOMPARE(p->m_nameEdit[1]->text(), QStringLiteral("Old"));
+    QVERIFY(p->m_nameEdit[1]->isVisible());
+    QVERIFY(!p->m_nameEdit[2]->isVisible());   // the buzzer has no name
+    p->sl_edclicked(1);
+    QVERIFY(g_vkeyboard->isVisible());
+    emit g_vkeyboard->sg_reply(reply, typed);
+    g_vkeyboard->hide();
+    QCOMPARE(QByteArray(alarm(0)->outputs[1].name), stored);
+    QCOMPARE(p->m_nameEdit[1]->text(), QString::fromUtf8(stored));
+    closeSetup();
+}
+
+// Default resets the edit copy only; CANCEL brings it back.
+void TestAlarmPage::defaultThenCancel()
+{
+    for (int copy : {0, 1}) {
+        alarm(copy)->outputs[0].sensorOn[1] = 1;
+        alarm(copy)->preset_sensor[1][2] = 5;
+        qstrncpy(alarm(copy)->outputs[0].name, "Door", 32);
+    }
+    const PropAlarm before = *alarm(1);
+    TSetupAlarm *p = openPage(TSetupAlarm::TabSensorIn);
+    QCOMPARE(int(p->m_table->cell(0, 1)), 1);
+    p->sl_btnclicked(TSetupAlarm::IdDefault, 0);
+    QCOMPARE(int(alarm(0)->outputs[0].sensorOn[1]), 0);
+    QCOMPARE(alarm(0)->preset_sensor[1][2], 0);
+    QCOMPARE(int(p->m_table->cell(0, 1)), 0);
+    QCOMPARE(memcmp(alarm(1), &before, sizeof before), 0);
+    closeSetup(Btn_Cancel);
+    QCOMPARE(memcmp(alarm(1), &before, sizeof before), 0);
+    QCOMPARE(memcmp(alarm(0), &before, sizeof before), 0);
+    for (int copy : {0, 1})
+        memset(alarm(copy), 0, sizeof(PropAlarm));
+}
+
+void TestAlarmPage::presetWindow()
+{
+    TSetupAlarm *p = openPage(TSetupAlarm::TabMotion);
+    QVERIFY(p->m_btnSetup->isVisible());
+    p->sl_btnclicked(TSetupAlarm::IdSetup, 0);
+    TSetupAlarmPreset *w = p->m_presetWnd;
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->m_isMotion, 1);
+    QCOMPARE(w->m_title, TString::textById(Str_MotionDetection) + " - " + TString::textById(Str_Preset));
+    QCOMPARE(w->m_tab[0]->m_text, TString::textById(Str_Motion) + "1");
+    QCOMPARE(w->m_tab[1]->m_text, QStringLiteral("2"));
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(w->m_combo[i]->isVisible(), i < 4);
+        QCOMPARE(w->m_tab[i]->isVisible(), i < 4);
+    }
+    QCOMPARE(w->m_combo[0]->count(), 33);
+    // Source 1, camera 3 to preset 7; source 2, camera 0 to preset 2.
+    w->sl_btnclicked(1, 0);
+    w->m_combo[3]->setCurrentIndex(7);
+    w->sl_btnclicked(2, 0);
+    QCOMPARE(w->m_combo[3]->currentIndex(), 0);
+    w->m_combo[0]->setCurrentIndex(2);
+    QCOMPARE(alarm(0)->preset_motion[1][3], 7);
+    QCOMPARE(alarm(0)->preset_motion[2][0], 2);
+    QCOMPARE(alarm(0)->preset_sensor[1][3], 0);
+    // Down from camera 3 or 4 goes to OK.
+    QVector<QWidget *> downs;
+    for (int i : {2, 3})
+        for (const TFocusLink &l : w->m_focus)
+            if (l.widget == w->m_combo[i])
+                downs << l.down;
+    QCOMPARE(downs, (QVector<QWidget *>{w->m_btnOk, w->m_btnOk}));
+    // Escape undoes both, the change made before the tab switch as well.
+    w->evtKeydown(Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(alarm(0)->preset_motion[1][3], 0);
+    QCOMPARE(alarm(0)->preset_motion[2][0], 0);
+
+    // Sensor mode with source 2 chosen earlier: 5 sensors, so it is loaded.
+    p->sl_btnclicked(TSetupAlarm::TabSensorIn, 0);
+    p->sl_btnclicked(TSetupAlarm::IdSetup, 0);
+    QCOMPARE(w->m_isMotion, 0);
+    QCOMPARE(w->m_src, 2);
+    QCOMPARE(w->m_tab[0]->m_text, TString::textById(Str_Sensor) + "1");
+    QCOMPARE(w->m_srcCount, 5);
+    w->m_combo[1]->setCurrentIndex(4);
+    w->sl_btnclicked(TSetupAlarmPreset::IdOk, 0);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(alarm(0)->preset_sensor[2][1], 4);
+    // A source beyond the sensors is neither loaded nor stored.
+    p->sl_btnclicked(TSetupAlarm::IdSetup, 0);
+    w->sl_btnclicked(4, 0);
+    w->sl_btnclicked(TSetupAlarmPreset::IdOk, 0);
+    devices(0)->sensors = 3;
+    p->sl_btnclicked(TSetupAlarm::IdSetup, 0);
+    QCOMPARE(w->m_srcCount, 3);
+    w->m_combo[1]->setCurrentIndex(9);
+    QCOMPARE(alarm(0)->preset_sensor[4][1], 0);
+    w->sl_btnclicked(TSetupAlarmPreset::IdCancel, 0);
+    devices(0)->sensors = 5;
+    // Apply: a sensor event sends camera 1 to its preset.
+    emit p->sg_action(Btn_Device_Alarm, 0, 0);
+    waitRuns();
+    QCOMPARE(alarm(1)->preset_sensor[2][1], 4);
+    closeSetup();
+    for (int copy : {0, 1})
+        memset(alarm(copy), 0, sizeof(PropAlarm));
+}
+
+// Leaving the page while the window is open drops the window's edits.
+void TestAlarmPage::presetWindowDroppedOnHide()
+{
+    TSetupAlarm *p = openPage(TSetupAlarm::TabSensorIn);
+    p->sl_btnclicked(TSetupAlarm::IdSetup, 0);
+    TSetupAlarmPreset *w = p->m_presetWnd;
+    w->sl_btnclicked(0, 0);
+    w->m_combo[0]->setCurrentIndex(3);
+    QCOMPARE(alarm(0)->preset_sensor[0][0], 3);
+    // Keys go to the window while it is open.
+    p->evtKeydown(Qt::Key_Escape);
+    QTRY_VERIFY(!w->isVisible());
+    QCOMPARE(alarm(0)->preset_sensor[0][0], 0);
+    QVERIFY(m_setup->isVisible());
+    p->sl_btnclicked(TSetupAlarm::IdSetup, 0);
+    w->m_combo[0]->setCurrentIndex(3);
+    m_setup->sl_btnclicked(Btn_Device_Camera, 0);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(alarm(0)->preset_sensor[0][0], 0);
+    closeSetup();
+}
+
+QTEST_MAIN(TestAlarmPage)
+#include "tst_alarmpage.moc"

@@ -1,0 +1,458 @@
+// The configuration page (hidden service codes with their question,
+// export and import through the medium, refused names and files) and the
+// date and time page (the pending shift, across midnight too, and the
+// clock moved on the simulated board only), in the setup menu of the main
+// window on the simulated device library.
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include "dalsim_test.h"
+#include "dvrmessage.h"
+#include "setupids.h"
+#include "shellfixture.h"
+#include "system/tsetupconfig.h"
+#include "tbutton.h"
+#include "tcombo.h"
+#include "tedit.h"
+#include "system/tsetupdt.h"
+#include "tdate.h"
+#include "tdvrth.h"
+#include "tfilewnd.h"
+#include "tlog.h"
+#include "tmsgwnd.h"
+#include "tsetupth.h"
+#include "tsetupwnd.h"
+#include "ttime.h"
+#include "tvkeyboard.h"
+#include "../dvrevents/notifyreceiver.h"
+
+namespace {
+
+template <class T>
+T *grp(int idx, int copy)
+{
+    return static_cast<T *>(g_config->getgroup(idx, copy));
+}
+
+QList<int> serviceActions(const QSignalSpy &spy)
+{
+    QList<int> out;
+    for (const QList<QVariant> &a : spy) {
+        const int t = a.at(0).toInt();
+        if (t >= Act_SvcBoardTest && t <= Act_SvcFormat)
+            out << t;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestSetupSystem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_fx.setUp();
+        m_main = m_fx.makeMain(true);
+        m_setup = qobject_cast<TSetupWnd *>(m_main->m_wnd[ID_WND_SETUP]);
+        QVERIFY(m_setup);
+        m_main->m_setupTh->m_startDelay = 0;
+        g_api.m_dvrTh->m_endPauseMs = 0;
+        m_fx.setAccount(0, "admin", "1111");
+        for (int copy : {0, 1}) {
+            unsigned char *r = reinterpret_cast<unsigned char *>(&m_fx.users(copy)->users[0])
+                + offsetof(UserRecord, setup);
+            for (int i = 0; i < 6; ++i)
+                r[i] = 1;
+        }
+        m_main->login(0);
+        m_main->runMenu(TString::textById(Str_Setup), Btn_System);
+        QVERIFY(m_setup->isVisible());
+        m_rx = new Receiver(this);
+    }
+    void cleanupTestCase() { m_fx.tearDown(); }
+    void init()
+    {
+        waitRuns();
+        if (g_msgWnd->isVisible())
+            g_msgWnd->hide();
+        m_rx->msgs.clear();
+    }
+
+    void versionAndButtons();
+    void serviceCodes_data();
+    void serviceCodes();
+    void serviceCodesFromDefaults();
+    void exportNames_data();
+    void exportNames();
+    void exportAndImportThroughMedium();
+    void importOtherModel();
+    void defaultAsks();
+    void dateShift_data();
+    void dateShift();
+    void dateShiftAcrossMidnight();
+    void dateApplyMovesSimulatedClock();
+    void dateShiftDroppedOnLeaving();
+    void timeZoneWithoutDst();
+
+private:
+    TSetupConfig *configPage()
+    {
+        m_setup->setPage(Btn_System_Config);
+        return qobject_cast<TSetupConfig *>(m_setup->page(Btn_System_Config));
+    }
+    TSetupDt *dtPage()
+    {
+        m_setup->setPage(Btn_System_Dt);
+        return qobject_cast<TSetupDt *>(m_setup->page(Btn_System_Dt));
+    }
+    void waitRuns()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!g_api.m_dvrTh->isRunning(), 10000);
+        QCoreApplication::processEvents();
+    }
+    QString workFile() const
+    {
+        return unitPath(QLatin1String("/tmp/") + QFileInfo(g_config->flashPath()).fileName());
+    }
+    // The last status text of a job.
+    QString status() const
+    {
+        for (int i = m_rx->msgs.size() - 1; i >= 0; --i)
+            if (m_rx->msgs[i].type == SIG_STATE_UPDATE || m_rx->msgs[i].type == SIG_STATE_START)
+                return m_rx->msgs[i].strm;
+        return QString();
+    }
+
+    ShellFixture m_fx;
+    TMain *m_main = nullptr;
+    TSetupWnd *m_setup = nullptr;
+    Receiver *m_rx = nullptr;
+};
+
+// ---- configuration page ----
+
+void TestSetupSystem::versionAndButtons()
+{
+    TSetupConfig *p = configPage();
+    QVERIFY(p && p->isVisible());
+    grp<PropDevices>(IDX_PROP_DEVICES, 0)->version = 1047;
+    QCOMPARE(p->versionText(), QString("1.0.4.7"));
+    QVERIFY(!p->menuButton()->isVisible());
+    QVERIFY(!p->applyButton());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(p->jobButton(i)->isVisible());
+}
+
+void TestSetupSystem::serviceCodes_data()
+{
+    // Keys: digits, 'T' the remote's "10" key, '>' an arrow, 'x' another key.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("action");
+    QTest::newRow("format") << "31879214" << true << int(Act_SvcFormat);
+    QTest::newRow("delete log") << "64209871" << true << int(Act_SvcDelLog);
+    QTest::newRow("board test") << "58130742" << true << int(Act_SvcBoardTest);
+    QTest::newRow("delete settings") << "92465103" << true << int(Act_SvcDelConfig);
+    QTest::newRow("question cancelled") << "31879214" << false << 0;
+    QTest::newRow("one stray digit first") << "731879214" << true << int(Act_SvcFormat);
+    QTest::newRow("two stray digits first") << "7731879214" << true << 0;
+    QTest::newRow("arrow between") << "3187>9214" << true << 0;
+    QTest::newRow("other key between") << "318x79214" << true << 0;
+    QTest::newRow("remote 10 key is 0") << "5813T742" << true << int(Act_SvcBoardTest);
+}
+
+// The page's requests are caught before the menu passes them on, so that
+// no disk is formatted here.
+void TestSetupSystem::serviceCodes()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, confirm);
+    QFETCH(int, action);
+    TSetupConfig *p = configPage();
+    QVERIFY(disconnect(p, SIGNAL(sg_action(int,int,int)), m_setup, SLOT(sl_action(int,int,int))));
+    QSignalSpy spy(p, SIGNAL(sg_action(int,int,int)));
+    p->m_svcKeys.clear();
+    bool asked = false;
+    for (QChar c : keys) {
+        int key = c == 'T' ? Qt::Key_F30 : c == '>' ? Qt::Key_Down : c == 'x' ? Qt::Key_F1 : Qt::Key_0 + (c.unicode() - '0');
+        p->evtKeydown(key);
+        asked = asked || g_msgWnd->isVisible();
+    }
+    // Nothing is sent before the question is answered.
+    QCOMPARE(serviceActions(spy), QList<int>());
+    QCOMPARE(asked, action != 0 || !confirm);
+    if (g_msgWnd->isVisible()) {
+        QCOMPARE(g_msgWnd->text(), TString::textById(Str_AreYouSure) + "?");
+        g_msgWnd->sl_btnclicked(confirm ? MsgBtn_Ok : MsgBtn_Cancel, 0);
+    }
+    QCOMPARE(serviceActions(spy), action ? QList<int>{action} : QList<int>());
+
+    // An OK given later to another window's question starts nothing here.
+    spy.clear();
+    emit g_msgWnd->sg_request(MsgBtn_Ok);
+    QCOMPARE(serviceActions(spy), QList<int>());
+    connect(p, SIGNAL(sg_action(int,int,int)), m_setup, SLOT(sl_action(int,int,int)));
+}
+
+// The codes are the factory-defaults file's keys when it has them.
+void TestSetupSystem::serviceCodesFromDefaults()
+{
+    QSettings ini(unitPath("/dvr/default.conf"), QSettings::IniFormat);
+    ini.setValue("DEFAULT/svc_format", "11223344");
+    ini.sync();
+    TDefault defaults(unitPath("/dvr/default.conf"));
+    PropDefault rec;
+    defaults.load(&rec);
+    QCOMPARE(defaults.serviceCode(3), QByteArray("11223344"));
+    QCOMPARE(defaults.serviceCode(0), QByteArray("58130742"));
+    QCOMPARE(defaults.serviceCode(4), QByteArray());
+    ini.remove("DEFAULT/svc_format");
+    ini.sync();
+}
+
+void TestSetupSystem::exportNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    const QString failed = TString::textById(Str_Failed);
+    QTest::newRow("up and out") << "../escape.conf" << failed;
+    QTest::newRow("dot dot") << ".." << failed;
+    QTest::newRow("sub folder") << "sub/x.conf" << failed;
+    QTest::newRow("absolute") << "/tmp/x.conf" << failed;
+    QTest::newRow("control character") << QString("bad\x01.conf") << failed;
+    QTest::newRow("empty") << "" << failed;
+    QTest::newRow("existing") << "existing.conf"
+                              << failed + "! " + TString::textById(Str_SameFileExist);
+    QTest::newRow("new name") << "fresh.conf" << TString::textById(Str_Success);
+}
+
+void TestSetupSystem::exportNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QFile::remove(unitPath("/backup/fresh.conf"));
+    QFile::remove(unitPath("/escape.conf"));
+    {
+        QFile f(unitPath("/backup/existing.conf"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("keep me\n");
+    }
+    m_main->sl_fromSetupText(Act_ConfExport, name);
+    waitRuns();
+    QTRY_COMPARE(status(), expected);
+    QVERIFY(!QFile::exists(unitPath("/escape.conf")));
+    QFile kept(unitPath("/backup/existing.conf"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me\n"));
+    if (expected == TString::textById(Str_Success)) {
+        QFile out(unitPath("/backup/" + name)), in(workFile());
+        QVERIFY(out.open(QIODevice::ReadOnly) && in.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), in.readAll());
+    }
+}
+
+// The whole road: USB detection and mount answered by the simulated board,
+// the keyboard for the name, the file chooser's answer for the import, and
+// the import replacing the edit copy with a log entry.
+void TestSetupSystem::exportAndImportThroughMedium()
+{
+    DalSimBackupMedium(true);
+    QFile::remove(unitPath("/backup/round.conf"));
+    TSetupConfig *p = configPage();
+    p->sl_btnclicked(TSetupConfig::Btn_Export, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(g_vkeyboard->isVisible(), 5000);
+    QCOMPARE(g_vkeyboard->lineEdit()->text(), QString("dvr.conf"));
+    g_vkeyboard->setText("round.conf");
+    g_vkeyboard->sl_btnclicked(0);
+    waitRuns();
+    QTRY_VERIFY(QFile::exists(unitPath("/backup/round.conf")));
+    QTRY_COMPARE(status(), TString::textById(Str_Success));
+
+    // An edit that the import replaces.
+    PropNetAddr *edit = grp<PropNetAddr>(IDX_PROP_NETADDR, 0);
+    const QByteArray saved(edit->dvr_name);
+    qstrncpy(edit->dvr_name, "changed", sizeof edit->dvr_name);
+    TLog *log = g_api.m_log;
+    const int logBefore = log->log_count();
+    p->sl_btnclicked(TSetupConfig::Btn_Import, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(g_fileWnd->isVisible(), 5000);
+    g_fileWnd->hide();
+    emit g_fileWnd->sg_reply("round.conf");
+    waitRuns();
+    QTRY_COMPARE(QByteArray(grp<PropNetAddr>(IDX_PROP_NETADDR, 0)->dvr_name), saved);
+    bool logged = false;
+    for (int k = logBefore; k < log->log_count(); ++k) {
+        LogRecord r;
+        log->log_read((log->log_first() + k) % LOG_RECORDS, &r);
+        logged = logged || (r.code == LOG_SETUP_CHANGED
+                            && QByteArray(r.contents).contains(TString::textUtf8ById(Str_ConfigurationImport)));
+    }
+    QVERIFY(logged);
+}
+
+void TestSetupSystem::importOtherModel()
+{
+    const QString path = unitPath("/backup/other.conf");
+    QFile::remove(path);
+    QVERIFY(QFile::copy(workFile(), path));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue("DEVICES/model", "DVR-OTHER");
+    }
+    PropNetAddr *edit = grp<PropNetAddr>(IDX_PROP_NETADDR, 0);
+    qstrncpy(edit->dvr_name, "mine", sizeof edit->dvr_name);
+    m_main->sl_fromSetupText(Act_ConfImport, "other.conf");
+    waitRuns();
+    QCOMPARE(QByteArray(grp<PropNetAddr>(IDX_PROP_NETADDR, 0)->dvr_name), QByteArray("mine"));
+    // A file outside the medium's folder is refused the same way.
+    m_main->sl_fromSetupText(Act_ConfImport, "../tmp/" + QFileInfo(workFile()).fileName());
+    waitRuns();
+    QCOMPARE(QByteArray(grp<PropNetAddr>(IDX_PROP_NETADDR, 0)->dvr_name), QByteArray("mine"));
+    m_main->sl_fromSetup(Act_SetupCancel, 0, 0);
+    waitRuns();
+    m_main->runMenu(TString::textById(Str_Setup), Btn_System);
+}
+
+void TestSetupSystem::defaultAsks()
+{
+    TSetupConfig *p = configPage();
+    QVERIFY(disconnect(p, SIGNAL(sg_action(int,int,int)), m_setup, SLOT(sl_action(int,int,int))));
+    QSignalSpy spy(p, SIGNAL(sg_action(int,int,int)));
+    p->sl_btnclicked(TSetupConfig::Btn_Default, 0);
+    QVERIFY(g_msgWnd->isVisible());
+    QCOMPARE(g_msgWnd->title(), TString::textById(Str_DefaultConfiguration));
+    g_msgWnd->sl_btnclicked(MsgBtn_Cancel, 0);
+    QCOMPARE(spy.count(), 0);
+    p->sl_btnclicked(TSetupConfig::Btn_Default, 0);
+    g_msgWnd->sl_btnclicked(MsgBtn_Ok, 0);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), int(Act_ConfDefault));
+    connect(p, SIGNAL(sg_action(int,int,int)), m_setup, SLOT(sl_action(int,int,int)));
+}
+
+// ---- date and time page ----
+
+void TestSetupSystem::dateShift_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("one hour ahead") << QTime(13, 0, 0) << 0 << 3600;
+    QTest::newRow("one day back") << QTime() << -1 << -86400;
+    QTest::newRow("both") << QTime(11, 30, 0) << 2 << 2 * 86400 - 1800;
+}
+
+void TestSetupSystem::dateShift()
+{
+    QFETCH(QTime, time);
+    QFETCH(int, days);
+    QFETCH(int, shift);
+    TSetupDt *p = dtPage();
+    QVERIFY(p && p->isVisible());
+    p->updateTime(1, "2026/06/15 12:00:00");
+    if (time.isValid())
+        p->m_time->setTime(time);
+    if (days)
+        p->m_date->setDate(QDate(2026, 6, 15).addDays(days));
+    QCOMPARE(p->pendingShift(), shift);
+    QCOMPARE(grp<PropDateTime>(IDX_PROP_DATETIME, 0)->diff, shift);
+    // The fields keep running with the shift.
+    p->updateTime(0, "2026/06/15 12:00:10");
+    const QDateTime shown(p->m_date->date(), p->m_time->time());
+    QCOMPARE(shown, QDateTime(QDate(2026, 6, 15), QTime(12, 0, 10)).addSecs(shift));
+    QCOMPARE(p->pendingShift(), shift);
+}
+
+// A shifted clock that has passed midnight: a change of the time field
+// keeps the day the date field shows.
+void TestSetupSystem::dateShiftAcrossMidnight()
+{
+    TSetupDt *p = dtPage();
+    p->updateTime(1, "2026/03/10 23:30:00");
+    p->m_time->setTime(QTime(23, 50, 0));
+    QCOMPARE(p->pendingShift(), 1200);
+    p->updateTime(0, "2026/03/10 23:45:00");
+    QCOMPARE(p->m_date->date(), QDate(2026, 3, 11));
+    QCOMPARE(p->m_time->time(), QTime(0, 5, 0));
+    p->m_time->setTime(QTime(0, 10, 0));
+    QCOMPARE(p->pendingShift(), 1500);
+    p->m_date->setDate(QDate(2026, 3, 12));
+    QCOMPARE(p->pendingShift(), 1500 + 86400);
+    // Back before midnight on the base day.
+    p->updateTime(1, "2026/03/11 00:00:30");
+    p->m_time->setTime(QTime(0, 0, 0));
+    p->m_date->setDate(QDate(2026, 3, 10));
+    QCOMPARE(p->m_date->date(), QDate(2026, 3, 10));
+    QCOMPARE(p->pendingShift(), -86430);
+}
+
+void TestSetupSystem::dateApplyMovesSimulatedClock()
+{
+    TSetupDt *p = dtPage();
+    p->updateTime(1, QString());
+    const QDateTime base = p->m_baseTime;
+    p->m_time->setTime(base.time().addSecs(3600));
+    const int shift = p->pendingShift();
+    QVERIFY(qAbs(shift - 3600) <= 1 || qAbs(shift + 82800) <= 1);
+    const qint64 hostBefore = QDateTime::currentSecsSinceEpoch();
+    const qint64 simBefore = DalSimClock();
+    QSignalSpy spy(p, SIGNAL(sg_action(int,int,int)));
+    p->sl_btnclicked(TSetupDt::Btn_Apply, 0);
+    QCOMPARE(spy.at(0).at(0).toInt(), int(Btn_System_Dt));
+    QCOMPARE(spy.at(0).at(1).toInt(), shift);
+    waitRuns();
+    QVERIFY(qAbs(DalSimClock() - simBefore - shift) <= 3);
+    // The host clock is not touched.
+    QVERIFY(qAbs(QDateTime::currentSecsSinceEpoch() - hostBefore) <= 5);
+    QCOMPARE(grp<PropDateTime>(IDX_PROP_DATETIME, 0)->diff, 0);
+    QCOMPARE(grp<PropDateTime>(IDX_PROP_DATETIME, 1)->diff, 0);
+    QCOMPARE(p->pendingShift(), 0);
+    // The page then shows the unit's moved clock.
+    p->updateTime(0, QString());
+    QVERIFY(qAbs(p->m_baseTime.toSecsSinceEpoch() - DalSimClock()) <= 2);
+    // Back again.
+    DalSysSetTime(QDateTime::currentSecsSinceEpoch());
+}
+
+void TestSetupSystem::dateShiftDroppedOnLeaving()
+{
+    TSetupDt *p = dtPage();
+    p->updateTime(0, QString());
+    p->m_date->setDate(p->m_date->date().addDays(3));
+    QVERIFY(grp<PropDateTime>(IDX_PROP_DATETIME, 0)->diff != 0);
+    configPage();
+    p = dtPage();
+    QCOMPARE(p->pendingShift(), 0);
+    QCOMPARE(grp<PropDateTime>(IDX_PROP_DATETIME, 0)->diff, 0);
+}
+
+void TestSetupSystem::timeZoneWithoutDst()
+{
+    TSetupDt *p = dtPage();
+    const PropTimeZone *tz = grp<PropTimeZone>(IDX_PROP_TIMEZONE, 0);
+    int with = -1, without = -1;
+    for (int i = 0; i < tz->cnt; ++i) {
+        if (tz->zones[i].dst && with < 0)
+            with = i;
+        if (!tz->zones[i].dst && without < 0)
+            without = i;
+    }
+    if (with < 0 || without < 0)
+        QSKIP("the simulated zone list lacks a zone of each kind");
+    PropDateTime *dt = grp<PropDateTime>(IDX_PROP_DATETIME, 0);
+    p->m_tz->setCurrentIndex(with);
+    QVERIFY(p->m_dst->isEnabled());
+    dt->dst = 1;
+    p->m_tz->setCurrentIndex(without);
+    QVERIFY(!p->m_dst->isEnabled());
+    QCOMPARE(dt->dst, 1);
+    QCOMPARE(QByteArray(dt->tz), QByteArray(tz->zones[without].local));
+}
+
+QTEST_MAIN(TestSetupSystem)
+#include "tst_setup_system.moc"

@@ -1,0 +1,366 @@
+#include "tsetupmotion.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <cstring>
+
+#include "propgroups.h"
+#include "setupids.h"
+#include "tbutton.h"
+#include "tcombo.h"
+#include "tconfig.h"
+#include "tdvrapi.h"
+#include "tmotiongrid.h"
+#include "tres.h"
+#include "tstring.h"
+
+namespace {
+
+PropMotion *motionEdit()
+{
+    return static_cast<PropMotion *>(g_config->getgroup(IDX_PROP_MOTION, 0));
+}
+
+} // namespace
+
+TSetupMotion::TSetupMotion(QWidget *parent, int id, int w, int h)
+    : TSetupPage(parent, id, w, h)
+{
+    m_groups = {IDX_PROP_MOTION};
+    m_idDefault = 19;
+    m_idApply = 20;
+    m_idMenu = 21;
+    m_focusOnShow = false;
+}
+
+TSetupMotion::~TSetupMotion()
+{
+    delete m_tabIcon;
+}
+
+int TSetupMotion::cameras() const
+{
+    const PropDevices *dev = static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
+    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
+}
+
+void TSetupMotion::init(QPixmap *background)
+{
+    m_selch = 0;
+    TSetupPage::init(background);
+}
+
+void TSetupMotion::createControls()
+{
+    m_tabIcon = g_res->makeIcon(g_res->pixmap(PIX_TAB_ON), 4, 1);
+    g_res->addIconPixmaps(m_tabIcon, g_res->pixmap(PIX_TAB_OFF), 4, 0);
+    for (int k = 0; k < 16; ++k) {
+        m_tab[k] = new TButton(this, m_tabIcon, QString(), k, g_res->color(CLR_TAB_TEXT), 1);
+        m_tab[k]->setAlign(Qt::AlignCenter, 0);
+        m_tab[k]->setState(k == 0 ? 1 : 2);
+    }
+    m_grid = new TMotionGrid(this);
+    m_sens = new TCombo(this, 0);
+    addCombo(m_sens);
+    auto plain = [this](int id) {
+        TButton *b = new TButton(this, nullptr, QString(), id, QColor(255, 255, 255), -1);
+        return b;
+    };
+    m_allOn = plain(16);
+    m_allOff = plain(17);
+    m_applyAll = plain(18);
+
+    clearFocus();
+    for (int k = 0; k < 16; ++k)
+        addFocus(m_tab[k], FocusKind_Button, k < 15 ? m_tab[k + 1] : nullptr);
+    addFocus(m_grid, 0, m_sens);
+    addFocus(m_sens, FocusKind_Combo);
+    addFocus(m_allOn, FocusKind_Button);
+    addFocus(m_allOff, FocusKind_Button);
+    addFocus(m_applyAll, FocusKind_Button);
+}
+
+void TSetupMotion::layoutControls()
+{
+    if (!m_grid)
+        return;
+    const int n = cameras();
+    const QSize tabSize = g_res->getSize(PIX_TAB_ON);
+    const int tabY = g_res->metric(MET_CHTAB_Y);
+    const int tabX = g_res->metric(MET_CHTAB_X);
+    const int step = g_res->metric(MET_CHTAB_STEP);
+    for (int k = 0; k < 16; ++k) {
+        if (k == 0)
+            m_tab[k]->setGeometry(tabX, tabY, tabSize.width(), tabSize.height());
+        else
+            m_tab[k]->setGeometry(tabX + tabSize.width() - step + k * (step + 2), tabY, step, tabSize.height());
+        m_tab[k]->setVisible(k < n);
+    }
+    m_rcPreview = QRect(g_res->metric(MET_PREVIEW_X), g_res->metric(MET_PREVIEW_Y), g_res->metric(MET_PREVIEW_W),
+                        g_res->metric(MET_PREVIEW_H));
+    m_grid->setGeometry(m_rcPreview.x() - 1, m_rcPreview.y() - 1, m_rcPreview.width() + 2,
+                        m_rcPreview.height() + 2);
+    m_grid->show();
+    const int x = g_res->metric(33);
+    const int y0 = g_res->metric(34);
+    const int w = g_res->metric(35);
+    const int h = g_res->metric(36);
+    const int g = g_res->metric(89);
+    m_rcLabel = QRect(x, y0, w, h);
+    m_sens->setGeometry(x, y0 + h + g, w, h);
+    m_allOn->setGeometry(x, y0 + 2 * h + 3 * g, w, h);
+    m_allOff->setGeometry(x, y0 + 3 * h + 4 * g, w, h);
+    m_applyAll->setGeometry(x, y0 + 4 * h + 6 * g, w, h);
+}
+
+void TSetupMotion::evtLanguage()
+{
+    TSetupPage::evtLanguage();
+    if (!m_sens)
+        return;
+    const int idx = m_sens->currentIndex();
+    const bool blocked = m_sens->blockSignals(true);
+    m_sens->clear();
+    m_sens->addItems(g_config->getdata(IDX_DATA_MOTION_SENS));
+    m_sens->setCurrentIndex(qMax(0, idx));
+    m_sens->blockSignals(blocked);
+    const int n = cameras();
+    for (int k = 0; k < 16 && k < n; ++k)
+        m_tab[k]->setFitText(k == 0 ? TString::textById(Str_Camera) + QStringLiteral("1")
+                                    : QString::asprintf("%d", k + 1));
+    m_allOn->setFitText(TString::textById(Str_AllOn));
+    m_allOff->setFitText(TString::textById(Str_AllOff));
+    m_applyAll->setFitText(TString::textById(Str_ApplyAll));
+    update();
+}
+
+// The selected camera's sensitivity and area from the edit copy.
+void TSetupMotion::setCtrl()
+{
+    m_gridStart = m_gridEnd = QPoint(-1, -1);
+    if (!validCamera())
+        return;
+    const PropMotionItem &item = motionEdit()->data[m_selch];
+    m_sens->setCurrentIndex(qBound(0, item.sens, qMax(0, m_sens->count() - 1)));
+    m_grid->readGridSize();
+    m_grid->setCamera(m_selch);
+    m_grid->clear();
+    m_grid->setData(item.mask);
+    if (isVisible())
+        m_grid->update();
+}
+
+void TSetupMotion::loadControls()
+{
+    setCtrl();
+}
+
+void TSetupMotion::connectTo()
+{
+    TSetupPage::connectTo();
+    connect(m_grid, SIGNAL(sg_request(int,int,int)), this, SLOT(sl_fromGrid(int,int,int)),
+            Qt::UniqueConnection);
+}
+
+void TSetupMotion::disconnectFrom()
+{
+    disconnect(m_grid, SIGNAL(sg_request(int,int,int)), this, SLOT(sl_fromGrid(int,int,int)));
+    TSetupPage::disconnectFrom();
+}
+
+void TSetupMotion::evtShow()
+{
+    m_pipOn = 0;
+    // The tabs follow the cameras the unit has now.
+    const int n = cameras();
+    for (int k = 0; k < 16; ++k)
+        m_tab[k]->setVisible(k < n);
+    if (m_selch >= n)
+        m_selch = 0;
+    for (int k = 0; k < 16; ++k)
+        m_tab[k]->setState(k == m_selch ? 1 : 2);
+    TSetupPage::evtShow();   // setCtrl and the focus table
+    m_grid->show();
+    sl_timeout();
+}
+
+void TSetupMotion::evtHide()
+{
+    emit sg_action(Act_MotionView, -1, 0);
+    m_pipOn = 0;
+    m_grid->setLive(false);
+    update(m_rcPreview);
+    emit sg_action(Act_PipHide, 0, 0);
+}
+
+// Switches the live picture and the motion trace on or off.
+void TSetupMotion::sl_timeout()
+{
+    if (m_pipOn) {
+        m_pipOn = 0;
+        m_grid->setLive(false);
+        repaint(m_rcPreview);
+        emit sg_action(Act_MotionView, -1, 0);
+        emit sg_action(Act_PipHide, 0, 0);
+    } else {
+        emit sg_action(Act_PipShow, m_selch, 1);
+        emit sg_action(Act_MotionView, m_selch, 1);
+        m_pipOn = 1;
+        m_grid->setLive(true);
+        repaint(m_rcPreview);
+    }
+}
+
+void TSetupMotion::closeSubWindows()
+{
+    if (!m_previewed)
+        return;
+    m_previewed = false;
+    // When the copies differ the apply run pushes the group itself.
+    if (memcmp(g_config->getgroup(IDX_PROP_MOTION, 0), g_config->getgroup(IDX_PROP_MOTION, 1),
+               sizeof(PropMotion)) == 0)
+        emit sg_action(Act_MotionArea, -1, 0);
+}
+
+QRect TSetupMotion::pipRect()
+{
+    return QRect(mapToGlobal(m_rcPreview.topLeft()), m_rcPreview.size());
+}
+
+void TSetupMotion::initSet(void *state)
+{
+    // The menu passes reply 51 with val1 0 only.
+    if (state && m_grid)
+        m_grid->setMdState(state);
+}
+
+void TSetupMotion::sl_fromGrid(int type, int x, int y)
+{
+    if (type == 0) {
+        m_gridStart = QPoint(x, y);
+        return;
+    }
+    if (type != 1)
+        return;
+    m_gridEnd = QPoint(x, y);
+    if (!validCamera() || m_gridStart.x() < 0 || m_gridStart.y() < 0)
+        return;
+    const int rows = m_grid->rows(), cols = m_grid->cols();
+    const int x0 = qMin(x, m_gridStart.x()), x1 = qMax(x, m_gridStart.x());
+    const int y0 = qMin(y, m_gridStart.y()), y1 = qMax(y, m_gridStart.y());
+    if (x0 < 0 || y0 < 0 || x1 >= cols || y1 >= rows || x1 >= 32 || y1 >= 32)
+        return;
+    unsigned *mask = motionEdit()->data[m_selch].mask;
+    const bool wasOn = (mask[y1] >> x1) & 1u;
+    unsigned bits = 0;
+    for (int c = x0; c <= x1; ++c)
+        bits |= 1u << c;
+    for (int r = y0; r <= y1; ++r)
+        mask[r] = wasOn ? (mask[r] & ~bits) : (mask[r] | bits);
+    m_previewed = true;
+    emit sg_action(Act_MotionArea, m_selch, y);
+}
+
+void TSetupMotion::sl_changeIndex(int id, int idx)
+{
+    if (id != 0 || !validCamera() || idx < 0)
+        return;
+    motionEdit()->data[m_selch].sens = idx;
+    m_previewed = true;
+    emit sg_action(Act_MotionSens, m_selch, 0);
+}
+
+void TSetupMotion::sl_btnclicked(int id, int state)
+{
+    const int n = cameras();
+    if (id >= 0 && id < 16) {
+        if (id >= n)
+            return;
+        if (m_selch >= 0 && m_selch < 16)
+            m_tab[m_selch]->setState(2);
+        m_tab[id]->setState(1);
+        m_selch = id;
+        setCtrl();
+        emit sg_action(Act_PipChange, id, 0);
+        emit sg_action(Act_MotionView, id, 1);
+        m_grid->update();
+        return;
+    }
+    PropMotion *md = motionEdit();
+    switch (id) {
+    case 16:
+    case 17:
+        if (!validCamera())
+            return;
+        for (unsigned &m : md->data[m_selch].mask)
+            m = id == 16 ? 0xffffffffu : 0u;
+        m_previewed = true;
+        emit sg_action(Act_MotionArea, m_selch, 0);
+        m_grid->setData(md->data[m_selch].mask);
+        m_grid->update();
+        return;
+    case 18:
+        if (!validCamera())
+            return;
+        for (int c = 0; c < n; ++c)
+            if (c != m_selch)
+                md->data[c] = md->data[m_selch];
+        m_previewed = true;
+        emit sg_action(Act_MotionArea, -1, 0);
+        emit sg_action(Act_MotionSens, -1, 0);
+        return;
+    case 19:
+        g_config->setdefault(IDX_PROP_MOTION);
+        setCtrl();
+        return;
+    case 21:
+        m_grid->hide();
+        hideWnd();
+        return;
+    default:
+        TSetupPage::sl_btnclicked(id, state);
+    }
+}
+
+void TSetupMotion::evtPaint()
+{
+    TSetupPage::evtPaint();
+    QPainter p(this);
+    QPen pen(g_res->color(CLR_CTRL_FRAME));
+    pen.setWidth(4);
+    p.setPen(pen);
+    p.drawRect(g_res->metric(MET_PANEL_X), g_res->metric(MET_PANEL_Y), g_res->metric(MET_PANEL_W),
+               g_res->metric(MET_PANEL_H));
+    p.setPen(g_res->color(CLR_PAGE_TEXT));
+    p.drawText(m_rcLabel, 196, TString::textById(Str_Sensitivity2));
+    QColor fill(16, 16, 16);
+    if (m_pipOn)
+        fill = g_api.m_dalCaps.cpu == 1 && g_api.isChMasked(m_selch) ? QColor(16, 16, 240) : QColor(0, 0, 0);
+    p.fillRect(m_rcPreview, fill);
+}
+
+void TSetupMotion::evtKeydown(int key)
+{
+    qDebug("============ TSetupCamera::evtKeydown(%d) ===========", key);
+    if (m_sens->isVisible() && m_sens->popupKey(key))
+        return;
+    if (m_grid->isLock(key))
+        return;
+    if (key == Qt::Key_Enter || key == Qt::Key_Return) {
+        QWidget *w = findFocused(key, const_cast<TFocusLink *>(focusTable().data()), focusTable().size());
+        if (w == m_grid) {
+            m_pressWidget = w;
+            QCoreApplication::postEvent(m_grid, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
+            return;
+        }
+    }
+    TSetupPage::evtKeydown(key);
+    // Up or Down onto the first tab lands on the selected camera's tab.
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && focusWidget() == m_tab[0] && m_selch > 0
+        && m_selch < 16 && m_tab[m_selch]->isVisible()) {
+        m_pressWidget = m_tab[m_selch];
+        m_tab[m_selch]->setFocus(Qt::OtherFocusReason);
+    }
+}

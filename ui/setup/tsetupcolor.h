@@ -1,0 +1,72 @@
+#ifndef TSETUPCOLOR_H
+#define TSETUPCOLOR_H
+
+#include <QImage>
+
+#include "tsetuppage.h"
+
+class QIcon;
+class QTimer;
+class TButton;
+class TSlider;
+
+// The colour page (Display tab): brightness, contrast, saturation and hue
+// of each camera input.  The selected camera shows live in a picture in
+// the page; every slider move is previewed on that camera at once.  A
+// camera's values can be reset or copied to every camera.  Edits COLOR.
+class TSetupColor : public TSetupPage
+{
+    Q_OBJECT
+public:
+    enum { BtnCamDefault = 16, BtnApplyAll = 17, BtnDefault = 18, BtnApply = 19, BtnMenu = 20 };
+
+    TSetupColor(QWidget *parent, int id, int width, int height);
+    ~TSetupColor() override;
+
+    QRect pipRect() override;
+    void initCamera(void *param) override;
+
+    // The preview area in page coordinates.
+    QRect previewRect() const { return m_preview; }
+
+    int m_selch = 0;
+    int m_pipOn = 0;
+    TButton *m_tab[16] = {};
+    TSlider *m_sl[4] = {};
+    TButton *m_btnCamDefault = nullptr;
+    TButton *m_btnApplyAll = nullptr;
+
+public slots:
+    void sl_btnclicked(int id, int state) override;
+    void sl_valueChanged(int id, int val) override;
+    // A desktop run: the simulated picture beneath the preview moved on.
+    void sl_videoFrame();
+
+public:
+    void evtShow() override;
+    void evtHide() override;
+    void evtPaint() override;
+    void evtLanguage() override;
+
+protected:
+    void createControls() override;
+    void layoutControls() override;
+    void loadControls() override;
+    void sendPreviews() override;
+    void adjustFocus(QVector<TFocusLink> &table) override;
+    QWidget *defaultFocus() override;
+
+private:
+    int cameras() const;
+    bool selValid() const { return m_selch >= 0 && m_selch < cameras(); }
+    QIcon *m_tabIcon = nullptr;
+    QRect m_preview;
+    QRect m_label[4];
+    // Desktop runs only: the simulated video plane, redrawn into the
+    // preview while it is on (on the unit the video plane shows there).
+    bool m_hasPlane = false;
+    QImage m_plane;
+    QTimer *m_videoTimer = nullptr;
+};
+
+#endif
