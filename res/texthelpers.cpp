@@ -81,7 +81,13 @@ QString formatDecimal(double value, int decimals)
     qint64 p = 1;
     for (int i = 0; i < decimals; ++i)
         p *= 10;
+    if (!std::isfinite(value))
+        return QString::number(value);
     double scaled = value * p;
+    // Beyond the range of the integer counter: the whole part alone, in
+    // fixed notation, with its one sign.
+    if (std::fabs(scaled) >= 9.0e18)
+        return QString::number(std::trunc(value), 'f', 0);
     // A product such as 0.29 * 100 = 28.999999999999996 stands for 29; only
     // digits that the value really has beyond `decimals` are cut.
     const double nearest = std::round(scaled);

@@ -5,6 +5,8 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <limits>
+
 #include <thread>
 
 class TstTextHelpers : public QObject
@@ -17,6 +19,7 @@ private slots:
     void fittedTextNothingToDraw();
     void decimal_data();
     void decimal();
+    void decimalOneSign();
     void resolution_data();
     void resolution();
     void utf8Buf_data();
@@ -123,6 +126,12 @@ void TstTextHelpers::decimal_data()
     QTest::newRow("4.35/2 binary form") << 4.35 << 2 << "4.35";
     QTest::newRow("931.5/1") << 931.5 << 1 << "931.5";
     QTest::newRow("7.9/0") << 7.9 << 0 << "7";
+    QTest::newRow("-12.34/1") << -12.34 << 1 << "-12.3";
+    QTest::newRow("-0.25/1") << -0.25 << 1 << "-0.2";
+    QTest::newRow("-7.9/0") << -7.9 << 0 << "-7";
+    QTest::newRow("-1e19/1 beyond the counter") << -1e19 << 1 << "-10000000000000000000";
+    QTest::newRow("1e19/2 beyond the counter") << 1e19 << 2 << "10000000000000000000";
+    QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 1 << "-inf";
 }
 
 void TstTextHelpers::decimal()
@@ -131,6 +140,22 @@ void TstTextHelpers::decimal()
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(formatDecimal(value, decimals), text);
+}
+
+// Whatever the value, the text carries at most one sign, in front.
+void TstTextHelpers::decimalOneSign()
+{
+    const double values[] = {-0.0, -0.04, -0.05, -0.5, -0.95, -1.05, -9.99, -123.456, -1e9, -9.2e17,
+                             -9.3e18, -1e19, -1e300, -std::numeric_limits<double>::max(),
+                             -std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::lowest()};
+    for (double v : values) {
+        for (int decimals = 0; decimals <= 9; ++decimals) {
+            const QString text = formatDecimal(v, decimals);
+            QVERIFY2(text.count(QLatin1Char('-')) <= 1 && !text.mid(1).contains(QLatin1Char('-')),
+                     qPrintable(QStringLiteral("%1/%2: %3").arg(v).arg(decimals).arg(text)));
+            QVERIFY2(!text.isEmpty() && text != QLatin1String("-0"), qPrintable(text));
+        }
+    }
 }
 
 void TstTextHelpers::resolution_data()

@@ -17,6 +17,10 @@
 #include "tsetuposd.h"
 // ---- end of setup pages A ----
 // ---- setup pages B ----
+#include "tsetupgroup.h"
+#include "tsetupholiday.h"
+#include "tsetuprecord.h"
+#include "tsetupschedule.h"
 // ---- end of setup pages B ----
 // ---- setup pages C ----
 #include "devices/tsetupaudio.h"
@@ -111,6 +115,10 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     case Btn_Device_Ctrl: return new TSetupCtrl(menu, id, width, height);
     // ---- end of setup pages A ----
     // ---- setup pages B ----
+    case Btn_Record_Record: return new TSetupRecord(menu, id, width, height);
+    case Btn_Record_Group: return new TSetupGroup(menu, id, width, height);
+    case Btn_Record_Schedule: return new TSetupSchedule(menu, id, width, height);
+    case Btn_Record_Holiday: return new TSetupHoliday(menu, id, width, height);
     // ---- end of setup pages B ----
     // ---- setup pages C ----
     case Btn_Device_Camera: return new TSetupCamera(menu, id, width, height);
