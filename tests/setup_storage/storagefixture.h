@@ -77,6 +77,16 @@ public:
             QVERIFY(DalSimLoadScenario(path.constData()));
         }
         m_shell.setUp();
+        // The skin sizes follow the model's counts, as in the program.
+        g_res->setDevicesSource([](bool working) {
+            const PropDevices *dev = grp<PropDevices>(IDX_PROP_DEVICES, working ? 1 : 0);
+            TResDevices counts;
+            counts.videos = dev->videos;
+            counts.audios = dev->audios;
+            counts.alarmouts = dev->alarmouts;
+            counts.storage = dev->storage;
+            return counts;
+        });
         m_main = m_shell.makeMain(true);
         m_setup = qobject_cast<TSetupWnd *>(m_main->m_wnd[ID_WND_SETUP]);
         QVERIFY(m_setup);

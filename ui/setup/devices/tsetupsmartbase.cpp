@@ -242,7 +242,7 @@ void TSetupSmartBase::evtPaint()
     p.drawText(m_rcTitleSmart, Qt::AlignLeft | Qt::AlignBottom, TString::textById(Str_Smart));
     p.drawText(m_rcTitleTemp, Qt::AlignLeft | Qt::AlignBottom, TString::textById(Str_Temperature));
     for (int c = 0; c < 4; ++c)
-        p.drawText(m_rcHead[c], Qt::AlignCenter, TString::textById(kHeadText[c]));
+        drawFittedText(&p, m_rcHead[c], Qt::AlignCenter, TString::textById(kHeadText[c]));
     for (int r = 0; r < m_shownRows; ++r)
         p.drawText(m_rcNumber[r], Qt::AlignCenter, QString::asprintf("%d  ", r + 1));
 }

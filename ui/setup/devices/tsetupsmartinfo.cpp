@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "tbutton.h"
+#include "texthelpers.h"
 #include "tres.h"
 #include "tsetupsmartbase.h"
 #include "tstring.h"
@@ -152,7 +153,7 @@ void TSetupSmartInfo::evtPaint()
     p.drawText(m_rcTitle, Qt::AlignCenter, m_title);
     p.setPen(g_res->color(CLR_SUBDLG_TEXT));
     for (int c = 0; c < 4; ++c)
-        p.drawText(m_rcHead[c], Qt::AlignCenter, TString::textById(kHeadText[c]));
+        drawFittedText(&p, m_rcHead[c], Qt::AlignCenter, TString::textById(kHeadText[c]));
     for (int r = 0; r < 6; ++r)
         p.drawText(m_rcNumber[r], Qt::AlignCenter, QString::asprintf("%d  ", m_firstDisk + r + 1));
 }

@@ -1,6 +1,7 @@
 #include "tsetupstrgbase.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -64,6 +65,18 @@ static int diskSize(const TDVRAPI::StrgRow &row)
 {
     const QString state = TSetupStrgBase::stateText(row);
     return state == TString::textById(Str_Hdd) || state == TString::textById(Str_NotFormat) ? row.capMb : 0;
+}
+
+void TSetupStrgBase::setFitLabel(QLabel *label, const QString &text)
+{
+    QFont f = label->font();
+    f.setStretch(100);
+    const int tw = QFontMetrics(f).horizontalAdvance(text);
+    const int avail = label->width() - 6;
+    if (tw > avail && tw > 0 && avail > 0)
+        f.setStretch(qMax(50, avail * 100 / tw));
+    label->setFont(f);
+    label->setText(text);
 }
 
 bool TSetupStrgBase::mirrorFits(const TDVRAPI::StrgSummary &info, int n)
@@ -254,13 +267,13 @@ void TSetupStrgBase::initSet(void *param)
                row.capMb);
         bool enable;
         if (state == hdd) {
-            m_state[i]->setText(sizeText(row.usedMb, row.capMb));
+            setFitLabel(m_state[i], sizeText(row.usedMb, row.capMb));
             enable = true;
         } else if (state == notFormat) {
-            m_state[i]->setText(notFormat);
+            setFitLabel(m_state[i], notFormat);
             enable = true;
         } else {
-            m_state[i]->setText(state);
+            setFitLabel(m_state[i], state);
             enable = false;
         }
         if (enable)
@@ -288,7 +301,7 @@ void TSetupStrgBase::showTotal(const TDVRAPI::StrgRow &sum)
 {
     const QString state = stateText(sum);
     const bool known = state == text(Str_Hdd) || state == text(Str_NotFormat);
-    m_total->setText(known ? sizeText(sum.usedMb, sum.capMb) : state);
+    setFitLabel(m_total, known ? sizeText(sum.usedMb, sum.capMb) : state);
     m_formatAll->setEnabled(known);
     m_run->setEnabled(known);
 }

@@ -46,6 +46,8 @@ public:
     // The state text of a summary row: UTF-8 up to its terminator, never
     // past the field.
     static QString stateText(const TDVRAPI::StrgRow &row);
+    // Sets a label's text, narrowing its font when the text is too wide.
+    static void setFitLabel(QLabel *label, const QString &text);
 
     // ---- for tests ----
     int slotCount() const { return m_slots; }

@@ -163,15 +163,15 @@ void TSetupStrgEsata::showTotal(const TDVRAPI::StrgRow &sum)
 {
     const QString state = stateText(sum);
     if (state == TString::textById(Str_Hdd)) {
-        m_total->setText(state + QLatin1Char(' ') + sizeText(sum.usedMb, sum.capMb));
+        setFitLabel(m_total, state + QLatin1Char(' ') + sizeText(sum.usedMb, sum.capMb));
         m_formatAll->setEnabled(true);
         m_run->setEnabled(true);
     } else if (state == TString::textById(Str_NotFormat)) {
-        m_total->setText(state + QLatin1Char(' ') + formatDecimal(sum.capMb / 1024.0, 1) + QStringLiteral(" GB"));
+        setFitLabel(m_total, state + QLatin1Char(' ') + formatDecimal(sum.capMb / 1024.0, 1) + QStringLiteral(" GB"));
         m_formatAll->setEnabled(true);
         m_run->setEnabled(false);
     } else {
-        m_total->setText(state);
+        setFitLabel(m_total, state);
         m_formatAll->setEnabled(false);
         m_run->setEnabled(false);
     }
