@@ -196,6 +196,11 @@ bool Profile::load(const char *path, std::vector<std::string> *warnings)
     r.integer("board/relays", 0, 16, &relays);
     alarms = relays;
     r.integer("board/alarms", 0, 16, &alarms);
+    // A model with eSATA ports has four internal slots and six behind
+    // each port unless the scenario names the slot count itself.
+    r.integer("board/esata", 0, 2, &esata);
+    if (esata > 0 && !r.has("board/disks"))
+        disks = 4 + 6 * esata;
     r.integer("board/disks", 0, 16, &disks);
     r.integer("board/serial", 0, 4, &serial);
     if (r.has("board/mac")) {
@@ -275,6 +280,7 @@ bool Profile::load(const char *path, std::vector<std::string> *warnings)
     r.integer("storage/optical", -1, 15, &optical);
     r.intList("storage/smart_fail", 0, 15, &smartFail);
     r.intList("storage/hot", 0, 15, &hot);
+    r.intList("storage/empty", 0, 15, &empty);
     static const char *const services[4] = {"network/ddns", "network/upnp", "network/email", "network/ntp"};
     for (int i = 0; i < 4; ++i) {
         if (!r.has(services[i]))
@@ -307,7 +313,7 @@ void Profile::fillDal(PropDalCaps *d) const
     d->num_relay = relays;
     d->num_alarm = alarms;
     d->num_storage = disks;
-    d->num_esata = 0;
+    d->num_esata = esata;
     d->rs232 = serial;
     d->cpu = cpu;
 }
@@ -427,6 +433,8 @@ void Profile::fillDisks(DiskInfo *d) const
 {
     std::memset(d, 0, sizeof *d);
     for (int i = 0; i < disks && i < 16; ++i) {
+        if (std::find(empty.begin(), empty.end(), i) != empty.end())
+            continue;
         DiskInfoItem &e = d->disk[i];
         std::snprintf(e.dev, sizeof e.dev, "/dev/sd%c", 'a' + i);
         std::snprintf(e.model, sizeof e.model, "SIM-HDD %dTB", i == 0 ? 2 : 1);

@@ -29,7 +29,8 @@ struct Profile {
     int sensors = 16;
     int relays = 4;
     int alarms = 4;
-    int disks = 2;
+    int disks = 2;             // disk slots
+    int esata = 0;             // eSATA ports (six of the slots behind each)
     int serial = 2;
     int cpu = 0;
     std::string mac = "00:1c:84:10:20:30";
@@ -55,6 +56,7 @@ struct Profile {
     int optical = -1;
     std::vector<int> smartFail;
     std::vector<int> hot;
+    std::vector<int> empty;    // slots without a disk
     // Network services: 0 answers success, 1 failure, 2 never answers,
     // 3 refuses the request; for DDNS, UPnP, e-mail and NTP.
     int nese[4] = {0, 0, 0, 0};

@@ -99,6 +99,17 @@ void storageFromProfile(Device &d, const Profile &p)
             k.errors = 25;
         if (contains(p.hot, i))
             k.temp = 61;
+        if (contains(p.empty, i)) {
+            k = DalSimDisk();
+            k.kind = 0;
+            k.formatted = false;
+            k.good = false;
+            k.model.clear();
+            k.tests = 0;
+            k.temp = 0;
+            k.hours = 0;
+            continue;
+        }
         if (i == p.optical) {
             k = DalSimDisk();
             k.kind = 2;
@@ -181,12 +192,13 @@ int DalEncrFormatSd(int disk, int mirror)
     J("disk:%d mirror:%d", disk, mirror);
     LOCK;
     Device &d = sim().dev;
-    if (d.jobKind || disk >= (int)d.disks.size() || disk < -1)
+    if (d.jobKind || disk >= (int)d.disks.size() || disk < -2)
         return -1;
     if (disk >= 0 && d.disks[disk].kind != 1)
         return -1;
     d.jobKind = 1;
-    d.jobDisk = disk;
+    // A change of mirroring (-2) formats every disk into the new layout.
+    d.jobDisk = disk < 0 ? -1 : disk;
     d.jobPercent = 0;
     d.mirror = mirror ? 1 : 0;
     return 0;
@@ -324,6 +336,25 @@ void DalSimSetDisk(int disk, const DalSimDisk &d)
         disks.resize(disk + 1, none);
     }
     disks[disk] = d;
+}
+
+void DalSimPullDisk(int disk)
+{
+    {
+        LOCK;
+        auto &disks = sim().dev.disks;
+        if (disk < 0 || disk >= (int)disks.size())
+            return;
+        DalSimDisk none;
+        none.kind = 0;
+        none.formatted = false;
+        none.good = false;
+        none.tests = 0;
+        none.temp = 0;
+        none.hours = 0;
+        disks[disk] = none;
+    }
+    sim().postEnc(CBT_ENC_SD_REMOUNT, 0, 1, std::string(), false);
 }
 
 int DalSimDiskCount()

@@ -374,6 +374,14 @@ void DalSimSetPrivacyLimit(double cx, double cy);
 // ---- setup pages E ----
 // ---- end of setup pages E ----
 // ---- setup pages F ----
+// Models with eSATA ports, in the scenario file:
+//   [board]   esata=0..2 (eSATA ports; without disks= the model has
+//             4 + 6 x esata disk slots: 0..3 inside, 4..9 behind the first
+//             port, 10..15 behind the second)
+//   [storage] empty=LIST (disk slots without a disk)
+// A disk taken out of its slot (hot-unplugged): the slot reports no disk
+// and the library reports the disks again (CBT_ENC_SD_REMOUNT).
+void DalSimPullDisk(int disk);
 // ---- end of setup pages F ----
 // ---- setup pages G ----
 // ---- end of setup pages G ----

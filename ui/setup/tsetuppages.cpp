@@ -38,6 +38,10 @@
 #include "system/tsetupuser.h"
 // ---- end of setup pages E ----
 // ---- setup pages F ----
+#include "devices/tsetupsmart.h"
+#include "devices/tsetupsmartesata.h"
+#include "devices/tsetupstrg.h"
+#include "devices/tsetupstrgesata.h"
 // ---- end of setup pages F ----
 // ---- setup pages G ----
 // ---- end of setup pages G ----
@@ -136,6 +140,14 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     case Btn_System_Slog: return new TSetupSlog(menu, id, width, height);
     // ---- end of setup pages E ----
     // ---- setup pages F ----
+    case Btn_System_Strg:
+        if (esata)
+            return new TSetupStrgEsata(menu, id, width, height);
+        return new TSetupStrg(menu, id, width, height);
+    case Btn_System_Smart:
+        if (esata)
+            return new TSetupSmartEsata(menu, id, width, height);
+        return new TSetupSmart(menu, id, width, height);
     // ---- end of setup pages F ----
     // ---- setup pages G ----
     // ---- end of setup pages G ----
