@@ -248,6 +248,11 @@ struct Device {
     // ---- setup pages F ----
     // ---- end of setup pages F ----
     // ---- setup pages G ----
+    // Frame costs of network resolutions set by a test (DalSimSetNetRatio);
+    // DalGetCaps reports them in place of the profile's.
+    double netRatio[DAL_AVC_MAX_VRIDX][DAL_AVC_MAX_NRIDX] = {};
+    bool netRatioSet[DAL_AVC_MAX_VRIDX][DAL_AVC_MAX_NRIDX] = {};
+    void applyNetRatios(PropAvcCaps *avc) const;
     // ---- end of setup pages G ----
     // ---- setup pages H ----
     // ---- end of setup pages H ----

@@ -198,8 +198,10 @@ int DalGetCaps(PropDalCaps *dal, PropAvcCaps *avc)
     Sim &s = sim();
     if (dal)
         s.prof.fillDal(dal);
-    if (avc)
+    if (avc) {
         s.prof.fillAvc(avc, s.dev.refFps != 30);
+        s.dev.applyNetRatios(avc);
+    }
     return 0;
 }
 

@@ -20,6 +20,12 @@
 // ---- setup pages F ----
 // ---- end of setup pages F ----
 // ---- setup pages G ----
+#include "tsetupaddr.h"
+#include "tsetupddns.h"
+#include "tsetupnetctrl.h"
+#include "tsetupport.h"
+#include "tsetupptz.h"
+#include "tsetupstatus.h"
 // ---- end of setup pages G ----
 // ---- setup pages H ----
 // ---- end of setup pages H ----
@@ -96,6 +102,12 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
     // ---- setup pages F ----
     // ---- end of setup pages F ----
     // ---- setup pages G ----
+    case Btn_Device_Ptz: return new TSetupPtz(menu, id, width, height);
+    case Btn_Network_Addr: return new TSetupAddr(menu, id, width, height);
+    case Btn_Network_Port: return new TSetupPort(menu, id, width, height);
+    case Btn_Network_Ddns: return new TSetupDdns(menu, id, width, height);
+    case Btn_Network_NetCtrl: return new TSetupNetCtrl(menu, id, width, height);
+    case Btn_Network_Status: return new TSetupStatus(menu, id, width, height);
     // ---- end of setup pages G ----
     // ---- setup pages H ----
     // ---- end of setup pages H ----
