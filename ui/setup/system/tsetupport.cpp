@@ -92,7 +92,7 @@ void TSetupPort::evtLanguage()
 {
     TSetupPage::evtLanguage();
     if (m_btnTest)
-        m_btnTest->setFitText(TString::textById(Str_UpnpTest));
+        m_btnTest->setFitText(TString::textById(Str_UpnpTest2));
 }
 
 void TSetupPort::refresh()
