@@ -76,15 +76,14 @@ case "$cmd" in
         # The programs' debug output buries the failures; the full log stays
         # in the build folder and the failing checks are repeated at the end.
         tail -n 40 "$local_log"
-        # A short fuzz run of the remote client's packet handler (longer:
-        # tools/fuzz.sh remote SECONDS).
+        # A short run of every fuzz target (longer: tools/fuzz.sh all SECONDS).
         if command -v clang++ >/dev/null 2>&1; then
-            fuzz_log=$build/fuzz-remote.txt
-            if FUZZ_DIR=$build/fuzz bash "$here/tools/fuzz.sh" remote "${FUZZ_SECONDS:-30}" >"$fuzz_log" 2>&1; then
-                grep -a -E '^Done|stat::number_of_executed_units' "$fuzz_log" || true
+            fuzz_log=$build/fuzz.txt
+            if FUZZ_BUILD=$build/fuzz bash "$here/tools/fuzz.sh" all "${FUZZ_SECONDS:-10}" >"$fuzz_log" 2>&1; then
+                grep -a -E 'number_of_executed_units' "$fuzz_log" || true
             else
-                echo "---- fuzzing the remote packet handler failed ----"
-                tail -n 60 "$fuzz_log"
+                echo "---- fuzzing failed ----"
+                tail -n 80 "$fuzz_log"
                 status=1
             fi
         fi

@@ -150,7 +150,10 @@ void TDVRAPI::resetPlayMode()
         paintOsdText(itemImage(m_camOsd[ch].infoLine), QString());
 
     const QSize screen = g_res ? g_res->getSize(16) : QSize();
-    notifyEvent(SIG_OSD_POS_UPDATE, 0, (screen.width() << 16) + screen.height());
+    // Width and height packed in one value; no screen yet gives 0 x 0.
+    const int w = qBound(0, screen.width(), 0x7fff);
+    const int h = qBound(0, screen.height(), 0xffff);
+    notifyEvent(SIG_OSD_POS_UPDATE, 0, (w << 16) + h);
     QCoreApplication::processEvents();
 }
 

@@ -10,11 +10,15 @@
 #include "dalsim_core.h"
 #include "dalsim_recdb_file.h"
 
+#include <QBuffer>
 #include <QImage>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace dalsim;
@@ -52,12 +56,25 @@ bool mediumIn()
     return d.bkMedium < 0 ? sim().prof.usb : d.bkMedium == 1;
 }
 
-// Writes data to a new file and syncs it; false when it fails.
+// The folder part of a path.
+std::string dirOf(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash ? slash : 1);
+}
+
+// Writes data to a new file, never over an existing one, so that a power cut
+// leaves either no file or the whole file: the bytes go to a temporary file
+// beside it ("<path>.dvrtmp-XXXXXX", the marker the recorder's clean-up
+// knows), which is synced and then linked to its name; the folder is synced.
+// False when it fails or the name is taken.
 bool writeFile(const std::string &path, const std::string &data)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    std::string tmp = path + ".dvrtmp-XXXXXX";
+    const int fd = ::mkstemp(&tmp[0]);
     if (fd < 0)
         return false;
+    ::fchmod(fd, 0644);
     size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -67,11 +84,31 @@ bool writeFile(const std::string &path, const std::string &data)
             break;
         done += (size_t)n;
     }
-    const bool ok = done == data.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok)
-        ::unlink(path.c_str());
+    bool ok = done == data.size() && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::link(tmp.c_str(), path.c_str()) == 0;
+    ::unlink(tmp.c_str());
+    if (ok) {
+        const int dfd = ::open(dirOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    }
     return ok;
+}
+
+// Removes the temporary files a power cut left on the medium.
+void removeStaleTemps(const std::string &dir)
+{
+    DIR *d = ::opendir(dir.c_str());
+    if (!d)
+        return;
+    while (struct dirent *e = ::readdir(d)) {
+        if (std::strstr(e->d_name, ".dvrtmp-"))
+            ::unlink((dir + "/" + e->d_name).c_str());
+    }
+    ::closedir(d);
 }
 
 // A file name on the medium not yet taken: base + ext, else base_N + ext.
@@ -311,8 +348,10 @@ int DalBackupMount(void)
         ok = mediumIn() && sim().dev.bkSelected == 1;
         sim().dev.bkMounted = ok;
     }
-    if (ok)
+    if (ok) {
         makeDir(mediumDir());
+        removeStaleTemps(mediumDir());
+    }
     sim().postBackup(CBT_BACKUP_MOUNT, ok ? 1 : 0, ok ? "Mounted" : "No USB Device");
     return 0;
 }
@@ -524,7 +563,10 @@ int DalBackupSnapshot(void)
                   tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     makeDir(mediumDir());
     const std::string path = mediumDir() + "/" + freeName(base, ".png");
-    const bool ok = shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    bool ok = buffer.open(QIODevice::WriteOnly) && shot.save(&buffer, "PNG");
+    ok = ok && writeFile(path, std::string(png.constData(), size_t(png.size())));
     if (ok) {
         LOCK;
         sim().dev.bkLastFile = path;
@@ -555,6 +597,12 @@ void DalSimBackupMedium(bool present, int totalMB, int usedMB)
     // The board reports a medium that goes in or comes out by itself.
     if (changed)
         sim().postBackup(CBT_BACKUP_INFO_BD, 1, present ? "USB In" : "USB Out");
+}
+
+bool DalSimBackupWriteFile(const std::string &name, const std::string &data)
+{
+    makeDir(mediumDir());
+    return writeFile(mediumDir() + "/" + name, data);
 }
 
 std::string DalSimBackupLastFile()

@@ -116,6 +116,9 @@ void DalSimBackupMedium(bool present, int totalMB = 8000, int usedMB = 1000);
 // The file the last backup copy or snapshot wrote on the medium, a real
 // path ("" when none).
 std::string DalSimBackupLastFile();
+// Writes a file on the medium as a backup copy writes its file (new name
+// only, whole or not at all); false when it fails or the name is taken.
+bool DalSimBackupWriteFile(const std::string &name, const std::string &data);
 // The name and model the USB medium reports, as raw bytes that fill the
 // fields (a text of 256 bytes or more is cut without a terminator); null
 // keeps the built-in text.

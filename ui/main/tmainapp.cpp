@@ -178,7 +178,8 @@ void removeStaleTemps()
 {
     // A power cut during a write leaves its temporary file (which may hold
     // passwords) beside the target; nothing is written before this runs.
-    for (const char *dir : {"/dvr", "/tmp"})
+    // "/var/volatile" holds the web account file, which has passwords.
+    for (const char *dir : {"/dvr", "/tmp", "/var/volatile"})
         FileOps::removeStaleTemps(unitPath(dir));
 }
 

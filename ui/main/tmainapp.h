@@ -28,8 +28,8 @@ ExitHooks &exitHooks();
 // Qt application, then runUi.  0 in the parent of a detached start.
 int run(int argc, char **argv);
 
-// Removes the temporary files that interrupted writes left in "/dvr" and
-// "/tmp"; run before anything is written there.
+// Removes the temporary files that interrupted writes left in "/dvr",
+// "/tmp" and "/var/volatile"; run before anything is written there.
 void removeStaleTemps();
 
 // Creates g_default on "/dvr/default.conf" and loads the factory defaults

@@ -1,0 +1,84 @@
+// libFuzzer target: the settings loader on a whole settings file.  The
+// input is the file on flash; the model is built from it as at start-up.
+// For inputs whose first byte is a multiple of 8, the same file then comes
+// in as a remote client's upload (TConfig::reload), and the working copy,
+// written back and loaded again, must come back unchanged: a setting that
+// changes over a restart is a fault.
+#include "fuzzenv.h"
+#include "tconfig.h"
+#include "tdefault.h"
+#include "tproperty.h"
+#include "dal.h"
+
+namespace {
+
+const char kFlash[] = "/dvr/DVR-1600HD.conf";
+
+PropDevices devices()
+{
+    PropDevices d;
+    memset(&d, 0, sizeof d);
+    qstrncpy(d.model, "DVR-1600HD", sizeof d.model);
+    qstrncpy(d.board, "SIM16", sizeof d.board);
+    d.version = 1047;
+    d.videos = 16;
+    d.audios = 4;
+    d.sensors = 16;
+    d.alarmouts = 7;
+    d.alarms_relay = 4;
+    d.users = 16;
+    return d;
+}
+
+PropDefault s_defaults;
+PropDevices s_devices;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    FuzzEnv::init();
+    initDefaults(&s_defaults);
+    s_devices = devices();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzEnv::init();
+    FuzzEnv::put(kFlash, data, size);
+    QFile::remove(FuzzEnv::root() + QLatin1String("/dvr/config.tmp"));
+
+    TConfig config(QString::fromLatin1(kFlash), &s_devices, &s_defaults);
+    g_config = &config;
+    for (int idx = 0; idx <= 36; ++idx)
+        FuzzEnv::check(config.getgroup(idx, 0) && config.getgroup(idx, 1));
+
+    // The slower checks for one input in eight (the first byte decides, so
+    // the fuzzer can reach them on purpose).
+    if (size == 0 || data[0] % 8 != 0) {
+        g_config = nullptr;
+        return 0;
+    }
+
+    // The same bytes as an uploaded file.
+    FuzzEnv::put(DAL_NET_UPLOAD_DIR "/remote.conf", data, size);
+    config.reload(QStringLiteral(DAL_NET_UPLOAD_DIR "/remote.conf"));
+    config.ischanged();
+
+    // Written back and read again: the working copy comes back unchanged.
+    config.save(-1);
+    FuzzEnv::check(config.flush());
+    {
+        TConfig again(QString::fromLatin1(kFlash), &s_devices, &s_defaults);
+        for (int idx = 0; idx <= 36; ++idx) {
+            const int n = TProperty::groupSize(idx);
+            if (n > 0 && memcmp(config.getgroup(idx, 1), again.getgroup(idx, 1), size_t(n)) != 0) {
+                fprintf(stderr, "group %d changed over a restart\n", idx);
+                abort();
+            }
+        }
+    }
+    g_config = nullptr;
+    return 0;
+}
