@@ -395,11 +395,12 @@ struct PropNetAddr {
     int dnsauto;
 };
 
+// Ports are 1..65535: unsigned 16-bit fields (the INI keys hold numbers).
 struct PropNetPort {
-    short watch;
-    short search;
-    short setup;
-    short web;
+    unsigned short watch;
+    unsigned short search;
+    unsigned short setup;
+    unsigned short web;
     int upnp;
 };
 

@@ -62,9 +62,9 @@ void walkNetddns(IniWalk &w, PropNetDdns &d)
 
 // A port outside the factory range takes its own factory value, which
 // stands even when it lies outside the range itself.
-short checkedPort(short port, const PropDefault &def, int factory)
+unsigned short checkedPort(unsigned short port, const PropDefault &def, int factory)
 {
-    return (port < def.port_min || port > def.port_max) ? short(factory) : port;
+    return (port < def.port_min || port > def.port_max) ? static_cast<unsigned short>(factory) : port;
 }
 
 } // namespace
@@ -105,10 +105,10 @@ void TProperty::setDefaultNetport()
     PropNetPort &p = m_netport;
     const PropDefault &def = m_default;
     memset(&p, 0, sizeof p);
-    p.watch = short(def.port_def);
-    p.search = short(def.port_search);
-    p.setup = short(def.port_setup);
-    p.web = short(def.port_web);
+    p.watch = static_cast<unsigned short>(def.port_def);
+    p.search = static_cast<unsigned short>(def.port_search);
+    p.setup = static_cast<unsigned short>(def.port_setup);
+    p.web = static_cast<unsigned short>(def.port_web);
     p.upnp = def.upnp;
 }
 

@@ -967,6 +967,9 @@ public:
     // ---- end of setup pages F ----
 
     // ---- setup pages G ----
+    // The PTZ page's preview fill: 1 when the device draws the camera masks
+    // itself (board kind 1) and `camera` is masked.
+    int previewMasked(int camera) const { return m_fullOsdAlpha && isChMasked(camera); }
     // ---- end of setup pages G ----
 
     // ---- setup pages H ----

@@ -266,6 +266,11 @@ struct Device {
     // ---- setup pages F ----
     // ---- end of setup pages F ----
     // ---- setup pages G ----
+    // Frame costs of network resolutions set by a test (DalSimSetNetRatio);
+    // DalGetCaps reports them in place of the profile's.
+    double netRatio[DAL_AVC_MAX_VRIDX][DAL_AVC_MAX_NRIDX] = {};
+    bool netRatioSet[DAL_AVC_MAX_VRIDX][DAL_AVC_MAX_NRIDX] = {};
+    void applyNetRatios(PropAvcCaps *avc) const;
     // ---- end of setup pages G ----
     // ---- setup pages H ----
     // How far the unit's clock stands from the host's: a clock set by the

@@ -204,6 +204,7 @@ int DalGetCaps(PropDalCaps *dal, PropAvcCaps *avc)
             avc->privacy_cx = s.dev.privacyLimit[0];
             avc->privacy_cy = s.dev.privacyLimit[1];
         }
+        s.dev.applyNetRatios(avc);
     }
     return 0;
 }

@@ -384,6 +384,10 @@ void DalSimSetPrivacyLimit(double cx, double cy);
 void DalSimPullDisk(int disk);
 // ---- end of setup pages F ----
 // ---- setup pages G ----
+// The frame cost (ratio) of network resolution `col` for input row `row`
+// that DalGetCaps reports from now on; a negative ratio restores the
+// profile's.  Cleared by DalSimReset.
+void DalSimSetNetRatio(int row, int col, double ratio);
 // ---- end of setup pages G ----
 // ---- setup pages H ----
 // ---- end of setup pages H ----

@@ -44,6 +44,12 @@
 #include "devices/tsetupstrgesata.h"
 // ---- end of setup pages F ----
 // ---- setup pages G ----
+#include "tsetupaddr.h"
+#include "tsetupddns.h"
+#include "tsetupnetctrl.h"
+#include "tsetupport.h"
+#include "tsetupptz.h"
+#include "tsetupstatus.h"
 // ---- end of setup pages G ----
 // ---- setup pages H ----
 #include "system/tsetupconfig.h"
@@ -150,6 +156,12 @@ TSetupPage *createSetupPage(TSetupWnd *menu, int id, bool esata, int width, int 
         return new TSetupSmart(menu, id, width, height);
     // ---- end of setup pages F ----
     // ---- setup pages G ----
+    case Btn_Device_Ptz: return new TSetupPtz(menu, id, width, height);
+    case Btn_Network_Addr: return new TSetupAddr(menu, id, width, height);
+    case Btn_Network_Port: return new TSetupPort(menu, id, width, height);
+    case Btn_Network_Ddns: return new TSetupDdns(menu, id, width, height);
+    case Btn_Network_NetCtrl: return new TSetupNetCtrl(menu, id, width, height);
+    case Btn_Network_Status: return new TSetupStatus(menu, id, width, height);
     // ---- end of setup pages G ----
     // ---- setup pages H ----
     case Btn_System_Dt: return new TSetupDt(menu, id, width, height);
