@@ -79,10 +79,10 @@ inline int atMostU(int v, unsigned int max, int replacement)
     return unsigned(v) > max ? replacement : v;
 }
 // A count read from a file or reported by the device library, bounded by the
-// entries of the record that holds the counted items; a negative count is 0.
+// entries of the record that holds the counted items.
 inline int boundCount(int n, int max)
 {
-    return n < 0 ? 0 : n > max ? max : n;
+    return n > max ? max : n;
 }
 
 } // namespace Ini

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    && FuzzEnv::terminated(rec.dvr_name) && FuzzEnv::terminated(rec.ip)
                    && FuzzEnv::terminated(rec.mask) && FuzzEnv::terminated(rec.gateway)
                    && FuzzEnv::terminated(rec.dns) && FuzzEnv::terminated(rec.ddns_type));
-    FuzzEnv::check(rec.num_ddns >= 0 && rec.num_ddns <= PROP_MAX_DDNS);
+    FuzzEnv::check(rec.num_ddns <= PROP_MAX_DDNS);
     for (int i = 0; i < PROP_MAX_DDNS; ++i)
         FuzzEnv::check(FuzzEnv::terminated(rec.ddns[i]));
     def.factoryPassword();

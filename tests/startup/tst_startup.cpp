@@ -391,7 +391,8 @@ void TestStartup::factoryModeWithoutMarker()
     QVERIFY(dialogShown);
     QVERIFY(dialogModal);
     QCOMPARE(dialog, QRect(392, 132, 496, 456));
-    QVERIFY(!DalSimIsStarted());
+    // The board test starts the device layer in its test form.
+    QVERIFY(DalSimIsStarted());
     // Nothing is deleted in this mode.
     QVERIFY(g_config && g_res && g_string);
 }

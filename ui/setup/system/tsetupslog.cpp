@@ -105,7 +105,9 @@ void TSetupSlog::requestPage(int page)
 void TSetupSlog::initSet(void *param)
 {
     const TDVRAPI::LogPage *info = static_cast<const TDVRAPI::LogPage *>(param);
-    if (!info || !m_list)
+    // Only an answer to this page's own request, while it shows, asks for
+    // the newest page.
+    if (!info || !m_list || !isVisible())
         return;
     m_logCount = qMax(0, info->total);
     m_pageCount = qMax(0, info->pages);
