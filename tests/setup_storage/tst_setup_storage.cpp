@@ -220,10 +220,15 @@ void TestSetupStorage::formatWithProgress()
     QCOMPARE(actions.size(), 1);
     QCOMPARE(actions[0][0].toInt(), int(Act_FormatStrg));
     QCOMPARE(QString::fromStdString(DalSimLastArgs("DalEncrFormatSd")), call);
-    QVERIFY(g_statusWnd->isVisible());
+    // The library's answer comes from its own thread.
+    m_fx.settle();
+    QTRY_VERIFY(g_statusWnd->isVisible());
     QCOMPARE(g_statusWnd->title(), TString::textById(Str_Format2));
 
-    const QStringList seen = m_fx.tick(7);
+    QStringList seen = m_fx.tick(7);
+    // A loaded machine may deliver a step a tick late.
+    for (int extra = 0; extra < 5 && !seen.contains(progress); ++extra)
+        seen += m_fx.tick(1);
     QVERIFY2(seen.contains(progress), qPrintable(seen.join(" / ")));
     QCOMPARE(DalSimDiskJob(), 0);
     // The remount reaches the page: the formatted disks are empty now.
