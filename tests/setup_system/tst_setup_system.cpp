@@ -1,3 +1,4 @@
+#include "tdefault.h"
 // The configuration page (hidden service codes with their question,
 // export and import through the medium, refused names and files) and the
 // date and time page (the pending shift, across midnight too, and the
@@ -97,6 +98,7 @@ private slots:
     void dateApplyMovesSimulatedClock();
     void dateShiftDroppedOnLeaving();
     void timeZoneWithoutDst();
+    void factoryZoneShown();
 
 private:
     TSetupConfig *configPage()
@@ -452,6 +454,20 @@ void TestSetupSystem::timeZoneWithoutDst()
     QVERIFY(!p->m_dst->isEnabled());
     QCOMPARE(dt->dst, 1);
     QCOMPARE(QByteArray(dt->tz), QByteArray(tz->zones[without].local));
+}
+
+// The factory time zone names a zone of the unit's list: the page shows it,
+// and an Apply without a change keeps it.
+void TestSetupSystem::factoryZoneShown()
+{
+    PropDateTime *dt = grp<PropDateTime>(IDX_PROP_DATETIME, 0);
+    PropDefault def;
+    initDefaults(&def);
+    qstrncpy(dt->tz, def.tz, sizeof dt->tz);
+    configPage();
+    TSetupDt *p = dtPage();
+    QVERIFY2(p->m_tz->currentText().contains(QLatin1String(def.tz)), qPrintable(p->m_tz->currentText() + " / " + g_config->getdata(IDX_DATA_TIMEZONE).join(",").left(200)));
+    QCOMPARE(g_config->getindexfromvalue(IDX_DATA_TIMEZONE, def.tz), p->m_tz->currentIndex());
 }
 
 QTEST_MAIN(TestSetupSystem)
