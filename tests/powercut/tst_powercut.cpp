@@ -247,6 +247,12 @@ int main(int argc, char **argv)
         const bool once = argc >= 5 && qstrcmp(argv[4], "--once") == 0;
         return runPowerCutWriter(QString::fromLocal8Bit(argv[2]), atoi(argv[3]), once);
     }
+    // A long run outlasts QtTest's five-minute bound on a test function:
+    // allow two seconds a kill.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT") && qEnvironmentVariableIsSet("POWERCUT_KILLS")) {
+        const qint64 ms = qMax(300000LL, 2000LL * qEnvironmentVariableIntValue("POWERCUT_KILLS"));
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
+    }
     QCoreApplication app(argc, argv);
     TestPowerCut t;
     return QTest::qExec(&t, argc, argv);
