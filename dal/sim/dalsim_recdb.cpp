@@ -202,8 +202,9 @@ static bool inRange(const Db6File *f, const RecDate &d)
 {
     if (!f->dateOn)
         return true;
-    auto key = [](int y, int m, int day) { return y * 10000 + m * 100 + day; };
-    const int k = key(d.year, d.month, d.day);
+    // Wide enough for any date a query hands in.
+    auto key = [](int y, int m, int day) { return int64_t(y) * 10000 + int64_t(m) * 100 + day; };
+    const int64_t k = key(d.year, d.month, d.day);
     return k >= key(f->from.year, f->from.month, f->from.day) && k <= key(f->to.year, f->to.month, f->to.day);
 }
 

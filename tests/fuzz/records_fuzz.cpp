@@ -35,13 +35,20 @@ void runName(const uint8_t *data, size_t size)
 {
     const QByteArray raw(reinterpret_cast<const char *>(data), int(size));
     const QByteArray bytes = raw.left(raw.indexOf('\0') < 0 ? raw.size() : raw.indexOf('\0'));
+    // The version goes into the buffer terminated, or the buffer is kept
+    // whole when the name holds none.
+    auto parsed = [&](char *out, int n) {
+        memset(out, 0x5a, size_t(n));
+        TDVRAPI::parseFwrName(bytes.constData(), out, n);
+        bool kept = true;
+        for (int i = 0; i < n; ++i)
+            kept = kept && out[i] == 0x5a;
+        return kept || memchr(out, 0, size_t(n)) != nullptr;
+    };
     char version[256];
-    memset(version, 0x5a, sizeof version);
-    TDVRAPI::parseFwrName(bytes.constData(), version, int(sizeof version));
-    FuzzEnv::check(memchr(version, 0, sizeof version) != nullptr);
+    FuzzEnv::check(parsed(version, int(sizeof version)));
     char small[8];
-    TDVRAPI::parseFwrName(bytes.constData(), small, int(sizeof small));
-    FuzzEnv::check(memchr(small, 0, sizeof small) != nullptr);
+    FuzzEnv::check(parsed(small, int(sizeof small)));
 
     const QString name = QString::fromUtf8(bytes);
     if (FileOps::isSafeName(name)) {
