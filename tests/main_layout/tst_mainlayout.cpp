@@ -449,11 +449,18 @@ void TestMainLayout::renderedFrameAfterLayoutChange()
     m_fx.showNow(9, 0);
     m_main->changeLayout(2, 1);
     m_fx.settle();
-    const QImage frame = m_main->grab().toImage();
-    saveShot(m_main, QStringLiteral("layout-4-page-2"));
+    // A loaded machine may paint the new layout a frame late.
     const QPoint probes[] = {{100, 120}, {740, 120}, {100, 480}, {740, 480}};
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(frame.pixel(probes[i]) & 0xffffff, DalSimCameraColor(4 + i));
+    auto shown = [&] {
+        const QImage frame = m_main->grab().toImage();
+        for (int i = 0; i < 4; ++i) {
+            if ((frame.pixel(probes[i]) & 0xffffff) != DalSimCameraColor(4 + i))
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shown(), 5000);
+    saveShot(m_main, QStringLiteral("layout-4-page-2"));
 
     m_main->changeLayout(1, 9);
     m_fx.settle();
