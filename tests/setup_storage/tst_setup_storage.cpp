@@ -202,6 +202,10 @@ void TestSetupStorage::formatWithProgress()
     QFETCH(QString, progress);
     m_fx.setDisks({hdd(10240, 9000, 600), hdd(10240, 0, 0, false)}, mirrored);
     m_fx.openPage(Btn_System_Strg);
+    // The page refreshes the disk state shortly after it shows; a user's
+    // format comes after that.
+    QTest::qWait(800);
+    m_fx.settle();
     TSetupStrg *p = strg();
     TButton *b = button == 2 ? p->formatAllButton() : p->formatButton(button);
     QVERIFY(b->isEnabled());
