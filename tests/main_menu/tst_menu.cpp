@@ -372,6 +372,10 @@ void TestMenu::cameraOfZoomAndPtz()
         QCOMPARE(g_api.m_ptzBusy, 1);
     }
     QCOMPARE(m_main->m_menuPos, QPoint(0, 0));
+    // Both show their camera alone: the live layout comes back for the
+    // next case.
+    g_api.stopZoom();
+    QTRY_VERIFY(g_api.m_numvid >= 4);
     hideAll();
     logOut();
 }
