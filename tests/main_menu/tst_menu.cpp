@@ -75,6 +75,8 @@ private slots:
     void setupFollowsMainWindow();
     void pictures();
     void diskFieldFollowsStorage();
+    void diskFullOnlyWhenUsedUp_data();
+    void diskFullOnlyWhenUsedUp();
 
 private:
     void setRights(int idx, const QList<int> &rights);
@@ -705,6 +707,48 @@ void TestMenu::pictures()
     saveShot(m_main->m_menu, "menu-playback");
     m_main->m_menu->hide();
     logOut();
+}
+
+// The disk field says "Full" only while every recording disk is used up;
+// otherwise it shows the usage.
+void TestMenu::diskFullOnlyWhenUsedUp_data()
+{
+    QTest::addColumn<int>("fullDisks");   // -1: all of them
+    QTest::newRow("none full") << 0;
+    QTest::newRow("one of them full") << 1;
+    QTest::newRow("all full") << -1;
+}
+
+void TestMenu::diskFullOnlyWhenUsedUp()
+{
+    QFETCH(int, fullDisks);
+    auto *osd = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 0));
+    const int oldDisp = osd->hdddisp;
+    osd->hdddisp = 0;
+    QList<int> recording;
+    for (int i = 0; i < DalSimDiskCount(); ++i) {
+        const DalSimDisk d = DalSimDiskState(i);
+        if (d.kind == 1 && d.formatted && d.capacity > 0)
+            recording << i;
+    }
+    QVERIFY(recording.size() >= 2);
+    QList<DalSimDisk> saved;
+    for (int k = 0; k < recording.size(); ++k) {
+        DalSimDisk d = DalSimDiskState(recording[k]);
+        saved << d;
+        d.used = (fullDisks < 0 || k < fullDisks) ? d.capacity : d.capacity / 4;
+        DalSimSetDisk(recording[k], d);
+    }
+    m_main->sl_fromDvr(SIG_ENC_STRG_INFO, 0, 0, 0);
+    const QString shown = m_info->hddText();
+    for (int k = 0; k < recording.size(); ++k)
+        DalSimSetDisk(recording[k], saved[k]);
+    osd->hdddisp = oldDisp;
+    m_main->sl_fromDvr(SIG_ENC_STRG_INFO, 0, 0, 0);
+    if (fullDisks < 0)
+        QCOMPARE(shown, text(Str_Full));
+    else
+        QVERIFY2(shown.endsWith(QLatin1Char('%')), qPrintable(shown));
 }
 
 QTEST_MAIN(TestMenu)
