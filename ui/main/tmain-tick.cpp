@@ -16,7 +16,9 @@
 #include "tdvrapi.h"
 #include "tinfo.h"
 #include "tmsgwnd.h"
+#include "setupids.h"
 #include "tres.h"
+#include "tsearchwnd.h"
 #include "tsetupwnd.h"
 
 namespace {
@@ -216,11 +218,17 @@ void TMain::autoLogoffNow()
     }
 }
 
-// Closes a window as its own exit would.
+// Closes a window as its own exit would: the setup menu with CANCEL (its
+// previews are taken back), the search window back to the live view, the
+// backup window through its exit; any other is hidden.
 void TMain::closeWindow(int id)
 {
     if (TBackupWnd *b = qobject_cast<TBackupWnd *>(m_wnd[id]))
         return b->sl_btnclicked(TBackupWnd::BtnExit, 0);
+    if (TSetupWnd *s = qobject_cast<TSetupWnd *>(m_wnd[id]))
+        return s->sl_btnclicked(Btn_Cancel, 0);
+    if (TSearchWnd *s = qobject_cast<TSearchWnd *>(m_wnd[id]))
+        return s->sl_btnclicked(TSearchWnd::Btn_Exit, 0);
     if (TDefWnd *w = qobject_cast<TDefWnd *>(m_wnd[id]))
         w->hideWnd();
 }
