@@ -105,7 +105,8 @@ struct Device {
     int layout[3] = {1, 1, 1};
     int cams[3][32];
     // network
-    EthInfo eth{};
+    EthInfo eth{};                     // as the recorder set it
+    EthInfo lease{};                   // what the network's DHCP server gives
     char mac[32] = "";
     // misc state read back by queries
     std::string videoTypeCmd;
@@ -206,6 +207,8 @@ struct Device {
     std::vector<ClientEntry> clients;
     int nese[4] = {0, 0, 0, 0};        // DalSimOutcome per DalSimService
     int ntpOffset = 0;
+    int upnpPorts[4] = {0, 0, 0, 0};   // the ports of the last mapping request
+    int upnpFailPort = -1;             // the one the router refuses, -1 none
     int64_t laterTicks = 0;            // ticks storageTick has counted
     struct Later {
         int64_t due;
@@ -337,6 +340,7 @@ public:
         memcpy(dev.eth.ip, ip, 4); memcpy(dev.eth.mask, mask, 4);
         memcpy(dev.eth.gw, gw, 4); memcpy(dev.eth.dns, dns, 4);
         parseMac(dev.mac, dev.eth.mac);
+        dev.lease = dev.eth;
         storageFromProfile(dev, prof);
         networkFromProfile(dev, prof);
     }
