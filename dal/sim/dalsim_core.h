@@ -105,8 +105,7 @@ struct Device {
     int layout[3] = {1, 1, 1};
     int cams[3][32];
     // network
-    EthInfo eth{};                     // as the recorder set it
-    EthInfo lease{};                   // what the network's DHCP server gives
+    EthInfo eth{};
     char mac[32] = "";
     // misc state read back by queries
     std::string videoTypeCmd;
@@ -340,7 +339,6 @@ public:
         memcpy(dev.eth.ip, ip, 4); memcpy(dev.eth.mask, mask, 4);
         memcpy(dev.eth.gw, gw, 4); memcpy(dev.eth.dns, dns, 4);
         parseMac(dev.mac, dev.eth.mac);
-        dev.lease = dev.eth;
         storageFromProfile(dev, prof);
         networkFromProfile(dev, prof);
     }

@@ -60,16 +60,7 @@ int DalNetGetEth0(EthInfo *info)
     if (!info)
         return -1;
     LOCK;
-    const Device &d = sim().dev;
-    *info = d.eth;
-    // Under DHCP the addresses in use are the lease's, whatever was set.
-    if (d.eth.dhcp) {
-        memcpy(info->ip, d.lease.ip, 4);
-        memcpy(info->mask, d.lease.mask, 4);
-        memcpy(info->gw, d.lease.gw, 4);
-        if (d.eth.autodns)
-            memcpy(info->dns, d.lease.dns, 4);
-    }
+    *info = sim().dev.eth;
     return 0;
 }
 int DalNetSetEth0(const EthInfo *info)

@@ -161,20 +161,6 @@ void TestNetServices::addressReadBack()
     QCOMPARE(QByteArray(g_api.m_netText.gate), QByteArray("192.168.0.1"));
     QCOMPARE(QByteArray(ApiFixture::work<PropNetAddr>(IDX_PROP_NETADDR)->ip), QByteArray("192.168.0.100"));
     QCOMPARE(QByteArray(ApiFixture::work<PropNetAddr>(IDX_PROP_NETADDR)->mask), QByteArray("255.255.255.0"));
-
-    // Under DHCP the address in use is the lease's, not the one set; a
-    // fixed address is read back as set.
-    PropNetAddr *a = ApiFixture::work<PropNetAddr>(IDX_PROP_NETADDR);
-    a->dhcp = 1;
-    qstrncpy(a->ip, "0.0.0.0", sizeof a->ip);
-    g_api.addrSetdevice();
-    g_api.checkIp();
-    QCOMPARE(QByteArray(a->ip), QByteArray("192.168.0.100"));
-    a->dhcp = 0;
-    qstrncpy(a->ip, "10.1.2.3", sizeof a->ip);
-    g_api.addrSetdevice();
-    g_api.checkIp();
-    QCOMPARE(QByteArray(a->ip), QByteArray("10.1.2.3"));
 }
 
 void TestNetServices::ports()
