@@ -206,6 +206,8 @@ struct Device {
     std::vector<ClientEntry> clients;
     int nese[4] = {0, 0, 0, 0};        // DalSimOutcome per DalSimService
     int ntpOffset = 0;
+    int upnpPorts[4] = {0, 0, 0, 0};   // the ports of the last mapping request
+    int upnpFailPort = -1;             // the one the router refuses, -1 none
     int64_t laterTicks = 0;            // ticks storageTick has counted
     struct Later {
         int64_t due;

@@ -166,11 +166,28 @@ int DalNeseGetDdnsResult(DdnsResult *res)
     res->hour = tm.tm_hour; res->minute = tm.tm_min; res->second = tm.tm_sec;
     return 0;
 }
+namespace {
+
+void keepUpnpPorts(const UpnpPorts *ports)
+{
+    LOCK;
+    int *p = sim().dev.upnpPorts;
+    p[0] = ports->watch;
+    p[1] = ports->search;
+    p[2] = ports->setup;
+    p[3] = ports->web;
+}
+
+} // namespace
+
 int DalNeseSetUpnp(const UpnpPorts *ports)
 {
     J("%d %d %d %d", ports ? ports->watch : 0, ports ? ports->search : 0, ports ? ports->setup : 0,
       ports ? ports->web : 0);
-    return ports ? 0 : -1;
+    if (!ports)
+        return -1;
+    keepUpnpPorts(ports);
+    return 0;
 }
 int DalNeseTestUpnp(const UpnpPorts *ports)
 {
@@ -178,6 +195,7 @@ int DalNeseTestUpnp(const UpnpPorts *ports)
       ports ? ports->web : 0);
     if (!ports)
         return -1;
+    keepUpnpPorts(ports);
     return answerTest(DALSIM_UPNP, CBT_NESE_UPNP_TEST_OK, CBT_NESE_UPNP_TEST_FAIL, "UPnP OK");
 }
 int DalNeseGetUpnpResult(UpnpResult *res)
@@ -187,9 +205,14 @@ int DalNeseGetUpnpResult(UpnpResult *res)
         return -1;
     memset(res, 0, sizeof *res);
     LOCK;
-    const bool ok = sim().dev.nese[DALSIM_UPNP] == DALSIM_OK;
+    const Device &d = sim().dev;
+    const bool ok = d.nese[DALSIM_UPNP] == DALSIM_OK;
     res->result = ok ? 0 : -1;
-    for (int i = 0; i < 4; ++i) { res->port[i] = 0; res->ok[i] = 1; }
+    // A failed mapping names the port the router refused, when one did.
+    for (int i = 0; i < 4; ++i) {
+        res->port[i] = d.upnpPorts[i];
+        res->ok[i] = ok || i != d.upnpFailPort ? 1 : 0;
+    }
     std::snprintf(res->addr, sizeof res->addr, "%s", "203.0.113.10");
     time_t tt = (time_t)sim().dev.simTime;
     struct tm tm;
@@ -317,6 +340,12 @@ void DalSimSetNeseOutcome(int service, int outcome)
         return;
     LOCK;
     sim().dev.nese[service] = outcome;
+}
+
+void DalSimSetUpnpFailPort(int index)
+{
+    LOCK;
+    sim().dev.upnpFailPort = index >= 0 && index < 4 ? index : -1;
 }
 
 void DalSimSetNtpOffset(int seconds)

@@ -335,6 +335,10 @@ enum DalSimService { DALSIM_DDNS = 0, DALSIM_UPNP = 1, DALSIM_EMAIL = 2, DALSIM_
 // is refused at once (the call returns -1).
 enum DalSimOutcome { DALSIM_OK = 0, DALSIM_FAIL = 1, DALSIM_SILENT = 2, DALSIM_REFUSE = 3 };
 void DalSimSetNeseOutcome(int service, int outcome);
+// While UPnP fails: the port (0 watch, 1 search, 2 setup, 3 web) that the
+// router refuses to map; -1 (the default) none, so the failure lies with
+// the router's address.  The result lists the ports last asked for.
+void DalSimSetUpnpFailPort(int index);
 // The NTP server's clock is this far ahead of the simulated one; a
 // successful NTP test sets the simulated clock (never the host's).
 void DalSimSetNtpOffset(int seconds);

@@ -66,6 +66,8 @@ private slots:
     void ddnsRecord();
     void ddnsPushWithoutProvider();
     void checkDdnsText();
+    void upnpText_data();
+    void upnpText();
     void busyGuard();
     void testResults_data();
     void testResults();
@@ -74,6 +76,7 @@ private slots:
     void emailLines_data();
     void emailLines();
     void smartEmailsCoverEveryDisk();
+    void posTextFramedWhenTheReceiptEnds();
     void ntpChangesSimulatedClockOnly();
     void passwordsStayOutOfDebugOutput();
 
@@ -300,6 +303,49 @@ void TestNetServices::checkDdnsText()
     QVERIFY(t.startsWith(text(Str_Failed) + " ["));
 }
 
+// The UPnP result line: the router-side address on success; on failure the
+// first port that was asked for and refused, else the address.
+void TestNetServices::upnpText_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("setupPort");
+    QTest::addColumn<int>("refused");     // index of the refused port, -1 none
+    QTest::addColumn<QString>("middle");  // after "Success" or "Failed "
+
+    QTest::newRow("mapped") << int(DALSIM_OK) << 9002 << -1 << " [203.0.113.10]";
+    QTest::newRow("setup port refused") << int(DALSIM_FAIL) << 9002 << 2
+                                        << " [" + text(Str_Port) + " 9002]";
+    QTest::newRow("every port mapped, the router failed") << int(DALSIM_FAIL) << 9002 << -1
+                                                          << " [" + text(Str_Ip) + " 203.0.113.10]";
+    QTest::newRow("refused port was not asked for") << int(DALSIM_FAIL) << 0 << 2
+                                                    << " [" + text(Str_Ip) + " 203.0.113.10]";
+}
+
+void TestNetServices::upnpText()
+{
+    QFETCH(int, outcome);
+    QFETCH(int, setupPort);
+    QFETCH(int, refused);
+    QFETCH(QString, middle);
+    PropNetPort *p = ApiFixture::work<PropNetPort>(IDX_PROP_NETPORT);
+    p->watch = 9000;
+    p->search = 9001;
+    p->setup = setupPort;
+    p->web = 80;
+    QVERIFY(!g_api.upnpSet(0, 1));
+    QCOMPARE(DalSimJournalCount("DalNeseSetUpnp"), 0);
+    QVERIFY(g_api.upnpSet(1, 1));
+    DalSimSetNeseOutcome(DALSIM_UPNP, outcome);
+    DalSimSetUpnpFailPort(refused);
+
+    QString t;
+    g_api.checkUpnp(t);
+    const UpnpResult &r = g_api.m_upnpResult;
+    const QString head = outcome == DALSIM_OK ? text(Str_Success) : text(Str_Failed) + " ";
+    QCOMPARE(t, head + middle + " [" + g_config->datestr(r.year, r.month, r.day) + " "
+                    + g_config->timestr(r.hour, r.minute, r.second) + "]");
+}
+
 // One network test at a time: a second one only says the unit is busy.
 void TestNetServices::busyGuard()
 {
@@ -475,6 +521,39 @@ void TestNetServices::smartEmailsCoverEveryDisk()
     g_api.m_smartTable.temp[1] = limit;
     DalSimClearLogs();
     g_api.writeEmailLog(SIG_SMART_TEMP, 0, 0, QString());
+    QCOMPARE(int(DalSimEmailLines().size()), 0);
+}
+
+// A POS event's e-mail line; when the receipt ends, its text follows
+// between two separator lines.
+void TestNetServices::posTextFramedWhenTheReceiptEnds()
+{
+    PropNetEmail *em = ApiFixture::work<PropNetEmail>(IDX_PROP_NETEMAIL);
+    memset(em, 0, sizeof *em);
+    em->on = 1;
+    em->imageOn = 1;
+    em->txtin[1] = 1;
+    const std::string sep = "================================================";
+
+    DalSimClearLogs();
+    g_api.writeEmailLog(SIG_POS_TEXTIN, 1, 1, QStringLiteral("TOTAL 12.50"));
+    std::vector<std::string> lines = DalSimEmailLines();
+    QCOMPARE(int(lines.size()), 1);
+    QVERIFY(QString::fromStdString(lines[0]).endsWith(" " + text(Str_Pos) + "[CH 02] : ON"));
+    QCOMPARE(DalSimJournalCount("DalNeseAddEmailImage"), 1);
+
+    DalSimClearLogs();
+    g_api.writeEmailLog(SIG_POS_TEXTIN, 1, 0, QStringLiteral("TOTAL 12.50"));
+    lines = DalSimEmailLines();
+    QCOMPARE(int(lines.size()), 4);
+    QVERIFY(QString::fromStdString(lines[0]).endsWith(" " + text(Str_Pos) + "[CH 02] : OFF"));
+    QCOMPARE(lines[1], sep);
+    QCOMPARE(lines[2], std::string("TOTAL 12.50"));
+    QCOMPARE(lines[3], sep);
+
+    // A camera whose POS flag is off sends nothing, its text neither.
+    DalSimClearLogs();
+    g_api.writeEmailLog(SIG_POS_TEXTIN, 0, 0, QStringLiteral("TOTAL 3.00"));
     QCOMPARE(int(DalSimEmailLines().size()), 0);
 }
 

@@ -65,6 +65,8 @@ private slots:
     void alarmControlFromMainWindow();
     void splitBar();
     void audioBar();
+    void countsBoundedByTheTables_data();
+    void countsBoundedByTheTables();
     void diskReport_data();
     void diskReport();
 
@@ -190,6 +192,10 @@ void TestSysInfo::alarmControl()
     QCOMPARE(req.count(), 1);
     for (int id = 0; id < TAlarmCtrlWnd::RowButtons; ++id)
         QCOMPARE(w.m_btnOnOff[id]->isVisible(), id <= 9);
+    // OK covers no row, the buzzer's included, and stays inside the window.
+    for (int id = 0; id <= 9; ++id)
+        QVERIFY(!w.m_btnOnOff[id]->geometry().intersects(w.m_btnOk->geometry()));
+    QVERIFY(w.rect().contains(w.m_btnOk->geometry()));
 
     const int rec[2] = {0x5, 0};
     w.setStates(rec);
@@ -239,7 +245,19 @@ void TestSysInfo::alarmControlFromMainWindow()
     w->show();
     QVERIFY(w->m_btnOnOff[0]->isChecked());
     QVERIFY(!w->m_btnOnOff[1]->isChecked());
+
+    // The device reports that an event switched the outputs while the
+    // pop-up shows: relay 0 off, the buzzer on.
     g_api.runAlarm(0, 0);
+    g_api.runBuzzeron(1);
+    g_api.readAlarmState();
+    m_main->sl_fromDvr(SIG_IO_ALARMSTATE, 0, 0);
+    QVERIFY(w->m_btnOnOff[1]->isChecked());
+    QVERIFY(!w->m_btnOnOff[0]->isChecked());
+    const int buzzerOn = 2 * w->relays();
+    QVERIFY(w->m_btnOnOff[buzzerOn]->isChecked());
+    QVERIFY(!w->m_btnOnOff[buzzerOn + 1]->isChecked());
+    g_api.runBuzzeron(0);
 }
 
 void TestSysInfo::splitBar()
@@ -323,6 +341,74 @@ void TestSysInfo::audioBar()
         QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.m_cellRects[7].center());
         QCOMPARE(req.count(), 3);
     }
+}
+
+// Relay and camera counts as the device description gives them: the
+// pop-up and the bars show at most their tables' rows and cells, and the
+// keys move only over what is shown.
+void TestSysInfo::countsBoundedByTheTables_data()
+{
+    QTest::addColumn<int>("alarmouts");
+    QTest::addColumn<int>("videos");
+    QTest::addColumn<int>("relays");
+    QTest::addColumn<int>("cells");
+
+    QTest::newRow("4 relays, 4 cameras") << 7 << 4 << 4 << 4;
+    QTest::newRow("buzzer only, 1 camera") << 3 << 1 << 0 << 1;
+    QTest::newRow("fewer outputs than the buzzer's") << 1 << 16 << 0 << 16;
+    QTest::newRow("18 relays, 20 cameras") << 21 << 20 << 18 << 16;
+    QTest::newRow("beyond every table") << 40 << 64 << 18 << 16;
+}
+
+void TestSysInfo::countsBoundedByTheTables()
+{
+    QFETCH(int, alarmouts);
+    QFETCH(int, videos);
+    QFETCH(int, relays);
+    QFETCH(int, cells);
+    const int savedOuts = devices(0)->alarmouts;
+    devices(0)->alarmouts = alarmouts;
+    TAlarmCtrlWnd a(nullptr, ID_WND_ALARMCTRL, g_res->getSize(ID_WND_ALARMCTRL));
+    devices(0)->alarmouts = savedOuts;
+    QCOMPARE(a.relays(), relays);
+    a.show();
+    for (int id = 0; id < TAlarmCtrlWnd::RowButtons; ++id)
+        QCOMPARE(a.m_btnOnOff[id]->isVisible(), id < 2 * (relays + 1));
+    // The last shown row is the buzzer's.
+    g_api.alarmSetdevice();
+    a.sl_btnclicked(2 * relays, 0);
+    QCOMPARE(DalSimBuzzer(), 1);
+    a.sl_btnclicked(2 * relays + 1, 0);
+    QCOMPARE(DalSimBuzzer(), 0);
+    a.hide();
+
+    for (int copy : {0, 1})
+        devices(copy)->videos = videos;
+    g_api.m_numLayout = 4;
+    TSplitWnd sw(nullptr, ID_WND_SPLIT, g_res->getSize(PIX_SPLITBAR_BG));
+    sw.init();
+    QSignalSpy choice(&sw, SIGNAL(sg_request(int,int)));
+    sw.show();
+    sw.m_cur = 0;
+    sendKey(&sw, Qt::Key_Left);    // wraps to the last camera cell shown
+    QCOMPARE(sw.m_cur, 4 + cells - 1);
+    QVERIFY(!sw.m_camRects[cells - 1].isEmpty());
+    sendKey(&sw, Qt::Key_Return);
+    QCOMPARE(choice.count(), 1);
+    QCOMPARE(choice[0][1].toInt(), cells - 1);
+    sw.hide();
+
+    TAudioWnd au(nullptr, ID_WND_AUDIO, g_res->getSize(PIX_AUDIOBAR_BG));
+    QSignalSpy ch(&au, SIGNAL(sg_request(int)));
+    au.show();
+    QCOMPARE(au.m_count, cells + 1);
+    au.setCurrent(0);
+    sendKey(&au, Qt::Key_Left);    // wraps to the last camera's cell
+    QCOMPARE(au.m_cur, cells);
+    sendKey(&au, Qt::Key_Return);
+    QCOMPARE(ch.count(), 1);
+    QCOMPARE(ch[0][0].toInt(), cells - 1);
+    au.hide();
 }
 
 void TestSysInfo::diskReport_data()

@@ -6,6 +6,7 @@
 #include "tbutton.h"
 #include "tconfig.h"
 #include "tdvrapi.h"
+#include "texthelpers.h"
 #include "tres.h"
 #include "tstring.h"
 
@@ -58,7 +59,11 @@ void TAlarmCtrlWnd::placeControls()
     const int W = width(), H = height();
     const QSize b = g_res->getSize(PIX_BUTTON);
     const QSize rb = g_res->getSize(71);
-    m_btnOk->setGeometry(W - 2 * s(12) - 2 * b.width(), H - b.height() - s(12), b.width(), b.height());
+    // OK sits below the last row: on a window of the smallest height the
+    // buzzer row would otherwise run under it.
+    const int lastRowBottom = s(40) + s(2) + m_relays * (s(2) + s(20)) + s(20);
+    const int okY = qMax(H - b.height() - s(12), qMin(lastRowBottom + s(4), H - b.height()));
+    m_btnOk->setGeometry(W - 2 * s(12) - 2 * b.width(), okY, b.width(), b.height());
     const int x0 = s(24) + s(160) + s(15) + s(2) + s(10);
     for (int r = 0; r <= m_relays; ++r) {
         const int y = s(40) + s(2) + r * (s(2) + s(20));
@@ -227,7 +232,7 @@ void TAlarmCtrlWnd::evtPaint()
             const char *name = alarm->outputs[r].name;
             cap = QString::fromUtf8(name, int(qstrnlen(name, sizeof alarm->outputs[r].name)));
         }
-        p.drawText(m_capRects[r], Qt::AlignRight | Qt::AlignVCenter, cap);
+        drawFittedText(&p, m_capRects[r], Qt::AlignRight | Qt::AlignVCenter, cap);
         for (int k = 0; k < 2; ++k) {
             const QRect g = m_btnOnOff[2 * r + k]->geometry();
             p.drawText(QRect(g.right() + 1, g.top(), b.width() - rb.width(), rb.height()),

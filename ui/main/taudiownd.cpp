@@ -31,7 +31,9 @@ void TAudioWnd::setCurrent(int cell)
 void TAudioWnd::placeControls()
 {
     const int videos = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1))->videos;
-    m_count = qMax(1, videos + 1);
+    // The off cell and one cell per camera, at most the sixteen the bar
+    // has: the keys never frame a cell that is not there.
+    m_count = qBound(1, videos + 1, int(MaxCells));
     m_iconSize = m_pixAudio && !m_pixAudio->isNull() ? g_res->getSize(kPixAudio) : QSize(0, 0);
     const int w = m_iconSize.width(), h = m_iconSize.height();
     for (int i = 0; i < MaxCells; ++i)

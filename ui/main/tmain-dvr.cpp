@@ -7,6 +7,7 @@
 
 #include <ctime>
 
+#include "talarmctrlwnd.h"
 #include "tbackupwnd.h"
 #include "tconfig.h"
 #include "tdefault.h"
@@ -171,6 +172,14 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
     case SIG_SMART_ERROR:
     case SIG_SMART_TEMP:
         diskSmart(type, val1);
+        break;
+    case SIG_IO_ALARMSTATE:
+        // An event switched a relay or the buzzer: the alarm control
+        // pop-up shows the outputs as they are now.
+        if (TAlarmCtrlWnd *w = qobject_cast<TAlarmCtrlWnd *>(m_wnd[ID_WND_ALARMCTRL])) {
+            const int rec[2] = {g_api.m_alarmBits, g_api.m_buzzerState};
+            w->setStates(rec);
+        }
         break;
     case SIG_IO_SHUTTLE:
         shuttle(val1, val2);

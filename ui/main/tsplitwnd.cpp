@@ -100,7 +100,9 @@ void TSplitWnd::placeControls()
                                     b.width(), b.height());
         m_btnLayout[i]->hide();
     }
-    m_cams = workVideos();
+    // A camera beyond the sixteenth has no cell: the keys count only the
+    // cameras the bar shows.
+    m_cams = qBound(0, workVideos(), int(MaxCells));
     for (QRect &r : m_camRects)
         r = QRect();
     const int ch = g_res->scaled(20), cw = g_res->scaled(20);

@@ -1,5 +1,6 @@
 #include "tsysinfownd.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -22,6 +23,22 @@ QString text(int id)
 const PropDevices *editDevices()
 {
     return static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
+}
+
+// The label shows the whole text: a text wider than the field is drawn
+// narrower.
+void setFitText(QLabel *label, const QString &text)
+{
+    QFont f = label->font();
+    f.setStretch(100);
+    const QFontMetrics fm(f);
+    const int tw = fm.horizontalAdvance(text);
+    // A framed label indents its text by half an "x".
+    const int avail = label->contentsRect().width() - fm.horizontalAdvance(QLatin1Char('x')) - 2;
+    if (tw > avail && tw > 0 && avail > 0)
+        f.setStretch(qMax(50, avail * 95 / tw));
+    label->setFont(f);
+    label->setText(text);
 }
 
 } // namespace
@@ -126,7 +143,7 @@ void TSysInfoWnd::evtShow()
     m_btnOk->setFocus(Qt::OtherFocusReason);
 
     const int v = editDevices()->version;
-    m_lbVersion->setText(QString::asprintf("%d.%d.%d.%d", v / 1000, (v % 1000) / 100, (v % 100) / 10, v % 10));
+    setFitText(m_lbVersion, QString::asprintf("%d.%d.%d.%d", v / 1000, (v % 1000) / 100, (v % 100) / 10, v % 10));
 
     emit sg_request(Act_SysInfoNet);
     emit sg_request(Act_SysInfoStrg);
@@ -143,15 +160,15 @@ void TSysInfoWnd::fillNet(const TDVRAPI::ClientBlock *net)
     if (!net)
         return;
     const QByteArray mac(net->mac, int(qstrnlen(net->mac, sizeof net->mac)));
-    m_lbMac->setText(QString::fromLatin1(mac).toUpper());
+    setFitText(m_lbMac, QString::fromLatin1(mac).toUpper());
     const PropNetAddr *addr = static_cast<const PropNetAddr *>(g_config->getgroup(IDX_PROP_NETADDR, 1));
-    m_lbIp->setText(QString::fromLatin1(addr->ip, int(qstrnlen(addr->ip, sizeof addr->ip))));
-    m_lbWatch->setText(QString::number(net->conn[0]));
-    m_lbSearch->setText(QString::number(net->conn[1]));
-    m_lbSetup->setText(QString::number(net->conn[2]));
+    setFitText(m_lbIp, QString::fromLatin1(addr->ip, int(qstrnlen(addr->ip, sizeof addr->ip))));
+    setFitText(m_lbWatch, QString::number(net->conn[0]));
+    setFitText(m_lbSearch, QString::number(net->conn[1]));
+    setFitText(m_lbSetup, QString::number(net->conn[2]));
 
     const QDateTime &t = g_api.m_recInfoTime;
-    m_lbOldest->setText(g_config->datestr(t.date().year(), t.date().month(), t.date().day()) + QLatin1Char(' ')
+    setFitText(m_lbOldest, g_config->datestr(t.date().year(), t.date().month(), t.date().day()) + QLatin1Char(' ')
                         + g_config->timestr(t.time().hour(), t.time().minute(), t.time().second()));
 
     m_cbClients->clear();
@@ -166,12 +183,12 @@ void TSysInfoWnd::showDisk(QLabel *label, const TDVRAPI::StrgRow &row)
     const int a = row.usedMb, b = row.capMb;
     qDebug("========= TSetupStrg::initSet %s %d/%d ===========", name.toUtf8().constData(), a, b);
     if (name == text(Str_Hdd))
-        label->setText(formatDecimal(a / 1024.0, 1) + QLatin1Char('/') + formatDecimal(b / 1024.0, 1)
+        setFitText(label, formatDecimal(a / 1024.0, 1) + QLatin1Char('/') + formatDecimal(b / 1024.0, 1)
                        + QLatin1String(" GB"));
     else if (name == text(Str_NotFormat))
-        label->setText(text(Str_NotFormat) + formatDecimal(b / 1024.0, 1) + QLatin1String(" GB"));
+        setFitText(label, text(Str_NotFormat) + formatDecimal(b / 1024.0, 1) + QLatin1String(" GB"));
     else
-        label->setText(name);
+        setFitText(label, name);
 }
 
 void TSysInfoWnd::fillDisks(const TDVRAPI::StrgSummary *disks)
@@ -197,7 +214,7 @@ void TSysInfoWnd::fillTemps(const TDVRAPI::SmartTable *smart)
         const int t = smart->temp[i];
         const int f = t * 9 / 5 + 32;
         const QChar deg(176);
-        labels[i]->setText(labels[i]->text() + QStringLiteral("(%1%2C/%3%4F)").arg(t).arg(deg)
+        setFitText(labels[i], labels[i]->text() + QStringLiteral("(%1%2C/%3%4F)").arg(t).arg(deg)
                                                    .arg(formatDecimal(f, 1)).arg(deg));
     }
     if (!m_pressWidget)
@@ -262,5 +279,5 @@ void TSysInfoWnd::evtPaint()
     p.setPen(g_res->color(CLR_POPUP_TEXT));
     for (int r = 0; r < 10; ++r)
         if (m_capRects[r].isValid())
-            p.drawText(m_capRects[r], Qt::AlignRight | Qt::AlignVCenter, caps[r]);
+            drawFittedText(&p, m_capRects[r], Qt::AlignRight | Qt::AlignVCenter, caps[r]);
 }
