@@ -8,16 +8,33 @@ Q_DECLARE_METATYPE(QList<double>)
 
 namespace {
 
-// A step of a row: a Qt key, or an info-bar request (9..16) when below 256.
+// A step of a row: a Qt key, an info-bar request (9..16) when below 256,
+// or a shuttle-ring position (shuttle(p), p in -7..7).
 const int kRequest = 256;
+const int kShuttle = 0x40000000;
+
+int shuttle(int position)
+{
+    return kShuttle + position;
+}
 
 void press(TMain *main, int step)
 {
     if (step < kRequest)
         main->runDecKey(-1, step);
+    else if (step >= kShuttle - 8 && step <= kShuttle + 8)
+        main->sl_fromDvr(SIG_IO_SHUTTLE, 1, step - kShuttle);
     else
         main->runDecKey(step, -1);
 }
+
+bool isPause(int step)
+{
+    return step == Qt::Key_Pause || step == Btn_Pause || step == shuttle(0);
+}
+
+// An expected rate that means: back in the live view, no playback.
+const double kLive = -1000.0;
 
 } // namespace
 
@@ -69,6 +86,22 @@ void TestRateKeys::rates_data()
     QTest::newRow("info-bar requests")
         << QList<int>{Btn_Ff, Btn_Ff, Btn_Rew, Btn_SlowFwd, Btn_SlowRev, Btn_Play, Btn_RevPlay, Btn_Pause}
         << QList<double>{2, 4, -2, 0.5, -0.5, 1, -1, 0};
+    const int stop = Qt::Key_Stop;
+    QTest::newRow("pause while playing is a frame step")
+        << QList<int>{ff, ff, still, still, play} << QList<double>{2, 4, 0, 0, 1};
+    QTest::newRow("STOP goes live, the next key starts again")
+        << QList<int>{ff, ff, ff, stop, ff} << QList<double>{2, 4, 8, kLive, 2};
+    QTest::newRow("info-bar Stop") << QList<int>{sb, Btn_Stop, sf} << QList<double>{-0.5, kLive, 0.5};
+    QTest::newRow("STOP in live stays live") << QList<int>{stop} << QList<double>{kLive};
+    QTest::newRow("shuttle sets the rates")
+        << QList<int>{play, shuttle(1), shuttle(3), shuttle(7), shuttle(-1), shuttle(-2), shuttle(-7)}
+        << QList<double>{1, 1, 4, 64, -1, -2, -64};
+    QTest::newRow("shuttle centred pauses, keys go on from there")
+        << QList<int>{play, shuttle(5), shuttle(0), ff} << QList<double>{1, 16, 0, 2};
+    QTest::newRow("shuttle past the ends does nothing")
+        << QList<int>{ff, shuttle(8), shuttle(-8)} << QList<double>{2, 2, 2};
+    QTest::newRow("shuttle in live sets no rate") << QList<int>{shuttle(2), shuttle(-1), shuttle(0)}
+                                                  << QList<double>{kLive, kLive, kLive};
 }
 
 void TestRateKeys::rates()
@@ -76,9 +109,22 @@ void TestRateKeys::rates()
     QFETCH(QList<int>, steps);
     QFETCH(QList<double>, rates);
     for (int i = 0; i < steps.size(); ++i) {
+        const bool wasPlaying = g_api.isPlay();
+        const int frameSteps = DalSimJournalCount("DalDecStep");
         press(m_pb.m_main, steps[i]);
+        if (rates[i] == kLive) {
+            QVERIFY2(!g_api.isPlay(), qPrintable(QString("step %1").arg(i)));
+            QCOMPARE(g_api.m_mode, 0);
+            QCOMPARE(g_api.m_pbRate, 0.0);
+            continue;
+        }
         QVERIFY2(g_api.isPlay(), qPrintable(QString("step %1").arg(i)));
+        QCOMPARE(g_api.m_mode, 1);
         QCOMPARE(g_api.m_pbRate, rates[i]);
+        // A pause during playback is one frame step; from live it starts
+        // the decoder paused.
+        if (isPause(steps[i]))
+            QCOMPARE(DalSimJournalCount("DalDecStep"), frameSteps + (wasPlaying ? 1 : 0));
         // The decoder plays at that rate.
         PbFixture::settle();
         QCOMPARE(g_api.m_decInfo.time.rate, rates[i]);
