@@ -31,11 +31,23 @@ class ShellFixture
 {
 public:
     // Once per test program: sandbox, factory defaults, device layer.
-    void setUp()
+    // `oem` names another edition than the factory file's.
+    void setUp(const QByteArray &oem = QByteArray())
     {
         m_box.reset(new Sandbox);
         const QString source = qEnvironmentVariable("DVR_TEST_SOURCE");
         QVERIFY(QFile::copy(source + "/res/unit/default.conf", m_box->path("/dvr/default.conf")));
+        if (!oem.isEmpty()) {
+            QFile f(m_box->path("/dvr/default.conf"));
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray text = f.readAll();
+            const int at = text.indexOf("\noem=") + 1;
+            QVERIFY(at > 0);
+            text.replace(at, text.indexOf('\n', at) - at, "oem=" + oem);
+            QVERIFY(f.resize(0));
+            QVERIFY(f.write(text) == text.size());
+        }
         QVERIFY(QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), m_box->path("/dvr/img_res.png")));
         delete g_api.m_quickOpt;
         g_api.m_quickOpt = new TQuickOpt(unitPath("/dvr/quickOpt.conf"));
