@@ -56,6 +56,8 @@ private slots:
     void startsAtThePresentOnce();
     void pauseStepsInTheLastDirection();
     void stopGoesLive();
+    void liveShowsTheUsersOsd_data();
+    void liveShowsTheUsersOsd();
     void otherKeysDoNothing();
     void presentRetriesEarlier_data();
     void presentRetriesEarlier();
@@ -181,6 +183,40 @@ void TestRateKeys::stopGoesLive()
     m_pb.m_main->runDecKey(-1, Btn_Play);
     m_pb.m_main->runDecKey(-1, Btn_Stop);
     QVERIFY(!g_api.isPlay());
+}
+
+// A search switches the on-screen display off; back in the live view it
+// shows as the user's OSD command left it, by Stop or by the search
+// window's way back to live.
+void TestRateKeys::liveShowsTheUsersOsd_data()
+{
+    QTest::addColumn<int>("userOsd");
+    QTest::addColumn<bool>("byStop");
+    QTest::newRow("on, Stop") << 1 << true;
+    QTest::newRow("off, Stop") << 0 << true;
+    QTest::newRow("on, back from the search") << 1 << false;
+    QTest::newRow("off, back from the search") << 0 << false;
+}
+
+void TestRateKeys::liveShowsTheUsersOsd()
+{
+    QFETCH(int, userOsd);
+    QFETCH(bool, byStop);
+    const int saved = m_pb.m_main->m_osdOn;
+    m_pb.m_main->m_osdOn = userOsd;
+    g_api.setOsdOn(0);                      // as the Search command does
+    m_pb.m_main->runDecKey(Qt::Key_Play, -1);
+    QVERIFY(g_api.isPlay());
+    QCOMPARE(g_api.m_sowOsdOn, 0);
+    if (byStop)
+        m_pb.m_main->runDecKey(Qt::Key_Stop, -1);
+    else
+        m_pb.m_main->sl_afterShow(ID_WND_SEARCH, 0);   // hidden, to live
+    QCOMPARE(g_api.m_mode, 0);
+    QVERIFY(!g_api.isPlay());
+    QCOMPARE(g_api.m_sowOsdOn, userOsd);
+    m_pb.m_main->m_osdOn = saved;
+    g_api.setOsdOn(saved);
 }
 
 void TestRateKeys::otherKeysDoNothing()
