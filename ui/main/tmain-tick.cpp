@@ -16,8 +16,10 @@
 #include "tdvrapi.h"
 #include "tinfo.h"
 #include "tmsgwnd.h"
+#include "tptzwnd.h"
 #include "tres.h"
 #include "tsetupwnd.h"
+#include "tzoomwnd.h"
 
 namespace {
 
@@ -221,6 +223,13 @@ void TMain::closeWindow(int id)
 {
     if (TBackupWnd *b = qobject_cast<TBackupWnd *>(m_wnd[id]))
         return b->sl_btnclicked(TBackupWnd::BtnExit, 0);
+    // The PTZ and zoom windows leave through their Exit buttons as well:
+    // hidden alone they would leave the one-camera view, the digital zoom
+    // and the PTZ busy mark (which holds back the alarm presets) behind.
+    if (TPtzWnd *p = qobject_cast<TPtzWnd *>(m_wnd[id]))
+        return p->sl_btnclicked(13, 0);
+    if (TZoomWnd *z = qobject_cast<TZoomWnd *>(m_wnd[id]))
+        return z->sl_btnclicked(2, 0);
     if (TDefWnd *w = qobject_cast<TDefWnd *>(m_wnd[id]))
         w->hideWnd();
 }
