@@ -4,6 +4,7 @@
 // present moment around midnight.
 #include <QColor>
 #include <QImage>
+#include <QRegularExpression>
 
 #include "pbfixture.h"
 #include "searchquery.h"
@@ -30,6 +31,8 @@ private slots:
     void presentJustAfterMidnight();
     void playbackPicture();
     void searchOptions();
+    void openDb_data();
+    void openDb();
 
 private:
     // Opens the database for a time search and loads date d of the month.
@@ -251,6 +254,84 @@ void TestDecoder::searchOptions()
     QCOMPARE(DalSimLastArgs("DalDecSetDeint"), std::string("0"));
     g_api.startPbPip(10, 20, 320, 240);
     QCOMPARE(DalSimLastArgs("DalVoutSetViw"), std::string("out:0 10,20 320x240"));
+    *opt = saved;
+}
+
+// Opening the database for each search kind: the flags and camera mask
+// handed to the library, the decoder mode, and the backed-up files that
+// are accepted.
+void TestDecoder::openDb_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("thumbCh");
+    QTest::addColumn<int>("overlap");        // search option DateOverlap
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<QString>("openArgs");   // tail of the Db6fOpen call; "" = no call
+    QTest::addColumn<QString>("decMode");
+    QTest::addColumn<int>("extDb");
+
+    QTest::newRow("time, dates apart") << 0 << 0 << 0 << "" << 1 << "0 0 flags:17 mask:00000000" << "0" << 0;
+    QTest::newRow("time, dates overlapping") << 0 << 0 << 1 << "" << 1 << "0 0 flags:1 mask:00000000" << "0" << 0;
+    QTest::newRow("event") << 1 << 0 << 1 << "" << 1 << "0 0 flags:0 mask:00000000" << "0" << 0;
+    QTest::newRow("POS") << 2 << 0 << 0 << "" << 1 << "0 0 flags:16 mask:00000000" << "0" << 0;
+    QTest::newRow("thumbnail of camera 2") << 3 << 2 << 1 << "" << 1 << "-1 -1 flags:1 mask:fffffffb" << "1" << 0;
+    QTest::newRow("thumbnail of camera 40") << 3 << 40 << 1 << "" << 1 << "-1 -1 flags:1 mask:ffffffff" << "1" << 0;
+    QTest::newRow("panorama of camera 0") << 4 << 0 << 0 << "" << 1 << "-1 -1 flags:17 mask:fffffffe" << "2" << 0;
+    QTest::newRow("backed-up file") << 0 << 0 << 1 << "/backup/day.db6" << 1 << "-1 -1 flags:1 mask:00000000"
+                                    << "0" << 1;
+    QTest::newRow("backed-up file missing") << 1 << 0 << 1 << "/backup/none.db6" << 0
+                                            << "-1 -1 flags:0 mask:00000000" << "0" << 1;
+    QTest::newRow("file climbing out of the backup folder") << 0 << 0 << 1 << "/backup/../dvr/x.db6" << 0 << ""
+                                                            << "" << 0;
+    QTest::newRow("file outside the backup folder") << 0 << 0 << 1 << "/tmp/x.db6" << 0 << "" << "" << 0;
+    QTest::newRow("file too long for the path field") << 0 << 0 << 1 << "/backup/" + QString(100, 'a') << 0 << ""
+                                                      << "" << 0;
+}
+
+void TestDecoder::openDb()
+{
+    QFETCH(int, mode);
+    QFETCH(int, thumbCh);
+    QFETCH(int, overlap);
+    QFETCH(QString, file);
+    QFETCH(int, opened);
+    QFETCH(QString, openArgs);
+    QFETCH(QString, decMode);
+    QFETCH(int, extDb);
+
+    PropSearchOpt *opt = static_cast<PropSearchOpt *>(g_config->getgroup(IDX_PROP_SEARCHOPT, 1));
+    const PropSearchOpt saved = *opt;
+    opt->DateOverlap = overlap;
+    const int savedThumb = g_api.m_thumbCh;
+    g_api.m_thumbCh = thumbCh;
+    QFile backup(unitPath("/backup/day.db6"));
+    QVERIFY(QDir().mkpath(unitPath("/backup")));
+    QVERIFY(backup.open(QIODevice::WriteOnly));
+    backup.close();
+
+    g_api.closeDb();
+    DalSimClearJournal();
+    QCOMPARE(g_api.openDb(mode, file.toLocal8Bit().constData()), opened);
+    QCOMPARE(g_api.m_searchMode, mode);
+    QCOMPARE(g_api.m_extDb, extDb);
+    QCOMPARE(g_api.m_dbf != nullptr, opened == 1);
+    if (openArgs.isEmpty()) {
+        QCOMPARE(DalSimJournalCount("Db6fOpen"), 0);
+        QCOMPARE(DalSimJournalCount("DalDecSetMode"), 0);
+    } else {
+        const QString args = QString::fromStdString(DalSimLastArgs("Db6fOpen"));
+        QVERIFY2(args.endsWith(openArgs), qPrintable(args));
+        if (file.isEmpty())
+            QVERIFY2(args.contains(QRegularExpression("/data\\d+/data\\.db6\" ")), qPrintable(args));
+        else
+            QVERIFY2(args.contains(file + "\" "), qPrintable(args));
+        QCOMPARE(QString::fromStdString(DalSimLastArgs("DalDecSetMode")), decMode);
+    }
+
+    g_api.closeDb();
+    backup.remove();
+    g_api.m_thumbCh = savedThumb;
     *opt = saved;
 }
 

@@ -8,16 +8,33 @@ Q_DECLARE_METATYPE(QList<double>)
 
 namespace {
 
-// A step of a row: a Qt key, or an info-bar request (9..16) when below 256.
+// A step of a row: a Qt key, an info-bar request (9..16) when below 256,
+// or a shuttle-ring position (shuttle(p), p in -7..7).
 const int kRequest = 256;
+const int kShuttle = 0x40000000;
+
+int shuttle(int position)
+{
+    return kShuttle + position;
+}
 
 void press(TMain *main, int step)
 {
     if (step < kRequest)
         main->runDecKey(-1, step);
+    else if (step >= kShuttle - 8 && step <= kShuttle + 8)
+        main->sl_fromDvr(SIG_IO_SHUTTLE, 1, step - kShuttle);
     else
         main->runDecKey(step, -1);
 }
+
+bool isPause(int step)
+{
+    return step == Qt::Key_Pause || step == Btn_Pause || step == shuttle(0);
+}
+
+// An expected rate that means: back in the live view, no playback.
+const double kLive = -1000.0;
 
 } // namespace
 
@@ -39,6 +56,8 @@ private slots:
     void startsAtThePresentOnce();
     void pauseStepsInTheLastDirection();
     void stopGoesLive();
+    void liveShowsTheUsersOsd_data();
+    void liveShowsTheUsersOsd();
     void otherKeysDoNothing();
     void presentRetriesEarlier_data();
     void presentRetriesEarlier();
@@ -69,6 +88,22 @@ void TestRateKeys::rates_data()
     QTest::newRow("info-bar requests")
         << QList<int>{Btn_Ff, Btn_Ff, Btn_Rew, Btn_SlowFwd, Btn_SlowRev, Btn_Play, Btn_RevPlay, Btn_Pause}
         << QList<double>{2, 4, -2, 0.5, -0.5, 1, -1, 0};
+    const int stop = Qt::Key_Stop;
+    QTest::newRow("pause while playing is a frame step")
+        << QList<int>{ff, ff, still, still, play} << QList<double>{2, 4, 0, 0, 1};
+    QTest::newRow("STOP goes live, the next key starts again")
+        << QList<int>{ff, ff, ff, stop, ff} << QList<double>{2, 4, 8, kLive, 2};
+    QTest::newRow("info-bar Stop") << QList<int>{sb, Btn_Stop, sf} << QList<double>{-0.5, kLive, 0.5};
+    QTest::newRow("STOP in live stays live") << QList<int>{stop} << QList<double>{kLive};
+    QTest::newRow("shuttle sets the rates")
+        << QList<int>{play, shuttle(1), shuttle(3), shuttle(7), shuttle(-1), shuttle(-2), shuttle(-7)}
+        << QList<double>{1, 1, 4, 64, -1, -2, -64};
+    QTest::newRow("shuttle centred pauses, keys go on from there")
+        << QList<int>{play, shuttle(5), shuttle(0), ff} << QList<double>{1, 16, 0, 2};
+    QTest::newRow("shuttle past the ends does nothing")
+        << QList<int>{ff, shuttle(8), shuttle(-8)} << QList<double>{2, 2, 2};
+    QTest::newRow("shuttle in live sets no rate") << QList<int>{shuttle(2), shuttle(-1), shuttle(0)}
+                                                  << QList<double>{kLive, kLive, kLive};
 }
 
 void TestRateKeys::rates()
@@ -76,9 +111,22 @@ void TestRateKeys::rates()
     QFETCH(QList<int>, steps);
     QFETCH(QList<double>, rates);
     for (int i = 0; i < steps.size(); ++i) {
+        const bool wasPlaying = g_api.isPlay();
+        const int frameSteps = DalSimJournalCount("DalDecStep");
         press(m_pb.m_main, steps[i]);
+        if (rates[i] == kLive) {
+            QVERIFY2(!g_api.isPlay(), qPrintable(QString("step %1").arg(i)));
+            QCOMPARE(g_api.m_mode, 0);
+            QCOMPARE(g_api.m_pbRate, 0.0);
+            continue;
+        }
         QVERIFY2(g_api.isPlay(), qPrintable(QString("step %1").arg(i)));
+        QCOMPARE(g_api.m_mode, 1);
         QCOMPARE(g_api.m_pbRate, rates[i]);
+        // A pause during playback is one frame step; from live it starts
+        // the decoder paused.
+        if (isPause(steps[i]))
+            QCOMPARE(DalSimJournalCount("DalDecStep"), frameSteps + (wasPlaying ? 1 : 0));
         // The decoder plays at that rate.
         PbFixture::settle();
         QCOMPARE(g_api.m_decInfo.time.rate, rates[i]);
@@ -135,6 +183,40 @@ void TestRateKeys::stopGoesLive()
     m_pb.m_main->runDecKey(-1, Btn_Play);
     m_pb.m_main->runDecKey(-1, Btn_Stop);
     QVERIFY(!g_api.isPlay());
+}
+
+// A search switches the on-screen display off; back in the live view it
+// shows as the user's OSD command left it, by Stop or by the search
+// window's way back to live.
+void TestRateKeys::liveShowsTheUsersOsd_data()
+{
+    QTest::addColumn<int>("userOsd");
+    QTest::addColumn<bool>("byStop");
+    QTest::newRow("on, Stop") << 1 << true;
+    QTest::newRow("off, Stop") << 0 << true;
+    QTest::newRow("on, back from the search") << 1 << false;
+    QTest::newRow("off, back from the search") << 0 << false;
+}
+
+void TestRateKeys::liveShowsTheUsersOsd()
+{
+    QFETCH(int, userOsd);
+    QFETCH(bool, byStop);
+    const int saved = m_pb.m_main->m_osdOn;
+    m_pb.m_main->m_osdOn = userOsd;
+    g_api.setOsdOn(0);                      // as the Search command does
+    m_pb.m_main->runDecKey(Qt::Key_Play, -1);
+    QVERIFY(g_api.isPlay());
+    QCOMPARE(g_api.m_sowOsdOn, 0);
+    if (byStop)
+        m_pb.m_main->runDecKey(Qt::Key_Stop, -1);
+    else
+        m_pb.m_main->sl_afterShow(ID_WND_SEARCH, 0);   // hidden, to live
+    QCOMPARE(g_api.m_mode, 0);
+    QVERIFY(!g_api.isPlay());
+    QCOMPARE(g_api.m_sowOsdOn, userOsd);
+    m_pb.m_main->m_osdOn = saved;
+    g_api.setOsdOn(saved);
 }
 
 void TestRateKeys::otherKeysDoNothing()

@@ -313,6 +313,10 @@ void TMain::goLive()
 {
     g_api.stopPbPip();
     g_api.setMode(0);
+    // The search turned the on-screen display off; the live view shows it
+    // as the user left it.
+    if (g_api.m_sowOsdOn != m_osdOn)
+        g_api.setOsdOn(m_osdOn);
     if (TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]))
         info->setMode(0);
     g_api.closeDb();
