@@ -2,6 +2,7 @@
 // pop-up, live audio and the info bar's show rules of the main window.
 #include "layoutfixture.h"
 
+#include "taudiownd.h"
 #include "tinfo.h"
 #include "tmain-live.h"
 #include "tptzwnd.h"
@@ -52,6 +53,12 @@ private slots:
     void renderedFrameAfterLayoutChange();
 
 private:
+    // The audio bar's chosen cell: the channel + 1, 0 for off.
+    int audioBarCell() const
+    {
+        TAudioWnd *bar = qobject_cast<TAudioWnd *>(m_main->m_wnd[ID_WND_AUDIO]);
+        return bar ? bar->m_cur : -100;
+    }
     PropAlarmOut &popupRecord(int copy)
     {
         const PropDevices *dev = LayoutFixture::group<PropDevices>(IDX_PROP_DEVICES, 1);
@@ -342,6 +349,8 @@ void TestMainLayout::audioFollowsShownCamera()
     m_main->updateAudioOut(1, 0);
     QCOMPARE(m_main->m_audioCh, 5);
     QCOMPARE(DalSimLastArgs("DalAoutSet"), std::string("ch:5"));
+    // The audio bar opens on the channel heard.
+    QCOMPARE(audioBarCell(), 6);
 
     m_main->m_popupCh = -1;
     m_fx.showNow(9, 0);
@@ -379,6 +388,7 @@ void TestMainLayout::audioFromSettings()
     m_main->updateAudioOut(1, 1);
     const int want = g_config->getvaluefromindex(IDX_DATA_AUDIO_CH, outIndex);
     QCOMPARE(m_main->m_audioCh, want < 16 ? want : -1);
+    QCOMPARE(audioBarCell(), m_main->m_audioCh + 1);
     // Without the settings an unset channel stays off.
     m_main->m_audioCh = -1;
     m_main->updateAudioOut(1, 0);
