@@ -38,6 +38,7 @@ private slots:
     void showLayout();
     void layoutChangeResetsZoom();
     void lastRequestWins();
+    void seqKeyPagesOnAndResetsZoom();
     void sequenceStartsOnlyWithPages();
     void sequenceSkipsLostCamera();
     void popupFollowsEventAndTimesOut();
@@ -173,6 +174,33 @@ void TestMainLayout::lastRequestWins()
     QCOMPARE(g_api.m_sw, 3);
     QVERIFY(m_main->m_splitTh->doneCount() > before);
     QCOMPARE(LayoutFixture::cells(), QVector<int>({12, 13, 14, 15}));
+}
+
+// The SEQ key: the next page of the current layout, round to the first,
+// through the layout thread even while it is busy; a zoom band is dropped.
+void TestMainLayout::seqKeyPagesOnAndResetsZoom()
+{
+    m_fx.showNow(2, 2);
+    m_main->m_zoomRatio = 2.0;
+    m_main->m_ptStart = QPoint(10, 10);
+    m_main->m_ptEnd = QPoint(200, 200);
+    m_main->m_rubberRect = QRect(10, 10, 100, 100);
+    m_main->routeKey(SIG_IO_KEY, 1, Qt::Key_F34);
+    m_main->routeKey(SIG_IO_KEY, 2, Qt::Key_F34);
+    QCOMPARE(m_main->m_zoomRatio, 1.0);
+    QCOMPARE(m_main->m_ptStart, m_main->m_ptEnd);
+    QVERIFY(m_main->m_rubberRect.isEmpty());
+    m_fx.settle();
+    QCOMPARE(g_api.m_sw, 3);
+    QCOMPARE(LayoutFixture::cells(), QVector<int>({12, 13, 14, 15}));
+
+    // Pressed again and again: round to the first page and on.
+    for (int i = 0; i < 20; ++i) {
+        m_main->routeKey(SIG_IO_KEY, 1, Qt::Key_F34);
+        m_main->routeKey(SIG_IO_KEY, 2, Qt::Key_F34);
+        m_fx.settle();
+        QCOMPARE(g_api.m_sw, i % 4);
+    }
 }
 
 void TestMainLayout::sequenceStartsOnlyWithPages()
