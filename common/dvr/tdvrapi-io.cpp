@@ -257,6 +257,11 @@ int TDVRAPI::runIo(int type, int ch, int data)
         tickSpotPopup();
         if (m_spotPopupCh == -1)
             runSpotSeq();
+        // A camera held back from its PTZ tour (alarm preset, remote
+        // client, open PTZ window) returns to it when its hold runs out.
+        for (int &hold : m_ptzHold)
+            if (hold > 0)
+                --hold;
         if (data % 5 == 0 && m_quickOpt) {
             m_quickOpt->setTimeAlive(data);
             m_quickOpt->save();

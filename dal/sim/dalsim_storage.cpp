@@ -253,11 +253,16 @@ int DalEncrGetRecInfo(EncrRecInfo *info)
     time_t t = (time_t)(sim().dev.simTime - 30 * 86400);
     struct tm tm;
     localtime_r(&t, &tm);
-    int disks = 0;
+    // Word 0: non-zero while the recording space is used up (the recorder
+    // then writes over its oldest recordings).
+    int disks = 0, full = 0;
     for (const DalSimDisk &k : sim().dev.disks)
-        if (k.kind == 1 && k.formatted)
+        if (k.kind == 1 && k.formatted) {
             ++disks;
-    info->first = disks;
+            if (k.capacity > 0 && k.used >= k.capacity)
+                ++full;
+        }
+    info->first = disks > 0 && full == disks ? 1 : 0;
     info->second_word = 0;
     info->year = tm.tm_year + 1900; info->month = tm.tm_mon + 1; info->day = tm.tm_mday;
     info->hour = tm.tm_hour; info->minute = tm.tm_min; info->second = tm.tm_sec;

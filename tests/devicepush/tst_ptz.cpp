@@ -29,6 +29,7 @@ private slots:
     void presetsSwitchedOffAreCleared();
     void tourStepsAndDwell();
     void tourPausedByHold();
+    void holdCountedDownByTick();
     void tourWithoutValidSteps();
     void zoomArithmetic_data();
     void zoomArithmetic();
@@ -332,6 +333,32 @@ void TestPtz::tourPausedByHold()
     QCOMPARE(rec.step, 1);
     g_api.m_ptzTour->runPass();
     QCOMPARE(callsOf("DalPtzPreset"), QStringList{"addr:10 cmd:25 preset:0"});
+}
+
+// The one-second clock tick counts each hold down; the tour takes the
+// camera back when its hold has run out.
+void TestPtz::holdCountedDownByTick()
+{
+    setupCamera(0, "PELCO-D");
+    g_api.ptzDriverSetdevice(g_api.m_ptzTour, 0);
+    g_api.m_ptzTour->armTour(0);
+    g_api.m_ptzHold[0] = 2;
+    g_api.m_ptzHold[1] = 20;
+    g_api.m_ptzHold[2] = 0;
+    DalSimClearJournal();
+
+    g_api.runIo(CBT_IO_TIME, 0, 1001);
+    QCOMPARE(g_api.m_ptzHold[0], 1);
+    QCOMPARE(g_api.m_ptzHold[1], 19);
+    QCOMPARE(g_api.m_ptzHold[2], 0);
+    g_api.m_ptzTour->runPass();
+    QCOMPARE(DalSimJournalCount("DalPtzPreset"), 0);
+
+    g_api.runIo(CBT_IO_TIME, 0, 1002);
+    QCOMPARE(g_api.m_ptzHold[0], 0);
+    g_api.m_ptzTour->runPass();
+    QCOMPARE(callsOf("DalPtzPreset"), QStringList{"addr:10 cmd:25 preset:2"});
+    QCoreApplication::processEvents();
 }
 
 void TestPtz::tourWithoutValidSteps()

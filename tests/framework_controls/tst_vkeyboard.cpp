@@ -442,6 +442,7 @@ void TestVKeyboard::passwordKeysNotLogged()
         QCOMPARE(text(), QStringLiteral("sK#L"));
         QVERIFY2(!log.all().contains(QStringLiteral("virtual key pos")), qPrintable(log.all()));
         QVERIFY2(!log.all().contains(QStringLiteral("moveFocus")), qPrintable(log.all()));
+        QVERIFY2(!log.all().contains(QStringLiteral("SHIFT")), qPrintable(log.all()));
     }
     m_kb->setEchoType(0);
     QCOMPARE(m_kb->lineEdit()->echoMode(), QLineEdit::Normal);
@@ -450,6 +451,8 @@ void TestVKeyboard::passwordKeysNotLogged()
     keys({Qt::Key_Left});
     QVERIFY(log.all().contains(QStringLiteral("virtual key pos")));
     QVERIFY(log.all().contains(QStringLiteral("moveFocus")));
+    click(QStringLiteral("Shift"));
+    QVERIFY(log.all().contains(QStringLiteral("SHIFT")));
 }
 
 void TestVKeyboard::shots()

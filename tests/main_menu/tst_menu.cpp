@@ -12,7 +12,11 @@
 #include "tlog.h"
 #include "tlogin.h"
 #include "tmsgwnd.h"
+#include "taudiownd.h"
 #include "tsetupwnd.h"
+#include "tptzwnd.h"
+#include "tsplitwnd.h"
+#include "tzoomwnd.h"
 #include "tvkeyboard.h"
 
 namespace {
@@ -56,6 +60,9 @@ private slots:
     void pendingCommand();
     void cancelledLoginDropsCommand();
     void backupWhileBackupFileOpen();
+    void cameraOfZoomAndPtz_data();
+    void cameraOfZoomAndPtz();
+    void searchDuringPlayback();
     void skipPopup_data();
     void skipPopup();
     void liveMenu();
@@ -63,9 +70,13 @@ private slots:
     void osdToggle();
     void showReports();
     void infobarRequests();
+    void barsOpenOnCurrent_data();
+    void barsOpenOnCurrent();
     void setupFollowsMainWindow();
     void pictures();
     void diskFieldFollowsStorage();
+    void diskFullOnlyWhenUsedUp_data();
+    void diskFullOnlyWhenUsedUp();
 
 private:
     void setRights(int idx, const QList<int> &rights);
@@ -310,6 +321,91 @@ void TestMenu::backupWhileBackupFileOpen()
     logOut();
 }
 
+// Zoom and PTZ take the camera under the point where the menu was opened
+// with the pointer, or under (50, 50) when it was opened with the MENU key;
+// Zoom's own argument wins when it names a camera.
+void TestMenu::cameraOfZoomAndPtz_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<int>("cell");    // cell the menu was opened over, -1 MENU key
+    QTest::addColumn<int>("arg");
+    QTest::addColumn<int>("expected"); // -1: the cell's camera
+    QTest::newRow("Zoom, MENU key") << int(Str_Zoom) << -1 << -1 << -1;
+    QTest::newRow("Zoom, pointer on the last cell") << int(Str_Zoom) << 3 << -1 << -1;
+    QTest::newRow("Zoom, camera given") << int(Str_Zoom) << 3 << 2 << 2;
+    QTest::newRow("PTZ, MENU key") << int(Str_Ptz) << -1 << 0 << -1;
+    QTest::newRow("PTZ, pointer on the second cell") << int(Str_Ptz) << 1 << 0 << -1;
+}
+
+void TestMenu::cameraOfZoomAndPtz()
+{
+    QFETCH(int, cmd);
+    QFETCH(int, cell);
+    QFETCH(int, arg);
+    QFETCH(int, expected);
+    QVERIFY2(g_api.m_numvid >= 4, "the live view shows four cells");
+    QPoint at(50, 50);
+    if (cell >= 0) {
+        const VidWnd &w = g_api.m_vidWnd[cell];
+        // Even x, as a right click stores it.
+        at = QPoint((w.x + w.w / 2) & ~1, w.y + w.h / 2);
+        if (expected < 0)
+            expected = w.ch;
+    } else if (expected < 0) {
+        for (int i = 0; i < g_api.m_numvid; ++i) {
+            const VidWnd &w = g_api.m_vidWnd[i];
+            if (QRect(w.x, w.y, w.w, w.h).contains(at))
+                expected = w.ch;
+        }
+    }
+    QVERIFY(expected >= 0);
+    setRights(1, {3});
+    m_main->login(1);
+    m_main->m_menuPos = cell >= 0 ? at : QPoint(0, 0);
+    m_main->runMenu(text(StrId(cmd)), arg);
+    if (cmd == Str_Zoom) {
+        TZoomWnd *zoom = qobject_cast<TZoomWnd *>(m_main->m_wnd[ID_WND_ZOOM]);
+        QVERIFY(zoom->isVisible());
+        QCOMPARE(zoom->m_ch, expected);
+    } else {
+        TPtzWnd *ptz = qobject_cast<TPtzWnd *>(m_main->m_wnd[ID_WND_PTZ]);
+        QVERIFY(ptz->isVisible());
+        QCOMPARE(ptz->m_ch, expected);
+        QCOMPARE(g_api.m_ptzBusy, 1);
+    }
+    QCOMPARE(m_main->m_menuPos, QPoint(0, 0));
+    // Both show their camera alone: the live layout comes back for the
+    // next case.
+    g_api.stopZoom();
+    QTRY_VERIFY(g_api.m_numvid >= 4);
+    hideAll();
+    logOut();
+}
+
+// Search during playback pauses it and writes no search start; from live
+// view it writes one and leaves the live display.
+void TestMenu::searchDuringPlayback()
+{
+    setRights(1, {1});
+    m_main->login(1);
+    for (int playing : {0, 1}) {
+        g_api.writeEventLog(LOG_LOGIN, "tester", nullptr, 0);
+        g_api.m_playing = playing;
+        g_api.m_pbRate = 1.0;
+        m_main->runMenu(text(Str_Search), 0);
+        const double rate = g_api.m_pbRate;
+        g_api.m_playing = 0;
+        LogRecord rec;
+        g_api.m_log->log_last(&rec);
+        QCOMPARE(int(rec.code), int(playing ? LOG_LOGIN : LOG_SEARCH_START));
+        QCOMPARE(rate, playing ? 0.0 : 1.0);
+        QCOMPARE(g_api.isLiveMode(), 0);
+        QVERIFY(m_main->m_wnd[ID_WND_SEARCH]->isVisible());
+        hideAll();
+    }
+    logOut();
+}
+
 // The commands after which a right click does not open the menu for 1.5 s.
 void TestMenu::skipPopup_data()
 {
@@ -494,6 +590,60 @@ void TestMenu::infobarRequests()
     }
 }
 
+// The split bar opens on the layout the live view shows and the audio bar
+// on the live audio channel, from the menu and from the info bar alike.
+void TestMenu::barsOpenOnCurrent_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<int>("button");     // split button of the shown layout
+    QTest::addColumn<int>("audioCh");    // live audio channel, -1 off
+    QTest::newRow("menu, second layout, camera 3") << true << 1 << 2;
+    QTest::newRow("menu, fourth layout, audio off") << true << 3 << -1;
+    QTest::newRow("info bar, first layout, camera 1") << false << 0 << 0;
+    QTest::newRow("info bar, third layout, audio off") << false << 2 << -1;
+}
+
+void TestMenu::barsOpenOnCurrent()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(int, button);
+    QFETCH(int, audioCh);
+    TSplitWnd *split = qobject_cast<TSplitWnd *>(m_main->m_wnd[ID_WND_SPLIT]);
+    TAudioWnd *audio = qobject_cast<TAudioWnd *>(m_main->m_wnd[ID_WND_AUDIO]);
+    QVERIFY(split && audio);
+    const int cams = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1))->videos;
+    const int layout = TSplitWnd::layoutIdOfButton(button, cams);
+    QVERIFY(layout >= 0);
+    QVERIFY(split->m_btnLayout[button]);
+
+    // Start from another selection on both bars.
+    split->setCurrent(-1);
+    audio->setCurrent(7);
+    const int oldLayout = g_api.m_layout;
+    g_api.m_layout = layout;
+    m_main->m_audioCh = audioCh;
+    if (fromMenu)
+        m_main->runMenu(text(Str_Split), 0);
+    else
+        m_main->sl_fromInfobar(Btn_Split);
+    QVERIFY(split->isVisible());
+    QCOMPARE(split->m_cur, button);
+    for (int i = 0; i < TSplitWnd::MaxButtons; ++i)
+        if (split->m_btnLayout[i])
+            QCOMPARE(split->m_btnLayout[i]->getState(), i == button ? 1 : 2);
+    hideAll();
+
+    if (fromMenu)
+        m_main->runMenu(text(Str_AudioOut), 0);
+    else
+        m_main->sl_fromInfobar(Btn_Audio);
+    QVERIFY(audio->isVisible());
+    QCOMPARE(audio->m_cur, audioCh + 1);
+    g_api.m_layout = oldLayout;
+    m_main->m_audioCh = -1;
+    hideAll();
+}
+
 void TestMenu::setupFollowsMainWindow()
 {
     QWidget *setup = m_main->m_wnd[ID_WND_SETUP];
@@ -557,6 +707,48 @@ void TestMenu::pictures()
     saveShot(m_main->m_menu, "menu-playback");
     m_main->m_menu->hide();
     logOut();
+}
+
+// The disk field says "Full" only while every recording disk is used up;
+// otherwise it shows the usage.
+void TestMenu::diskFullOnlyWhenUsedUp_data()
+{
+    QTest::addColumn<int>("fullDisks");   // -1: all of them
+    QTest::newRow("none full") << 0;
+    QTest::newRow("one of them full") << 1;
+    QTest::newRow("all full") << -1;
+}
+
+void TestMenu::diskFullOnlyWhenUsedUp()
+{
+    QFETCH(int, fullDisks);
+    auto *osd = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 0));
+    const int oldDisp = osd->hdddisp;
+    osd->hdddisp = 0;
+    QList<int> recording;
+    for (int i = 0; i < DalSimDiskCount(); ++i) {
+        const DalSimDisk d = DalSimDiskState(i);
+        if (d.kind == 1 && d.formatted && d.capacity > 0)
+            recording << i;
+    }
+    QVERIFY(recording.size() >= 2);
+    QList<DalSimDisk> saved;
+    for (int k = 0; k < recording.size(); ++k) {
+        DalSimDisk d = DalSimDiskState(recording[k]);
+        saved << d;
+        d.used = (fullDisks < 0 || k < fullDisks) ? d.capacity : d.capacity / 4;
+        DalSimSetDisk(recording[k], d);
+    }
+    m_main->sl_fromDvr(SIG_ENC_STRG_INFO, 0, 0, 0);
+    const QString shown = m_info->hddText();
+    for (int k = 0; k < recording.size(); ++k)
+        DalSimSetDisk(recording[k], saved[k]);
+    osd->hdddisp = oldDisp;
+    m_main->sl_fromDvr(SIG_ENC_STRG_INFO, 0, 0, 0);
+    if (fullDisks < 0)
+        QCOMPARE(shown, text(Str_Full));
+    else
+        QVERIFY2(shown.endsWith(QLatin1Char('%')), qPrintable(shown));
 }
 
 QTEST_MAIN(TestMenu)

@@ -5,6 +5,8 @@
 #include "tptzpreset.h"
 #include "tptzsetup.h"
 
+#include <QDateTime>
+
 class TestPtzWnd : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ private slots:
     void showAndExitRequests();
     void keysGoToOpenPresetGrid();
     void videoPlaneShowsPtzAndZoom();
+    void closedByTheMainWindow_data();
+    void closedByTheMainWindow();
 
 private:
     PtzFixture m_fx;
@@ -238,6 +242,60 @@ void TestPtzWnd::videoPlaneShowsPtzAndZoom()
     QVERIFY(zoomed != panned);
     DalVoutZoom(1.0, -1.0, -1.0);
     QCOMPARE(render(), panned);
+}
+
+// The automatic log-off and the start of a firmware download close the PTZ
+// and zoom windows: what moves stops, and the live view, the digital zoom
+// and the PTZ busy mark come back as after the window's own Exit.
+void TestPtzWnd::closedByTheMainWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("how");
+    for (const char *w : {"ptz", "zoom"})
+        for (const char *h : {"log-off", "firmware"})
+            QTest::newRow(qPrintable(QString("%1, %2").arg(w, h))) << QString(w) << QString(h);
+}
+
+void TestPtzWnd::closedByTheMainWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, how);
+    TMain *main = m_fx.m_main;
+    TDefWnd *w = m_fx.m_ptz;
+    if (window == "zoom") {
+        keyDown(m_fx.m_ptz, Qt::Key_Escape);
+        QTRY_COMPARE(g_api.m_zoomCh, -1);
+        m_fx.m_zoom->setChannel(0);
+        m_fx.m_zoom->show();
+        QTest::qWait(5);
+        keyDown(m_fx.m_zoom, Qt::Key_ZoomIn);
+        QVERIFY(g_api.m_zoom > 2.5);
+        w = m_fx.m_zoom;
+    } else {
+        g_api.m_ptzBusy = 1;
+        keyDown(m_fx.m_ptz, Qt::Key_Left);
+        QCOMPARE(ptzRun().running.size(), size_t(1));
+    }
+    QVERIFY(g_api.m_zoomCh >= 0);
+
+    const int loginOn = main->m_loginOn;
+    if (how == "log-off") {
+        main->m_loginOn = 1;
+        main->m_autoLogoff = 1;
+        main->sl_fromDvr(SIG_IO_TIME, 0, int(QDateTime::currentSecsSinceEpoch()));
+        QCOMPARE(main->m_loginOn, 0);
+    } else {
+        main->sl_fromDvr(SIG_FU_START, 0, 0);
+    }
+    QVERIFY(!w->isVisible());
+    QVERIFY2(ptzRun().running.empty(), "a motion was left running");
+    QCOMPARE(g_api.m_ptzBusy, 0);
+    QCOMPARE(g_api.m_zoomCh, -1);
+    QCOMPARE(g_api.m_zoom, 1.0);
+
+    if (how == "firmware")
+        main->sl_fromDvr(SIG_FU_STOP, 0, 0);
+    main->m_loginOn = loginOn;
 }
 
 QTEST_MAIN(TestPtzWnd)

@@ -226,7 +226,8 @@ void TVKeyboard::typeKey(int keyRow, int keyCol, int ownChar)
     if (label == QLatin1String("<-")) {
         if (m_mode == 2 && m_hic) {
             const bool res = hangul_ic_backspace(m_hic);
-            qDebug("Mode_Hangul.. res:%d", int(res));
+            if (!secretEntry())
+                qDebug("Mode_Hangul.. res:%d", int(res));
             if (res) {
                 m_edit->setText(m_committed + fromUcs4(hangul_ic_get_preedit_string(m_hic)));
             } else {
@@ -240,8 +241,10 @@ void TVKeyboard::typeKey(int keyRow, int keyCol, int ownChar)
     }
     if (label == QLatin1String("Shift")) {
         const int slot = displayLanguageSlot();
-        qDebug("SHIFT  m_mode:%d codec_kor:%p lnag:%d", m_mode, static_cast<void *>(codec_kor),
-               slot < 0 ? 3 : slot);
+        // The case changes of a password are part of it.
+        if (!secretEntry())
+            qDebug("SHIFT  m_mode:%d codec_kor:%p lnag:%d", m_mode, static_cast<void *>(codec_kor),
+                   slot < 0 ? 3 : slot);
         const bool korean = koreanAvailable();
         if (m_mode == 0)
             m_mode = 1;

@@ -271,6 +271,7 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
     case SIG_NET_RS_SET:
         qDebug("SIG_NET_RS_SET.. rs_type:%d val1:%d val2:%d", rs_type, val1, val2);
         m_localSetup = 0;
+        runPreSetup(rs_type, val1, val2);
         break;
     case SIG_NET_RS_TEST:
         remoteTest(rs_type, val1, val2);
@@ -296,8 +297,10 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
             setup->reply(Act_InfoDdns, 0, &strm);
         break;
     case SIG_NET_COLOR_APPLY:
-        if (m_setupTh)
+        if (m_setupTh) {
+            m_setupTh->set(rs_type, 0, 0, QString());
             m_setupTh->start(QThread::InheritPriority);
+        }
         break;
     case SIG_SD_INFO:
         diskSdInfo();
@@ -316,6 +319,12 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
         break;
     case SIG_BD_UMOUNT:
         qDebug("SIG_BD_UMOUNT!! mount:%d", rs_type);
+        if (val1 == ID_WND_BACKUP && !visible(m_wnd[ID_WND_BACKUP]) && !visible(search)
+            && g_api.m_bkDoneMB > 0) {
+            emit sg_ctrlStatus(SIG_STATE_START, TString::textById(Str_Backup),
+                               TString::textById(Str_SafeToRemoveBackupDevice));
+            QTimer::singleShot(3000, this, SLOT(sl_hideStatus()));
+        }
         break;
     case SIG_TOLVA_SHUTDOWN:
         qDebug("SIG_TOLVA_SHUTDOWN!!");
@@ -406,6 +415,7 @@ void TMain::diskSdInfo()
         if (setup->isVisible())
             setup->reply(Act_InfoStrg, 0, &g_api.m_strgSummary);
     }
+    refreshInfoHdd(false);
     if (s_firstSdInfo) {
         s_firstSdInfo = 0;
         const PropStorage *strg = static_cast<PropStorage *>(g_config->getgroup(IDX_PROP_STORAGE, 1));
@@ -517,7 +527,18 @@ void TMain::remoteSetup(int rsType)
         closeWindow(ID_WND_SEARCH);
         goLive();
     }
-    closeWindow(ID_WND_SETUP);
+    // The remote client's settings are already in the edit copy: the local
+    // menu closes without its CANCEL run, which would put the working copy
+    // back over them before the apply below.
+    if (TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP])) {
+        if (setup->isVisible()) {
+            if (!m_pipRect.isEmpty()) {
+                m_pipRect = QRect(0, 0, -1, -1);
+                g_api.stopPip();
+            }
+            setup->hideWnd();
+        }
+    }
     m_localSetup = 0;
     if (rsType == 1 || rsType == 4) {
         // A new language takes effect now; the apply sees the change again.
@@ -532,8 +553,10 @@ void TMain::remoteSetup(int rsType)
     }
     emit sg_ctrlStatus(SIG_STATE_START, TString::textById(Str_RemoteSetup),
                        TString::textById(Str_PleaseWait));
-    if (m_setupTh)
+    if (m_setupTh) {
+        m_setupTh->set(rsType, 0, 0, QString());
         m_setupTh->start(QThread::InheritPriority);
+    }
 }
 
 void TMain::remoteTest(int rsType, int val1, int val2)
@@ -549,6 +572,7 @@ void TMain::remoteTest(int rsType, int val1, int val2)
         closeWindow(id);
     }
     m_localSetup = 0;
+    runSetupTest(rsType, val1, val2);
 }
 
 void TMain::fingerprint(const QString &text)

@@ -397,9 +397,14 @@ void TMain::evtKeydown(int key)
             stopSequence();
             g_api.freeze();
         }
-        const int w = g_res ? g_res->scaled(40) : 40;
-        const int h = g_res ? g_res->scaled(30) : 30;
-        update(QRect(width() - w, 0, w + 2, h + 2));
+        // The mark as the live view paints it, with its 2-pixel outline.
+        QRect mark = m_freezeRect;
+        if (mark.isNull()) {
+            const int w = g_res ? g_res->scaled(40) : 40;
+            const int h = g_res ? g_res->scaled(30) : 30;
+            mark = QRect(width() - w, 0, w, h);
+        }
+        update(mark.adjusted(0, 0, 2, 2));
         break;
     }
     case Qt::Key_Pause: case Qt::Key_Play: case Qt::Key_Stop:

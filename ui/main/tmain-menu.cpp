@@ -438,8 +438,19 @@ void TMain::moveEvent(QMoveEvent *e)
 
 // ---- presets of the windows a command opens ----
 
-void TMain::presetSplit() {}
-void TMain::presetAudio() {}
+// The split bar opens on the layout the live view shows, the audio bar on
+// the live audio channel (cell 0: audio off).
+void TMain::presetSplit()
+{
+    if (TSplitWnd *w = qobject_cast<TSplitWnd *>(m_wnd[ID_WND_SPLIT]))
+        w->setCurrent(g_api.m_layout);
+}
+
+void TMain::presetAudio()
+{
+    if (TAudioWnd *w = qobject_cast<TAudioWnd *>(m_wnd[ID_WND_AUDIO]))
+        w->setCurrent(m_audioCh + 1);
+}
 void TMain::presetPtz(int ch)
 {
     if (TPtzWnd *w = qobject_cast<TPtzWnd *>(m_wnd[ID_WND_PTZ]))

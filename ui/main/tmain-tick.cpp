@@ -16,8 +16,12 @@
 #include "tdvrapi.h"
 #include "tinfo.h"
 #include "tmsgwnd.h"
+#include "setupids.h"
+#include "tptzwnd.h"
 #include "tres.h"
+#include "tsearchwnd.h"
 #include "tsetupwnd.h"
+#include "tzoomwnd.h"
 
 namespace {
 
@@ -216,11 +220,24 @@ void TMain::autoLogoffNow()
     }
 }
 
-// Closes a window as its own exit would.
+// Closes a window as its own exit would: the setup menu with CANCEL (its
+// previews are taken back), the search window back to the live view, the
+// backup, PTZ and zoom windows through their exits; any other is hidden.
 void TMain::closeWindow(int id)
 {
     if (TBackupWnd *b = qobject_cast<TBackupWnd *>(m_wnd[id]))
         return b->sl_btnclicked(TBackupWnd::BtnExit, 0);
+    // The PTZ and zoom windows leave through their Exit buttons as well:
+    // hidden alone they would leave the one-camera view, the digital zoom
+    // and the PTZ busy mark (which holds back the alarm presets) behind.
+    if (TPtzWnd *p = qobject_cast<TPtzWnd *>(m_wnd[id]))
+        return p->sl_btnclicked(13, 0);
+    if (TZoomWnd *z = qobject_cast<TZoomWnd *>(m_wnd[id]))
+        return z->sl_btnclicked(2, 0);
+    if (TSetupWnd *s = qobject_cast<TSetupWnd *>(m_wnd[id]))
+        return s->sl_btnclicked(Btn_Cancel, 0);
+    if (TSearchWnd *s = qobject_cast<TSearchWnd *>(m_wnd[id]))
+        return s->sl_btnclicked(TSearchWnd::Btn_Exit, 0);
     if (TDefWnd *w = qobject_cast<TDefWnd *>(m_wnd[id]))
         w->hideWnd();
 }

@@ -108,6 +108,11 @@ void TMain::fwDownloadStart()
             continue;
         if (id == ID_WND_BACKUP)
             g_api.umountExtSd();
+        // A stopped download returns to the live layout.
+        if (id == ID_WND_PTZ || id == ID_WND_ZOOM) {
+            closeWindow(id);
+            continue;
+        }
         w->setVisible(false);
     }
     g_api.encStop();
