@@ -157,6 +157,11 @@ static bool hiddenForUser(const char *userName, bool userOn, int n)
     return false;
 }
 
+int TDVRAPI::noPictureMask() const
+{
+    return noPicture(m_decInfo);
+}
+
 void TDVRAPI::decChannel(int n, const DecInfoBlock *info)
 {
     const DecChannelInfo &src = info->ch[n];

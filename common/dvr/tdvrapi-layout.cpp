@@ -27,13 +27,6 @@ void TDVRAPI::setSetupBusy(int busy)
     m_setupBusy = busy;
 }
 
-int TDVRAPI::noPictureMask() const
-{
-    // The decoder's per-camera picture sizes come with the playback
-    // information; until it keeps them every camera counts as having one.
-    return 0;
-}
-
 int TDVRAPI::camOffMask() const
 {
     const PropCamera *cam = workGroup<PropCamera>(IDX_PROP_CAMERA);

@@ -65,6 +65,8 @@ private slots:
     void spotPopup();
     void renderedZoomAndPip();
     void viewWindowPlacesTheLayout();
+    void noPictureFollowsDecoder_data();
+    void noPictureFollowsDecoder();
 
 private:
     std::unique_ptr<DisplayFixture> m_fx;
@@ -568,3 +570,42 @@ void TestDisplayModes::viewWindowPlacesTheLayout()
 
 QTEST_MAIN(TestDisplayModes)
 #include "tst_displaymodes.moc"
+
+// A playback camera counts as without a picture (its cell is painted dark)
+// until the decoder reports a picture size for it, and again when the
+// reported size is empty; going back to live forgets the sizes.
+void TestDisplayModes::noPictureFollowsDecoder_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("noPicture");
+    QTest::newRow("picture") << 704 << 480 << false;
+    QTest::newRow("no width") << 0 << 480 << true;
+    QTest::newRow("no height") << 704 << 0 << true;
+    QTest::newRow("negative width") << -1 << 480 << true;
+}
+
+void TestDisplayModes::noPictureFollowsDecoder()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, noPicture);
+    g_api.setMode(1);
+    QCOMPARE(g_api.noPictureMask() & 0xffff, 0xffff);
+
+    static DecInfoBlock info;
+    memset(&info, 0, sizeof info);
+    info.ch[3].width = 704;
+    info.ch[3].height = 480;
+    g_api.runDecInfo(3, &info);
+    info.ch[5].width = width;
+    info.ch[5].height = height;
+    g_api.runDecInfo(5, &info);
+    const int mask = g_api.noPictureMask();
+    QVERIFY(!(mask & (1 << 3)));
+    QCOMPARE(bool(mask & (1 << 5)), noPicture);
+    QVERIFY(mask & (1 << 4));
+
+    g_api.setMode(0);
+    QVERIFY(g_api.noPictureMask() & (1 << 3));
+}

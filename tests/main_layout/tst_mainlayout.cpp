@@ -2,6 +2,7 @@
 // pop-up, live audio and the info bar's show rules of the main window.
 #include "layoutfixture.h"
 
+#include "taudiownd.h"
 #include "tinfo.h"
 #include "tmain-live.h"
 #include "tptzwnd.h"
@@ -37,6 +38,7 @@ private slots:
     void showLayout();
     void layoutChangeResetsZoom();
     void lastRequestWins();
+    void seqKeyPagesOnAndResetsZoom();
     void sequenceStartsOnlyWithPages();
     void sequenceSkipsLostCamera();
     void popupFollowsEventAndTimesOut();
@@ -52,6 +54,12 @@ private slots:
     void renderedFrameAfterLayoutChange();
 
 private:
+    // The audio bar's chosen cell: the channel + 1, 0 for off.
+    int audioBarCell() const
+    {
+        TAudioWnd *bar = qobject_cast<TAudioWnd *>(m_main->m_wnd[ID_WND_AUDIO]);
+        return bar ? bar->m_cur : -100;
+    }
     PropAlarmOut &popupRecord(int copy)
     {
         const PropDevices *dev = LayoutFixture::group<PropDevices>(IDX_PROP_DEVICES, 1);
@@ -166,6 +174,33 @@ void TestMainLayout::lastRequestWins()
     QCOMPARE(g_api.m_sw, 3);
     QVERIFY(m_main->m_splitTh->doneCount() > before);
     QCOMPARE(LayoutFixture::cells(), QVector<int>({12, 13, 14, 15}));
+}
+
+// The SEQ key: the next page of the current layout, round to the first,
+// through the layout thread even while it is busy; a zoom band is dropped.
+void TestMainLayout::seqKeyPagesOnAndResetsZoom()
+{
+    m_fx.showNow(2, 2);
+    m_main->m_zoomRatio = 2.0;
+    m_main->m_ptStart = QPoint(10, 10);
+    m_main->m_ptEnd = QPoint(200, 200);
+    m_main->m_rubberRect = QRect(10, 10, 100, 100);
+    m_main->routeKey(SIG_IO_KEY, 1, Qt::Key_F34);
+    m_main->routeKey(SIG_IO_KEY, 2, Qt::Key_F34);
+    QCOMPARE(m_main->m_zoomRatio, 1.0);
+    QCOMPARE(m_main->m_ptStart, m_main->m_ptEnd);
+    QVERIFY(m_main->m_rubberRect.isEmpty());
+    m_fx.settle();
+    QCOMPARE(g_api.m_sw, 3);
+    QCOMPARE(LayoutFixture::cells(), QVector<int>({12, 13, 14, 15}));
+
+    // Pressed again and again: round to the first page and on.
+    for (int i = 0; i < 20; ++i) {
+        m_main->routeKey(SIG_IO_KEY, 1, Qt::Key_F34);
+        m_main->routeKey(SIG_IO_KEY, 2, Qt::Key_F34);
+        m_fx.settle();
+        QCOMPARE(g_api.m_sw, i % 4);
+    }
 }
 
 void TestMainLayout::sequenceStartsOnlyWithPages()
@@ -342,6 +377,8 @@ void TestMainLayout::audioFollowsShownCamera()
     m_main->updateAudioOut(1, 0);
     QCOMPARE(m_main->m_audioCh, 5);
     QCOMPARE(DalSimLastArgs("DalAoutSet"), std::string("ch:5"));
+    // The audio bar opens on the channel heard.
+    QCOMPARE(audioBarCell(), 6);
 
     m_main->m_popupCh = -1;
     m_fx.showNow(9, 0);
@@ -379,6 +416,7 @@ void TestMainLayout::audioFromSettings()
     m_main->updateAudioOut(1, 1);
     const int want = g_config->getvaluefromindex(IDX_DATA_AUDIO_CH, outIndex);
     QCOMPARE(m_main->m_audioCh, want < 16 ? want : -1);
+    QCOMPARE(audioBarCell(), m_main->m_audioCh + 1);
     // Without the settings an unset channel stays off.
     m_main->m_audioCh = -1;
     m_main->updateAudioOut(1, 0);

@@ -304,10 +304,10 @@ void TMain::evtKeydown(int key)
         if (sw == g_api.m_sw)
             break;
         trace(key, "next page", sw);
-        m_splitTh->wait(100);
-        m_splitTh->set(g_api.m_layout, sw);
-        m_splitTh->start();
-        m_zoomRatio = 1.0;
+        // Through the thread's request, which keeps a change asked while
+        // the last one is still finishing.
+        startSplit(g_api.m_layout, sw, 100);
+        resetZoom();
         resetMouseState();
         break;
     }

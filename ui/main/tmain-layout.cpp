@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "taudiownd.h"
 #include "tconfig.h"
 #include "tdefault.h"
 #include "tdvrapi.h"
@@ -203,14 +204,23 @@ void TMain::popupTick()
 
 // ---- live audio ----
 
+// The info bar's audio mark and the audio bar's chosen cell follow the live
+// audio channel, so the bar opens on it.
+void TMain::showAudioChannel(int ch)
+{
+    if (TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]))
+        info->setAudioMark(ch);
+    if (TAudioWnd *bar = qobject_cast<TAudioWnd *>(m_wnd[ID_WND_AUDIO]))
+        bar->setCurrent(ch + 1);
+}
+
 void TMain::setAudioOut(int ch)
 {
     if (ch < -1 || ch >= videosCount())
         return;
     m_audioCh = ch;
     g_api.setAout(ch);
-    if (TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]))
-        info->setAudioMark(ch);
+    showAudioChannel(ch);
 }
 
 void TMain::audioOutOff()
@@ -237,8 +247,7 @@ void TMain::updateAudioOut(int copy, int fromSettings)
         ch = -1;
     m_audioCh = ch;
     g_api.setAout(ch);
-    if (TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]))
-        info->setAudioMark(ch);
+    showAudioChannel(ch);
 }
 
 // ---- info bar ----

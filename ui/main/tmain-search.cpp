@@ -219,12 +219,8 @@ void TMain::sl_fromSearch(int type, void *param)
             p = 0;
         if (p == g_api.m_sw)
             break;
-        m_splitTh->wait(100);
-        m_splitTh->set(-1, p);
-        m_splitTh->start();
-        m_ptStart = m_ptEnd;
-        m_zoomRatio = 1.0;
-        m_rubberRect = QRect();
+        startSplit(-1, p, 100);
+        resetZoom();
         break;
     }
     case S::Act_SetLayout:

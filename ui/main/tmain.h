@@ -161,6 +161,8 @@ public:
     void setAudioOut(int ch);
     void updateAudioOut(int copy, int fromSettings);
     void audioOutOff();
+    // The info bar's audio mark and the audio bar's selection for channel ch.
+    void showAudioChannel(int ch);
     void showInfoBar(int show, int force);
     // The layout thread to (layout, nsw), after waiting for a running change
     // at most waitMs (negative: no wait).
