@@ -80,6 +80,9 @@ void TestKeyRoute::open(const QList<int> &ids)
     for (int id : ids) {
         if (id == Menu) {
             m_keys.watch(m_main->m_menu, Menu);
+            // The pointer stays off the menu: resting on "Setup" it would
+            // open the submenu, which then takes the keys.
+            QCursor::setPos(m_main->mapToGlobal(QPoint(m_main->width() - 2, m_main->height() - 2)));
             m_main->m_menu->popup(QPoint(40, 40));
         } else {
             m_keys.watch(m_main->m_wnd[id], id);
