@@ -29,6 +29,11 @@ private slots:
         m_log.install();
         m_fx.setUp();
         m_main = m_fx.makeMain(true);
+        // The start-up disk check ends at the first disk mount; its status
+        // pop-up, hidden later, would close a menu a row has just opened.
+        QTRY_COMPARE_WITH_TIMEOUT(g_api.m_firstMount, 0, 10000);
+        QCoreApplication::processEvents();
+        m_main->sl_hideStatus();
         // The menu shows an entry of its own; a test closes it again.
         m_main->m_menu->addAction(QStringLiteral("test entry"));
         connect(m_main->m_menu, &QMenu::aboutToShow, this,
@@ -80,9 +85,6 @@ void TestKeyRoute::open(const QList<int> &ids)
     for (int id : ids) {
         if (id == Menu) {
             m_keys.watch(m_main->m_menu, Menu);
-            // The pointer stays off the menu: resting on "Setup" it would
-            // open the submenu, which then takes the keys.
-            QCursor::setPos(m_main->mapToGlobal(QPoint(m_main->width() - 2, m_main->height() - 2)));
             m_main->m_menu->popup(QPoint(40, 40));
         } else {
             m_keys.watch(m_main->m_wnd[id], id);
