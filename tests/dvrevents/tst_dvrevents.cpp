@@ -1,6 +1,7 @@
 // Device events: video loss and restore, POS texts, disk events,
 // fingerprints, network-service results, playback information and the
 // factory-test handlers.
+#include "messagesink.h"
 #include "../dvrapi/apifixture.h"
 #include "notifyreceiver.h"
 
@@ -29,10 +30,10 @@ LogRecord lastLog()
     return rec;
 }
 
-QStringList captured;
+MessageSink captured;
 void captureMessages(QtMsgType, const QMessageLogContext &, const QString &msg)
 {
-    captured << msg;
+    captured.append(msg);
 }
 
 } // namespace
@@ -267,7 +268,7 @@ void TestDvrEvents::fingerprintNeverLogged()
     QCOMPARE(none, -1);
     QCOMPARE(m_rx->of(SIG_FINGER).size(), 1);
     QCOMPARE(m_rx->of(SIG_FINGER).at(0).str, QString::fromLatin1(secret));
-    for (const QString &line : captured)
+    for (const QString &line : captured.lines())
         QVERIFY2(!line.contains(QLatin1String("SECRET")), qPrintable(line));
     for (const DalSimCall &c : DalSimJournal())
         QVERIFY2(c.args.find("SECRET") == std::string::npos, c.args.c_str());

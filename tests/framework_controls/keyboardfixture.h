@@ -5,6 +5,7 @@
 // configuration model whose OSD group (edit copy) names the display
 // language, and a recorder of debug output.
 
+#include "messagesink.h"
 #include "controlsfixture.h"
 #include "propgroups.h"
 #include "tbutton.h"
@@ -54,11 +55,11 @@ class DebugLog
 public:
     DebugLog() { s_lines.clear(); m_old = qInstallMessageHandler(&DebugLog::handler); }
     ~DebugLog() { qInstallMessageHandler(m_old); }
-    QString all() const { return s_lines.join(QLatin1Char('\n')); }
+    QString all() const { return s_lines.lines().join(QLatin1Char('\n')); }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg) { s_lines << msg; }
-    static inline QStringList s_lines;
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg) { s_lines.append(msg); }
+    static inline MessageSink s_lines;
     QtMessageHandler m_old;
 };
 

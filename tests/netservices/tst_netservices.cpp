@@ -3,6 +3,7 @@
 // tests (busy guard, results from the library, the time-out of a test that
 // never answers), the e-mail lines of events and the NTP clock change, which
 // stays inside the simulation.
+#include "messagesink.h"
 #include "../dvrapi/apifixture.h"
 #include "../dvrevents/notifyreceiver.h"
 
@@ -20,10 +21,10 @@ int neseCb(void *ctx, int type, int *info, char *state)
     return static_cast<TDVRAPI *>(ctx)->runNese(type, info, state);
 }
 
-QStringList s_debug;
+MessageSink s_debug;
 void captureDebug(QtMsgType, const QMessageLogContext &, const QString &msg)
 {
-    s_debug << msg;
+    s_debug.append(msg);
 }
 
 QString text(int id)
@@ -600,8 +601,8 @@ void TestNetServices::passwordsStayOutOfDebugOutput()
     g_api.testDdns();
     g_api.m_nTest = 0;
     qInstallMessageHandler(old);
-    QVERIFY(!s_debug.isEmpty());
-    for (const QString &line : s_debug)
+    QVERIFY(!s_debug.lines().isEmpty());
+    for (const QString &line : s_debug.lines())
         QVERIFY2(!line.contains(QLatin1String(pw)), qPrintable(line));
     for (const DalSimCall &c : DalSimJournal())
         QVERIFY2(c.args.find(pw) == std::string::npos, c.args.c_str());

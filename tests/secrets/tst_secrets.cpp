@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "messagesink.h"
 #include "dalsim_test.h"
 #include "setupids.h"
 #include "shellfixture.h"
@@ -41,7 +42,7 @@ const char kFinger[] = "FPT-9c1e77-a0b4d2f8e1c3-templ";
 
 const char *const kSecrets[] = {kAdminOld, kAdminNew, kUserPw, kWrongPw, kDdnsPw, kMailPw, kPppPw, kFinger};
 
-QStringList s_messages;
+MessageSink s_messages;
 void recordMessage(QtMsgType, const QMessageLogContext &, const QString &msg)
 {
     s_messages.append(msg);
@@ -327,8 +328,9 @@ void TestSecrets::endSession()
 void TestSecrets::scan()
 {
     // Debug output and standard error.
-    QVERIFY(!s_messages.isEmpty());
-    for (const QString &m : s_messages)
+    const QStringList messages = s_messages.lines();
+    QVERIFY(!messages.isEmpty());
+    for (const QString &m : messages)
         QVERIFY2(secretsIn(m.toUtf8()).isEmpty(), qPrintable(m));
     const QByteArray err = readFile(m_stderrFile.fileName());
     QVERIFY2(secretsIn(err).isEmpty(), qPrintable(secretsIn(err).join(' ')));

@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "messagesink.h"
 #include "dalsim_test.h"
 #include "setupids.h"
 #include "shellfixture.h"
@@ -53,23 +54,19 @@ int countOf(const QSignalSpy &spy, int type)
     return n;
 }
 
-// Every debug, warning and other message while the capture lives.
-QStringList *s_messages = nullptr;
+// Every debug, warning and other message while the capture lives (the
+// sink outlives it: other threads may still be writing a line).
+MessageSink s_messages;
 void captureMessage(QtMsgType, const QMessageLogContext &, const QString &msg)
 {
-    if (s_messages)
-        s_messages->append(msg);
+    s_messages.append(msg);
 }
 
 struct MessageCapture {
-    QStringList messages;
     QtMessageHandler old;
-    MessageCapture() : old(qInstallMessageHandler(captureMessage)) { s_messages = &messages; }
-    ~MessageCapture()
-    {
-        s_messages = nullptr;
-        qInstallMessageHandler(old);
-    }
+    MessageCapture() : old((s_messages.clear(), qInstallMessageHandler(captureMessage))) {}
+    ~MessageCapture() { qInstallMessageHandler(old); }
+    QStringList messages() const { return s_messages.lines(); }
 };
 
 } // namespace
@@ -840,8 +837,9 @@ void TestSetupNetwork::ddnsPasswordNeverLogged()
     DalSimTick(5);
     DalSimWaitIdle();
     QCoreApplication::processEvents();
-    QVERIFY(!capture.messages.isEmpty());
-    for (const QString &m : capture.messages)
+    const QStringList messages = capture.messages();
+    QVERIFY(!messages.isEmpty());
+    for (const QString &m : messages)
         QVERIFY2(!m.contains(secret), qPrintable(m));
     closeSetup();
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "messagesink.h"
 #include "dalsim_test.h"
 #include "setupids.h"
 #include "shellfixture.h"
@@ -34,7 +35,7 @@
 namespace {
 
 // Every debug and warning line of the run, to look for secrets in.
-QStringList g_messages;
+MessageSink g_messages;
 QtMessageHandler g_prevHandler = nullptr;
 
 void recordMessage(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
@@ -46,7 +47,7 @@ void recordMessage(QtMsgType type, const QMessageLogContext &ctx, const QString 
 
 bool logged(const QString &secret)
 {
-    for (const QString &m : g_messages)
+    for (const QString &m : g_messages.lines())
         if (m.contains(secret))
             return true;
     return false;
