@@ -9,6 +9,7 @@
 #include "keyfixture.h"
 #include "shellfixture.h"
 #include "tmsgwnd.h"
+#include "tsplitth.h"
 
 namespace {
 const int Menu = MAIN_MENU_ID;
@@ -85,6 +86,9 @@ void TestKeyRoute::open(const QList<int> &ids)
     for (int id : ids) {
         if (id == Menu) {
             m_keys.watch(m_main->m_menu, Menu);
+            // Window activations still queued from the previous row would
+            // close the pop-up as soon as it opens.
+            QTest::qWait(50);
             m_main->m_menu->popup(QPoint(40, 40));
         } else {
             m_keys.watch(m_main->m_wnd[id], id);
@@ -282,6 +286,12 @@ void TestKeyRoute::desktopKeys()
 
     QTest::keyClick(m_main, Qt::Key(key));
     QTRY_VERIFY2_WITH_TIMEOUT(m_log.contains(expected), qPrintable(expected), 3000);
+    // A layout change or sequence the key started ends here: finishing
+    // late, it would overwrite the state the next row sets up.
+    if (m_main->m_seqOn)
+        m_main->stopSequence();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_splitTh->busy(), 5000);
+    QCoreApplication::processEvents();
 
     g_api.m_playing = 0;
     g_api.m_fStepKey = 0;
