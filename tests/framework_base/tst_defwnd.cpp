@@ -228,6 +228,16 @@ void TstDefWnd::showHideProtocol()
         QTest::qWait(20);
         QCOMPARE(st.log, hideLog);
     }
+
+    // Hidden before the show report ran: only the hide is reported.
+    st.log.clear();
+    w->show();
+    if (viaHideWnd)
+        wnd->hideWnd();
+    else
+        w->hide();
+    QTest::qWait(20);
+    QCOMPARE(st.log, showLog + hideLog);
 }
 
 void TstDefWnd::connectedOnlyWhileShown_data()

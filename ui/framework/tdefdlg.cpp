@@ -10,6 +10,9 @@ TDefDlg::TDefDlg(QWidget *parent, int id, QSize size)
 
 void TDefDlg::sl_shown()
 {
+    // Hidden again before the report ran: the hide is reported already.
+    if (!isVisible())
+        return;
     emit sg_showed(m_id, 1, m_region);
 }
 

@@ -28,6 +28,10 @@ void TDefWnd::hideWnd()
 void TDefWnd::sl_shown()
 {
     qDebug("TDefWnd::sl_shown.. m_id:%d", m_id);
+    // Hidden again before the report ran: its hide is reported already, and
+    // a late show report would make the window count as shown.
+    if (!isVisible())
+        return;
     emit sg_showed(m_id, 1, m_region);
 }
 
