@@ -576,9 +576,13 @@ void TestDeviceStart::remoteSetupUnpacked()
     start();
     g_api.dvrfinish();
 
-    QByteArray data;
-    QVERIFY(FileOps::readFile(unit("/tmp/rs file.txt"), &data));
-    QCOMPARE(data, QByteArray("remote setup\n"));
+    // The archive is unpacked by a program running beside the start-up.
+    const auto unpacked = [this]() {
+        QByteArray data;
+        FileOps::readFile(unit("/tmp/rs file.txt"), &data);
+        return data;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(unpacked(), QByteArray("remote setup\n"), 15000);
     QVERIFY(!QFile::exists(m_root + QLatin1Char('/') + QLatin1String(kInjected)));
     QVERIFY(!QFile::exists(m_sandbox.root() + QLatin1Char('/') + QLatin1String(kInjected)));
 }
