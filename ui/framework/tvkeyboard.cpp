@@ -444,7 +444,25 @@ void TVKeyboard::evtPaint()
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < kRowSizes[r + 1]; ++c) {
             const Key &k = m_keys[r][c];
-            p.drawText(QRect(k.x, k.y, k.w, k.h), Qt::AlignCenter, keyText(r, c));
+            const QString label = keyText(r, c);
+            const QRect box(k.x, k.y, k.w, k.h);
+            // A word label ("Shift", "Space") wider than its key is drawn
+            // in a smaller font rather than cut at the key's edges.
+            const int room = k.w - 4;
+            const int need = p.fontMetrics().horizontalAdvance(label);
+            if (room > 0 && need > room) {
+                p.save();
+                QFont small = p.font();
+                if (small.pixelSize() > 0)
+                    small.setPixelSize(qMax(6, small.pixelSize() * room / need));
+                else
+                    small.setPointSizeF(qMax(5.0, small.pointSizeF() * room / need));
+                p.setFont(small);
+                p.drawText(box, Qt::AlignCenter, label);
+                p.restore();
+            } else {
+                p.drawText(box, Qt::AlignCenter, label);
+            }
         }
     paintFocusFrame(p);
 }
