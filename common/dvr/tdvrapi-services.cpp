@@ -114,7 +114,8 @@ void TDVRAPI::startNetTestBound(const QString &title)
 
 bool TDVRAPI::foreignTestResult(const QString &title) const
 {
-    return m_nTest && title != m_netTestTitle;
+    // A test of no known service (never started here) takes any answer.
+    return m_nTest && !m_netTestTitle.isEmpty() && title != m_netTestTitle;
 }
 
 // ---- UPnP ----

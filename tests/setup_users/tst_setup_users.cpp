@@ -732,7 +732,7 @@ void TestSetupUsers::slogPages()
     QCOMPARE(p->m_curPage, pages - 1);
     saveShot(m_main, "slog_page");
 
-    for (const QString &where : {"last", "first", "middle"}) {
+    for (const QString &where : QStringList{"last", "first", "middle"}) {
         int page = pages - 1;
         if (where == "first") {
             p->sl_fromlist(0, 0);
