@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "propgroups.h"
 #include "setupids.h"
 #include "tbutton.h"
 #include "tcombo.h"
@@ -53,6 +54,12 @@ void TSetupPage::init(QPixmap *background)
 }
 
 // ---- helpers ----
+
+int TSetupPage::cameraCount(int copy)
+{
+    const PropDevices *dev = static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, copy));
+    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
+}
 
 QRect TSetupPage::ctrlRect(int row)
 {

@@ -82,6 +82,11 @@ public:
     TButton *menuButton() const { return m_btnMenu; }
     // The focus table built on the last show (menu part, then the page).
     const QVector<TFocusLink> &focusTable() const { return m_focus; }
+    // The unit's camera count: `videos` of the DEVICES group in the edit
+    // copy (copy 0) or the working copy (1), bounded to 0..PROP_MAX_CH; 0
+    // when the group is missing.  Public so that the pages' sub-windows
+    // count the cameras the same way.
+    static int cameraCount(int copy = 0);
 
 signals:
     void sg_action(int type, int val1, int val2);

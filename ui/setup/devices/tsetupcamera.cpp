@@ -49,12 +49,6 @@ TSetupCamera::~TSetupCamera()
     delete m_tabIcon;
 }
 
-int TSetupCamera::cameras() const
-{
-    const PropDevices *dev = static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
-}
-
 void TSetupCamera::init(QPixmap *background)
 {
     m_selch = 0;
@@ -105,7 +99,7 @@ void TSetupCamera::layoutControls()
 {
     if (!m_name)
         return;
-    const int n = cameras();
+    const int n = cameraCount();
     const QSize tabSize = g_res->getSize(PIX_TAB_ON);
     const int tabY = g_res->metric(MET_CHTAB_Y);
     const int tabX = g_res->metric(MET_CHTAB_X);
@@ -137,7 +131,7 @@ void TSetupCamera::evtLanguage()
     m_signal->addItems(g_config->getdata(IDX_DATA_CAM_SIGNAL));
     m_signal->setCurrentIndex(0);
     m_signal->blockSignals(blocked);
-    const int n = cameras();
+    const int n = cameraCount();
     for (int k = 0; k < 16 && k < n; ++k)
         m_tab[k]->setFitText(k == 0 ? TString::textById(Str_Camera) + QStringLiteral("1")
                                     : QString::asprintf("%d", k + 1));
@@ -167,7 +161,7 @@ void TSetupCamera::loadControls()
 
 void TSetupCamera::evtShow()
 {
-    const int n = cameras();
+    const int n = cameraCount();
     for (int k = 0; k < 16; ++k)
         m_tab[k]->setVisible(k < n);
     if (m_selch >= n)
@@ -217,7 +211,7 @@ int TSetupCamera::checkMaxFps()
 void TSetupCamera::sl_btnclicked(int id, int state)
 {
     if (id >= 0 && id < 16) {
-        if (id >= cameras())
+        if (id >= cameraCount())
             return;
         if (m_selch >= 0 && m_selch < 16)
             m_tab[m_selch]->setState(2);

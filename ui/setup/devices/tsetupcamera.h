@@ -55,8 +55,7 @@ protected:
 
 private:
     void setCtrl();
-    int cameras() const;
-    bool validCamera() const { return m_selch >= 0 && m_selch < cameras(); }
+    bool validCamera() const { return m_selch >= 0 && m_selch < cameraCount(); }
     void showBudgetWarning();
 
     QIcon *m_tabIcon = nullptr;

@@ -40,12 +40,6 @@ TSetupMotion::~TSetupMotion()
     delete m_tabIcon;
 }
 
-int TSetupMotion::cameras() const
-{
-    const PropDevices *dev = static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
-}
-
 void TSetupMotion::init(QPixmap *background)
 {
     m_selch = 0;
@@ -86,7 +80,7 @@ void TSetupMotion::layoutControls()
 {
     if (!m_grid)
         return;
-    const int n = cameras();
+    const int n = cameraCount();
     const QSize tabSize = g_res->getSize(PIX_TAB_ON);
     const int tabY = g_res->metric(MET_CHTAB_Y);
     const int tabX = g_res->metric(MET_CHTAB_X);
@@ -126,7 +120,7 @@ void TSetupMotion::evtLanguage()
     m_sens->addItems(g_config->getdata(IDX_DATA_MOTION_SENS));
     m_sens->setCurrentIndex(qMax(0, idx));
     m_sens->blockSignals(blocked);
-    const int n = cameras();
+    const int n = cameraCount();
     for (int k = 0; k < 16 && k < n; ++k)
         m_tab[k]->setFitText(k == 0 ? TString::textById(Str_Camera) + QStringLiteral("1")
                                     : QString::asprintf("%d", k + 1));
@@ -174,7 +168,7 @@ void TSetupMotion::evtShow()
 {
     m_pipOn = 0;
     // The tabs follow the cameras the unit has now.
-    const int n = cameras();
+    const int n = cameraCount();
     for (int k = 0; k < 16; ++k)
         m_tab[k]->setVisible(k < n);
     if (m_selch >= n)
@@ -274,7 +268,7 @@ void TSetupMotion::sl_changeIndex(int id, int idx)
 
 void TSetupMotion::sl_btnclicked(int id, int state)
 {
-    const int n = cameras();
+    const int n = cameraCount();
     if (id >= 0 && id < 16) {
         if (id >= n)
             return;

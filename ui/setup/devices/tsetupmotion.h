@@ -60,8 +60,7 @@ protected:
 
 private:
     void setCtrl();
-    int cameras() const;
-    bool validCamera() const { return m_selch >= 0 && m_selch < cameras(); }
+    bool validCamera() const { return m_selch >= 0 && m_selch < cameraCount(); }
 
     QIcon *m_tabIcon = nullptr;
     TButton *m_tab[16] = {};
