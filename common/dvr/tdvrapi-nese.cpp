@@ -50,6 +50,34 @@ int TDVRAPI::runNese(int type, int *info, char *state)
     auto close = [this] { emit sg_dvrNotify(SIG_STATE_END, 2000, 0, 0); };
     auto popup = [this, &title, &body] { emit sg_dvrNotify(SIG_STATE_UPDATE, 0, 0, 0, title, body); };
 
+    // A test result that comes after its test's bound, while another
+    // service's test runs, must not end that test with its answer.
+    QString resultOf;
+    switch (type) {
+    case CBT_NESE_NTP_TEST_OK:
+    case CBT_NESE_NTP_TEST_FAIL:
+        resultOf = text(Str_NtpSync);
+        break;
+    case CBT_NESE_DDNS_TEST_OK:
+    case CBT_NESE_DDNS_TEST_FAIL:
+        resultOf = text(Str_DdnsTest);
+        break;
+    case CBT_NESE_EMAIL_TEST_OK:
+    case CBT_NESE_EMAIL_TEST_FAIL:
+        resultOf = text(Str_EMailTest);
+        break;
+    case CBT_NESE_UPNP_TEST_OK:
+    case CBT_NESE_UPNP_TEST_FAIL:
+        resultOf = text(Str_UpnpTest);
+        break;
+    default:
+        break;
+    }
+    if (!resultOf.isEmpty() && foreignTestResult(resultOf)) {
+        qDebug("TDVRAPI::runNese.. late result type:%d of an earlier test dropped", type);
+        return 0;
+    }
+
     switch (type) {
     case CBT_NESE_NTP_SET:
         notifyEvent(SIG_NTP_TIMECHANGE, info0, 4);

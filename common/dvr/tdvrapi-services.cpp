@@ -84,6 +84,7 @@ int TDVRAPI::beginNetTest(const QString &title)
     }
     m_nTest = 1;
     ++m_netTestSerial;
+    m_netTestTitle = title;
     emit sg_dvrNotify(SIG_STATE_START, 0, 0, 0, title, text(Str_PleaseWait));
     return 1;
 }
@@ -109,6 +110,11 @@ void TDVRAPI::startNetTestBound(const QString &title)
         qDebug("network test without an answer: failed");
         failNetTest(title, text(Str_Failed), true);
     });
+}
+
+bool TDVRAPI::foreignTestResult(const QString &title) const
+{
+    return m_nTest && title != m_netTestTitle;
 }
 
 // ---- UPnP ----

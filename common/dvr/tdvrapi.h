@@ -689,7 +689,11 @@ private:
     int beginNetTest(const QString &title);
     void failNetTest(const QString &title, const QString &text, bool keepResult);
     void startNetTestBound(const QString &title);
+    // True when a test result titled `title` answers no running test but
+    // another service's (a late answer after that test's bound).
+    bool foreignTestResult(const QString &title) const;
     int m_netTestSerial = 0;
+    QString m_netTestTitle;
 
 public:
     // ---- end of storage and S.M.A.R.T., network services ----

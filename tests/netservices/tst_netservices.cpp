@@ -73,6 +73,7 @@ private slots:
     void testResults_data();
     void testResults();
     void silentTestTimesOut();
+    void lateAnswerLeavesNewerTest();
     void emailInvalidSetting();
     void emailLines_data();
     void emailLines();
@@ -431,6 +432,35 @@ void TestNetServices::silentTestTimesOut()
     DalSimSetNeseOutcome(DALSIM_UPNP, DALSIM_OK);
     QCOMPARE(g_api.testUpnp(), 1);
     g_api.m_nTest = 0;
+}
+
+// The answer of a test that already failed at its bound, arriving while
+// another service's test runs, leaves that test running; its own answer
+// ends it.
+void TestNetServices::lateAnswerLeavesNewerTest()
+{
+    startSim();
+    DalSimSetNeseOutcome(DALSIM_DDNS, DALSIM_SILENT);
+    qstrncpy(ApiFixture::edit<PropNetDdns>(IDX_PROP_NETDDNS)->type, "NO-IP", 16);
+    g_api.m_nTestNet = 1;
+    Receiver rx;
+    QCOMPARE(g_api.testDdns(), 1);
+
+    g_api.runNese(CBT_NESE_UPNP_TEST_OK, nullptr, nullptr);
+    QCOMPARE(g_api.m_nTest, 1);
+    QCOMPARE(g_api.m_nTestNet, 1);
+    QVERIFY(g_api.m_testResults.isEmpty());
+    QVERIFY(rx.of(SIG_STATE_END).isEmpty());
+
+    g_api.runNese(CBT_NESE_DDNS_TEST_FAIL, nullptr, nullptr);
+    QCOMPARE(g_api.m_nTest, 0);
+    QCOMPARE(g_api.m_testResults.size(), 1);
+    QVERIFY(g_api.m_testResults.first().startsWith(text(Str_Failed)));
+    QCOMPARE(rx.of(SIG_STATE_END).size(), 1);
+
+    // With no test running, a late answer is still shown.
+    g_api.runNese(CBT_NESE_UPNP_TEST_OK, nullptr, nullptr);
+    QCOMPARE(rx.of(SIG_STATE_END).size(), 2);
 }
 
 void TestNetServices::emailInvalidSetting()
