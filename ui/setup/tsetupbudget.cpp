@@ -8,19 +8,10 @@
 #include "tdvrapi.h"
 #include "texthelpers.h"
 #include "tmsgwnd.h"
+#include "tsetuppage.h"
 #include "tstring.h"
 
 namespace RecBudget {
-
-namespace {
-
-int unitCameras()
-{
-    const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1));
-    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
-}
-
-} // namespace
 
 int chipCount(const PropAvcCaps &caps)
 {
@@ -34,7 +25,7 @@ int camerasPerChip(const PropAvcCaps &caps)
         return 0;
     if (caps.num_cam_per_chip > 0)
         return qMin(caps.num_cam_per_chip, int(PROP_MAX_CH));
-    return qMax(1, (unitCameras() + chips - 1) / chips);
+    return qMax(1, (TSetupPage::cameraCount(1) + chips - 1) / chips);
 }
 
 int chipOf(int cam, const PropAvcCaps &caps)
@@ -56,7 +47,7 @@ double chipLoad(const PropRecordItem *items, int chip, const PropAvcCaps &caps)
     double load = 0.0;
     if (!items || chip < 0 || chip >= chipCount(caps))
         return load;
-    const int cameras = unitCameras();
+    const int cameras = TSetupPage::cameraCount(1);
     for (int cam = 0; cam < cameras; ++cam)
         if (chipOf(cam, caps) == chip)
             load += g_config->getrecrate(items, cam, caps);

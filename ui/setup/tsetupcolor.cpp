@@ -41,12 +41,6 @@ TSetupColor::~TSetupColor()
     delete m_tabIcon;
 }
 
-int TSetupColor::cameras() const
-{
-    const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return qBound(0, dev->videos, int(PROP_MAX_CH));
-}
-
 void TSetupColor::createControls()
 {
     m_selch = 0;
@@ -82,7 +76,7 @@ void TSetupColor::layoutControls()
 {
     if (!m_tab[0])
         return;
-    const int n = cameras();
+    const int n = cameraCount();
     const QSize tab = g_res->getSize(PIX_TAB_ON);
     int x = g_res->metric(MET_CHTAB_X);
     const int y = g_res->metric(MET_CHTAB_Y);
@@ -113,7 +107,7 @@ void TSetupColor::layoutControls()
 void TSetupColor::evtLanguage()
 {
     TSetupPage::evtLanguage();
-    const int n = cameras();
+    const int n = cameraCount();
     for (int k = 0; k < 16; ++k) {
         if (k == 0)
             m_tab[k]->setFitText(TString::textById(Str_Camera) + QLatin1Char('1'));
@@ -250,7 +244,7 @@ void TSetupColor::sl_valueChanged(int id, int val)
 void TSetupColor::sl_btnclicked(int id, int state)
 {
     if (id >= 0 && id < 16) {
-        if (id >= cameras())
+        if (id >= cameraCount())
             return;
         if (m_selch >= 0 && m_selch < 16)
             m_tab[m_selch]->setState(2);
@@ -276,7 +270,7 @@ void TSetupColor::sl_btnclicked(int id, int state)
             return;
         PropColor *c = colour();
         const PropColorItem v = c->data[m_selch];
-        for (int k = 0; k < cameras(); ++k)
+        for (int k = 0; k < cameraCount(); ++k)
             c->data[k] = v;
         emit sg_action(Act_ColorApply, -1, 0);
         return;

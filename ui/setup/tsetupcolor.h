@@ -57,8 +57,7 @@ protected:
     QWidget *defaultFocus() override;
 
 private:
-    int cameras() const;
-    bool selValid() const { return m_selch >= 0 && m_selch < cameras(); }
+    bool selValid() const { return m_selch >= 0 && m_selch < cameraCount(); }
     QIcon *m_tabIcon = nullptr;
     QRect m_preview;
     QRect m_label[4];

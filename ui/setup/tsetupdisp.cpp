@@ -58,8 +58,7 @@ int TSetupDisp::colourItem(int slider)
 
 int TSetupDisp::cameras() const
 {
-    const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return TSeqGrid::clampCameras(dev->videos);
+    return TSeqGrid::clampCameras(cameraCount());
 }
 
 void TSetupDisp::createControls()

@@ -38,11 +38,6 @@ TSetupEventin::~TSetupEventin()
         delete i;
 }
 
-int TSetupEventin::cameras() const
-{
-    return qBound(0, devices()->videos, int(PROP_MAX_CH));
-}
-
 int TSetupEventin::sensors() const
 {
     return qBound(0, devices()->sensors, int(PROP_MAX_CH));
@@ -83,14 +78,14 @@ void TSetupEventin::layoutControls()
 {
     if (!m_cell[0])
         return;
-    const int n = qMax(1, cameras());
+    const int n = qMax(1, cameraCount());
     const int x0 = g_res->scaled(120);
     const int y0 = g_res->scaled(90);
     const int textH = g_res->scaled(24);
     const int stepX = qMin(g_res->scaled(40), (width() - x0 - g_res->scaled(20)) / n);
     const int stepY = qMin(g_res->scaled(30), (g_res->metric(MET_BTN_Y) - g_res->scaled(10) - y0) / n);
     const QSize check = g_res->getSize(PIX_CHECK_ON);
-    const int shown = cameras();
+    const int shown = cameraCount();
     for (int i = 0; i < PROP_MAX_CH; ++i) {
         for (int j = 0; j < PROP_MAX_CH; ++j) {
             TButton *b = cell(i, j);
@@ -118,7 +113,7 @@ void TSetupEventin::loadControls()
 {
     layoutControls();
     const PropEvent *e = events();
-    const int n = cameras();
+    const int n = cameraCount();
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             showState(cell(i, j), e->evts[i][j]);
@@ -129,7 +124,7 @@ void TSetupEventin::cycleCell(int id)
     if (id < 0 || id >= Cells)
         return;
     const int i = id / PROP_MAX_CH, j = id % PROP_MAX_CH;
-    const int n = cameras();
+    const int n = cameraCount();
     if (i >= n || j >= n)
         return;
     unsigned char &state = events()->evts[i][j];
@@ -164,7 +159,7 @@ void TSetupEventin::evtPaint()
     TSetupPage::evtPaint();
     QPainter p(this);
     p.setPen(g_res->color(CLR_PAGE_TEXT));
-    const int n = cameras();
+    const int n = cameraCount();
     p.drawText(m_title, Qt::AlignCenter, TString::textById(Str_Event));
     const QString camera = TString::textById(Str_Camera);
     for (int k = 0; k < n; ++k) {

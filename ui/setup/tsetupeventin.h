@@ -44,7 +44,6 @@ protected:
     void adjustFocus(QVector<TFocusLink> &table) override;
 
 private:
-    int cameras() const;
     int sensors() const;
     void showState(TButton *b, int state);
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "propgroups.h"
 #include "setupids.h"
 #include "tbutton.h"
 #include "tcombo.h"
@@ -30,6 +31,7 @@ TSetupPage::~TSetupPage()
 {
     delete m_btnIcon;
     delete m_checkIcon;
+    delete m_tabIcon;
 }
 
 void TSetupPage::init(QPixmap *background)
@@ -53,6 +55,12 @@ void TSetupPage::init(QPixmap *background)
 }
 
 // ---- helpers ----
+
+int TSetupPage::cameraCount(int copy)
+{
+    const PropDevices *dev = static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, copy));
+    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
+}
 
 QRect TSetupPage::ctrlRect(int row)
 {
@@ -106,6 +114,81 @@ void TSetupPage::addTextField(TEdit *edit, int kind, unsigned titleId, int maxLe
 {
     if (edit)
         m_fields.append({edit, kind, titleId, maxLen, group, offset, size});
+}
+
+void TSetupPage::makeTabs(TButton **tabs, int count, int selected)
+{
+    if (!m_tabIcon) {
+        m_tabIcon = g_res->makeIcon(g_res->pixmap(PIX_TAB_ON), 4, 1);
+        g_res->addIconPixmaps(m_tabIcon, g_res->pixmap(PIX_TAB_OFF), 4, 0);
+    }
+    for (int k = 0; k < count; ++k) {
+        tabs[k] = new TButton(this, m_tabIcon, QString(), k, g_res->color(CLR_TAB_TEXT), 1);
+        tabs[k]->setAlign(Qt::AlignCenter, 0);
+        tabs[k]->setState(k == selected ? 1 : 2);
+    }
+}
+
+void TSetupPage::addTabFocus(TButton *const *tabs, int count)
+{
+    for (int k = 0; k < count; ++k)
+        addFocus(tabs[k], FocusKind_Button, k < count - 1 ? tabs[k + 1] : nullptr);
+}
+
+void TSetupPage::layoutCameraTabs(TButton *const *tabs)
+{
+    const int n = cameraCount();
+    const QSize tabSize = g_res->getSize(PIX_TAB_ON);
+    const int tabY = g_res->metric(MET_CHTAB_Y);
+    const int tabX = g_res->metric(MET_CHTAB_X);
+    const int step = g_res->metric(MET_CHTAB_STEP);
+    for (int k = 0; k < PROP_MAX_CH; ++k) {
+        if (k == 0)
+            tabs[k]->setGeometry(tabX, tabY, tabSize.width(), tabSize.height());
+        else
+            tabs[k]->setGeometry(tabX + tabSize.width() - step + k * (step + 2), tabY, step, tabSize.height());
+        tabs[k]->setVisible(k < n);
+    }
+}
+
+void TSetupPage::setCameraTabTexts(TButton *const *tabs)
+{
+    const int n = cameraCount();
+    for (int k = 0; k < PROP_MAX_CH && k < n; ++k)
+        tabs[k]->setFitText(k == 0 ? TString::textById(Str_Camera) + QStringLiteral("1")
+                                   : QString::asprintf("%d", k + 1));
+}
+
+int TSetupPage::showCameraTabs(TButton *const *tabs, int selected)
+{
+    const int n = cameraCount();
+    for (int k = 0; k < PROP_MAX_CH; ++k)
+        tabs[k]->setVisible(k < n);
+    if (selected >= n)
+        selected = 0;
+    for (int k = 0; k < PROP_MAX_CH; ++k)
+        tabs[k]->setState(k == selected ? 1 : 2);
+    return selected;
+}
+
+bool TSetupPage::selectCameraTab(TButton *const *tabs, int *selected, int id)
+{
+    if (id < 0 || id >= cameraCount())
+        return false;
+    if (*selected >= 0 && *selected < PROP_MAX_CH)
+        tabs[*selected]->setState(2);
+    tabs[id]->setState(1);
+    *selected = id;
+    return true;
+}
+
+void TSetupPage::focusSelectedTab(int key, TButton *const *tabs, int selected)
+{
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && focusWidget() == tabs[0] && selected > 0
+        && selected < PROP_MAX_CH && tabs[selected]->isVisible()) {
+        m_pressWidget = tabs[selected];
+        tabs[selected]->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 TButton *TSetupPage::makeCheck(int id)

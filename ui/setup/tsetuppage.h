@@ -82,6 +82,11 @@ public:
     TButton *menuButton() const { return m_btnMenu; }
     // The focus table built on the last show (menu part, then the page).
     const QVector<TFocusLink> &focusTable() const { return m_focus; }
+    // The unit's camera count: `videos` of the DEVICES group in the edit
+    // copy (copy 0) or the working copy (1), bounded to 0..PROP_MAX_CH; 0
+    // when the group is missing.  Public so that the pages' sub-windows
+    // count the cameras the same way.
+    static int cameraCount(int copy = 0);
 
 signals:
     void sg_action(int type, int val1, int val2);
@@ -145,6 +150,26 @@ protected:
     TButton *makeCheck(int id);
     // A push button like the bottom buttons.
     TButton *makeButton(int id);
+    // ---- a row of tabs (ids 0..count-1) ----
+    // Makes `count` tabs in the skin's tab icon with centred text, tab
+    // `selected` pressed; the icon is the page's own and freed with it.
+    void makeTabs(TButton **tabs, int count, int selected);
+    // The tabs' focus entries in screen order, each beside the next.
+    void addTabFocus(TButton *const *tabs, int count);
+    // The 16 camera tabs: placed by the skin's channel-tab metrics (the
+    // first one wide) and shown for the unit's cameras.
+    void layoutCameraTabs(TButton *const *tabs);
+    // "Camera1", "2", "3"... on the shown camera tabs.
+    void setCameraTabTexts(TButton *const *tabs);
+    // Shows the tabs of the unit's cameras and presses the selected one,
+    // the first when `selected` is no longer shown; returns the selection.
+    int showCameraTabs(TButton *const *tabs, int selected);
+    // Presses camera tab `id` in place of `*selected`; false (nothing
+    // changed) when the unit has no camera `id`.
+    bool selectCameraTab(TButton *const *tabs, int *selected, int id);
+    // After Up or Down has moved onto the first tab: the focus goes on to
+    // the selected camera's tab.
+    void focusSelectedTab(int key, TButton *const *tabs, int selected);
     // Rebuilds the focus table (after a mode change shows or hides rows).
     void keyMatch();
     // Called at the end of keyMatch: a page whose controls are not one
@@ -187,6 +212,7 @@ private:
 
     QIcon *m_btnIcon = nullptr;
     QIcon *m_checkIcon = nullptr;
+    QIcon *m_tabIcon = nullptr;
     TButton *m_btnApply = nullptr;
     TButton *m_btnDefault = nullptr;
     TButton *m_btnMenu = nullptr;

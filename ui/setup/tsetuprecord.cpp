@@ -57,15 +57,9 @@ void TSetupRecordBase::init(QPixmap *background)
         m_btnCam[0]->setState(1);
 }
 
-int TSetupRecordBase::videos() const
-{
-    const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
-}
-
 bool TSetupRecordBase::validCamera() const
 {
-    return m_selch >= 0 && m_selch < videos();
+    return m_selch >= 0 && m_selch < cameraCount();
 }
 
 // ---- controls ----
@@ -132,7 +126,7 @@ void TSetupRecordBase::layoutControls()
     const int camY = g_res->metric(m_geo.camY);
     const int camX = g_res->metric(23);
     const int narrow = g_res->metric(27);
-    const int n = videos();
+    const int n = cameraCount();
     for (int cam = 0; cam < PROP_MAX_CH; ++cam) {
         if (cam == 0)
             m_btnCam[cam]->setGeometry(camX, camY, first.width(), first.height());
@@ -232,7 +226,7 @@ void TSetupRecordBase::setCtrl()
         m_cmb[k]->setEnabled(evt);
     m_cmb[CmbPreAlarm]->setEnabled(type == 2);
 
-    const int n = videos();
+    const int n = cameraCount();
     for (int cam = 0; cam < PROP_MAX_CH; ++cam) {
         m_btnCam[cam]->setVisible(cam < n);
         m_btnCam[cam]->setState(cam == m_selch ? 1 : 2);
@@ -405,7 +399,7 @@ void TSetupRecordBase::sl_btnclicked(int id, int state)
             return;
         PropRecordItem *all = items();
         const PropRecordItem sel = all[m_selch];
-        for (int cam = 0; cam < videos(); ++cam)
+        for (int cam = 0; cam < cameraCount(); ++cam)
             all[cam] = sel;
         repaintValues();
     } else if (id == BtnAudio) {

@@ -93,7 +93,6 @@ public:
 
 protected:
     bool validCamera() const;
-    int videos() const;
     void repaintValues();
     QRect rowRect(int row) const;
 

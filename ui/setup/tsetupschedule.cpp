@@ -37,12 +37,6 @@ TSetupSchedule::TSetupSchedule(QWidget *parent, int id, int width, int height)
     m_groups = {IDX_PROP_SCHEDULE};
 }
 
-int TSetupSchedule::videos() const
-{
-    const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
-}
-
 void TSetupSchedule::createControls()
 {
     m_chkSchedule = makeCheck(BtnScheduleOn);
@@ -95,7 +89,7 @@ void TSetupSchedule::layoutControls()
 int TSetupSchedule::statusRows() const
 {
     // Every camera has its cell, also when the count is no multiple of 4.
-    return (videos() + 3) / 4;
+    return (cameraCount() + 3) / 4;
 }
 
 QRect TSetupSchedule::statusCell(int cam) const
@@ -127,7 +121,7 @@ void TSetupSchedule::setCtrl()
         return;
     m_chkSchedule->setChecked(s->on != 0);
     m_chkHoliday->setChecked(s->holiydayOn != 0);
-    for (int i = 0; i < videos(); ++i)
+    for (int i = 0; i < cameraCount(); ++i)
         m_status << TString::textById(Str_None);
     m_grid->setData(reinterpret_cast<const char *>(&s->data[0][0]));
     layoutControls();
@@ -145,8 +139,7 @@ void TSetupSchedule::selectGroup(int index)
 
 QStringList TSetupSchedule::statusTexts(int value)
 {
-    const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    const int n = dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
+    const int n = cameraCount();
     QStringList out;
     if (unsigned(value) > 3) {
         for (int i = 0; i < n; ++i)
@@ -270,7 +263,7 @@ void TSetupSchedule::evtPaint()
     p.fillRect(head, frame);
     p.setPen(title);
     p.drawText(head, Qt::AlignCenter, TString::textById(Str_Status));
-    const int n = videos();
+    const int n = cameraCount();
     const int numW = g_res->scaled(24);
     for (int cam = 0; cam < n; ++cam) {
         const QRect cell = statusCell(cam);

@@ -61,8 +61,6 @@ public:
     void evtKeyup(int key) override;
 
 private:
-    int videos() const;
-
     TButton *m_chkSchedule = nullptr;
     TButton *m_chkHoliday = nullptr;
     TButton *m_btnGroup[5] = {};

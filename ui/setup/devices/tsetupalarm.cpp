@@ -72,7 +72,7 @@ void TSetupAlarm::readCounts()
     const int txtin = dev ? dev->txtin : 0;
     m_numTxtin = qMax(0, dal.rs232 == 0 ? txtin - 1 : txtin);
     m_sensors = dev ? qBound(0, dev->sensors, int(PROP_MAX_CH)) : 0;
-    m_videos = dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
+    m_videos = cameraCount(1);
 }
 
 void TSetupAlarm::buildLabels()

@@ -11,6 +11,7 @@
 #include "tcombo.h"
 #include "tconfig.h"
 #include "tres.h"
+#include "tsetuppage.h"
 #include "tstring.h"
 
 namespace {
@@ -48,7 +49,7 @@ TSetupAlarmPreset::~TSetupAlarmPreset()
 
 int TSetupAlarmPreset::cameraCount()
 {
-    return qBound(0, rawVideos(), int(PROP_MAX_CH));
+    return TSetupPage::cameraCount();
 }
 
 int TSetupAlarmPreset::columns() const

@@ -37,12 +37,6 @@ TSetupAudio::TSetupAudio(QWidget *parent, int id, int w, int h)
     m_focusOnShow = false;
 }
 
-int TSetupAudio::cameras() const
-{
-    const PropDevices *dev = static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1));
-    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
-}
-
 int TSetupAudio::inputs() const
 {
     const PropDevices *dev = static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1));
@@ -92,7 +86,7 @@ void TSetupAudio::evtLanguage()
     TSetupPage::evtLanguage();
     if (!m_out)
         return;
-    const int n = cameras();
+    const int n = cameraCount(1);
     const int m = inputs();
     const int outIdx = m_out->currentIndex();
     const bool blocked = m_out->blockSignals(true);
@@ -118,7 +112,7 @@ void TSetupAudio::evtLanguage()
 void TSetupAudio::loadControls()
 {
     const PropAudio *a = audioEdit();
-    const int n = cameras();
+    const int n = cameraCount(1);
     const int m = inputs();
     // The combo lists follow the unit's cameras.
     if (m > 0 && m_in[0]->count() != n + 1)
@@ -153,7 +147,7 @@ QWidget *TSetupAudio::defaultFocus()
 void TSetupAudio::sl_changeIndex(int id, int idx)
 {
     PropAudio *a = audioEdit();
-    const int n = cameras();
+    const int n = cameraCount(1);
     const int m = inputs();
     if (id == 16) {
         a->out = idx;

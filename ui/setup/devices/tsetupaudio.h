@@ -34,7 +34,6 @@ protected:
     QWidget *defaultFocus() override;
 
 private:
-    int cameras() const;
     int inputs() const;
     QRect rowRect(int row, bool label) const;
 

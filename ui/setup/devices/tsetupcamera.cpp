@@ -1,6 +1,5 @@
 #include "tsetupcamera.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -44,17 +43,6 @@ TSetupCamera::TSetupCamera(QWidget *parent, int id, int w, int h)
     m_focusOnShow = false;
 }
 
-TSetupCamera::~TSetupCamera()
-{
-    delete m_tabIcon;
-}
-
-int TSetupCamera::cameras() const
-{
-    const PropDevices *dev = static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
-}
-
 void TSetupCamera::init(QPixmap *background)
 {
     m_selch = 0;
@@ -64,13 +52,7 @@ void TSetupCamera::init(QPixmap *background)
 
 void TSetupCamera::createControls()
 {
-    m_tabIcon = g_res->makeIcon(g_res->pixmap(PIX_TAB_ON), 4, 1);
-    g_res->addIconPixmaps(m_tabIcon, g_res->pixmap(PIX_TAB_OFF), 4, 0);
-    for (int k = 0; k < 16; ++k) {
-        m_tab[k] = new TButton(this, m_tabIcon, QString(), k, g_res->color(CLR_TAB_TEXT), 1);
-        m_tab[k]->setAlign(Qt::AlignCenter, 0);
-        m_tab[k]->setState(k == 0 ? 1 : 2);
-    }
+    makeTabs(m_tab, 16, 0);
     m_signal = new TCombo(this, 0);
     addCombo(m_signal);
     m_detected = new QLabel(this);
@@ -85,8 +67,7 @@ void TSetupCamera::createControls()
     m_show43->setVisible(false);
 
     clearFocus();
-    for (int k = 0; k < 16; ++k)
-        addFocus(m_tab[k], FocusKind_Button, k < 15 ? m_tab[k + 1] : nullptr);
+    addTabFocus(m_tab, 16);
     addFocus(m_signal, FocusKind_Combo);
     addFocus(m_name, 0);
     addFocus(m_disable, FocusKind_Button);
@@ -105,18 +86,7 @@ void TSetupCamera::layoutControls()
 {
     if (!m_name)
         return;
-    const int n = cameras();
-    const QSize tabSize = g_res->getSize(PIX_TAB_ON);
-    const int tabY = g_res->metric(MET_CHTAB_Y);
-    const int tabX = g_res->metric(MET_CHTAB_X);
-    const int step = g_res->metric(MET_CHTAB_STEP);
-    for (int k = 0; k < 16; ++k) {
-        if (k == 0)
-            m_tab[k]->setGeometry(tabX, tabY, tabSize.width(), tabSize.height());
-        else
-            m_tab[k]->setGeometry(tabX + tabSize.width() - step + k * (step + 2), tabY, step, tabSize.height());
-        m_tab[k]->setVisible(k < n);
-    }
+    layoutCameraTabs(m_tab);
     m_signal->setGeometry(ctrlRect(1));
     m_detected->setGeometry(ctrlRect(2));
     m_name->setGeometry(ctrlRect(3));
@@ -137,10 +107,7 @@ void TSetupCamera::evtLanguage()
     m_signal->addItems(g_config->getdata(IDX_DATA_CAM_SIGNAL));
     m_signal->setCurrentIndex(0);
     m_signal->blockSignals(blocked);
-    const int n = cameras();
-    for (int k = 0; k < 16 && k < n; ++k)
-        m_tab[k]->setFitText(k == 0 ? TString::textById(Str_Camera) + QStringLiteral("1")
-                                    : QString::asprintf("%d", k + 1));
+    setCameraTabTexts(m_tab);
     update();
 }
 
@@ -167,13 +134,7 @@ void TSetupCamera::loadControls()
 
 void TSetupCamera::evtShow()
 {
-    const int n = cameras();
-    for (int k = 0; k < 16; ++k)
-        m_tab[k]->setVisible(k < n);
-    if (m_selch >= n)
-        m_selch = 0;
-    for (int k = 0; k < 16; ++k)
-        m_tab[k]->setState(k == m_selch ? 1 : 2);
+    m_selch = showCameraTabs(m_tab, m_selch);
     TSetupPage::evtShow();
     QTimer::singleShot(100, this, SLOT(sl_show()));
 }
@@ -217,12 +178,8 @@ int TSetupCamera::checkMaxFps()
 void TSetupCamera::sl_btnclicked(int id, int state)
 {
     if (id >= 0 && id < 16) {
-        if (id >= cameras())
+        if (!selectCameraTab(m_tab, &m_selch, id))
             return;
-        if (m_selch >= 0 && m_selch < 16)
-            m_tab[m_selch]->setState(2);
-        m_tab[id]->setState(1);
-        m_selch = id;
         setCtrl();
         m_detected->clear();
         emit sg_action(Act_InfoCamera, 0, 0);
@@ -310,10 +267,5 @@ void TSetupCamera::evtPaint()
 void TSetupCamera::evtKeydown(int key)
 {
     TSetupPage::evtKeydown(key);
-    // Up or Down onto the first tab lands on the selected camera's tab.
-    if ((key == Qt::Key_Up || key == Qt::Key_Down) && focusWidget() == m_tab[0] && m_selch > 0
-        && m_selch < 16 && m_tab[m_selch]->isVisible()) {
-        m_pressWidget = m_tab[m_selch];
-        m_tab[m_selch]->setFocus(Qt::OtherFocusReason);
-    }
+    focusSelectedTab(key, m_tab, m_selch);
 }

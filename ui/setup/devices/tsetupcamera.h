@@ -3,7 +3,6 @@
 
 #include "tsetuppage.h"
 
-class QIcon;
 class QLabel;
 class TButton;
 class TCombo;
@@ -18,7 +17,6 @@ class TSetupCamera : public TSetupPage
     Q_OBJECT
 public:
     TSetupCamera(QWidget *parent, int id, int w, int h);
-    ~TSetupCamera() override;
 
     void init(QPixmap *background) override;
     // Reply 46: the camera signal table (16 TDVRAPI::CamSignal).
@@ -55,11 +53,9 @@ protected:
 
 private:
     void setCtrl();
-    int cameras() const;
-    bool validCamera() const { return m_selch >= 0 && m_selch < cameras(); }
+    bool validCamera() const { return m_selch >= 0 && m_selch < cameraCount(); }
     void showBudgetWarning();
 
-    QIcon *m_tabIcon = nullptr;
     TButton *m_tab[16] = {};
     TCombo *m_signal = nullptr;
     QLabel *m_detected = nullptr;

@@ -1,7 +1,6 @@
 #include "tsetupmotion.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <cstring>
@@ -35,17 +34,6 @@ TSetupMotion::TSetupMotion(QWidget *parent, int id, int w, int h)
     m_focusOnShow = false;
 }
 
-TSetupMotion::~TSetupMotion()
-{
-    delete m_tabIcon;
-}
-
-int TSetupMotion::cameras() const
-{
-    const PropDevices *dev = static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
-}
-
 void TSetupMotion::init(QPixmap *background)
 {
     m_selch = 0;
@@ -54,13 +42,7 @@ void TSetupMotion::init(QPixmap *background)
 
 void TSetupMotion::createControls()
 {
-    m_tabIcon = g_res->makeIcon(g_res->pixmap(PIX_TAB_ON), 4, 1);
-    g_res->addIconPixmaps(m_tabIcon, g_res->pixmap(PIX_TAB_OFF), 4, 0);
-    for (int k = 0; k < 16; ++k) {
-        m_tab[k] = new TButton(this, m_tabIcon, QString(), k, g_res->color(CLR_TAB_TEXT), 1);
-        m_tab[k]->setAlign(Qt::AlignCenter, 0);
-        m_tab[k]->setState(k == 0 ? 1 : 2);
-    }
+    makeTabs(m_tab, 16, 0);
     m_grid = new TMotionGrid(this);
     m_sens = new TCombo(this, 0);
     addCombo(m_sens);
@@ -73,8 +55,7 @@ void TSetupMotion::createControls()
     m_applyAll = plain(18);
 
     clearFocus();
-    for (int k = 0; k < 16; ++k)
-        addFocus(m_tab[k], FocusKind_Button, k < 15 ? m_tab[k + 1] : nullptr);
+    addTabFocus(m_tab, 16);
     addFocus(m_grid, 0, m_sens);
     addFocus(m_sens, FocusKind_Combo);
     addFocus(m_allOn, FocusKind_Button);
@@ -86,18 +67,7 @@ void TSetupMotion::layoutControls()
 {
     if (!m_grid)
         return;
-    const int n = cameras();
-    const QSize tabSize = g_res->getSize(PIX_TAB_ON);
-    const int tabY = g_res->metric(MET_CHTAB_Y);
-    const int tabX = g_res->metric(MET_CHTAB_X);
-    const int step = g_res->metric(MET_CHTAB_STEP);
-    for (int k = 0; k < 16; ++k) {
-        if (k == 0)
-            m_tab[k]->setGeometry(tabX, tabY, tabSize.width(), tabSize.height());
-        else
-            m_tab[k]->setGeometry(tabX + tabSize.width() - step + k * (step + 2), tabY, step, tabSize.height());
-        m_tab[k]->setVisible(k < n);
-    }
+    layoutCameraTabs(m_tab);
     m_rcPreview = QRect(g_res->metric(MET_PREVIEW_X), g_res->metric(MET_PREVIEW_Y), g_res->metric(MET_PREVIEW_W),
                         g_res->metric(MET_PREVIEW_H));
     m_grid->setGeometry(m_rcPreview.x() - 1, m_rcPreview.y() - 1, m_rcPreview.width() + 2,
@@ -126,10 +96,7 @@ void TSetupMotion::evtLanguage()
     m_sens->addItems(g_config->getdata(IDX_DATA_MOTION_SENS));
     m_sens->setCurrentIndex(qMax(0, idx));
     m_sens->blockSignals(blocked);
-    const int n = cameras();
-    for (int k = 0; k < 16 && k < n; ++k)
-        m_tab[k]->setFitText(k == 0 ? TString::textById(Str_Camera) + QStringLiteral("1")
-                                    : QString::asprintf("%d", k + 1));
+    setCameraTabTexts(m_tab);
     m_allOn->setFitText(TString::textById(Str_AllOn));
     m_allOff->setFitText(TString::textById(Str_AllOff));
     m_applyAll->setFitText(TString::textById(Str_ApplyAll));
@@ -174,13 +141,7 @@ void TSetupMotion::evtShow()
 {
     m_pipOn = 0;
     // The tabs follow the cameras the unit has now.
-    const int n = cameras();
-    for (int k = 0; k < 16; ++k)
-        m_tab[k]->setVisible(k < n);
-    if (m_selch >= n)
-        m_selch = 0;
-    for (int k = 0; k < 16; ++k)
-        m_tab[k]->setState(k == m_selch ? 1 : 2);
+    m_selch = showCameraTabs(m_tab, m_selch);
     TSetupPage::evtShow();   // setCtrl and the focus table
     m_grid->show();
     sl_timeout();
@@ -274,14 +235,9 @@ void TSetupMotion::sl_changeIndex(int id, int idx)
 
 void TSetupMotion::sl_btnclicked(int id, int state)
 {
-    const int n = cameras();
     if (id >= 0 && id < 16) {
-        if (id >= n)
+        if (!selectCameraTab(m_tab, &m_selch, id))
             return;
-        if (m_selch >= 0 && m_selch < 16)
-            m_tab[m_selch]->setState(2);
-        m_tab[id]->setState(1);
-        m_selch = id;
         setCtrl();
         emit sg_action(Act_PipChange, id, 0);
         emit sg_action(Act_MotionView, id, 1);
@@ -304,7 +260,7 @@ void TSetupMotion::sl_btnclicked(int id, int state)
     case 18:
         if (!validCamera())
             return;
-        for (int c = 0; c < n; ++c)
+        for (int c = 0; c < cameraCount(); ++c)
             if (c != m_selch)
                 md->data[c] = md->data[m_selch];
         m_previewed = true;
@@ -357,10 +313,5 @@ void TSetupMotion::evtKeydown(int key)
         }
     }
     TSetupPage::evtKeydown(key);
-    // Up or Down onto the first tab lands on the selected camera's tab.
-    if ((key == Qt::Key_Up || key == Qt::Key_Down) && focusWidget() == m_tab[0] && m_selch > 0
-        && m_selch < 16 && m_tab[m_selch]->isVisible()) {
-        m_pressWidget = m_tab[m_selch];
-        m_tab[m_selch]->setFocus(Qt::OtherFocusReason);
-    }
+    focusSelectedTab(key, m_tab, m_selch);
 }

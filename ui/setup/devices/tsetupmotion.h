@@ -6,7 +6,6 @@
 
 #include "tsetuppage.h"
 
-class QIcon;
 class TButton;
 class TCombo;
 class TMotionGrid;
@@ -21,7 +20,6 @@ class TSetupMotion : public TSetupPage
     Q_OBJECT
 public:
     TSetupMotion(QWidget *parent, int id, int w, int h);
-    ~TSetupMotion() override;
 
     void init(QPixmap *background) override;
     // Reply 51: the live motion state of the traced camera (128 bytes).
@@ -60,10 +58,8 @@ protected:
 
 private:
     void setCtrl();
-    int cameras() const;
-    bool validCamera() const { return m_selch >= 0 && m_selch < cameras(); }
+    bool validCamera() const { return m_selch >= 0 && m_selch < cameraCount(); }
 
-    QIcon *m_tabIcon = nullptr;
     TButton *m_tab[16] = {};
     TMotionGrid *m_grid = nullptr;
     TCombo *m_sens = nullptr;

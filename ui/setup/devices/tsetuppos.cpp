@@ -1,6 +1,5 @@
 #include "tsetuppos.h"
 
-#include <QIcon>
 #include <QPainter>
 #include <QTimer>
 #include <cstring>
@@ -54,11 +53,6 @@ TSetupPos::TSetupPos(QWidget *parent, int id, int w, int h)
     m_firstPos = dal.rs232 ? 0 : 1;
 }
 
-TSetupPos::~TSetupPos()
-{
-    delete m_tabIcon;
-}
-
 void TSetupPos::init(QPixmap *background)
 {
     m_posIdx = m_firstPos;
@@ -74,13 +68,7 @@ char *TSetupPos::wordField(int slot, int word) const
 
 void TSetupPos::createControls()
 {
-    m_tabIcon = g_res->makeIcon(g_res->pixmap(PIX_TAB_ON), 4, 1);
-    g_res->addIconPixmaps(m_tabIcon, g_res->pixmap(PIX_TAB_OFF), 4, 0);
-    for (int i = 0; i < 5; ++i) {
-        m_tab[i] = new TButton(this, m_tabIcon, QString(), i, g_res->color(CLR_TAB_TEXT), 1);
-        m_tab[i]->setAlign(Qt::AlignCenter, 0);
-        m_tab[i]->setState(i == m_posIdx ? 1 : 2);
-    }
+    makeTabs(m_tab, 5, m_posIdx);
     m_tab[0]->setVisible(m_firstPos == 0);
     for (int i = 0; i < 5; ++i) {
         m_combo[i] = new TCombo(this, i);
@@ -93,8 +81,7 @@ void TSetupPos::createControls()
     }
 
     clearFocus();
-    for (int i = 0; i < 5; ++i)
-        addFocus(m_tab[i], FocusKind_Button, i < 4 ? m_tab[i + 1] : nullptr);
+    addTabFocus(m_tab, 5);
     addFocus(m_combo[0], FocusKind_Combo);
     addFocus(m_combo[1], FocusKind_Combo);
     for (int i = 0; i < 6; ++i)

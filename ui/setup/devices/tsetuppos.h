@@ -3,7 +3,6 @@
 
 #include "tsetuppage.h"
 
-class QIcon;
 class TButton;
 class TCombo;
 class TEdit;
@@ -19,7 +18,6 @@ class TSetupPos : public TSetupPage
     Q_OBJECT
 public:
     TSetupPos(QWidget *parent, int id, int w, int h);
-    ~TSetupPos() override;
 
     void init(QPixmap *background) override;
     // Reply 59: the port scan, one int per port (0 serial, 1..4 USB).
@@ -54,7 +52,6 @@ private:
     int rowY(int row) const;
     void setTabTexts();
 
-    QIcon *m_tabIcon = nullptr;
     TButton *m_tab[5] = {};
     TCombo *m_combo[5] = {};
     TEdit *m_word[6] = {};

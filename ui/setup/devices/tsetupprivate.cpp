@@ -43,12 +43,6 @@ TSetupPrivate::~TSetupPrivate()
     delete m_tabIcon;
 }
 
-int TSetupPrivate::cameraCount()
-{
-    const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
-}
-
 void TSetupPrivate::createControls()
 {
     m_selch = 0;

@@ -38,8 +38,6 @@ public:
     void connectTo() override;
     void disconnectFrom() override;
 
-    // The cameras the page offers: DEVICES `videos` (edit copy), at most 16.
-    static int cameraCount();
     // Stores the rectangle of cells (x0, y0)..(x1, y1) (any order) as camera
     // ch's mask in the edit copy, cut to the encoder's largest privacy box.
     // False (mask unchanged) when not a whole cell fits.

@@ -43,8 +43,7 @@ TSetupPtz::~TSetupPtz()
 
 int TSetupPtz::videos() const
 {
-    const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return dev ? qBound(0, dev->videos, int(CameraButtons)) : 0;
+    return qMin(cameraCount(), int(CameraButtons));
 }
 
 void TSetupPtz::createControls()

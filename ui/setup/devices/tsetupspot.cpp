@@ -48,8 +48,7 @@ TSetupSpot::Fields TSetupSpot::fields()
 
 int TSetupSpot::cameras() const
 {
-    const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return TSeqGrid::clampCameras(dev->videos);
+    return TSeqGrid::clampCameras(cameraCount());
 }
 
 void TSetupSpot::createControls()

@@ -5,6 +5,7 @@
 #include "propgroups.h"
 #include "tbutton.h"
 #include "tconfig.h"
+#include "tsetuppage.h"
 #include "tstring.h"
 
 int TSetupEmailEvt::s_allState[3] = {1, 1, 1};
@@ -54,12 +55,10 @@ unsigned char *TSetupEmailEvt::rowFlags(int row)
 
 int TSetupEmailEvt::rowCount(int row) const
 {
+    if (row != 0)
+        return TSetupPage::cameraCount();
     const PropDevices *dev = devices(0);
-    if (!dev)
-        return 0;
-    if (row == 0)
-        return qBound(1, dev->sensors, int(PROP_MAX_CH));
-    return qBound(0, dev->videos, int(PROP_MAX_CH));
+    return dev ? qBound(1, dev->sensors, int(PROP_MAX_CH)) : 0;
 }
 
 unsigned TSetupEmailEvt::rowLabel(int row) const
@@ -105,8 +104,7 @@ void TSetupEmailEvt::clickSingle(int id)
         toggle(e->imageOn);
         break;
     case BtnPos: {
-        const PropDevices *dev = devices(0);
-        const int videos = dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
+        const int videos = TSetupPage::cameraCount();
         if (videos < 1)
             break;
         toggle(e->txtin[0]);

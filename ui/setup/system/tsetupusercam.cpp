@@ -4,6 +4,7 @@
 #include "tbutton.h"
 #include "tconfig.h"
 #include "tres.h"
+#include "tsetuppage.h"
 #include "tstring.h"
 
 TSetupUserCam::TSetupUserCam(QWidget *parent, int id, int width, int height)
@@ -24,8 +25,7 @@ unsigned char *TSetupUserCam::rowFlags(int row)
 int TSetupUserCam::rowCount(int row) const
 {
     Q_UNUSED(row);
-    const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    return dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
+    return TSetupPage::cameraCount();
 }
 
 unsigned TSetupUserCam::rowLabel(int row) const

@@ -2,6 +2,7 @@
 
 #include "propgroups.h"
 #include "tconfig.h"
+#include "tsetuppage.h"
 #include "tstring.h"
 
 int TSetupUserEvt::s_allState[3] = {1, 1, 1};
@@ -28,10 +29,10 @@ unsigned char *TSetupUserEvt::rowFlags(int row)
 
 int TSetupUserEvt::rowCount(int row) const
 {
+    if (row != 0)
+        return TSetupPage::cameraCount();
     const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    if (!dev)
-        return 0;
-    return qBound(0, row == 0 ? dev->sensors : dev->videos, int(PROP_MAX_CH));
+    return dev ? qBound(0, dev->sensors, int(PROP_MAX_CH)) : 0;
 }
 
 unsigned TSetupUserEvt::rowLabel(int row) const

@@ -12,6 +12,7 @@
 #include "tconfig.h"
 #include "texthelpers.h"
 #include "tres.h"
+#include "tsetuppage.h"
 #include "tstring.h"
 
 TSetupGridWnd::TSetupGridWnd(QWidget *parent, int id, int width, int height, int rows)
@@ -222,8 +223,7 @@ void TSetupGridWnd::evtPaint()
     p.drawText(m_titleRect, Qt::AlignHCenter | Qt::AlignVCenter, title());
 
     p.setPen(g_res->color(CLR_SUBDLG_TEXT));
-    const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    const int videos = dev ? qBound(0, dev->videos, int(PROP_MAX_CH)) : 0;
+    const int videos = TSetupPage::cameraCount();
     if (m_headRects.size() == 17) {
         // Two-digit numbers narrow their font to stay inside their column.
         for (int c = 0; c < videos; ++c)
