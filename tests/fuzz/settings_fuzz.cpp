@@ -67,14 +67,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     config.ischanged();
 
     // Written back and read again: the working copy comes back unchanged.
+    // A full save leaves the groups that the device reports (and PRESET and
+    // SEARCHOPT) as the file held them; they are written by their own saves,
+    // as the device interface and their pages do.  Left to QSettings, a
+    // malformed value in them is written out in QSettings' own form, which
+    // does not always read back the same.
     config.save(-1);
+    for (int idx : {IDX_PROP_DEVICES, IDX_PROP_PRESET, IDX_PROP_SEARCHOPT, IDX_PROP_PTZDRV,
+                    IDX_PROP_TIMEZONE, IDX_PROP_AVCCAPS, IDX_PROP_DALCAPS})
+        config.save(idx);
     FuzzEnv::check(config.flush());
     {
         TConfig again(QString::fromLatin1(kFlash), &s_devices, &s_defaults);
         for (int idx = 0; idx <= 36; ++idx) {
             const int n = TProperty::groupSize(idx);
             if (n > 0 && memcmp(config.getgroup(idx, 1), again.getgroup(idx, 1), size_t(n)) != 0) {
-                fprintf(stderr, "group %d changed over a restart\n", idx);
+                const auto *a = static_cast<const unsigned char *>(config.getgroup(idx, 1));
+                const auto *b = static_cast<const unsigned char *>(again.getgroup(idx, 1));
+                int at = 0;
+                while (a[at] == b[at])
+                    ++at;
+                fprintf(stderr, "group %d changed over a restart at byte %d: %02x became %02x\n", idx, at,
+                        a[at], b[at]);
                 abort();
             }
         }
