@@ -75,6 +75,10 @@ int TDVRAPI::runNese(int type, int *info, char *state)
     }
     if (!resultOf.isEmpty() && foreignTestResult(resultOf)) {
         qDebug("TDVRAPI::runNese.. late result type:%d of an earlier test dropped", type);
+        // The time it brings is still right.
+        if (type == CBT_NESE_NTP_TEST_OK
+            && std::llabs(static_cast<long long>(info0) - static_cast<long long>(time(nullptr))) > 3)
+            notifyEvent(SIG_NTP_TIMESYNC, info0, 4);
         return 0;
     }
 

@@ -452,6 +452,13 @@ void TestNetServices::lateAnswerLeavesNewerTest()
     QVERIFY(g_api.m_testResults.isEmpty());
     QVERIFY(rx.of(SIG_STATE_END).isEmpty());
 
+    // A late NTP answer still sets the clock, without ending the test.
+    int later[1] = {int(time(nullptr)) + 100};
+    g_api.runNese(CBT_NESE_NTP_TEST_OK, later, nullptr);
+    QCOMPARE(g_api.m_nTest, 1);
+    QTRY_COMPARE(rx.of(SIG_NTP_TIMESYNC).size(), 1);
+    QVERIFY(rx.of(SIG_STATE_END).isEmpty());
+
     g_api.runNese(CBT_NESE_DDNS_TEST_FAIL, nullptr, nullptr);
     QCOMPARE(g_api.m_nTest, 0);
     QCOMPARE(g_api.m_testResults.size(), 1);
