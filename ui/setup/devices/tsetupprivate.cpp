@@ -63,19 +63,7 @@ void TSetupPrivate::layoutControls()
 {
     if (!m_grid)
         return;
-    const QSize tabSize = g_res->getSize(PIX_TAB_ON);
-    const int w0 = tabSize.width();
-    const int step = g_res->metric(MET_CHTAB_STEP);
-    const int x0 = g_res->metric(MET_CHTAB_X);
-    const int y0 = g_res->metric(MET_CHTAB_Y);
-    const int n = cameraCount();
-    for (int k = 0; k < 16; ++k) {
-        if (k == 0)
-            m_tab[k]->setGeometry(x0, y0, w0, tabSize.height());
-        else
-            m_tab[k]->setGeometry(x0 + w0 - step + k * (step + 2), y0, step, tabSize.height());
-        m_tab[k]->setVisible(k < n);
-    }
+    layoutCameraTabs(m_tab);
     m_rcPreview = QRect(g_res->metric(MET_PREVIEW_X), g_res->metric(MET_PREVIEW_Y),
                         g_res->metric(MET_PREVIEW_W), g_res->metric(MET_PREVIEW_H));
     m_grid->setGeometry(m_rcPreview.x() - 1, m_rcPreview.y() - 1, m_rcPreview.width() + 2,

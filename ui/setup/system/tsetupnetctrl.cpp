@@ -105,18 +105,8 @@ void TSetupNetCtrl::layoutControls()
 {
     if (!m_chkOn)
         return;
-    const int n = videos();
-    const QSize tab = g_res->getSize(PIX_TAB_ON);
-    const int step = g_res->metric(MET_CHTAB_STEP);
-    const int x0 = g_res->metric(MET_CHTAB_X);
-    const int y0 = g_res->metric(MET_CHTAB_Y);
-    for (int k = 0; k < CameraButtons; ++k) {
-        if (k == 0)
-            m_btnCam[k]->setGeometry(x0, y0, tab.width(), tab.height());
-        else
-            m_btnCam[k]->setGeometry(x0 + tab.width() - step + k * (step + 2), y0, step, tab.height());
-        m_btnCam[k]->setVisible(k < n);
-    }
+    static_assert(int(CameraButtons) == int(PROP_MAX_CH), "one camera button per channel");
+    layoutCameraTabs(m_btnCam);
     const int cx = g_res->metric(MET_CTRL_X);
     const int cw = g_res->metric(MET_CTRL_W);
     const int rh = g_res->metric(MET_ROW_H);
