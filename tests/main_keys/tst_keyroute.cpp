@@ -369,6 +369,8 @@ void TestKeyRoute::outputReset()
         m_main->routeKey(SIG_IO_KEY, 2, key);
     }
     QCOMPARE(m_log.contains(QStringLiteral("checkKeySequence.. output reset")), reset);
+    // The service action that resets the output runs with it.
+    QCOMPARE(m_log.contains(QStringLiteral("TDVRAPI::runHotKey.. action:4")), reset);
     for (int copy : {0, 1})
         QCOMPARE(static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, copy))->res,
                  reset ? 0 : 2);
