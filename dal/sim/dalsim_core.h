@@ -154,6 +154,7 @@ struct Device {
     // ---- alarms, users and logs ----
     int sensorState[16] = {};        // last state of each sensor input
     int sensorKind[16] = {};         // third argument of DalIoSetSensor
+    bool sensorKindSet[16] = {};     // a kind was set since the reset
     std::vector<NetLogRecord> netLog;      // DalNetAddLog, oldest first
     std::vector<std::string> emailLines;   // DalNeseAddEmailText, oldest first
     // Empty: the library reports none.  DAL_SIM_MASTER_PWD sets it.
