@@ -3,8 +3,8 @@
 // call from the settings and the device library (the switch in getdata).
 #include "tconfig.h"
 
+#include "devicecaps.h"
 #include "tdefault.h"
-#include "tdvrapi.h"
 #include "texthelpers.h"
 #include "tproperty.h"
 #include "tstring.h"
@@ -275,7 +275,7 @@ PropAvcCaps avcCaps()
 {
     PropAvcCaps caps;
     memset(&caps, 0, sizeof caps);
-    TDVRAPI::getCaps(nullptr, &caps, nullptr);
+    DeviceCaps::get(nullptr, &caps, nullptr);
     return caps;
 }
 
@@ -327,7 +327,7 @@ QStringList TConfig::getdata(int idx, int flag)
     case IDX_DATA_DISP_DEVICE: {
         PropDalCaps dal;
         memset(&dal, 0, sizeof dal);
-        TDVRAPI::getCaps(&dal, nullptr, nullptr);
+        DeviceCaps::get(&dal, nullptr, nullptr);
         out << QStringLiteral("VGA + HDMI");
         if (dal.cpu == 2)
             out << QStringLiteral("VGA") << QStringLiteral("HDMI");
@@ -339,7 +339,7 @@ QStringList TConfig::getdata(int idx, int flag)
     case IDX_DATA_DISP_RES: {
         VoutCaps vout;
         memset(&vout, 0, sizeof vout);
-        TDVRAPI::getCaps(nullptr, nullptr, &vout);
+        DeviceCaps::get(nullptr, nullptr, &vout);
         const int modes = qBound(0, vout.num_res, int(DAL_VOUT_MAX_RES));
         for (int i = 0; i < modes; ++i)
             out << QString::asprintf("%dx%d (%dHz)", vout.xres[i], vout.yres[i], int(vout.hz[i]));

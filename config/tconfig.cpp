@@ -1,7 +1,7 @@
 #include "tconfig.h"
 
+#include "devicecaps.h"
 #include "fileops.h"
-#include "tdvrapi.h"
 #include "tproperty.h"
 #include "unitpath.h"
 
@@ -242,19 +242,11 @@ double TConfig::fpsOf(const PropAvcCaps &caps, int vidx)
     return caps.fidx2fps[(vidx >= 0 && vidx < count) ? vidx : 0];
 }
 
-// Frames per second of one recording setting, weighted by the cost of its
-// resolution (a resolution the encoder does not list costs 1).
-static double weightedRate(const PropAvcCaps &caps, double fps, int res)
-{
-    const int count = qBound(0, caps.num_rridx, int(DAL_AVC_MAX_RRIDX));
-    return (res >= 0 && res < count) ? fps * caps.rridx[res].ratio : fps;
-}
-
 double TConfig::getrecrate(const PropRecordItem *items, int cam)
 {
     PropAvcCaps caps;
     memset(&caps, 0, sizeof caps);
-    TDVRAPI::getCaps(nullptr, &caps, nullptr);
+    DeviceCaps::get(nullptr, &caps, nullptr);
     return getrecrate(items, cam, caps);
 }
 
@@ -270,9 +262,9 @@ double TConfig::getrecrate(const PropRecordItem *items, int cam, const PropAvcCa
         double cont = 0.0;
         double evt = 0.0;
         if (item.recType == 1 || item.recType == 3)
-            cont = weightedRate(caps, fpsOf(caps, item.contFps), item.contRes);
+            cont = DeviceCaps::applyResRatio(fpsOf(caps, item.contFps), item.contRes, caps);
         if (item.recType == 2 || item.recType == 3)
-            evt = weightedRate(caps, fpsOf(caps, item.evtFps), item.evtRes);
+            evt = DeviceCaps::applyResRatio(fpsOf(caps, item.evtFps), item.evtRes, caps);
         total += qMax(cont, evt);
     }
     return total;

@@ -4,7 +4,7 @@
 // inputs beyond the device's counts) hold factory values.
 #include "tproperty.h"
 
-#include "tdvrapi.h"
+#include "devicecaps.h"
 #include "tproperty_value.h"
 
 #include <cstring>
@@ -140,7 +140,7 @@ void TProperty::makeDefaultMotion(PropMotion *out) const
     // by the mask words; the settings file never holds it.
     PropAvcCaps caps;
     memset(&caps, 0, sizeof caps);
-    TDVRAPI::getCaps(nullptr, &caps, nullptr);
+    DeviceCaps::get(nullptr, &caps, nullptr);
     out->md_row = qBound(0, caps.md_row, s_motionRows);
     out->md_col = qBound(0, caps.md_col, s_motionCols);
     for (PropMotionItem &m : out->data) {

@@ -2,8 +2,8 @@
 // library's capability records and kept in the settings file.
 #include "tproperty.h"
 
+#include "devicecaps.h"
 #include "fileops.h"
-#include "tdvrapi.h"
 #include "tproperty_walk.h"
 
 #include <QDebug>
@@ -89,7 +89,7 @@ void getDeviceInfo(PropDevices *out)
     PropAvcCaps avc;
     memset(&dal, 0, sizeof dal);
     memset(&avc, 0, sizeof avc);
-    TDVRAPI::getCaps(&dal, &avc, nullptr);
+    DeviceCaps::get(&dal, &avc, nullptr);
 
     const int sensors = dal.num_sensor > 0 ? dal.num_sensor : 1;
     const int alarms = dal.num_alarm > 0 ? dal.num_alarm : 1;

@@ -4,8 +4,8 @@
 // the entries beyond the camera count keep their factory values.
 #include "tproperty.h"
 
+#include "devicecaps.h"
 #include "tdefault.h"
-#include "tdvrapi.h"
 #include "tproperty_walk.h"
 
 #include <QList>
@@ -63,7 +63,7 @@ VoutCaps outputCaps()
 {
     VoutCaps v;
     memset(&v, 0, sizeof v);
-    TDVRAPI::getCaps(nullptr, nullptr, &v);
+    DeviceCaps::get(nullptr, nullptr, &v);
     return v;
 }
 

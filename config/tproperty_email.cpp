@@ -3,8 +3,8 @@
 // server needs it and never written to the debug output.
 #include "tproperty.h"
 
+#include "devicecaps.h"
 #include "tdefault.h"
-#include "tdvrapi.h"
 #include "tproperty_walk.h"
 
 #include <QDebug>
@@ -139,7 +139,7 @@ void TProperty::loadNetctrl()
     PropNetControl &c = m_netctrl;
     PropAvcCaps caps;
     memset(&caps, 0, sizeof caps);
-    TDVRAPI::getCaps(nullptr, &caps, nullptr);
+    DeviceCaps::get(nullptr, &caps, nullptr);
     const int numNridx = qBound(0, caps.num_nridx, int(DAL_AVC_MAX_NRIDX));
     const int numFidx = qBound(0, caps.num_fidx, int(DAL_AVC_MAX_FIDX));
     const bool oem4 = TDefault::currentOem() == 4;

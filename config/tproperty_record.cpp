@@ -7,7 +7,7 @@
 // reports none makes them 0.
 #include "tproperty.h"
 
-#include "tdvrapi.h"
+#include "devicecaps.h"
 #include "tproperty_value.h"
 
 #include <QDebug>
@@ -75,7 +75,7 @@ EncoderLimits encoderLimits()
 {
     PropAvcCaps caps;
     memset(&caps, 0, sizeof caps);
-    TDVRAPI::getCaps(nullptr, &caps, nullptr);
+    DeviceCaps::get(nullptr, &caps, nullptr);
     return {Ini::boundCount(caps.num_rridx, DAL_AVC_MAX_RRIDX), Ini::boundCount(caps.num_fidx, DAL_AVC_MAX_FIDX)};
 }
 

@@ -255,6 +255,8 @@ void TDVRAPI::dvrinit()
         DoemSipeSetCb(CbFinger, this);
         DoemSipeStart();
     }
+    // The saved de-interlace and date-overlap choices of the decoder.
+    searchoptSetdevice();
     if (m_dalCaps.cpu == 1) {
         m_fullOsdAlpha = 1;
         m_osdPosNotify = 1;

@@ -57,7 +57,7 @@ void TDVRAPI::checkCamera()
         s.vridx = vin.vridx;
         const char scan = vin.progressive ? 'P' : 'I';
         if (vin.width == 944 || vin.width == 960)
-            qstrncpy(s.text, fps == 30 || fps == 60 ? "NTSC" : "PAL", sizeof s.text);
+            qstrncpy(s.text, isNtscRate(vin.fps) ? "NTSC" : "PAL", sizeof s.text);
         else if (vin.width == 1920 && vin.height == 1080)
             snprintf(s.text, sizeof s.text, "1080%c%d", scan, fps);
         else if (vin.width == 1280 && vin.height == 720)

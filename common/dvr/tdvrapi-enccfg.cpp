@@ -2,6 +2,7 @@
 // stream configuration and the bandwidth estimates of the setup pages.
 #include "tdvrapi.h"
 
+#include "devicecaps.h"
 #include "tdefault.h"
 #include "tdvrapi_p.h"
 
@@ -144,9 +145,7 @@ void TDVRAPI::buildEncnCfg(const PropAvcCaps *avc, EncnCfg *out, const PropNetCo
 
 double TDVRAPI::applyResRatio(double x, int ridx, const PropAvcCaps *avc)
 {
-    if (ridx < 0 || ridx >= qBound(0, avc->num_rridx, int(DAL_AVC_MAX_RRIDX)))
-        return x;
-    return x * avc->rridx[ridx].ratio;
+    return DeviceCaps::applyResRatio(x, ridx, *avc);
 }
 
 double TDVRAPI::recBandwidth(const PropRecordItem items[PROP_MAX_CH])

@@ -14,8 +14,6 @@
 
 #include <cstring>
 
-void fireSpotPopup(TDVRAPI *api, int type, int ch, int on);
-
 namespace {
 
 // The camera's title from the working copy, in parentheses.

@@ -239,6 +239,7 @@ int TDVRAPI::runIo(int type, int ch, int data)
         qDebug("CBT_IO_SENSOR.. ch:%d data:%d", ch, data);
         notifyEvent(SIG_IO_SENSOR, ch, data);
         fireAlarmout(SIG_IO_SENSOR, ch, data);
+        fireSpotPopup(this, SIG_IO_SENSOR, ch, data);
         break;
     case CBT_IO_RMCID:
         notifyEvent(SIG_IO_RMCID, ch, data);

@@ -243,6 +243,9 @@ void TDVRAPI::dispLayout(int lay, int sw)
         const int videos = numVideos();
         for (int ch = 0; ch < videos; ++ch)
             drawInfoLine(ch, QString());
+        // The next time report then redraws every cell's time.
+        for (DecChannelInfo &cell : m_decInfo.ch)
+            cell.sec = 0;
     }
 
     int cells[kMaxCells];

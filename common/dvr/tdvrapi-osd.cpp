@@ -317,7 +317,7 @@ void TDVRAPI::drawSpotClock()
 {
     if (!m_screenClock || !m_spotClock)
         return;
-    drawOsdText(nowText(QDateTime::currentDateTime()), m_spotClock, 1, true);
+    drawOsdText(nowText(deviceNow()), m_spotClock, 1, true);
     spotOsd(numVideos(), m_spotClock);
 }
 
@@ -325,7 +325,7 @@ void TDVRAPI::drawLiveClock()
 {
     if (!m_screenClock || m_mode != 0)
         return;
-    drawOsdText(nowText(QDateTime::currentDateTime()), m_screenClock, 0, true);
+    drawOsdText(nowText(deviceNow()), m_screenClock, 0, true);
 }
 
 // ---- placement and visibility ----

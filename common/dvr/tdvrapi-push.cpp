@@ -41,13 +41,6 @@ void putText(char (&dst)[N], const char *src, int srcSize)
     memcpy(dst, src, n);
 }
 
-// 30 and 60 frames (29.97 and 59.94 as well) are NTSC.
-bool isNtscRate(double fps)
-{
-    const int r = qRound(fps);
-    return r == 30 || r == 60;
-}
-
 } // namespace
 
 // ---- privacy masks ----

@@ -336,13 +336,15 @@ void TDVRAPI::netFuend(const char *report, int valid)
     const bool present = !name.empty() && regularUpload(name, &actual);
 
     // The image becomes the pending upgrade only when the library says it
-    // is valid and the whole file is there.
+    // is valid, the whole file is there and its upgrade tool unpacks: the
+    // tool then runs on the new image after the restart.
     bool ready = valid && present && sizeOk && declared > 0 && actual == declared;
     if (ready) {
         const QString src = uploadPath(name);
         ready = FileOps::copyFileAtomic(src, unitPath("/dvr/fwr"), 0644)
                 && QFileInfo(unitPath("/dvr/fwr")).size() == declared
-                && FileOps::writeFileAtomic(unitPath("/dvr/fwr_ver"), version + '\n');
+                && FileOps::writeFileAtomic(unitPath("/dvr/fwr_ver"), version + '\n')
+                && unpackUpgradeTool();
         if (!ready) {
             qWarning("netFuend.. staging the image failed");
             FileOps::removeFile(unitPath("/dvr/fwr"));

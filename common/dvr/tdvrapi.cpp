@@ -1,5 +1,6 @@
 #include "tdvrapi.h"
 
+#include "devicecaps.h"
 #include "fileops.h"
 #include "outputcaps.h"
 #include "tdvrapi_p.h"
@@ -176,9 +177,7 @@ int TDVRAPI::preInit()
 
 int TDVRAPI::getCaps(PropDalCaps *dal, PropAvcCaps *avc, VoutCaps *vout)
 {
-    DalGetCaps(dal, avc);
-    DalVoutGetCaps(vout);
-    return 0;
+    return DeviceCaps::get(dal, avc, vout);
 }
 
 int TDVRAPI::numVideos()

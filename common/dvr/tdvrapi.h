@@ -193,6 +193,10 @@ public:
     // Runs program with its argument list, without a shell: the exit status,
     // -1 when it crashed, -2 when it could not be started.
     static int runSystem(const QString &program, const QStringList &args);
+    // The upgrade tool of the staged image "/dvr/fwr": an old "/dvr/upgrade"
+    // is removed, then "./upgrade" is unpacked into "/dvr".  False when it
+    // could not be unpacked; no tool is then left behind.
+    static bool unpackUpgradeTool();
 
     // One entry of the system log, then the copy back to flash.  source and
     // contents may be null; with bracket set, contents are stored in

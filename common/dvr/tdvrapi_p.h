@@ -9,12 +9,25 @@
 
 class QImage;
 class QString;
+class TDVRAPI;
 
 // The record of settings group idx in the working copy.
 template <class T>
 static inline T *workGroup(int idx)
 {
     return static_cast<T *>(g_config->getgroup(idx, 1));
+}
+
+// An event of `type` (SIG_IO_SENSOR, SIG_VIN_MD, SIG_VIN_VL, SIG_POS_TEXTIN)
+// on camera ch pops the camera up on the spot output when the ALARM
+// group's spot pop-up record asks for it (tdvrapi-events.cpp).
+void fireSpotPopup(TDVRAPI *api, int type, int ch, int on);
+
+// 30 and 60 frames (29.97 and 59.94 as well) are NTSC.
+inline bool isNtscRate(double fps)
+{
+    const int r = qRound(fps);
+    return r == 30 || r == 60;
 }
 
 // Pictures for the spot outputs and the time-stamp glyphs

@@ -261,9 +261,7 @@ void TDvrTh::upgradeExtSd()
     qDebug("TDvrTh::upgrade.. fwr_ver:%s", version);
     bool ok = FileOps::writeFileAtomic(unitPath(kFwrVer), QByteArray(version) + '\n')
            && FileOps::moveFile(tmp, unitPath(kFwr))
-           && TDVRAPI::runSystem(QStringLiteral("tar"),
-                                 {QStringLiteral("-zxf"), unitPath(kFwr), QStringLiteral("-C"),
-                                  unitPath("/dvr"), QStringLiteral("./upgrade")}) == 0;
+           && TDVRAPI::unpackUpgradeTool();
     if (!ok) {
         qWarning("TDvrTh::upgradeExtSd.. installing the image failed");
         m_fwrValid = 0;
@@ -275,6 +273,20 @@ void TDvrTh::upgradeExtSd()
     }
     endFwrCheck();
     finishJob();
+}
+
+bool TDVRAPI::unpackUpgradeTool()
+{
+    const QString tool = unitPath("/dvr/upgrade");
+    if (!FileOps::removeFile(tool))
+        return false;
+    if (runSystem(QStringLiteral("tar"), {QStringLiteral("-zxf"), unitPath(kFwr), QStringLiteral("-C"),
+                                          unitPath("/dvr"), QStringLiteral("./upgrade")})
+        == 0)
+        return true;
+    qWarning("TDVRAPI::unpackUpgradeTool.. the image holds no upgrade tool");
+    FileOps::removeFile(tool);
+    return false;
 }
 
 void TDvrTh::endFwrCheck()

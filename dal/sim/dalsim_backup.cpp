@@ -525,7 +525,8 @@ int DalBackupStart(const BackupRange *range)
     job.range = *range;
     job.totalMB = total;
     job.data = std::move(data);
-    job.name = freeName(base, ".db6");
+    // The player bundle (type 0) is the file the search imports.
+    job.name = freeName(base, sim().dev.bkType == 1 ? ".avi" : ".exe");
     return 0;
 }
 int DalBackupStop(void)

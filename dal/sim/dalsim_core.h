@@ -53,7 +53,9 @@ std::string textArg(const char *s);
 void eventSourcesTick(bool manual);
 // The decoder's second: playback advances and reports (dalsim_dec.cpp).
 void decoderTick();
-void postNeseLater(int type, int info0, const std::string &state, int delay);
+// With clockInfo, info0 is the simulated clock at the delivery (a time the
+// report gives as now) instead of the value handed in.
+void postNeseLater(int type, int info0, const std::string &state, int delay, bool clockInfo = false);
 // The running backup copy: one step per clock tick (dalsim_backup.cpp).
 void backupTick();
 
@@ -148,12 +150,14 @@ struct Device {
         int type;
         int info0;
         std::string state;
+        bool clockInfo;               // info0 becomes the clock at delivery
     };
     std::vector<LaterNese> laterNese; // network-service results on their way
 
     // ---- alarms, users and logs ----
     int sensorState[16] = {};        // last state of each sensor input
     int sensorKind[16] = {};         // third argument of DalIoSetSensor
+    bool sensorKindSet[16] = {};     // a kind was set since the reset
     std::vector<NetLogRecord> netLog;      // DalNetAddLog, oldest first
     std::vector<std::string> emailLines;   // DalNeseAddEmailText, oldest first
     // Empty: the library reports none.  DAL_SIM_MASTER_PWD sets it.

@@ -46,6 +46,8 @@ void eventSourcesTick(bool manual)
         // Results on their way arrive whatever the sources' switch says.
         for (auto it = d.laterNese.begin(); it != d.laterNese.end();) {
             if (it->due <= t) {
+                if (it->clockInfo)
+                    it->info0 = (int)d.simTime;
                 todo.nese.push_back(*it);
                 it = d.laterNese.erase(it);
             } else {
@@ -109,11 +111,12 @@ void eventSourcesTick(bool manual)
         sim().postEnc(CBT_ENC_SMART_TEMP, 0, 0, std::string(), false);
 }
 
-void postNeseLater(int type, int info0, const std::string &state, int delay)
+void postNeseLater(int type, int info0, const std::string &state, int delay, bool clockInfo)
 {
     std::lock_guard<std::mutex> g(sim().m);
     Device &d = sim().dev;
-    d.laterNese.push_back(Device::LaterNese{d.sourceTicks + (delay < 1 ? 1 : delay), type, info0, state});
+    d.laterNese.push_back(
+        Device::LaterNese{d.sourceTicks + (delay < 1 ? 1 : delay), type, info0, state, clockInfo});
 }
 
 } // namespace dalsim

@@ -1,5 +1,5 @@
 // Simulated device library: board I/O and watchdog, and POS text input.
-#include "dalsim_core.h"
+#include "dalsim_recdb.h"
 
 using namespace dalsim;
 
@@ -16,13 +16,27 @@ int DalIoSetCb(DalIoCb cb, void *ctx)
     sim().cb.io = cb; sim().cb.ioCtx = ctx;
     return 0;
 }
+// The first kind after a reset is the one the input is wired for.  A later
+// change of kind, with the contact as it is, turns an input at rest into an
+// active one and back: the board reports the new state.
 int DalIoSetSensor(int sensor, int on, int normallyClosed)
 {
     J("%d on:%d nc:%d", sensor, on, normallyClosed);
-    LOCK;
-    if (sensor < 0 || sensor >= sim().prof.sensors || sensor >= 16)
-        return -1;
-    sim().dev.sensorKind[sensor] = normallyClosed;
+    int state;
+    {
+        LOCK;
+        Device &d = sim().dev;
+        if (sensor < 0 || sensor >= sim().prof.sensors || sensor >= 16)
+            return -1;
+        const bool flips = d.sensorKindSet[sensor] && (d.sensorKind[sensor] != 0) != (normallyClosed != 0);
+        d.sensorKind[sensor] = normallyClosed;
+        d.sensorKindSet[sensor] = true;
+        if (!flips)
+            return 0;
+        state = d.sensorState[sensor] = d.sensorState[sensor] ? 0 : 1;
+    }
+    recordEvent(0, sensor, state, nullptr);
+    sim().postIo(CBT_IO_SENSOR, sensor, state);
     return 0;
 }
 int DalIoRunAlarm(int mask, int value)

@@ -253,11 +253,11 @@ int DalNeseAddEmailImage(int ch) { J("ch:%d", ch); return 0; }
 int DalNeseSetNtp(const char *server, int interval)
 {
     J("%s interval:%d", textArg(server).c_str(), interval);
-    if (server && *server && interval > 0) {
-        int t;
-        { LOCK; t = (int)sim().dev.simTime; }
-        postNeseLater(CBT_NESE_NTP_SET, t + 5, "NTP SET", 5);
-    }
+    // The server's time as the answer arrives: the simulated clock then.
+    // The clock read now may lag (it stands still until DalStart), and an
+    // answer that old would set the unit's clock back.
+    if (server && *server && interval > 0)
+        postNeseLater(CBT_NESE_NTP_SET, 0, "NTP SET", 5, true);
     return 0;
 }
 int DalNeseTestNtp(const char *server)

@@ -1,6 +1,8 @@
 // Simulated device library: the recording disks, their format and
 // file-system check jobs, the database's disk check and S.M.A.R.T.
-#include "dalsim_core.h"
+#include "dalsim_recdb.h"
+
+#include <climits>
 
 using namespace dalsim;
 
@@ -20,6 +22,32 @@ bool contains(const std::vector<int> &list, int v)
 int64_t fsCapacity(int64_t size)
 {
     return size > 2 * kGiB ? size - 2 * kGiB : 0;
+}
+
+// The first recorded second of the unit's database as a calendar time;
+// false while it holds no recording.  Without the device lock.
+bool oldestRecording(struct tm *out)
+{
+    std::shared_ptr<RecDb> db = recDb();
+    std::lock_guard<std::mutex> g(db->m);
+    for (const std::unique_ptr<RecDate> &d : db->dates) {
+        int first = INT_MAX;
+        for (const auto &plane : d->spans)
+            for (const std::vector<RecSpan> &spans : plane)
+                for (const RecSpan &span : spans)
+                    first = std::min(first, span.start);
+        if (first == INT_MAX)
+            continue;
+        *out = tm{};
+        out->tm_year = d->year - 1900;
+        out->tm_mon = d->month - 1;
+        out->tm_mday = d->day;
+        out->tm_hour = first / 3600;
+        out->tm_min = first / 60 % 60;
+        out->tm_sec = first % 60;
+        return true;
+    }
+    return false;
 }
 
 void postEncNow(int type, int ch, int data, const std::string &msg)
@@ -247,12 +275,15 @@ int DalEncrGetRecInfo(EncrRecInfo *info)
     J("%d", info != nullptr);
     if (!info)
         return -1;
+    // The oldest recording; with none yet, the simulated clock's now.
+    struct tm tm;
+    const bool recorded = oldestRecording(&tm);
     LOCK;
     memset(info, 0, sizeof *info);
-    // The oldest recording: thirty days back on the simulated clock.
-    time_t t = (time_t)(sim().dev.simTime - 30 * 86400);
-    struct tm tm;
-    localtime_r(&t, &tm);
+    if (!recorded) {
+        const time_t t = (time_t)sim().dev.simTime;
+        localtime_r(&t, &tm);
+    }
     // Word 0: non-zero while the recording space is used up (the recorder
     // then writes over its oldest recordings).
     int disks = 0, full = 0;

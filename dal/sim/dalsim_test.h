@@ -250,11 +250,15 @@ int DalSimPendingNese();
 
 // ---- alarms, users and logs ----
 // Sensor input `sensor` goes to `state` (1 active) and the change is
-// delivered as CBT_IO_SENSOR, as DalSimSensor does; the state is kept.
+// delivered as CBT_IO_SENSOR; the state is kept (DalSimSensor keeps it as
+// well and also records the event).
 void DalSimSetSensor(int sensor, int state);
 int DalSimSensorState(int sensor);
 // The third argument of the last DalIoSetSensor of that sensor (the
 // application passes 1 for a normally open input, 0 for normally closed).
+// The first one after a reset names the kind the input is wired for; a
+// later change of kind reports the input's state turned over, as a board
+// whose contact stays as it is would.
 int DalSimSensorKind(int sensor);
 // The records and e-mail lines the application handed over, oldest first
 // (at most the last 1000 of each), and clearing them.

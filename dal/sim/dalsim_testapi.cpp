@@ -143,6 +143,11 @@ void DalSimJog(int step, int source) { sim().postIo(CBT_IO_JOG, source, step); }
 void DalSimShuttle(int position, int source) { sim().postIo(CBT_IO_SHUTTLE, source, position); }
 void DalSimSensor(int sensor, int state)
 {
+    {
+        LOCK;
+        if (sensor >= 0 && sensor < 16)
+            sim().dev.sensorState[sensor] = state ? 1 : 0;
+    }
     recordEvent(0, sensor, state, nullptr);
     sim().postIo(CBT_IO_SENSOR, sensor, state);
 }

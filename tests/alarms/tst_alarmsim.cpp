@@ -43,6 +43,8 @@ class TestAlarmSim : public QObject
 private slots:
     void cleanup();
     void testDrivesSensor();
+    void sensorKind_data();
+    void sensorKind();
     void scenarioCycle_data();
     void scenarioCycle();
 
@@ -80,6 +82,54 @@ void TestAlarmSim::testDrivesSensor()
     QCOMPARE(r.events[0].ch, 5);
     QCOMPARE(r.events[0].state, 1);
     QCOMPARE(r.events[1].state, 0);
+}
+
+// Kinds handed to DalIoSetSensor for sensor 2 (1 normally open, 0 normally
+// closed), the state the input was in before, and the states the board
+// reports: the first kind names the wiring; a later change of kind with
+// the contact as it is turns the input's state over.
+void TestAlarmSim::sensorKind_data()
+{
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QList<int>>("reported");
+
+    using L = QList<int>;
+    QTest::newRow("first kind: no change") << L{0} << 0 << L{};
+    QTest::newRow("same kind again") << L{1, 1} << 0 << L{};
+    QTest::newRow("open to closed at rest: active") << L{1, 0} << 0 << L{1};
+    QTest::newRow("closed to open while active: at rest") << L{0, 1} << 1 << L{0};
+    QTest::newRow("changed and changed back") << L{1, 0, 1} << 0 << L{1, 0};
+}
+
+void TestAlarmSim::sensorKind()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(int, before);
+    QFETCH(QList<int>, reported);
+    Recorder r;
+    start(&r);
+    if (before)
+        DalSimSetSensor(2, 1);
+    QVERIFY(DalSimWaitIdle());
+    {
+        std::lock_guard<std::mutex> g(r.m);
+        r.events.clear();
+    }
+    for (int kind : kinds)
+        QCOMPARE(DalIoSetSensor(2, 1, kind), 0);
+    QVERIFY(DalSimWaitIdle());
+    QCOMPARE(DalSimSensorKind(2), kinds.last());
+    QList<int> seen;
+    {
+        std::lock_guard<std::mutex> g(r.m);
+        for (const SensorEvent &e : r.events) {
+            QCOMPARE(e.ch, 2);
+            seen << e.state;
+        }
+    }
+    QCOMPARE(seen, reported);
+    QCOMPARE(DalSimSensorState(2), reported.isEmpty() ? before : reported.last());
 }
 
 void TestAlarmSim::scenarioCycle_data()

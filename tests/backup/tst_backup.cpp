@@ -48,6 +48,8 @@ private slots:
     void detectFindsMedium_data();
     void detectFindsMedium();
     void backupCompletesWithProgress();
+    void fileNamedByType_data();
+    void fileNamedByType();
     void datesReplacedInGuiThread();
     void copyEndings_data();
     void copyEndings();
@@ -67,7 +69,7 @@ private:
     QList<Msg> ends() const { return m_rx->of(SIG_BACKUP_END); }
     QStringList mediumFiles() const
     {
-        return QDir(m_fx->box().path("/backup")).entryList({"*.db6"}, QDir::Files);
+        return QDir(m_fx->box().path("/backup")).entryList({"DVR_*"}, QDir::Files);
     }
 
     std::unique_ptr<ApiFixture> m_fx;
@@ -214,7 +216,7 @@ void TestBackup::backupCompletesWithProgress()
 
     // The backed-up database: both cameras' hour 1, openable by path.
     const QStringList files = mediumFiles();
-    QCOMPARE(files, QStringList("DVR_20260310_000000.db6"));
+    QCOMPARE(files, QStringList("DVR_20260310_000000.exe"));
     const QByteArray path = QFile::encodeName(m_fx->box().path("/backup/" + files[0]));
     QCOMPARE(QByteArray(DalSimBackupLastFile().c_str()), path);
     Db6File *f = Db6fOpen(path.constData(), "", 0, 0, 0, 0);
@@ -230,6 +232,33 @@ void TestBackup::backupCompletesWithProgress()
 
 // The dates of an opened database are handed over in the GUI thread: the
 // library's event alone does not change what the windows read.
+// The backup type names the file: the player bundle (exe), which the
+// search's import lists, or a video file (avi).
+void TestBackup::fileNamedByType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("exe") << 0 << "DVR_20260310_010000.exe";
+    QTest::newRow("avi") << 1 << "DVR_20260310_010000.avi";
+}
+
+void TestBackup::fileNamedByType()
+{
+    QFETCH(int, type);
+    QFETCH(QString, file);
+    prepareMedium();
+    g_api.setBackupType(type);
+    BackupRange r = range(0, 3600, 0, 3660);
+    QVERIFY(g_api.startBackup(&r));
+    for (int i = 0; i < 5; ++i) {
+        DalSimTick();
+        settle();
+    }
+    QCOMPARE(ends().size(), 1);
+    QCOMPARE(ends()[0].val1, 0);
+    QCOMPARE(mediumFiles(), QStringList(file));
+}
+
 void TestBackup::datesReplacedInGuiThread()
 {
     DalSimBackupMedium(true);

@@ -42,7 +42,8 @@ const QStringList kLifeCycle = {
     "DalNetSetCb", "DalBackupSetCb", "DalNeseSetCb", "DalVinSetCb", "DalPosSetCb",
     "DalSetAvcCaps", "DalStart", "DalSetUserInfo", "DalVoutGetLayoutInfo",
     "DalEncrMountSd", "DalEncrStart", "DalPtzGetCaps", "DalSysGetCaps", "DalNetGetEth0",
-    "DoemSipeSetCb", "DoemSipeStart", "DalDecStop", "DalEncrStop", "DalStop",
+    "DoemSipeSetCb", "DoemSipeStart", "DalDecSetDeint", "DalDecSetOverlap", "DalDecStop",
+    "DalEncrStop", "DalStop",
 };
 
 // The journal's calls of the given names; a run of one name is written
@@ -112,6 +113,8 @@ private slots:
     void options_data();
     void options();
     void noWatchdogWhenDisabled();
+    void searchOptionsHoldAfterRestart_data();
+    void searchOptionsHoldAfterRestart();
     void capabilityGroupsSavedWhenChanged_data();
     void capabilityGroupsSavedWhenChanged();
     void startEntries_data();
@@ -231,6 +234,7 @@ void TestDeviceStart::callOrder()
         "DalCmd(timestamp \"0)", "DalEncrStart",     // recording starts
         "DalIoClearWdt",
         "DalPtzGetCaps", "DalSysGetCaps", "DalNetGetEth0",
+        "DalDecSetDeint", "DalDecSetOverlap",        // the search options
         "DalCmd(timestamp \"0)",                     // the OSD push
         "DalIoSetWdt(on:0 sec:-1)",
         "DalDecStop", "DalEncrStop", "DalStop",
@@ -287,7 +291,7 @@ void TestDeviceStart::editionSteps_data()
         << QStringList{"DalStart", "DalCmd(PANIC_RECORD_LED \"0\" size:128)"} << false << 3;
     QTest::newRow("edition 13: fingerprint reader after the start")
         << QByteArray("sipe") << false
-        << QStringList{"DalStart", "DoemSipeSetCb(cb:1)", "DoemSipeStart()"} << true << -1;
+        << QStringList{"DalStart", "DoemSipeSetCb(cb:1)", "DoemSipeStart()", "DalDecSetDeint(0)"} << true << -1;
 }
 
 void TestDeviceStart::editionSteps()
@@ -375,6 +379,43 @@ void TestDeviceStart::noWatchdogWhenDisabled()
     QCOMPARE(DalSimJournalCount("DalIoSetWdt"), 0);
     QCOMPARE(DalSimJournalCount("DalIoClearWdt"), 0);
     QVERIFY(!DalSimWatchdog().enabled);
+}
+
+// The decoder's de-interlace and date-overlap choices, saved, reach the
+// decoder again at the next start (edition 4 always overlaps the dates).
+void TestDeviceStart::searchOptionsHoldAfterRestart_data()
+{
+    QTest::addColumn<int>("deinterlace");
+    QTest::addColumn<int>("dateOverlap");
+    QTest::addColumn<QByteArray>("edition");
+    QTest::addColumn<QByteArray>("overlap");   // DalDecSetOverlap's argument
+
+    QTest::newRow("de-interlaced, dates overlapped") << 1 << 1 << QByteArray("z8") << QByteArray("0");
+    QTest::newRow("neither") << 0 << 0 << QByteArray("z8") << QByteArray("1");
+    QTest::newRow("edition 4") << 1 << 1 << QByteArray("osra") << QByteArray("1");
+}
+
+void TestDeviceStart::searchOptionsHoldAfterRestart()
+{
+    QFETCH(int, deinterlace);
+    QFETCH(int, dateOverlap);
+    QFETCH(QByteArray, edition);
+    QFETCH(QByteArray, overlap);
+
+    PropSearchOpt *opt = workGroupOf<PropSearchOpt>(IDX_PROP_SEARCHOPT);
+    opt->deinterlace = deinterlace;
+    opt->DateOverlap = dateOverlap;
+    g_config->save(IDX_PROP_SEARCHOPT);
+    QVERIFY(g_config->flush());
+    setEdition(edition.constData());
+    boot();
+    DalSimClearJournal();
+    start();
+    g_api.dvrfinish();
+    setEdition("z8");
+    QCOMPARE(QByteArray::fromStdString(DalSimLastArgs("DalDecSetDeint")), QByteArray::number(deinterlace));
+    QCOMPARE(QByteArray::fromStdString(DalSimLastArgs("DalDecSetOverlap")), overlap);
+    QCOMPARE(g_api.m_deint, deinterlace);
 }
 
 // Each row starts the unit once to settle the settings, writes a marker key

@@ -188,10 +188,17 @@ void TestDalEvents::neseResultsAfterDelay()
     qstrncpy(ddns.host, "unit.example.net", sizeof ddns.host);
     QCOMPARE(DalNeseSetDdns(&ddns), 0);
     QCOMPARE(DalNeseSetNtp("pool.ntp.org", 3600), 0);
+    // The clock moves on while the answer is on its way (as it does from
+    // the library's start to its first tick).
+    DalSysSetTime(DalSimClock() + 1000);
     DalSimTick(5);
     QVERIFY(DalSimWaitIdle());
     QCOMPARE(int(r.of(NESE, CBT_NESE_DDNS_UPDATE).size()), 1);
-    QCOMPARE(int(r.of(NESE, CBT_NESE_NTP_SET).size()), 1);
+    const auto ntp = r.of(NESE, CBT_NESE_NTP_SET);
+    QCOMPARE(int(ntp.size()), 1);
+    // The server's time is the clock's as the answer arrives: the unit has
+    // nothing to correct, and never sets its clock back.
+    QCOMPARE(int64_t(ntp[0].a), DalSimClock());
 }
 
 void TestDalEvents::playbackTime()

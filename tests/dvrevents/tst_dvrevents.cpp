@@ -47,6 +47,8 @@ private slots:
     void init();
 
     void videoLossAndRestore();
+    void sensorPopsUpSpot_data();
+    void sensorPopsUpSpot();
     void posText_data();
     void posText();
     void posTextReachesOverlayInGuiThread();
@@ -142,6 +144,49 @@ void TestDvrEvents::videoLossAndRestore()
     QCOMPARE(g_api.m_spotPopupCh, -1);
     QCOMPARE(g_api.m_log->log_count(), logged + 1);
     DalStop();
+}
+
+// Rows: the spot pop-up flag of the sensor, a pop-up showing before, the
+// sensor input and its state through the I/O callback's handler, and the
+// pop-up after it (camera, seconds left; -2: the alarm hold time).
+void TestDvrEvents::sensorPopsUpSpot_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("sensor");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("popupCh");
+    QTest::addColumn<int>("popupDur");
+
+    QTest::newRow("sensor on: its camera while the event lasts") << 1 << -1 << 2 << 1 << 2 << 31536000;
+    QTest::newRow("sensor off: the hold time") << 1 << 2 << 2 << 0 << 2 << -2;
+    QTest::newRow("sensor off, nothing showing") << 1 << -1 << 2 << 0 << -1 << 0;
+    QTest::newRow("another sensor takes the output") << 1 << 0 << 2 << 1 << 2 << 31536000;
+    QTest::newRow("flag off") << 0 << -1 << 2 << 1 << -1 << 0;
+    QTest::newRow("sensor beyond the cameras") << 1 << -1 << 9 << 1 << -1 << 0;
+}
+
+void TestDvrEvents::sensorPopsUpSpot()
+{
+    QFETCH(int, flag);
+    QFETCH(int, before);
+    QFETCH(int, sensor);
+    QFETCH(int, state);
+    QFETCH(int, popupCh);
+    QFETCH(int, popupDur);
+
+    PropAlarmOut &spot = ApiFixture::work<PropAlarm>(IDX_PROP_ALARM)->outputs[4];
+    memset(spot.sensorOn, 0, sizeof spot.sensorOn);
+    spot.sensorOn[sensor] = static_cast<unsigned char>(flag);
+    spot.dur = 0;
+    g_api.m_spotPopupCh = before;
+    g_api.m_spotPopupDur = 0;
+
+    QCOMPARE(g_api.runIo(CBT_IO_SENSOR, sensor, state), 0);
+    QCOMPARE(g_api.m_spotPopupCh, popupCh);
+    QCOMPARE(g_api.m_spotPopupDur,
+             popupDur == -2 ? g_config->getvaluefromindex(IDX_DATA_ALARM_DUR, 0) : popupDur);
+    g_api.m_spotPopupCh = -1;
 }
 
 void TestDvrEvents::posText_data()

@@ -120,7 +120,6 @@ void TestIoKeys::init()
     g_api.m_playing = 0;
     g_api.m_shuttle = 0;
     g_api.m_fStepKey = 0;
-    g_api.m_wndOpen = 0;
 }
 
 void TestIoKeys::cleanup()

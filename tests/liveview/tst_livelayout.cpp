@@ -55,6 +55,8 @@ private slots:
     void swap();
     void swapNeverLeavesTheTable();
     void applyLayout();
+    void layoutChangeRedrawsCellTimes_data();
+    void layoutChangeRedrawsCellTimes();
     void layoutKeysAskForBoardLayouts();
     void spotPopupCountdown();
     void spothdSequenceLength();
@@ -290,6 +292,47 @@ void TestLiveLayout::applyLayout()
     QCOMPARE(g_api.m_layout, 4);
     QCOMPARE(g_api.m_sw, 0);
     QCOMPARE(g_api.m_numvid, 9);
+}
+
+// In paused thumbnail or panorama playback a layout change clears the
+// cells' times: the next time report, with the same seconds, draws every
+// cell again.
+void TestLiveLayout::layoutChangeRedrawsCellTimes_data()
+{
+    QTest::addColumn<int>("searchMode");
+    QTest::newRow("thumbnail") << 3;
+    QTest::newRow("panorama") << 4;
+}
+
+void TestLiveLayout::layoutChangeRedrawsCellTimes()
+{
+    QFETCH(int, searchMode);
+    LiveFixture::show(2, 0);
+    g_api.m_mode = 1;
+    g_api.m_searchMode = searchMode;
+    g_api.m_thumbCount = 4;
+    static DecInfoBlock info;
+    memset(&info, 0, sizeof info);
+    info.time.year = 2026;
+    info.time.month = 3;
+    info.time.day = 10;
+    info.time.sec = 3600.0;
+    for (int i = 0; i < 4; ++i) {
+        info.ch[i].year = 2026;
+        info.ch[i].month = 3;
+        info.ch[i].day = 10;
+        info.ch[i].sec = 3600.0 + i;
+    }
+    g_api.runDecInfo(CBT_DEC_TIME, &info);
+    QSignalSpy lines(&g_api, SIGNAL(sg_infoLine(int,QString)));
+    g_api.runDecInfo(CBT_DEC_TIME, &info);   // paused: nothing new
+    QCOMPARE(lines.size(), 0);
+
+    g_api.dispLayout(4, 0);
+    g_api.runDecInfo(CBT_DEC_TIME, &info);
+    QCOMPARE(lines.size(), 4);
+    g_api.m_mode = 0;
+    g_api.m_searchMode = 0;
 }
 
 // The front panel's layout keys ask for ids the simulated board has, with

@@ -10,6 +10,7 @@
 #include "keyfixture.h"
 #include "setupids.h"
 #include "shellfixture.h"
+#include "tlog.h"
 #include "tmsgwnd.h"
 #include "tsearchwnd.h"
 #include "tsetupth.h"
@@ -50,6 +51,8 @@ private slots:
     void remotePreview();
     void remoteTestClosesWindows();
     void autoLogoffLeavesThroughExits();
+    void mediumRepliesToSetup_data();
+    void mediumRepliesToSetup();
     void safeToRemove_data();
     void safeToRemove();
     void fingerprint_data();
@@ -86,11 +89,24 @@ void TestDeviceMsg::remoteSetupApplied_data()
 void TestDeviceMsg::remoteSetupApplied()
 {
     QFETCH(bool, menuOpen);
-    if (menuOpen)
+    PropColor *colour = static_cast<PropColor *>(g_config->getgroup(IDX_PROP_COLOR, 0));
+    const PropColor *colourWork = static_cast<const PropColor *>(g_config->getgroup(IDX_PROP_COLOR, 1));
+    const int bright = colourWork->data[0].bri;
+    if (menuOpen) {
         setupWnd()->show();
+        // The colour page previews a brightness on the live picture...
+        colour->data[0].bri = static_cast<unsigned char>(bright + 10);
+        m_main->runPreSetup(Act_ColorApply, 0, 0);
+        QCOMPARE(DalSimVinCsc(0, 0), bright + 10);
+    }
+    // ... and the client's settings, which keep the colours, replace the
+    // edit copy.
+    colour->data[0].bri = static_cast<unsigned char>(bright);
     const int was = smart(1)->heat;
     const int now = was == 1 ? 2 : 1;
     smart(0)->heat = now;
+    const int logged = g_api.m_log->log_count();
+    DalSimClearJournal();
 
     m_main->sl_fromDvr(SIG_NET_SETUP, 0, 0, Act_SetupOk);
     QVERIFY(!setupWnd()->isVisible());
@@ -99,6 +115,17 @@ void TestDeviceMsg::remoteSetupApplied()
     waitApplyDone();
     QCOMPARE(smart(1)->heat, now);
     QCOMPARE(smart(0)->heat, now);
+    // The local menu closed as its CANCEL does on the screen: the preview
+    // taken back, the setup-stop entry, the medium unmounted.
+    QCOMPARE(DalSimVinCsc(0, 0), bright);
+    bool stopLogged = false;
+    for (int k = logged; k < g_api.m_log->log_count(); ++k) {
+        LogRecord rec{};
+        g_api.m_log->log_read((g_api.m_log->log_first() + k) % LOG_RECORDS, &rec);
+        stopLogged = stopLogged || rec.code == LOG_SETUP_STOP;
+    }
+    QCOMPARE(stopLogged, menuOpen);
+    QCOMPARE(DalSimJournalCount("DalBackupUmount") > 0, menuOpen);
 
     smart(0)->heat = was;
     smart(1)->heat = was;
@@ -173,6 +200,34 @@ void TestDeviceMsg::autoLogoffLeavesThroughExits()
     QCOMPARE(setupReq.at(0).at(0).toInt(), int(Act_SetupCancel));
     QVERIFY(m_log.contains(QStringLiteral("TSearchWnd::sl_btnclicked.. id:%1").arg(int(TSearchWnd::Btn_Exit))));
     waitApplyDone();
+}
+
+// The setup menu's medium requests are answered with the USB medium's
+// record, whether or not the menu is on screen.
+void TestDeviceMsg::mediumRepliesToSetup_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<bool>("menuOpen");
+
+    QTest::newRow("detected, menu open") << int(SIG_BD_DETECT) << 77 << true;
+    QTest::newRow("detected, menu closed") << int(SIG_BD_DETECT) << 77 << false;
+    QTest::newRow("mounted, menu open") << int(SIG_BD_MOUNT) << 78 << true;
+    QTest::newRow("mounted, menu closed") << int(SIG_BD_MOUNT) << 78 << false;
+}
+
+void TestDeviceMsg::mediumRepliesToSetup()
+{
+    QFETCH(int, type);
+    QFETCH(int, request);
+    QFETCH(bool, menuOpen);
+    if (menuOpen)
+        setupWnd()->show();
+    QSignalSpy replies(setupWnd(), SIGNAL(sg_reply(int,int,void*)));
+    m_main->sl_fromDvr(type, ID_WND_SETUP, request, 1);
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(replies.at(0).at(0).toInt(), request);
+    QCOMPARE(replies.at(0).at(2).value<void *>(), static_cast<void *>(&g_api.m_bdInfo.bd[1]));
 }
 
 // The medium's unmount after a backup of the backup window reminds the

@@ -47,6 +47,7 @@ private slots:
     void ptzHoldRenewed();
     void laterDiskReportsQuiet();
     void overheatedDisks();
+    void diskReportWaitsForAQuestion();
     void shuttle_data();
     void shuttle();
 
@@ -257,6 +258,64 @@ void TestDeviceTick::overheatedDisks()
     smart->on = 0;
     m_main->sl_fromDvr(SIG_SMART_TEMP, 0, 0);
     QVERIFY(!g_msgWnd->isVisible());
+    *smart = saved;
+    for (SmartInfo &s : g_api.m_smart)
+        s = SmartInfo{};
+}
+
+// A disk report while another caller's question is open leaves the
+// question as it is, its answer goes to that caller alone, and the report
+// shows in a box of its own once the question is answered; a box that shows
+// a disk report takes the next one's lines.
+void TestDeviceTick::diskReportWaitsForAQuestion()
+{
+    PropSmart *smart = static_cast<PropSmart *>(g_config->getgroup(IDX_PROP_SMART, 1));
+    const PropSmart saved = *smart;
+    smart->on = 1;
+    const int limit = g_config->getvaluefromindex(IDX_DATA_SMART_HEAT, smart->heat);
+    auto overheat = [&](int disks) {
+        for (int n = 0; n < 16; ++n) {
+            g_api.m_smart[n] = SmartInfo{};
+            if (n < disks) {
+                g_api.m_smart[n].total_test = 1;
+                g_api.m_smart[n].temp = limit + 1;
+            }
+        }
+        m_main->sl_fromDvr(SIG_SMART_TEMP, 0, 0);
+    };
+
+    QObject caller;
+    QList<int> answers;
+    connect(g_msgWnd, &TMsgWnd::sg_request, &caller, [&](int b) {
+        answers << b;
+        disconnect(g_msgWnd, nullptr, &caller, nullptr);
+    });
+    g_msgWnd->setType(MsgType_OkCancel);
+    g_msgWnd->setTitle(QStringLiteral("Power Off"));
+    g_msgWnd->setText(QStringLiteral("Are you sure?"));
+    g_msgWnd->show();
+
+    overheat(1);
+    QCOMPARE(g_msgWnd->text(), QStringLiteral("Are you sure?"));
+    QVERIFY(g_msgWnd->textLines().isEmpty());
+    QCOMPARE(g_msgWnd->type(), int(MsgType_OkCancel));
+
+    g_msgWnd->sl_btnclicked(MsgBtn_Ok, 0);
+    QCOMPARE(answers, QList<int>{MsgBtn_Ok});
+    QTRY_VERIFY(g_msgWnd->isVisible());
+    QCOMPARE(g_msgWnd->type(), int(MsgType_Ok));
+    QCOMPARE(g_msgWnd->title(), TString::textById(Str_Warning));
+    QCOMPARE(g_msgWnd->textLines().size(), 1);
+
+    // The report's own box takes the next report.
+    overheat(2);
+    QVERIFY(g_msgWnd->isVisible());
+    QCOMPARE(g_msgWnd->textLines().size(), 2);
+    g_msgWnd->sl_btnclicked(MsgBtn_Ok, 0);
+    QCoreApplication::processEvents();
+    QVERIFY(!g_msgWnd->isVisible());
+    QCOMPARE(answers, QList<int>{MsgBtn_Ok});
+
     *smart = saved;
     for (SmartInfo &s : g_api.m_smart)
         s = SmartInfo{};

@@ -198,11 +198,11 @@ void TestKeyRoute::pressAndReleasePaired()
 }
 
 // MENU, and MENU/EXIT with nothing open, open the pop-up menu; with the
-// menu open the next key goes to it.
+// menu open the next key goes to it.  Once it has closed, with nothing else
+// open, the jog steps playback again.
 void TestKeyRoute::menuKeyOpensMenu()
 {
     QSignalSpy shown(m_main->m_menu, &QMenu::aboutToShow);
-    g_api.m_wndOpen = 0;
     m_main->routeKey(SIG_IO_KEY, 1, Qt::Key_Menu);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(g_api.m_wndOpen, 1);
@@ -214,8 +214,12 @@ void TestKeyRoute::menuKeyOpensMenu()
     g_api.m_playing = 1;
     m_main->routeKey(SIG_IO_KEY, 1, Qt::Key_F33);
     QCOMPARE(shown.count(), 3);
+
+    QTRY_COMPARE(g_api.m_wndOpen, 0);
+    DalSimClearJournal();
+    g_api.runIo(CBT_IO_JOG, 1, 1);
+    QCOMPARE(DalSimJournalCount("DalDecStep"), 1);
     g_api.m_playing = 0;
-    g_api.m_wndOpen = 0;
 }
 
 // Each key of the desktop key table, typed on the main window, takes the
@@ -369,6 +373,8 @@ void TestKeyRoute::outputReset()
         m_main->routeKey(SIG_IO_KEY, 2, key);
     }
     QCOMPARE(m_log.contains(QStringLiteral("checkKeySequence.. output reset")), reset);
+    // The service action that resets the output runs with it.
+    QCOMPARE(m_log.contains(QStringLiteral("TDVRAPI::runHotKey.. action:4")), reset);
     for (int copy : {0, 1})
         QCOMPARE(static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, copy))->res,
                  reset ? 0 : 2);

@@ -115,7 +115,6 @@ void TestMenu::hideAll()
     if (!g_api.isLiveMode())
         g_api.setMode(0);
     g_api.m_ptzBusy = 0;
-    g_api.m_wndOpen = 0;
     m_main->m_skipPopupTimer->stop();
     m_main->m_skipPopup = 0;
 }

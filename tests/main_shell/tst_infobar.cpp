@@ -2,6 +2,7 @@
 // its modes and the requests it sends.
 #include <QSignalSpy>
 
+#include "dalsim_test.h"
 #include "shellfixture.h"
 #include "tbutton.h"
 #include "tinfo.h"
@@ -32,6 +33,7 @@ private slots:
     void rate_data();
     void rate();
     void modes();
+    void clockSources();
     void remoteId_data();
     void remoteId();
     void panic();
@@ -119,6 +121,37 @@ void TestInfoBar::modes()
     const QDate today = QDate::currentDate();
     QCOMPARE(m_bar->dateText(), g_config->datestr(today.year(), today.month(), today.day()));
     QVERIFY(!m_bar->button(9)->isVisible());
+}
+
+// Live mode shows the device's clock, the one the on-screen display shows;
+// playback shows the playback position from the moment it begins, blank
+// before the decoder has reported one.
+void TestInfoBar::clockSources()
+{
+    DalSimSetManualTick(true);
+    const QDateTime device(QDate(2031, 5, 6), QTime(7, 8, 9));
+    DalSysSetTime(device.toSecsSinceEpoch());
+    m_bar->updateClock();
+    QCOMPARE(m_bar->dateText(), g_config->datestr(2031, 5, 6));
+    QCOMPARE(m_bar->timeText(), g_config->timestr(7, 8, 9));
+    DalSysSetTime(QDateTime::currentSecsSinceEpoch());
+    DalSimSetManualTick(false);
+
+    memset(&g_api.m_decInfo, 0, sizeof g_api.m_decInfo);
+    m_bar->setMode(1);
+    QCOMPARE(m_bar->dateText(), QString());
+    QCOMPARE(m_bar->timeText(), QString());
+    m_bar->setMode(0);
+
+    DecTimeInfo &t = g_api.m_decInfo.time;
+    t.year = 2022;
+    t.month = 3;
+    t.day = 4;
+    t.sec = 3723.5;
+    m_bar->setMode(1);
+    QCOMPARE(m_bar->dateText(), g_config->datestr(2022, 3, 4));
+    QCOMPARE(m_bar->timeText(), g_config->timestr(1, 2, 3));
+    memset(&g_api.m_decInfo, 0, sizeof g_api.m_decInfo);
 }
 
 void TestInfoBar::remoteId_data()

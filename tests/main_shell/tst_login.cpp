@@ -46,6 +46,8 @@ private slots:
     void passwordCheck();
     void pendingAction();
     void loginAndLogoff();
+    void anotherUserLeavesPlaybackOnly_data();
+    void anotherUserLeavesPlaybackOnly();
     void lastLoginUser();
     void pictures();
 
@@ -277,6 +279,40 @@ void TestLogin::loginAndLogoff()
     m_main->login(1);
     QCOMPARE(m_main->m_autoLogoff, -1);
     m_main->logoff(0);
+}
+
+// Another user's log-in returns to live view from playback; a search
+// without playback, and the same user, stay where they are.
+void TestLogin::anotherUserLeavesPlaybackOnly_data()
+{
+    QTest::addColumn<int>("mode");       // the device interface's display mode
+    QTest::addColumn<int>("playing");
+    QTest::addColumn<int>("user");
+    QTest::addColumn<int>("modeAfter");
+
+    QTest::newRow("playback, another user") << 1 << 1 << 1 << 0;
+    QTest::newRow("search without playback, another user") << 1 << 0 << 1 << 1;
+    QTest::newRow("playback, the same user") << 1 << 1 << 0 << 1;
+    QTest::newRow("live, another user") << 0 << 0 << 1 << 0;
+}
+
+void TestLogin::anotherUserLeavesPlaybackOnly()
+{
+    QFETCH(int, mode);
+    QFETCH(int, playing);
+    QFETCH(int, user);
+    QFETCH(int, modeAfter);
+
+    m_fx.setAccount(1, "alice", "4321");
+    m_main->m_loginIdx = 0;
+    g_api.setMode(mode);
+    g_api.m_playing = playing;
+    m_main->login(user);
+    QCOMPARE(g_api.m_mode, modeAfter);
+    m_main->logoff(0);
+    g_api.m_playing = 0;
+    g_api.setMode(0);
+    m_main->m_loginIdx = 0;
 }
 
 void TestLogin::lastLoginUser()

@@ -318,21 +318,29 @@ void TestEncCfg::recBandwidth()
 void TestEncCfg::checkCamera_data()
 {
     QTest::addColumn<QByteArray>("scenario");
+    QTest::addColumn<QList<double>>("fps");   // camera 0.. frame rates, 0 as the standard has it
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("NTSC") << QByteArray("[video]\nstandard=ntsc\nnosignal=1\nhd=2\n")
+    using F = QList<double>;
+    QTest::newRow("NTSC") << QByteArray("[video]\nstandard=ntsc\nnosignal=1\nhd=2\n") << F{}
                           << QStringList{"NTSC", "No Video", "1080P30", "NTSC"};
-    QTest::newRow("PAL") << QByteArray("[video]\nstandard=pal\nhd=3\n")
+    QTest::newRow("PAL") << QByteArray("[video]\nstandard=pal\nhd=3\n") << F{}
                          << QStringList{"PAL", "PAL", "PAL", "1080P25"};
+    QTest::newRow("NTSC at 29.97 and 59.94, PAL at 50")
+        << QByteArray("[video]\nstandard=ntsc\n") << F{29.97, 59.94, 50.0, 30.0}
+        << QStringList{"NTSC", "NTSC", "PAL", "NTSC"};
 }
 
 void TestEncCfg::checkCamera()
 {
     QFETCH(QByteArray, scenario);
+    QFETCH(QList<double>, fps);
     QFETCH(QStringList, texts);
     const QString file = m_fx->box().path("/tmp/scenario.ini");
     writeText(file, scenario);
     QVERIFY(DalSimLoadScenario(file.toLocal8Bit().constData()));
+    for (int ch = 0; ch < fps.size(); ++ch)
+        DalSimSetCameraFps(ch, fps[ch]);
     memset(g_api.m_camSignal, 0x55, sizeof g_api.m_camSignal);
 
     g_api.checkCamera();
@@ -344,13 +352,18 @@ void TestEncCfg::checkCamera()
         else if (!texts[ch].startsWith("1080"))
             QCOMPARE(g_api.m_camSignal[ch].width, 960);
     }
-    const TDVRAPI::CamSignal hd = g_api.m_camSignal[texts.indexOf(QRegularExpression("1080.*"))];
-    QCOMPARE(hd.width, 1920);
-    QCOMPARE(hd.height, 1080);
-    QCOMPARE(hd.vridx, 2);
+    const int hdCh = texts.indexOf(QRegularExpression("1080.*"));
+    if (hdCh >= 0) {
+        const TDVRAPI::CamSignal hd = g_api.m_camSignal[hdCh];
+        QCOMPARE(hd.width, 1920);
+        QCOMPARE(hd.height, 1080);
+        QCOMPARE(hd.vridx, 2);
+    }
     // Cameras beyond the four of the unit are cleared.
     const TDVRAPI::CamSignal zero{};
     QVERIFY(memcmp(&g_api.m_camSignal[4], &zero, sizeof zero) == 0);
+    for (int ch = 0; ch < fps.size(); ++ch)
+        DalSimSetCameraFps(ch, 0.0);
 }
 
 // The library asks through the registered callback on its own thread.

@@ -13,6 +13,8 @@
 #include "tstring.h"
 #include "unitpath.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -466,12 +468,28 @@ void TestRemote::uploadReportsOutsideUploadFolder()
     QCOMPARE(notes.of(SIG_STATE_START).at(0).strm, TString::textById(Str_Downloading));
 }
 
+// A firmware image as the unit takes it: a gzip tar holding ./upgrade.
+static QByteArray firmwareImage(const QByteArray &tool)
+{
+    QTemporaryDir dir;
+    if (!writeFile(dir.filePath("upgrade"), tool))
+        return QByteArray();
+    const QString image = dir.filePath("image.tgz");
+    if (QProcess::execute("tar", {"-czf", image, "-C", dir.path(), "./upgrade"}) != 0)
+        return QByteArray();
+    return readFile(image);
+}
+
 void TestRemote::validUploadBecomesPendingUpgrade()
 {
     Notes notes;
     const QString upload = unitPath(DAL_NET_UPLOAD_DIR "/unit.fwr");
+    const QString tool = unitPath("/dvr/upgrade");
+    const QByteArray image = firmwareImage("#!/bin/sh\n# 2.0.0.1\n");
+    QVERIFY(!image.isEmpty());
+    QVERIFY(writeFile(tool, "#!/bin/sh\n# old\n"));
     // Incomplete: the report names more bytes than arrived.
-    DalSimNetUpload("unit.fwr", "IMAGE", "2.0.0.1", 1, 9);
+    DalSimNetUpload("unit.fwr", image.toStdString(), "2.0.0.1", 1, image.size() + 9);
     QVERIFY(DalSimWaitIdle());
     QTRY_COMPARE(notes.of(SIG_FU_END).size(), 1);
     QCOMPARE(notes.of(SIG_FU_END).at(0).val1, 0);
@@ -480,24 +498,41 @@ void TestRemote::validUploadBecomesPendingUpgrade()
     QVERIFY(!QFile::exists(unitPath("/dvr/fwr")));
 
     // Invalid by the library: removed, nothing pending.
-    DalSimNetUpload("unit.fwr", "IMAGE", "2.0.0.1", 0);
+    DalSimNetUpload("unit.fwr", image.toStdString(), "2.0.0.1", 0);
     QVERIFY(DalSimWaitIdle());
     QTRY_COMPARE(notes.of(SIG_FU_END).size(), 2);
     QCOMPARE(notes.of(SIG_FU_END).at(1).val1, 0);
     QCOMPARE(notes.of(SIG_FU_END).at(1).strm, QStringLiteral("2.0.0.1"));
     QVERIFY(!QFile::exists(upload));
 
-    // Valid and whole: the pending upgrade.
+    // Valid and whole, but no upgrade tool unpacks from it: refused as an
+    // invalid upload, and the old tool is gone, so the unit never restarts
+    // into a tool that does not match the image.
     DalSimNetUpload("unit.fwr", "IMAGE", "2.0.0.1", 1);
     QVERIFY(DalSimWaitIdle());
     QTRY_COMPARE(notes.of(SIG_FU_END).size(), 3);
-    QCOMPARE(notes.of(SIG_FU_END).at(2).val1, 1);
+    QCOMPARE(notes.of(SIG_FU_END).at(2).val1, 0);
+    QCOMPARE(notes.of(SIG_STATE_END).size(), 3);
+    QCOMPARE(g_api.m_fUpgrade, 0);
+    QCOMPARE(g_api.m_dvrTh->m_fwrValid, 0);
+    for (const char *staged : {"/dvr/fwr", "/dvr/fwr_ver", "/dvr/upgrade"})
+        QVERIFY2(!QFile::exists(unitPath(staged)), staged);
+    QVERIFY(!QFile::exists(upload));
+
+    // Valid and whole: the pending upgrade with the image's own tool.
+    QVERIFY(writeFile(tool, "#!/bin/sh\n# old\n"));
+    DalSimNetUpload("unit.fwr", image.toStdString(), "2.0.0.1", 1);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(notes.of(SIG_FU_END).size(), 4);
+    QCOMPARE(notes.of(SIG_FU_END).at(3).val1, 1);
+    QCOMPARE(notes.of(SIG_STATE_END).size(), 3);
     QCOMPARE(g_api.m_fUpgrade, 1);
     QCOMPARE(g_api.m_dvrTh->m_fwrValid, 1);
-    QCOMPARE(readFile(unitPath("/dvr/fwr")), QByteArray("IMAGE"));
+    QCOMPARE(readFile(unitPath("/dvr/fwr")), image);
     QCOMPARE(readFile(unitPath("/dvr/fwr_ver")), QByteArray("2.0.0.1\n"));
-    QFile::remove(unitPath("/dvr/fwr"));
-    QFile::remove(unitPath("/dvr/fwr_ver"));
+    QCOMPARE(readFile(tool), QByteArray("#!/bin/sh\n# 2.0.0.1\n"));
+    for (const char *staged : {"/dvr/fwr", "/dvr/fwr_ver", "/dvr/upgrade"})
+        QFile::remove(unitPath(staged));
     g_api.m_fUpgrade = 0;
 }
 

@@ -217,15 +217,18 @@ void TestAlarmPage::rowsByBoard_data()
 {
     QTest::addColumn<int>("cpu");
     QTest::addColumn<int>("serial");
-    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("labels");   // the output rows, then the rest of the list
+    QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("posTab");
     const QString a1 = TString::textById(Str_Alarm) + " 1(R)";
     const QString a2 = TString::textById(Str_Alarm) + " 2";
     const QString bz = TString::textById(Str_Buzzer), pu = TString::textById(Str_Popup);
-    const QString sp = TString::textById(Str_SpotPopup);
-    QTest::newRow("no spot output") << 0 << 1 << QStringList{a1, a2, bz, pu} << true;
-    QTest::newRow("spot output") << 1 << 1 << QStringList{a1, a2, bz, pu, sp} << true;
-    QTest::newRow("spot and HD spot, no serial port") << 2 << 0 << QStringList{a1, a2, bz, pu, sp} << true;
+    const QString sp = TString::textById(Str_SpotPopup), hd = TString::textById(Str_HdSpotPopup);
+    const QString pr = TString::textById(Str_Preset);
+    QTest::newRow("no spot output") << 0 << 1 << QStringList{a1, a2, bz, pu, pr} << 4 << true;
+    QTest::newRow("spot output") << 1 << 1 << QStringList{a1, a2, bz, pu, sp, pr} << 5 << true;
+    QTest::newRow("spot and HD spot, no serial port")
+        << 2 << 0 << QStringList{a1, a2, bz, pu, sp, hd, pr} << 5 << true;
 }
 
 void TestAlarmPage::rowsByBoard()
@@ -233,6 +236,7 @@ void TestAlarmPage::rowsByBoard()
     QFETCH(int, cpu);
     QFETCH(int, serial);
     QFETCH(QStringList, labels);
+    QFETCH(int, rows);
     QFETCH(bool, posTab);
     QTemporaryDir dir;
     const QString ini = dir.filePath("board.ini");
@@ -242,9 +246,9 @@ void TestAlarmPage::rowsByBoard()
     f.close();
     QVERIFY(DalSimLoadScenario(qPrintable(ini)));
     TSetupAlarm *p = openPage(TSetupAlarm::TabSensorIn);
-    QCOMPARE(p->m_numRows, labels.size());
+    QCOMPARE(p->m_numRows, rows);
     QCOMPARE(p->m_rowLabels, labels);
-    QCOMPARE(p->m_table->m_rows, labels.size());
+    QCOMPARE(p->m_table->m_rows, rows);
     QCOMPARE(p->m_table->m_cols, 5);   // one column per sensor
     QCOMPARE(p->m_numTxtin, serial ? 2 : 1);
     QCOMPARE(!p->m_tabBtn[TSetupAlarm::TabPos]->isHidden(), posTab);

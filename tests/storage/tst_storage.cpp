@@ -59,6 +59,7 @@ int encNotify(void *ctx, int type, int ch, int data, const char *msg)
 } // namespace
 
 Q_DECLARE_METATYPE(DalSimDisk)
+Q_DECLARE_METATYPE(QList<QList<int>>)
 
 class TestStorage : public QObject
 {
@@ -73,6 +74,8 @@ private slots:
     void summary();
     void factoryText_data();
     void factoryText();
+    void oldestRecording_data();
+    void oldestRecording();
     void smartTable();
     void pushes_data();
     void pushes();
@@ -179,6 +182,44 @@ void TestStorage::summary()
     QCOMPARE(s.usage, 0.0);
     QCOMPARE(s.check, g_api.m_sdInfo.result);
     QVERIFY(g_api.m_recInfoTime.isValid());
+}
+
+// The oldest recording the record information reports: the first
+// recorded second of the database's oldest day with recordings; with none
+// yet, the simulated clock's now.  Items: day of March 2026, camera, first
+// second (-1: an event only).
+void TestStorage::oldestRecording_data()
+{
+    QTest::addColumn<QList<QList<int>>>("items");
+    QTest::addColumn<QDateTime>("oldest");
+
+    using I = QList<QList<int>>;
+    const QDate day10(2026, 3, 10);
+    QTest::newRow("nothing recorded") << I{} << QDateTime();
+    QTest::newRow("one recording") << I{{10, 0, 3600}} << QDateTime(day10, QTime(1, 0));
+    QTest::newRow("the earliest camera of the day") << I{{10, 0, 7200}, {10, 1, 3605}}
+                                                     << QDateTime(day10, QTime(1, 0, 5));
+    QTest::newRow("older day first") << I{{11, 0, 60}, {10, 2, 86000}}
+                                     << QDateTime(day10, QTime(23, 53, 20));
+    QTest::newRow("a day of events only is passed over") << I{{9, 0, -1}, {10, 0, 3600}}
+                                                          << QDateTime(day10, QTime(1, 0));
+}
+
+void TestStorage::oldestRecording()
+{
+    QFETCH(QList<QList<int>>, items);
+    QFETCH(QDateTime, oldest);
+    DalSimRecDbClear();
+    for (const QList<int> &it : items) {
+        DalSimRecDbAddDate(2026, 3, it[0]);
+        if (it[2] >= 0)
+            QVERIFY(DalSimRecDbAddRecording(2026, 3, it[0], 0, it[1], 0, it[2], it[2] + 60));
+        else
+            QVERIFY(DalSimRecDbAddEvent(2026, 3, it[0], 0, 64, 100, 10));
+    }
+    g_api.checkStorage();
+    const QDateTime want = oldest.isValid() ? oldest : QDateTime::fromSecsSinceEpoch(DalSimClock());
+    QCOMPARE(g_api.m_recInfoTime, want);
 }
 
 void TestStorage::factoryText_data()

@@ -1,4 +1,5 @@
 #include "configfixture.h"
+#include "devicecaps.h"
 
 #include "dalsim_test.h"
 #include "tproperty.h"
@@ -60,6 +61,8 @@ private slots:
     void dateAndTime();
     void recordRate_data();
     void recordRate();
+    void resolutionRatio_data();
+    void resolutionRatio();
 };
 
 void TestTConfig::getgroupSelectsCopy()
@@ -518,6 +521,35 @@ void TestTConfig::recordRate()
     workGroup<PropDevices>(IDX_PROP_DEVICES)->videos = 4;
     QCOMPARE(c->getrecrate(items, -1) + 1.0, 3 * rate + 1.0);
     QCOMPARE(c->getrecrate(items, 5) + 1.0, 1.0);
+}
+
+// The one rule of the resolution weight, which the frame-rate budget and
+// the device interface share: rows outside the encoder's list, or beyond
+// the record however many it claims, leave the rate as it is.
+void TestTConfig::resolutionRatio_data()
+{
+    QTest::addColumn<int>("rows");      // num_rridx
+    QTest::addColumn<int>("ridx");
+    QTest::addColumn<double>("rate");
+
+    QTest::newRow("first row") << 3 << 0 << 15.0;
+    QTest::newRow("last row") << 3 << 2 << 5.0;
+    QTest::newRow("negative") << 3 << -1 << 30.0;
+    QTest::newRow("past the list") << 3 << 3 << 30.0;
+    QTest::newRow("list longer than the record") << 40 << DAL_AVC_MAX_RRIDX << 30.0;
+}
+
+void TestTConfig::resolutionRatio()
+{
+    QFETCH(int, rows);
+    QFETCH(int, ridx);
+    QFETCH(double, rate);
+    PropAvcCaps avc;
+    memset(&avc, 0, sizeof avc);
+    avc.num_rridx = rows;
+    for (int i = 0; i < DAL_AVC_MAX_RRIDX; ++i)
+        avc.rridx[i].ratio = 0.5 / (i + 1);
+    QCOMPARE(DeviceCaps::applyResRatio(30.0, ridx, avc), rate);
 }
 
 QTEST_GUILESS_MAIN(TestTConfig)

@@ -3,6 +3,10 @@
 #include "../main_shell/shellfixture.h"
 
 #include "dalsim_test.h"
+#include "setupids.h"
+#include "tlog.h"
+#include "tsetupth.h"
+#include "tsetupwnd.h"
 #include "tfilewnd.h"
 #include "tstatuswnd.h"
 #include "wndid.h"
@@ -34,6 +38,9 @@ private slots:
     void downloadStartClosesWindows();
     void downloadFailedOrStoppedResumesRecording();
     void deviceMessagesReachTheDownloadSteps();
+    void setupMenuLeavesAsCancel();
+    // Last: it schedules the program's end.
+    void validDownloadPreparesTheUpgrade();
 
 private:
     ShellFixture m_fx;
@@ -99,6 +106,58 @@ void TestUpgrade::deviceMessagesReachTheDownloadSteps()
     QCOMPARE(m_main->m_upgradeOnExit, 0);
     m_main->sl_fromDvr(SIG_FU_STOP, 0, 0, 0, QString(), QString());
     QCOMPARE(DalSimJournalCount("DalEncrStart"), 2);
+}
+
+// A download that starts while the setup menu is open closes the menu as
+// its CANCEL does: the live preview taken back, the edits dropped, the
+// setup-stop entry, the medium unmounted.
+void TestUpgrade::setupMenuLeavesAsCancel()
+{
+    TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_main->m_wnd[ID_WND_SETUP]);
+    QVERIFY(setup);
+    PropColor *edit = static_cast<PropColor *>(g_config->getgroup(IDX_PROP_COLOR, 0));
+    const PropColor *work = static_cast<const PropColor *>(g_config->getgroup(IDX_PROP_COLOR, 1));
+    const int bright = work->data[0].bri;
+    setup->show();
+    edit->data[0].bri = static_cast<unsigned char>(bright + 10);
+    m_main->runPreSetup(Act_ColorApply, 0, 0);
+    QCOMPARE(DalSimVinCsc(0, 0), bright + 10);
+    const int logged = g_api.m_log->log_count();
+    DalSimClearJournal();
+
+    m_main->sl_fromDvr(SIG_FU_START, 0, 0, 0, QString(), QString());
+    QVERIFY(!setup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 5000);
+    QCoreApplication::processEvents();
+    QCOMPARE(int(edit->data[0].bri), bright);
+    QCOMPARE(DalSimVinCsc(0, 0), bright);
+    QVERIFY(g_api.m_log->log_count() > logged);
+    LogRecord rec{};
+    g_api.m_log->log_read((g_api.m_log->log_first() + logged) % LOG_RECORDS, &rec);
+    QCOMPARE(int(rec.code), int(LOG_SETUP_STOP));
+    QCOMPARE(DalSimJournalCount("DalBackupUmount"), 1);
+    m_main->sl_fromDvr(SIG_FU_STOP, 0, 0, 0, QString(), QString());
+}
+
+void TestUpgrade::validDownloadPreparesTheUpgrade()
+{
+    QFile::remove(unitPath("/dvr/upgradeImage.raw"));
+    DalSimClearJournal();
+    m_main->sl_fromDvr(SIG_FU_START, 0, 0, 0, QString(), QString());
+    m_main->sl_fromDvr(SIG_FU_END, 1, 0, 0, QStringLiteral("/tmp/up/unit.fwr"), QStringLiteral("3.1.0.2"));
+    QCOMPARE(m_main->m_upgradeOnExit, 1);
+    QCOMPARE(QFileInfo(unitPath("/dvr/upgradeImage.raw")).size(), qint64(176000));
+    LogRecord rec{};
+    g_api.m_log->log_last(&rec);
+    QCOMPARE(int(rec.code), int(LOG_NET_UPGRADE));
+    // Recording stays stopped; the program ends half a second later.
+    QCOMPARE(DalSimJournalCount("DalEncrStart"), 0);
+    auto lastCode = [] {
+        LogRecord last{};
+        g_api.m_log->log_last(&last);
+        return int(last.code);
+    };
+    QTRY_COMPARE(lastCode(), int(LOG_SYSTEM_SHUTDOWN));
 }
 
 QTEST_MAIN(TestUpgrade)

@@ -10,6 +10,7 @@
 #include "tbutton.h"
 #include "tconfig.h"
 #include "tdefault.h"
+#include "tdvrapi.h"
 #include "texthelpers.h"
 #include "tfocuslink.h"
 #include "tres.h"
@@ -272,8 +273,18 @@ void TInfo::evtKeyup(int key)
 void TInfo::setMode(int mode)
 {
     m_playMode = mode;
-    if (mode == 0)
+    if (mode == 0) {
         updateClock();
+    } else {
+        // The playback position as the decoder last reported it, blank
+        // until it reports one: never the clock of live mode.
+        const DecTimeInfo &t = g_api.m_decInfo.time;
+        const int s = qBound(0, int(t.sec), 86399);
+        m_dateText.clear();
+        m_timeText.clear();
+        if (t.year > 0)
+            updatePlayTime(t.year, t.month, t.day, s / 3600, s / 60 % 60, s % 60);
+    }
     applyMode();
     updateId(0, -1, -1);
 }
@@ -301,7 +312,8 @@ void TInfo::updateClock()
 {
     if (m_playMode == 1)
         return;
-    const QDateTime now = QDateTime::currentDateTime();
+    // The device's clock, the one the on-screen display shows.
+    const QDateTime now = TDVRAPI::deviceNow();
     const QDate d = now.date();
     const QTime t = now.time();
     m_dateText = g_config->datestr(d.year(), d.month(), d.day());

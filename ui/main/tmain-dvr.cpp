@@ -399,21 +399,41 @@ void TMain::shuttle(int src, int pos)
     g_api.decRate(pos > 0 ? kRates[pos] : -kRates[-pos]);
 }
 
+// A disk report never rewrites another caller's question, whose answer
+// belongs to that caller: it waits until that box has closed.  A box that
+// shows a disk report takes the new lines.
 void TMain::showDiskLines(const QStringList &lines, bool buzzer)
 {
     if (lines.isEmpty() || !g_msgWnd)
         return;
     if (g_msgWnd->isVisible()) {
+        const bool ours = !m_diskLines.isEmpty() && g_msgWnd->textLines() == m_diskLines;
+        if (!ours) {
+            m_pendingDiskLines = lines;
+            m_pendingDiskBuzzer = m_pendingDiskBuzzer || buzzer;
+            return;
+        }
         g_msgWnd->setTextLines(lines);
+        m_diskLines = lines;
     } else if (!visible(m_wnd[ID_WND_SETUP])) {
         g_msgWnd->setType(MsgType_Ok);
         g_msgWnd->setTitle(TString::textById(Str_Warning));
         g_msgWnd->setTextLines(lines);
+        m_diskLines = lines;
         moveCenter(g_msgWnd, 1);
         g_msgWnd->show();
     }
     if (buzzer)
         m_msgBuzzer = 1;
+}
+
+void TMain::showPendingDiskLines()
+{
+    const QStringList lines = m_pendingDiskLines;
+    const bool buzzer = m_pendingDiskBuzzer;
+    m_pendingDiskLines.clear();
+    m_pendingDiskBuzzer = 0;
+    showDiskLines(lines, buzzer);
 }
 
 void TMain::diskSdInfo()
@@ -508,8 +528,8 @@ void TMain::backupMedia(int type, int win, int req, int result)
                 status(Str_UsbDetected, Str_NoUsbDevice);
             else if (win == ID_WND_SEARCH && search)
                 search->reply(69, nullptr);
-            else if (win == ID_WND_SETUP && setup && setup->isVisible())
-                setup->reply(Act_UsbDetect, 0, nullptr);
+            else if (win == ID_WND_SETUP && setup)
+                setup->reply(Act_UsbDetect, 0, &g_api.m_bdInfo.bd[1]);
         }
         return;
     }
@@ -522,8 +542,8 @@ void TMain::backupMedia(int type, int win, int req, int result)
         } else {
             if (win == ID_WND_SEARCH && search)
                 search->reply(70, nullptr);
-            else if (win == ID_WND_SETUP && setup && setup->isVisible())
-                setup->reply(Act_UsbMount, 0, nullptr);
+            else if (win == ID_WND_SETUP && setup)
+                setup->reply(Act_UsbMount, 0, &g_api.m_bdInfo.bd[1]);
             emit sg_ctrlStatus(SIG_STATE_END, TString::textById(Str_UsbMount), ok);
         }
     }
@@ -537,8 +557,9 @@ void TMain::remoteSetup(int rsType)
         goLive();
     }
     // The remote client's settings are already in the edit copy: the local
-    // menu closes without its CANCEL run, which would put the working copy
-    // back over them before the apply below.
+    // menu closes with what its CANCEL does on the screen, but without its
+    // run, which would put the working copy back over them before the apply
+    // below.
     if (TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP])) {
         if (setup->isVisible()) {
             if (!m_pipRect.isEmpty()) {
@@ -546,6 +567,8 @@ void TMain::remoteSetup(int rsType)
                 g_api.stopPip();
             }
             setup->hideWnd();
+            endSetupSession();
+            undoPreviews();
         }
     }
     m_localSetup = 0;

@@ -191,6 +191,7 @@ void TMain::checkKeySequence(int key)
     const QString seq = outputResetKeys();
     if (m_keySeq.contains(seq)) {
         qDebug("checkKeySequence.. output reset");
+        g_api.runHotKey(4);
         m_keySeq.clear();
         for (int copy : {1, 0}) {
             PropDisplay *disp = static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, copy));

@@ -289,6 +289,8 @@ void TMain::sl_showInfo()
     if (visible == 0) {
         if (bar && !bar->isVisible())
             showInfoBar(1, 0);
+        // Nothing is open: the jog and the shuttle drive playback again.
+        g_api.m_wndOpen = 0;
     } else if (bar && bar->isVisible()) {
         showInfoBar(0, 0);
     }
@@ -351,17 +353,24 @@ void TMain::sl_afterShow(int id, int bshow)
             qDebug("tsearchwnd::act_toplay.. play:%d", g_api.m_playing);
             if (g_api.m_playing) {
                 if (TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO])) {
-                    if (info->isLive())
-                        info->setMode(1);
+                    // Also when it played before: the position moved on
+                    // while the search window showed it.
+                    info->setMode(1);
                     info->updateRate(g_api.m_pbRate);
                 }
             }
             g_api.stopPbPip();
             showLayout(-1, -1);
         }
-    } else if (id == ID_WND_MSG && !bshow && m_msgBuzzer) {
-        g_api.runBuzzeron(0);
-        m_msgBuzzer = 0;
+    } else if (id == ID_WND_MSG && !bshow) {
+        if (m_msgBuzzer) {
+            g_api.runBuzzeron(0);
+            m_msgBuzzer = 0;
+        }
+        m_diskLines.clear();
+        // After the closed box's caller has had its answer.
+        if (!m_pendingDiskLines.isEmpty())
+            QTimer::singleShot(0, this, [this] { showPendingDiskLines(); });
     } else if (id == ID_WND_INFO && bshow) {
         // The disk field follows the storage summary once it is kept.
         refreshInfoHdd();

@@ -118,7 +118,7 @@ void TMain::sl_fromPwdVK(int idx, QString str)
 void TMain::login(int loginIdx)
 {
     qDebug("TMain::login loginIdx:%d", loginIdx);
-    if (loginIdx != m_loginIdx && !g_api.isLiveMode())
+    if (loginIdx != m_loginIdx && g_api.isPlay())
         goLive();
     m_loginOn = 1;
     m_loginIdx = loginIdx;

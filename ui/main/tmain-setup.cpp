@@ -371,15 +371,28 @@ void TMain::sl_fromSetupText(int type, QString name)
 
 // ---- apply runs ----
 
+void TMain::endSetupSession()
+{
+    g_api.writeEventLog(LOG_SETUP_STOP, nullptr, nullptr, 0);
+    if (!g_api.isBusy(0))
+        g_api.umountExtSd();
+    g_api.setOsdLock(0);
+}
+
+void TMain::undoPreviews()
+{
+    g_api.osdSetdevice(1);
+    g_api.dispcolorSetdevice();
+    g_api.colorSetdevice(-1, 1);
+    g_api.setPrivacy(-1, 1);
+    g_api.motionSetdevice(1);
+    g_api.ptzSetdevice(-1, 1);
+}
+
 void TMain::startSetupRun(int type, int val1, int val2, const QString &name)
 {
-    if (type == Act_SetupOk || type == Act_SetupCancel) {
-        g_api.writeEventLog(LOG_SETUP_STOP, nullptr, nullptr, 0);
-        // A running backup keeps its medium.
-        if (!g_api.isBusy(0))
-            g_api.umountExtSd();
-        g_api.setOsdLock(0);
-    }
+    if (type == Act_SetupOk || type == Act_SetupCancel)
+        endSetupSession();
     const QString title = text(Str_Setup), wait = text(Str_PleaseWait);
     const bool saveRun = type == Act_SetupOk || type == Act_SetupCancel || isPageApply(type);
     if (saveRun && type != Act_SetupCancel)

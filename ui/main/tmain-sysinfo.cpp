@@ -9,7 +9,6 @@
 #include "tdvrapi.h"
 #include "tinfo.h"
 #include "tlog.h"
-#include "tmsgwnd.h"
 #include "tstring.h"
 #include "tsysinfownd.h"
 
@@ -102,14 +101,7 @@ void TMain::diskReport()
     if (nErr > 4)
         errors << QStringLiteral("...");
 
-    const QStringList &lines = !errors.isEmpty() ? errors : hot;
-    if (lines.isEmpty() || !g_msgWnd)
-        return;
-    g_msgWnd->setType(MsgType_Ok);
-    g_msgWnd->setTitle(text(Str_Warning));
-    g_msgWnd->setTextLines(lines);
-    moveCenter(g_msgWnd, 1);
-    g_msgWnd->show();
+    showDiskLines(!errors.isEmpty() ? errors : hot, false);
 }
 
 void TMain::refreshInfoHdd(bool reread)

@@ -108,8 +108,9 @@ void TMain::fwDownloadStart()
             continue;
         if (id == ID_WND_BACKUP)
             g_api.umountExtSd();
-        // A stopped download returns to the live layout.
-        if (id == ID_WND_PTZ || id == ID_WND_ZOOM) {
+        // A stopped download returns to the live layout; the setup menu
+        // leaves as its CANCEL does (previews and edits taken back).
+        if (id == ID_WND_PTZ || id == ID_WND_ZOOM || id == ID_WND_SETUP) {
             closeWindow(id);
             continue;
         }

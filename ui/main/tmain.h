@@ -138,6 +138,8 @@ private:
     void diskSdInfo();
     void diskSmart(int type, int bits);
     void showDiskLines(const QStringList &lines, bool buzzer);
+    // The box closed: a disk report that waited for it is shown now.
+    void showPendingDiskLines();
     void backupMedia(int type, int win, int req, int result);
     void remoteSetup(int rsType);
     void remoteTest(int rsType, int val1, int val2);
@@ -181,6 +183,9 @@ public:
     int m_nMainSeqDur = 0;      // its dwell in seconds
     int m_infoAutoHidden = 0;   // the info bar is hidden by the automatic rules
     int m_msgBuzzer = 0;        // a message box sounds the buzzer
+    QStringList m_diskLines;    // the disk report the message box shows
+    QStringList m_pendingDiskLines;  // a disk report waiting for the box to close
+    int m_pendingDiskBuzzer = 0;     // ... and whether it sounds the buzzer
     QPoint m_lastMousePos;      // pointer position at the last tick
     QRect m_infoRect;           // the info bar's rectangle down to the screen bottom
     // ---- end of live layouts ----
@@ -314,6 +319,12 @@ public:
     // Starts an apply run (OK, CANCEL, a page's Apply, import, default)
     // with its status pop-up and, for OK and the OSD page, the language.
     void startSetupRun(int type, int val1, int val2, const QString &text);
+    // The end of a setup session: the setup-stop entry, the medium
+    // unmounted (a running backup keeps it), the OSD unlocked.
+    void endSetupSession();
+    // The setup pages' live previews taken back: the working copy's values
+    // of the previewed groups go to the device again.
+    void undoPreviews();
     // The setup menu's text requests and the apply thread's reports.
     void connectSetup();
     int m_setupChanged = 0;     // a request other than a preview or test came since the last run's end

@@ -86,6 +86,11 @@ void TSetupAlarm::buildLabels()
     const unsigned tail[] = {Str_Buzzer, Str_Popup, Str_SpotPopup};
     for (int k = 0; m_rowLabels.size() < m_numRows && k < 3; ++k)
         m_rowLabels << TString::textById(tail[k]);
+    // After the output rows: the HD spot pop-up of a board that has the
+    // output, then the preset dwell.
+    if (g_api.hasHdSpotOut())
+        m_rowLabels << TString::textById(Str_HdSpotPopup);
+    m_rowLabels << TString::textById(Str_Preset);
     if (m_table)
         m_table->m_labels = m_rowLabels;
 }
@@ -219,6 +224,8 @@ void TSetupAlarm::loadControls()
     if (rows != m_numRows || sensors != m_sensors || videos != m_videos || txt != m_numTxtin) {
         layoutControls();
         evtLanguage();
+    } else {
+        buildLabels();   // the board's HD spot output, read again
     }
     if (m_tab == TabPos && m_numTxtin <= 0)
         m_tab = TabSensorType;
