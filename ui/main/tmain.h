@@ -263,9 +263,10 @@ public:
     // The backup window's share of a device message (medium, database,
     // progress and job ends).
     void backupWndMessage(int type, int val1, int val2, int rs_type, const QString &strm);
-    // The range the backup window offers when its database opens: the
-    // ten minutes before now, or before the playback position, within
-    // that day and never past the moment itself.
+    // The range the backup window offers when its database opens: ten
+    // minutes from ten minutes before the playback position, or before
+    // now, the start not before midnight of that day; the window ends it
+    // at 23:59:59 at the latest.
     static void backupPreset(int refSecond, int *startSecond, int *dur);
     // ---- end of requests ----
 
