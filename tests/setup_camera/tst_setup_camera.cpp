@@ -294,6 +294,10 @@ void TestSetupCamera::cameraBudget()
     QVERIFY(p->disableCheck()->isChecked());
     QVERIFY(g_msgWnd->isVisible());
     QCOMPARE(g_msgWnd->type(), int(MsgType_Ok));
+    // The number is the per-chip limit the check uses, not the unit's
+    // total frame count.
+    QCOMPARE(g_msgWnd->text(), TString::textById(Str_MaximumFpsIs) + " 225");
+    QVERIFY(grp<PropDevices>(IDX_PROP_DEVICES, 0)->frames != 225);
     g_msgWnd->hide();
 
     // With one frame less per camera it fits.
