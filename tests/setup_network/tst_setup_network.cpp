@@ -299,6 +299,11 @@ void TestSetupNetwork::ptzPreviewAndPad()
     QCOMPARE(p->m_pipOn, 1);
     QCOMPARE(p->pipRect().size(), p->m_rcPip.size());
     QCOMPARE(m_setup->pipRect(), p->pipRect());
+    // The preview shows the camera's picture, as the colour page does.
+    auto previewPixel = [p] {
+        return p->grab(p->m_rcPip).toImage().pixel(8, 8) & 0xffffff;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(previewPixel(), DalSimCameraColor(3), 3000);
     spy.clear();
     emit p->m_pad->sg_keynotify(1, 2);
     emit p->m_pad->sg_keynotify(0, 2);
