@@ -195,7 +195,12 @@ int TConfig::reload(QString path)
     std::unique_ptr<TProperty> file(new TProperty(unitPath(path), nullptr, &m_work->m_default));
     const PropDevices &dev = file->m_devices;
     if (sameText(dev.model, m_work->m_devices.model) && dev.videos == m_work->m_devices.videos) {
-        copyall(m_edit, file.get());
+        // The groups the two copies exchange, which CANCEL can put back;
+        // the groups the device reports stay the unit's.
+        for (int idx = 0; idx < IDX_PROP_COUNT; ++idx) {
+            if (isExchangedGroup(idx))
+                memcpy(m_edit->group(idx), file->group(idx), size_t(TProperty::groupSize(idx)));
+        }
         return 0;
     }
     qDebug("TConfig::reload WARNING!! szmodel:%s videos:%d",

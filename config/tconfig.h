@@ -69,6 +69,10 @@ public:
     // settings file at the unit path `path` is read into the edit copy when
     // its model text and camera count are the unit's; -1 (edit copy
     // unchanged) when they are not.  Files and working copy stay untouched.
+    // An imported file brings the settings groups (1..32) only: what the
+    // device reports (the device description, the PTZ drivers, the time
+    // zones and the capabilities) stays the unit's, since CANCEL could not
+    // put those groups back.
     // Only a file a remote client uploaded or one of the removable medium is
     // read: a regular file (no link) directly in the upload folder
     // DAL_NET_UPLOAD_DIR or in "/backup"; any other path is refused with -1.

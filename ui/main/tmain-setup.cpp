@@ -336,12 +336,11 @@ void TMain::sl_fromSetupText(int type, QString name)
     switch (type) {
     case Act_ExportSlog:
         // A refused export (another job holds the medium) is reported too.
-        if (!g_api.saveLog(utf8.constData())) {
-            emit sg_ctrlStatus(StatusShow, text(Str_SystemlogExport), text(Str_Failed));
-            QTimer::singleShot(2000, this, SLOT(sl_hideStatus()));
-        }
+        if (!g_api.saveLog(utf8.constData()))
+            reportRefusedJob(Str_SystemlogExport);
         break;
     case Act_ConfUpgrade: {
+        const int autoLogoff = m_autoLogoff;
         m_autoLogoff = -1;
         emit sg_ctrlStatus(StatusShow, text(Str_Upgrade), text(Str_PleaseWait));
         char version[256];
@@ -349,11 +348,16 @@ void TMain::sl_fromSetupText(int type, QString name)
         TDVRAPI::parseFwrName(utf8.constData(), version, sizeof version);
         qDebug("Act_ConfUpgrade.. fwr_ver:%s", version);
         readyUpgradeImage("/dvr/upgradeImage.raw", version);
-        g_api.upgradeExtSd(utf8.constData());
+        if (!g_api.upgradeExtSd(utf8.constData())) {
+            // Nothing runs: the automatic log-off counts again.
+            m_autoLogoff = autoLogoff;
+            reportRefusedJob(Str_Upgrade);
+        }
         break;
     }
     case Act_ConfExport:
-        g_api.exportConf(utf8.constData());
+        if (!g_api.exportConf(utf8.constData()))
+            reportRefusedJob(Str_ConfigurationExport);
         break;
     case Act_ConfImport:
         if (name.isEmpty()) {
@@ -367,6 +371,12 @@ void TMain::sl_fromSetupText(int type, QString name)
     default:
         break;
     }
+}
+
+void TMain::reportRefusedJob(unsigned titleId)
+{
+    emit sg_ctrlStatus(StatusShow, text(titleId), text(Str_Failed));
+    QTimer::singleShot(2000, this, SLOT(sl_hideStatus()));
 }
 
 // ---- apply runs ----

@@ -312,6 +312,9 @@ public:
     int runSetupTest(int type, int val1, int val2);
     // The status pop-up's title and text; callable from any thread.
     void updateStatus(QString text, QString title);
+    // A media job the device interface refused (another job holds the
+    // medium): "Failed" under its title, hidden after 2 s.
+    void reportRefusedJob(unsigned titleId);
     // Starts an apply run (OK, CANCEL, a page's Apply, import, default)
     // with its status pop-up and, for OK and the OSD page, the language.
     void startSetupRun(int type, int val1, int val2, const QString &text);
