@@ -75,7 +75,7 @@ int TConfig::exchange(int idx, void *editOut, void *workOut, bool toWork)
     void *edit = m_edit->group(idx);
     void *work = m_work->group(idx);
     const size_t size = size_t(TProperty::groupSize(idx));
-    const int changed = memcmp(edit, work, size) != 0 ? 1 : 0;
+    const int changed = groupDiffers(idx) ? 1 : 0;
     if (editOut)
         memmove(editOut, edit, size);
     if (workOut)
@@ -115,13 +115,17 @@ bool TConfig::netaddrChanged() const
     return w.dnsauto == 0 && !sameText(w.dns, e.dns);
 }
 
+bool TConfig::groupDiffers(int idx) const
+{
+    if (idx == IDX_PROP_NETADDR)
+        return netaddrChanged();
+    return memcmp(m_edit->group(idx), m_work->group(idx), size_t(TProperty::groupSize(idx))) != 0;
+}
+
 int TConfig::ischanged()
 {
     for (int idx = IDX_PROP_OSD; idx <= IDX_PROP_SMART; ++idx) {
-        const bool changed = idx == IDX_PROP_NETADDR
-            ? netaddrChanged()
-            : memcmp(m_edit->group(idx), m_work->group(idx), size_t(TProperty::groupSize(idx))) != 0;
-        if (changed)
+        if (groupDiffers(idx))
             return 1;
     }
     return 0;

@@ -45,7 +45,8 @@ public:
     // copy the edit record into editOut and the working record into workOut
     // (each when given), then restore copies working over edit and apply
     // edit over working.  apply saves the group when `save` is set and the
-    // two differed.  Result: 1 when they differed, else 0.
+    // two differed.  Result: 1 when they differed (NETADDR as ischanged
+    // compares it), else 0.
     int restore(int idx, void *editOut, void *workOut);
     int apply(int idx, void *editOut, void *workOut, int save);
 
@@ -130,6 +131,7 @@ private:
     int exchange(int idx, void *editOut, void *workOut, bool toWork);
     void copyall(TProperty *dst, TProperty *src);
     bool netaddrChanged() const;
+    bool groupDiffers(int idx) const;
     // Entry vidx of the frame-rate table, entry 0 outside it.
     static double fpsOf(const PropAvcCaps &caps, int vidx);
 

@@ -105,6 +105,8 @@ void TestTConfig::applyAndRestore()
     QFETCH(bool, exchanged);
     ConfigFixture fx;
     TConfig *c = fx.start();
+    // Without DHCP every byte of NETADDR counts (ischanged tells the rest).
+    workGroup<PropNetAddr>(IDX_PROP_NETADDR)->dhcp = 0;
     c->reload(QString());
     char *edit = static_cast<char *>(c->getgroup(idx, 0));
     char *work = static_cast<char *>(c->getgroup(idx, 1));
@@ -251,6 +253,10 @@ void TestTConfig::ischanged()
         static_cast<char *>(c->getgroup(idx, 0))[TProperty::groupSize(idx) - 1] ^= 1;
 
     QCOMPARE(c->ischanged(), expected);
+    // The address page's Apply sees its group as ischanged does: the
+    // addresses DHCP fills in set nothing up again.
+    if (idx == IDX_PROP_NETADDR)
+        QCOMPARE(c->apply(IDX_PROP_NETADDR, nullptr, nullptr, 0), expected);
 }
 
 void TestTConfig::startupSource_data()

@@ -383,6 +383,8 @@ void TMain::reportRefusedJob(unsigned titleId)
 
 void TMain::startSetupRun(int type, int val1, int val2, const QString &name)
 {
+    // A run shows its own pop-up and ends it: an address wait ends here.
+    m_dhcpWait = 0;
     if (type == Act_SetupOk || type == Act_SetupCancel) {
         g_api.writeEventLog(LOG_SETUP_STOP, nullptr, nullptr, 0);
         // A running backup keeps its medium.
@@ -422,8 +424,20 @@ void TMain::sl_setupThEnd()
     TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP]);
     for (const TSetupth::Request &r : done) {
         if (r.flag == Btn_Network_Addr) {
-            if (group<PropNetAddr>(IDX_PROP_NETADDR, 1)->dhcp == 0 || r.result == 0)
+            if (group<PropNetAddr>(IDX_PROP_NETADDR, 1)->dhcp == 0 || r.result == 0) {
                 QTimer::singleShot(2000, this, SLOT(sl_hideStatus()));
+            } else {
+                // The device's address report closes the pop-up; without
+                // one the wait ends as after a report.
+                const int wait = ++m_dhcpSerial;
+                m_dhcpWait = wait;
+                QTimer::singleShot(qMax(0, m_dhcpWaitMs), this, [this, wait] {
+                    if (m_dhcpWait != wait)
+                        return;
+                    qDebug("TMain: no address report after %d ms", m_dhcpWaitMs);
+                    dhcpReport(0);
+                });
+            }
         } else if (r.flag == Btn_System_Dt) {
             qDebug("TMain::sl_setupThEnd.. Btn_System_Dt");
             if (setup && setup->isVisible())
@@ -469,4 +483,18 @@ void TMain::sl_setupThEnd()
     update();
     if (!m_setupTh->isBusy())
         g_api.setSetupBusy(0);
+}
+
+void TMain::dhcpReport(int hideMs)
+{
+    m_dhcpWait = 0;
+    TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP]);
+    if (setup && setup->isVisible()) {
+        g_api.checkIp();
+        setup->reply(Act_InfoDhcp, 0, &g_api.m_netText);
+    }
+    if (hideMs > 0)
+        QTimer::singleShot(hideMs, this, SLOT(sl_hideStatus()));
+    else
+        sl_hideStatus();
 }

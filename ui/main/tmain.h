@@ -321,6 +321,14 @@ public:
     // The setup menu's text requests and the apply thread's reports.
     void connectSetup();
     int m_setupChanged = 0;     // a request other than a preview or test came since the last run's end
+    // After the address page's Apply with DHCP on, the status pop-up waits
+    // for the device's address report at most this long.
+    int m_dhcpWaitMs = 5000;
+    int m_dhcpWait = 0;         // the wait that runs (its number); 0 none
+    int m_dhcpSerial = 0;       // the number of the last wait started
+    // The addresses the device uses now, to the address page while the menu
+    // is shown; the status pop-up hides after hideMs.  Ends a running wait.
+    void dhcpReport(int hideMs);
     QRect m_pipRect{0, 0, -1, -1};  // the setup page's live picture, global
 public slots:
     // Setup requests that carry a file name: 76, 79, 80, 81.
