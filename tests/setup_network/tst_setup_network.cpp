@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "ddnsprovider.h"
 #include "messagesink.h"
 #include "dalsim_test.h"
 #include "setupids.h"
@@ -727,17 +728,26 @@ void TestSetupNetwork::ddnsProviders_data()
                                  << "001a2b3c4d5e.my.example.net" << "1234" << "1000011" << 1;
     QTest::newRow("Dynamic DNS, no server") << QByteArray("Dynamic DNS") << true << QByteArray() << dom
                                             << QByteArray() << QByteArray() << "" << "" << "1234" << "1000011" << 1;
-    QTest::newRow("ORVELT") << QByteArray("ORVELT") << true << srv << dom << QByteArray("orvelt.net")
+    QTest::newRow("KARST DDNS") << QByteArray("KARST DDNS") << true << srv << dom << QByteArray("karst-ddns.net")
+                                << QByteArray("001a2b3c4d5e.karst-ddns.net") << "karst-ddns.net"
+                                << "001a2b3c4d5e.karst-ddns.net" << "1234" << "0000011" << 1;
+    // The providers with a service of their own are labelled by its domain.
+    QTest::newRow("ORVELT") << QByteArray("orvelt.net") << true << srv << dom << QByteArray("orvelt.net")
                             << QByteArray("001a2b3c4d5e.orvelt.net") << "orvelt.net" << "001a2b3c4d5e.orvelt.net"
                             << "1234" << "0000011" << 1;
-    QTest::newRow("GESSO") << QByteArray("GESSO") << true << srv << dom << QByteArray("dyn.dum-dvr.net")
+    // GESSO is edition 2's own provider: its label is the domain the
+    // settings load with, in `type` and in `server`.
+    QTest::newRow("GESSO") << QByteArray("dyn.dum-dvr.net") << true << srv << dom << QByteArray("dyn.dum-dvr.net")
                            << QByteArray("3c4d5e.dyn.dum-dvr.net") << "dyn.dum-dvr.net" << "3c4d5e.dyn.dum-dvr.net"
                            << "1234" << "0000011" << 1;
-    QTest::newRow("GESSO not in the list") << QByteArray("GESSO") << false << srv << dom
+    QTest::newRow("GESSO not in the list") << QByteArray("dyn.dum-dvr.net") << false << srv << dom
                                            << QByteArray("dyn.dum-dvr.net") << QByteArray("3c4d5e.dyn.dum-dvr.net")
                                            << "dyn.dum-dvr.net" << "3c4d5e.dyn.dum-dvr.net" << "1234" << "0000011"
                                            << 0;
-    QTest::newRow("ZORMA") << QByteArray("ZORMA") << true << srv << dom << QByteArray("zorma-dvr.com")
+    QTest::newRow("MIRLAN") << QByteArray("mirlan-dvr.net") << true << srv << dom << QByteArray("mirlan-dvr.net")
+                            << QByteArray("3c4d5e.mirlan-dvr.net") << "mirlan-dvr.net" << "3c4d5e.mirlan-dvr.net"
+                            << "1234" << "0000011" << 1;
+    QTest::newRow("ZORMA") << QByteArray("zorma-dvr.com") << true << srv << dom << QByteArray("zorma-dvr.com")
                            << QByteArray("001A2B3C4D5E.zorma-dvr.com") << "zorma-dvr.com"
                            << "001A2B3C4D5E.zorma-dvr.com" << "7100" << "0000011" << 1;
     QTest::newRow("PELV") << QByteArray("PELV") << true << srv << dom << srv
@@ -793,7 +803,7 @@ void TestSetupNetwork::ddnsProviders()
     // short-host providers.
     const QString result = QStringLiteral("Success [2026-01-01 10:00:00]");
     p->initSet(const_cast<QString *>(&result));
-    QCOMPARE(p->m_status->text(), comboIdx != 0 || type == "GESSO" ? result : QString());
+    QCOMPARE(p->m_status->text(), comboIdx != 0 || type == DdnsProvider::Gesso ? result : QString());
     closeSetup();
     setProviders({"DynDNS", "NO-IP", "Dynamic DNS"});
     p->evtLanguage();
