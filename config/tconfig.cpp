@@ -75,7 +75,7 @@ int TConfig::exchange(int idx, void *editOut, void *workOut, bool toWork)
     void *edit = m_edit->group(idx);
     void *work = m_work->group(idx);
     const size_t size = size_t(TProperty::groupSize(idx));
-    const int changed = memcmp(edit, work, size) != 0 ? 1 : 0;
+    const int changed = groupDiffers(idx) ? 1 : 0;
     if (editOut)
         memmove(editOut, edit, size);
     if (workOut)
@@ -115,13 +115,17 @@ bool TConfig::netaddrChanged() const
     return w.dnsauto == 0 && !sameText(w.dns, e.dns);
 }
 
+bool TConfig::groupDiffers(int idx) const
+{
+    if (idx == IDX_PROP_NETADDR)
+        return netaddrChanged();
+    return memcmp(m_edit->group(idx), m_work->group(idx), size_t(TProperty::groupSize(idx))) != 0;
+}
+
 int TConfig::ischanged()
 {
     for (int idx = IDX_PROP_OSD; idx <= IDX_PROP_SMART; ++idx) {
-        const bool changed = idx == IDX_PROP_NETADDR
-            ? netaddrChanged()
-            : memcmp(m_edit->group(idx), m_work->group(idx), size_t(TProperty::groupSize(idx))) != 0;
-        if (changed)
+        if (groupDiffers(idx))
             return 1;
     }
     return 0;
@@ -195,7 +199,12 @@ int TConfig::reload(QString path)
     std::unique_ptr<TProperty> file(new TProperty(unitPath(path), nullptr, &m_work->m_default));
     const PropDevices &dev = file->m_devices;
     if (sameText(dev.model, m_work->m_devices.model) && dev.videos == m_work->m_devices.videos) {
-        copyall(m_edit, file.get());
+        // The groups the two copies exchange, which CANCEL can put back;
+        // the groups the device reports stay the unit's.
+        for (int idx = 0; idx < IDX_PROP_COUNT; ++idx) {
+            if (isExchangedGroup(idx))
+                memcpy(m_edit->group(idx), file->group(idx), size_t(TProperty::groupSize(idx)));
+        }
         return 0;
     }
     qDebug("TConfig::reload WARNING!! szmodel:%s videos:%d",

@@ -45,7 +45,8 @@ public:
     // copy the edit record into editOut and the working record into workOut
     // (each when given), then restore copies working over edit and apply
     // edit over working.  apply saves the group when `save` is set and the
-    // two differed.  Result: 1 when they differed, else 0.
+    // two differed.  Result: 1 when they differed (NETADDR as ischanged
+    // compares it), else 0.
     int restore(int idx, void *editOut, void *workOut);
     int apply(int idx, void *editOut, void *workOut, int save);
 
@@ -69,6 +70,10 @@ public:
     // settings file at the unit path `path` is read into the edit copy when
     // its model text and camera count are the unit's; -1 (edit copy
     // unchanged) when they are not.  Files and working copy stay untouched.
+    // An imported file brings the settings groups (1..32) only: what the
+    // device reports (the device description, the PTZ drivers, the time
+    // zones and the capabilities) stays the unit's, since CANCEL could not
+    // put those groups back.
     // Only a file a remote client uploaded or one of the removable medium is
     // read: a regular file (no link) directly in the upload folder
     // DAL_NET_UPLOAD_DIR or in "/backup"; any other path is refused with -1.
@@ -126,6 +131,7 @@ private:
     int exchange(int idx, void *editOut, void *workOut, bool toWork);
     void copyall(TProperty *dst, TProperty *src);
     bool netaddrChanged() const;
+    bool groupDiffers(int idx) const;
     // Entry vidx of the frame-rate table, entry 0 outside it.
     static double fpsOf(const PropAvcCaps &caps, int vidx);
 

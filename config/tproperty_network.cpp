@@ -5,6 +5,7 @@
 // never written to the debug output.
 #include "tproperty.h"
 
+#include "ddnsprovider.h"
 #include "tdefault.h"
 #include "tproperty_walk.h"
 
@@ -12,11 +13,11 @@
 
 namespace {
 
-// Edition 2's own DDNS service: the provider name is its domain.
-const char s_ddnsOem2[] = "dyn.dum-dvr.net";
-const char s_ddnsOem1[] = "PELV";
-const char s_ddnsOem4[] = "DDNS";
-
+// The editions' own DDNS providers.  Edition 2's is labelled by its
+// service's domain, which its `server` holds too.
+const char *const s_ddnsOem2 = DdnsProvider::Gesso;
+const char *const s_ddnsOem1 = DdnsProvider::Pelv;
+const char *const s_ddnsOem4 = DdnsProvider::Ddns;
 
 void setOem2Provider(PropNetDdns &d)
 {

@@ -671,7 +671,7 @@ int DalEncrFsckSd(void);
 int DalEncrGetSdInfo(DiskInfo *info);
 int DalEncrGetRecInfo(EncrRecInfo *info);
 int DalEncrGetSmart(SmartInfo smart[16], int flags);
-int DalEncrSetSmart(int on, int alarm, int interval, int limit);
+int DalEncrSetSmart(int on, int day, int interval, int limit); /* day: 0 Sunday .. 6 Saturday */
 
 /* Network encoder. */
 int DalEncnSetCfg(const EncnCfg *cfg);

@@ -39,14 +39,15 @@ QByteArray encodeFitted(QTextCodec *codec, const QString &text, int maxBytes)
     return out;
 }
 
-// text encoded into a field of size bytes, zero-terminated; returns 0.
+// text encoded into a field of size bytes, the rest of the field zero (so
+// that equal texts make equal records); returns 0.
 int storeEncoded(QTextCodec *codec, char *dest, const QString &text, int size)
 {
     if (!dest || size <= 0)
         return 0;
     const QByteArray bytes = encodeFitted(codec, text, size - 1);
     memcpy(dest, bytes.constData(), bytes.size());
-    dest[bytes.size()] = '\0';
+    memset(dest + bytes.size(), 0, size_t(size - bytes.size()));
     return 0;
 }
 

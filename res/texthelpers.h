@@ -11,7 +11,7 @@ class QRect;
 // fixed char fields of settings records and device-library structures.
 //
 // Every copy into a fixed field of `size` bytes stores at most size-1 bytes
-// and a terminating zero, and never splits a character.  The functions that
+// and zeroes the rest of the field, and never splits a character.  The functions that
 // return a pointer use a buffer of the calling thread, valid until that
 // thread's next call of the same function.
 

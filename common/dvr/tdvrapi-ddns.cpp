@@ -4,6 +4,7 @@
 // never logged.
 #include "tdvrapi.h"
 
+#include "ddnsprovider.h"
 #include "optionlists.h"
 #include "tdefault.h"
 #include "tdvrapi_p.h"
@@ -13,17 +14,18 @@
 
 #include <cstring>
 
+using namespace DdnsProvider;
+
 namespace {
 
-// Provider labels and service addresses of the DDNS provider list.
-const char *const kMakerLabel = "Z8 DDNS";
-const char *const kMakerHost = "ddns.z8dvr.net";
-const char *const kServerLabels[] = {"Dynamic DNS", "KARST DDNS", "ChangeIP", "DNSdynamic"};
-const char *const kServerFlagLabels[] = {"FreeDNS", "DuckDNS", "Dynu", "DNS-O-Matic"};
+// The providers that register with the server `server` names, without and
+// with the flag in area 1; the provider whose label is the host itself.
+const char *const kServerLabels[] = {DynamicDns, Karst, Orvelt, Solvex};
+const char *const kServerFlagLabels[] = {Gesso, Mirlan, Fentra, Boskel};
+const char *const kSelfLabel = Zorma;
+// The customer service the "DDNS" provider reaches by a fixed address.
 const char *const kCustomerHost = "ddns.vcs-one.net";
 const char *const kCustomerAddr = "198.51.100.24";
-const char *const kPelvHost = "ddns.pelv-cctv.net";
-const char *const kSelfLabel = "3322.org";
 
 template <size_t N>
 QByteArray field(const char (&f)[N])
@@ -57,9 +59,9 @@ bool TDVRAPI::buildDdns(const PropNetDdns *ddns, DdnsCfg *cfg, bool push)
     cfg->interval = g_config->getvaluefromindex(IDX_DATA_DDNS_DUR, ddns->dur);
     const QByteArray type = field(ddns->type);
 
-    if (type == kMakerLabel) {
+    if (type == Z8) {
         cfg->kind = 1;
-        putText(cfg->host, kMakerHost);
+        putText(cfg->host, Z8Domain);
         cfg->port = 4000;
     } else if (inList(type, kServerLabels, 4)) {
         cfg->kind = 6;
@@ -70,17 +72,17 @@ bool TDVRAPI::buildDdns(const PropNetDdns *ddns, DdnsCfg *cfg, bool push)
         cfg->kind = 6;
         putText(cfg->host, field(ddns->server));
         putInt(cfg->area1, 1);
-    } else if (type == "DynDNS") {
+    } else if (type == DynDns) {
         cfg->kind = 2;
         putText(cfg->area1, field(ddns->domain));
         putText(cfg->area2, field(ddns->id));
         putText(cfg->area3, field(ddns->pw));
-    } else if (type == "NO-IP") {
+    } else if (type == NoIp) {
         cfg->kind = 7;
         putText(cfg->host, field(ddns->domain));
         putText(cfg->area1, field(ddns->id));
         putText(cfg->area2, field(ddns->pw));
-    } else if (type == "DDNS") {
+    } else if (type == Ddns) {
         cfg->kind = 8;
         const QByteArray server = field(ddns->serverip);
         putText(cfg->host, server == kCustomerHost ? QByteArray(kCustomerAddr) : server);
@@ -100,14 +102,14 @@ bool TDVRAPI::buildDdns(const PropNetDdns *ddns, DdnsCfg *cfg, bool push)
         qstrncpy(cfg->area1 + 4, id.constData(), sizeof cfg->area1 - 4);
         if (push)
             putInt(cfg->area1, m_fPanic ? 8 : 4);
-    } else if (type == "TOLVA") {
+    } else if (type == Tolva) {
         cfg->kind = 9;
         const int v = qMax(0, workGroup<PropDevices>(IDX_PROP_DEVICES)->version);
         putText(cfg->area1, QByteArray::number(v / 1000) + '.' + QByteArray::number((v % 1000) / 100) + '.'
                                 + QByteArray::number((v % 100) / 10) + '.' + QByteArray::number(v % 10));
-    } else if (type == "PELV") {
+    } else if (type == Pelv) {
         cfg->kind = 10;
-        putText(cfg->host, kPelvHost);
+        putText(cfg->host, PelvDomain);
         cfg->port = 8245;
     } else if (type == kSelfLabel) {
         cfg->kind = 11;

@@ -173,7 +173,7 @@ void TDVRAPI::fsckStorage()
 void TDVRAPI::smartSetdevice()
 {
     const PropSmart *sm = workGroup<PropSmart>(IDX_PROP_SMART);
-    DalEncrSetSmart(sm->on, sm->alarm, g_config->getvaluefromindex(IDX_DATA_SMART_TIME, sm->time),
+    DalEncrSetSmart(sm->on, sm->day, g_config->getvaluefromindex(IDX_DATA_SMART_TIME, sm->time),
                     g_config->getvaluefromindex(IDX_DATA_SMART_HEAT, sm->heat));
 }
 

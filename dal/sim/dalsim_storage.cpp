@@ -322,9 +322,9 @@ int DalEncrGetSmart(SmartInfo smart[16], int flags)
     return 0;
 }
 
-int DalEncrSetSmart(int on, int alarm, int interval, int limit)
+int DalEncrSetSmart(int on, int day, int interval, int limit)
 {
-    J("on:%d alarm:%d interval:%d limit:%d", on, alarm, interval, limit);
+    J("on:%d day:%d interval:%d limit:%d", on, day, interval, limit);
     return 0;
 }
 

@@ -168,16 +168,17 @@ void TestBackupWnd::opensReadyOnTheMedium()
     saveShot(m_w, "backup_ready");
 }
 
-// The moment the range ends at (now or the playback position) and the
-// start and length offered.
+// The moment the range is taken from (now or the playback position) and
+// the start and length offered: always ten minutes, starting no earlier
+// than midnight.
 void TestBackupWnd::presetRange_data()
 {
     QTest::addColumn<int>("ref");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("dur");
     QTest::newRow("midday") << 12 * 3600 << 12 * 3600 - 600 << 600;
-    QTest::newRow("five past midnight") << 300 << 0 << 300;
-    QTest::newRow("midnight") << 0 << 0 << 0;
+    QTest::newRow("five past midnight") << 300 << 0 << 600;
+    QTest::newRow("midnight") << 0 << 0 << 600;
     QTest::newRow("ten past") << 600 << 0 << 600;
     QTest::newRow("last second") << 86399 << 86399 - 600 << 600;
     QTest::newRow("out of the day") << 90000 << 86399 - 600 << 600;
@@ -194,7 +195,7 @@ void TestBackupWnd::presetRange()
     QCOMPARE(d, dur);
 }
 
-// Five past midnight: the first five minutes of the day, not 23:55 of a
+// Five past midnight: the first ten minutes of the day, not 23:55 of a
 // day that has not come yet; a late preset never runs past the day.
 void TestBackupWnd::openingAtMidnight()
 {
@@ -202,7 +203,7 @@ void TestBackupWnd::openingAtMidnight()
     open();
     QCOMPARE(m_w->m_cbFrom->currentIndex(), 1);
     QCOMPARE(secsOf(m_w->m_tmFrom), 0);
-    QCOMPARE(secsOf(m_w->m_tmTo), 300);
+    QCOMPARE(secsOf(m_w->m_tmTo), 600);
 
     // A preset date that is not in the list selects the last date; the To
     // time stops at 23:59:59.

@@ -36,6 +36,7 @@ private slots:
     void mouseStretch();
     void viewButtons();
     void pointerReadOut();
+    void firstReportAfterShow();
 };
 
 struct Grid
@@ -327,6 +328,30 @@ void TstScheduler::pointerReadOut()
     g.s->sl_timeout();
     QCOMPARE(spy.count(), 3);
     QCOMPARE(spy.at(2).at(1).toInt(), 3);
+}
+
+// The owner's status table starts empty on every show: the first value
+// under the cursor is reported even when it is the one reported before the
+// hide, and even when it is group A (0), the value of a fresh grid.
+void TstScheduler::firstReportAfterShow()
+{
+    Grid g;
+    QCOMPARE(g.count(0), 1152);
+    QSignalSpy spy(g.s, SIGNAL(sg_changeValue(int, int, char **)));
+    for (int show = 0; show < 2; ++show) {
+        if (show) {
+            g.top.hide();
+            showActive(&g.top);
+            g.s->setFocus();
+        }
+        g.lock();
+        g.s->isLock(Qt::Key_Right);
+        g.s->isLock(Qt::Key_Down);
+        QCOMPARE(spy.count(), show + 1);
+        QCOMPARE(spy.last().at(0).toInt(), 0);
+        QCOMPARE(spy.last().at(1).toInt(), 0);
+        g.s->isLock(Qt::Key_Escape);
+    }
 }
 
 QTEST_MAIN(TstScheduler)

@@ -3,6 +3,9 @@
 // tests (busy guard, results from the library, the time-out of a test that
 // never answers), the e-mail lines of events and the NTP clock change, which
 // stays inside the simulation.
+#include "ddnsprovider.h"
+#include "edition.h"
+#include "inifile.h"
 #include "messagesink.h"
 #include "../dvrapi/apifixture.h"
 #include "../dvrevents/notifyreceiver.h"
@@ -66,6 +69,9 @@ private slots:
     void ddnsRecord_data();
     void ddnsRecord();
     void ddnsPushWithoutProvider();
+    void ddnsEveryProviderRegisters();
+    void ddnsEditions_data();
+    void ddnsEditions();
     void checkDdnsText();
     void upnpText_data();
     void upnpText();
@@ -215,8 +221,12 @@ void TestNetServices::ddnsRecord_data()
                                 << "" << "";
     QTest::newRow("server row, second label") << "KARST DDNS" << "" << false << 6 << "members.example.org" << 0
                                               << -1 << "" << "" << "";
-    QTest::newRow("server row with flag") << "DuckDNS" << "" << true << 6 << "members.example.org" << 0 << -1
-                                          << "#1" << "" << "";
+    QTest::newRow("server row, provider labelled by its domain")
+        << "orvelt.net" << "" << true << 6 << "members.example.org" << 0 << -1 << "" << "" << "";
+    QTest::newRow("server row with flag") << "mirlan-dvr.net" << "" << true << 6 << "members.example.org" << 0
+                                          << -1 << "#1" << "" << "";
+    QTest::newRow("edition 2's own provider") << "dyn.dum-dvr.net" << "" << false << 6 << "members.example.org"
+                                              << 0 << -1 << "#1" << "" << "";
     QTest::newRow("DynDNS") << "DynDNS" << "" << true << 2 << "" << 0 << -1 << "cam.example.net" << "user"
                             << "secret";
     QTest::newRow("NO-IP") << "NO-IP" << "" << true << 7 << "cam.example.net" << 0 << -1 << "user" << "secret"
@@ -228,7 +238,8 @@ void TestNetServices::ddnsRecord_data()
     QTest::newRow("TOLVA") << "TOLVA" << "" << true << 9 << "" << 0 << -1 << "1.0.4.7" << "" << "";
     QTest::newRow("PELV") << "PELV" << "" << true << 10 << "ddns.pelv-cctv.net" << 8245 << -1 << "" << ""
                           << "";
-    QTest::newRow("self-named") << "3322.org" << "" << true << 11 << "3322.org" << 7100 << -1 << "" << "" << "";
+    QTest::newRow("self-named") << "zorma-dvr.com" << "" << true << 11 << "zorma-dvr.com" << 7100 << -1 << ""
+                                << "" << "";
 }
 
 void TestNetServices::ddnsRecord()
@@ -291,6 +302,86 @@ void TestNetServices::ddnsPushWithoutProvider()
     QCOMPARE(DalSimJournalCount("DalNeseTestDdns"), 0);
     QCOMPARE(rx.lastStatus(), text(Str_Failed));
     QCOMPARE(g_api.m_nTest, 0);
+}
+
+// Every provider the DDNS page knows has a row: what the page offers can be
+// registered and tested.
+void TestNetServices::ddnsEveryProviderRegisters()
+{
+    for (const QByteArray &label : DdnsProvider::labels()) {
+        QVERIFY2(label.size() < int(sizeof(PropNetDdns::type)), label.constData());
+        PropNetDdns d;
+        memset(&d, 0, sizeof d);
+        qstrncpy(d.type, label.constData(), sizeof d.type);
+        DdnsCfg cfg;
+        QVERIFY2(g_api.buildDdns(&d, &cfg, true), label.constData());
+    }
+}
+
+// Per edition, through the loader: the provider the settings load with is
+// in the edition's provider list (the DDNS page finds it) and has its row
+// (the push registers it).
+void TestNetServices::ddnsEditions_data()
+{
+    QTest::addColumn<QByteArray>("oem");
+    QTest::addColumn<QByteArray>("providers"); // the factory-default list
+    QTest::addColumn<QByteArray>("group");     // NETDDNS of the settings file
+    QTest::addColumn<QByteArray>("type");      // as loaded
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("host");
+    const QByteArray other("type=DynDNS\nserver=members.example.net\ndomain=cam.example.org");
+    QTest::newRow("standard") << QByteArray("z8") << QByteArray("DynDNS,NO-IP,Dynamic DNS") << other
+                              << QByteArray("DynDNS") << 2 << QByteArray();
+    QTest::newRow("edition 1") << QByteArray("pelvar") << QByteArray("PELV,DynDNS") << QByteArray()
+                               << QByteArray("PELV") << 10 << QByteArray(DdnsProvider::PelvDomain);
+    QTest::newRow("edition 2") << QByteArray("dum") << QByteArray("dyn.dum-dvr.net") << other
+                               << QByteArray("dyn.dum-dvr.net") << 6 << QByteArray("dyn.dum-dvr.net");
+    QTest::newRow("edition 4") << QByteArray("osra") << QByteArray("DDNS") << other << QByteArray("DDNS") << 8
+                               << QByteArray();
+}
+
+void TestNetServices::ddnsEditions()
+{
+    QFETCH(QByteArray, oem);
+    QFETCH(QByteArray, providers);
+    QFETCH(QByteArray, group);
+    QFETCH(QByteArray, type);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, host);
+    TConfig *const unitConfig = g_config;
+    TDefault *const unitDefault = g_default;
+    const QList<QByteArray> names = providers.split(',');
+    QByteArray list = "num_ddns=" + QByteArray::number(names.size()) + "\n";
+    for (int i = 0; i < names.size(); ++i)
+        list += "ddns" + QByteArray::number(i) + "=" + names.at(i) + "\n";
+    std::unique_ptr<TDefault> defaults;
+    PropDefault rec;
+    loadEdition(defaults, &rec, oem, list);
+    writeText(unitPath("/dvr/EDITION.conf"), "[NETDDNS]\n" + group + "\n");
+    PropDevices dev;
+    memset(&dev, 0, sizeof dev);
+    qstrncpy(dev.model, "EDITION", sizeof dev.model);
+    dev.videos = 4;
+    dev.users = 16;
+    {
+        TConfig config(QStringLiteral("/dvr/EDITION.conf"), &dev, &rec);
+        g_config = &config;
+        const PropNetDdns *d = ApiFixture::work<PropNetDdns>(IDX_PROP_NETDDNS);
+        const QByteArray loaded(d->type);
+        const int listed = g_config->getindexfromvalue(IDX_DATA_DDNS_TYPE, loaded.constData());
+        DdnsCfg cfg;
+        const bool registers = g_api.buildDdns(d, &cfg, true);
+        g_config = unitConfig;
+        g_default = unitDefault;
+        QCOMPARE(loaded, type);
+        QVERIFY(listed > 0);
+        QVERIFY(registers);
+        QCOMPARE(cfg.kind, kind);
+        if (kind != 8)
+            QCOMPARE(QByteArray(cfg.host), host);
+    }
+    g_config = unitConfig;
+    g_default = unitDefault;
 }
 
 void TestNetServices::checkDdnsText()

@@ -122,6 +122,8 @@ private slots:
     void audioExchange();
     void audioMonitor();
     void motionPreview();
+    void motionPreviewEndsOnceOnClose_data();
+    void motionPreviewEndsOnceOnClose();
     void motionEdits();
     void motionDefaultCancel();
     void motionTrace();
@@ -294,6 +296,10 @@ void TestSetupCamera::cameraBudget()
     QVERIFY(p->disableCheck()->isChecked());
     QVERIFY(g_msgWnd->isVisible());
     QCOMPARE(g_msgWnd->type(), int(MsgType_Ok));
+    // The number is the per-chip limit the check uses, not the unit's
+    // total frame count.
+    QCOMPARE(g_msgWnd->text(), TString::textById(Str_MaximumFpsIs) + " 225");
+    QVERIFY(grp<PropDevices>(IDX_PROP_DEVICES, 0)->frames != 225);
     g_msgWnd->hide();
 
     // With one frame less per camera it fits.
@@ -463,6 +469,32 @@ void TestSetupCamera::motionPreview()
     act.clear();
     m_setup->setPage(Btn_Device_Camera);
     QCOMPARE(types(act), (QList<int>{Act_MotionView, Act_PipHide}));
+    QCOMPARE(DalSimMdTrace(0), 0);
+    QCOMPARE(DalSimVout(0).pipCh, -1);
+}
+
+void TestSetupCamera::motionPreviewEndsOnceOnClose_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("OK") << int(Btn_Ok);
+    QTest::newRow("CANCEL") << int(Btn_Cancel);
+}
+
+// Closing the menu on the motion page turns the trace and the picture-in-
+// picture off once, not once more when the page itself hides.
+void TestSetupCamera::motionPreviewEndsOnceOnClose()
+{
+    QFETCH(int, button);
+    openPage(Btn_Device_Motion);
+    auto *p = qobject_cast<TSetupMotion *>(m_setup->page(Btn_Device_Motion));
+    QVERIFY(p->pipOn());
+    QSignalSpy act(p, SIGNAL(sg_action(int,int,int)));
+    m_setup->sl_btnclicked(button, 0);
+    waitRuns();
+    QVERIFY(!m_setup->isVisible());
+    QVERIFY(!p->pipOn());
+    QCOMPARE(types(act), (QList<int>{Act_MotionView, Act_PipHide}));
+    QCOMPARE(act.at(0), (QList<QVariant>{Act_MotionView, -1, 0}));
     QCOMPARE(DalSimMdTrace(0), 0);
     QCOMPARE(DalSimVout(0).pipCh, -1);
 }

@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "ddnsprovider.h"
 #include "messagesink.h"
 #include "dalsim_test.h"
 #include "setupids.h"
@@ -26,6 +27,7 @@
 #include "tsetupstatus.h"
 #include "tsetupth.h"
 #include "tsetupwnd.h"
+#include "tlog.h"
 #include "tvkeyboard.h"
 #include "tvkeynumboard.h"
 
@@ -114,6 +116,9 @@ private slots:
     void addrDhcpOffAndDefault_data();
     void addrDhcpOffAndDefault();
     void addrPppoeShowsUnitAddress();
+    void addrApplyDhcpWaitIsBounded();
+    void addrApplyOnlyWhatChanged_data();
+    void addrApplyOnlyWhatChanged();
     void portChecks_data();
     void portChecks();
     void portWideRange();
@@ -299,6 +304,11 @@ void TestSetupNetwork::ptzPreviewAndPad()
     QCOMPARE(p->m_pipOn, 1);
     QCOMPARE(p->pipRect().size(), p->m_rcPip.size());
     QCOMPARE(m_setup->pipRect(), p->pipRect());
+    // The preview shows the camera's picture, as the colour page does.
+    auto previewPixel = [p] {
+        return p->grab(p->m_rcPip).toImage().pixel(8, 8) & 0xffffff;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(previewPixel(), DalSimCameraColor(3), 3000);
     spy.clear();
     emit p->m_pad->sg_keynotify(1, 2);
     emit p->m_pad->sg_keynotify(0, 2);
@@ -463,6 +473,105 @@ void TestSetupNetwork::addrPppoeShowsUnitAddress()
     closeSetup();
 }
 
+// Apply with DHCP switched on waits for the device's address report under
+// "Please wait..."; the simulated board sends none, so the wait ends by
+// itself: the pop-up closes and the page shows the addresses the device
+// uses, as after a report.
+void TestSetupNetwork::addrApplyDhcpWaitIsBounded()
+{
+    m_main->m_dhcpWaitMs = 300;
+    PropNetAddr *a = grp<PropNetAddr>(IDX_PROP_NETADDR);
+    grp<PropNetAddr>(IDX_PROP_NETADDR, 1)->dhcp = 0;
+    a->type = 0;
+    a->dhcp = 0;
+    TSetupAddr *p = openPage<TSetupAddr>(Btn_Network_Addr);
+    p->m_chkDhcp->click();
+    QCOMPARE(a->dhcp, short(1));
+    QSignalSpy status(m_main, SIGNAL(sg_ctrlStatus(int,QString,QString)));
+    p->applyButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+    QCoreApplication::processEvents();
+    // The run is over; "Please wait..." stays for the report.
+    QVERIFY(m_main->m_dhcpWait != 0);
+    QCOMPARE(status.last().at(2).toString(), TString::textById(Str_PleaseWait));
+    status.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(m_main->m_dhcpWait, 0, 5000);
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().at(0).toInt(), int(SIG_STATE_END));
+    QVERIFY(!m_main->m_wnd[ID_WND_STATUS]->isVisible());
+    const EthInfo e = DalSimEth();
+    QCOMPARE(p->m_edit[TSetupAddr::EdIp]->text(),
+             QString::asprintf("%d.%d.%d.%d", e.ip[0], e.ip[1], e.ip[2], e.ip[3]));
+
+    // A report that comes in time ends the wait itself.
+    p->m_chkDhcp->click();
+    p->applyButton()->click();
+    waitRuns();
+    p->m_chkDhcp->click();
+    m_main->m_dhcpWaitMs = 60000;
+    p->applyButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->m_dhcpWait != 0, 10000);
+    emit g_api.sg_dvrNotify(SIG_NET_DHCP, 0, 0, 0, QString(), QString());
+    QCOMPARE(m_main->m_dhcpWait, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_wnd[ID_WND_STATUS]->isVisible(), 5000);
+    m_main->m_dhcpWaitMs = 5000;
+    closeSetup();
+}
+
+// A page whose group shows no change logs nothing and sets nothing up
+// again: a name typed back after a longer one leaves no old bytes behind,
+// and the addresses DHCP fills in count for nothing.
+void TestSetupNetwork::addrApplyOnlyWhatChanged_data()
+{
+    QTest::addColumn<int>("dhcp");
+    QTest::addColumn<QStringList>("names"); // typed in turn into the name field
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("name typed back") << 0 << QStringList{"Gate 2 by the north entrance", "Gate 2"} << false;
+    QTest::newRow("DHCP fills the addresses in") << 1 << QStringList{} << false;
+    QTest::newRow("name changed") << 0 << QStringList{"Gate 3"} << true;
+}
+
+void TestSetupNetwork::addrApplyOnlyWhatChanged()
+{
+    QFETCH(int, dhcp);
+    QFETCH(QStringList, names);
+    QFETCH(bool, changed);
+    // Both copies alike, as after an apply.
+    for (int copy : {0, 1}) {
+        PropNetAddr *c = grp<PropNetAddr>(IDX_PROP_NETADDR, copy);
+        memset(c, 0, sizeof *c);
+        c->dhcp = short(dhcp);
+        c->dnsauto = dhcp;
+        qstrncpy(c->dvr_name, "Gate 2", sizeof c->dvr_name);
+        // The fixed addresses are the ones the unit uses; with DHCP on the
+        // unit was given others.
+        qstrncpy(c->ip, dhcp ? "10.0.0.5" : "192.168.7.20", sizeof c->ip);
+        qstrncpy(c->mask, "255.255.255.0", sizeof c->mask);
+        qstrncpy(c->gate, dhcp ? "10.0.0.1" : "192.168.7.1", sizeof c->gate);
+        qstrncpy(c->dns, dhcp ? "10.0.0.2" : "192.168.7.2", sizeof c->dns);
+    }
+    setUnitAddresses();
+    TSetupAddr *p = openPage<TSetupAddr>(Btn_Network_Addr);
+    for (const QString &name : names)
+        typeInto(p, TSetupAddr::EdName, name);
+    // The device reports the addresses it uses into the working copy.
+    g_api.checkIp();
+    TLog *log = g_api.m_log;
+    const int logFrom = log->log_count();
+    DalSimClearJournal();
+    p->applyButton()->click();
+    waitRuns();
+    bool logged = false;
+    for (int k = logFrom; k < log->log_count(); ++k) {
+        LogRecord r;
+        log->log_read((log->log_first() + k) % LOG_RECORDS, &r);
+        logged = logged || r.code == LOG_SETUP_CHANGED;
+    }
+    QCOMPARE(logged, changed);
+    QCOMPARE(DalSimJournalCount("DalNetSetEth0") + DalSimJournalCount("DalSetAppInfo") > 0, changed);
+    closeSetup();
+}
+
 // ---- ports ----
 
 void TestSetupNetwork::portChecks_data()
@@ -619,17 +728,26 @@ void TestSetupNetwork::ddnsProviders_data()
                                  << "001a2b3c4d5e.my.example.net" << "1234" << "1000011" << 1;
     QTest::newRow("Dynamic DNS, no server") << QByteArray("Dynamic DNS") << true << QByteArray() << dom
                                             << QByteArray() << QByteArray() << "" << "" << "1234" << "1000011" << 1;
-    QTest::newRow("ORVELT") << QByteArray("ORVELT") << true << srv << dom << QByteArray("orvelt.net")
+    QTest::newRow("KARST DDNS") << QByteArray("KARST DDNS") << true << srv << dom << QByteArray("karst-ddns.net")
+                                << QByteArray("001a2b3c4d5e.karst-ddns.net") << "karst-ddns.net"
+                                << "001a2b3c4d5e.karst-ddns.net" << "1234" << "0000011" << 1;
+    // The providers with a service of their own are labelled by its domain.
+    QTest::newRow("ORVELT") << QByteArray("orvelt.net") << true << srv << dom << QByteArray("orvelt.net")
                             << QByteArray("001a2b3c4d5e.orvelt.net") << "orvelt.net" << "001a2b3c4d5e.orvelt.net"
                             << "1234" << "0000011" << 1;
-    QTest::newRow("GESSO") << QByteArray("GESSO") << true << srv << dom << QByteArray("dyn.dum-dvr.net")
+    // GESSO is edition 2's own provider: its label is the domain the
+    // settings load with, in `type` and in `server`.
+    QTest::newRow("GESSO") << QByteArray("dyn.dum-dvr.net") << true << srv << dom << QByteArray("dyn.dum-dvr.net")
                            << QByteArray("3c4d5e.dyn.dum-dvr.net") << "dyn.dum-dvr.net" << "3c4d5e.dyn.dum-dvr.net"
                            << "1234" << "0000011" << 1;
-    QTest::newRow("GESSO not in the list") << QByteArray("GESSO") << false << srv << dom
+    QTest::newRow("GESSO not in the list") << QByteArray("dyn.dum-dvr.net") << false << srv << dom
                                            << QByteArray("dyn.dum-dvr.net") << QByteArray("3c4d5e.dyn.dum-dvr.net")
                                            << "dyn.dum-dvr.net" << "3c4d5e.dyn.dum-dvr.net" << "1234" << "0000011"
                                            << 0;
-    QTest::newRow("ZORMA") << QByteArray("ZORMA") << true << srv << dom << QByteArray("zorma-dvr.com")
+    QTest::newRow("MIRLAN") << QByteArray("mirlan-dvr.net") << true << srv << dom << QByteArray("mirlan-dvr.net")
+                            << QByteArray("3c4d5e.mirlan-dvr.net") << "mirlan-dvr.net" << "3c4d5e.mirlan-dvr.net"
+                            << "1234" << "0000011" << 1;
+    QTest::newRow("ZORMA") << QByteArray("zorma-dvr.com") << true << srv << dom << QByteArray("zorma-dvr.com")
                            << QByteArray("001A2B3C4D5E.zorma-dvr.com") << "zorma-dvr.com"
                            << "001A2B3C4D5E.zorma-dvr.com" << "7100" << "0000011" << 1;
     QTest::newRow("PELV") << QByteArray("PELV") << true << srv << dom << srv
@@ -685,7 +803,7 @@ void TestSetupNetwork::ddnsProviders()
     // short-host providers.
     const QString result = QStringLiteral("Success [2026-01-01 10:00:00]");
     p->initSet(const_cast<QString *>(&result));
-    QCOMPARE(p->m_status->text(), comboIdx != 0 || type == "GESSO" ? result : QString());
+    QCOMPARE(p->m_status->text(), comboIdx != 0 || type == DdnsProvider::Gesso ? result : QString());
     closeSetup();
     setProviders({"DynDNS", "NO-IP", "Dynamic DNS"});
     p->evtLanguage();

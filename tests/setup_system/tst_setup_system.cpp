@@ -91,6 +91,9 @@ private slots:
     void exportNames();
     void exportAndImportThroughMedium();
     void importOtherModel();
+    void importKeepsDeviceGroups();
+    void refusedJobsReported_data();
+    void refusedJobsReported();
     void defaultAsks();
     void dateShift_data();
     void dateShift();
@@ -318,6 +321,80 @@ void TestSetupSystem::importOtherModel()
     m_main->sl_fromSetup(Act_SetupCancel, 0, 0);
     waitRuns();
     m_main->runMenu(TString::textById(Str_Setup), Btn_System);
+}
+
+// An imported file brings the settings only: the groups the device reports
+// (device description, PTZ drivers, time zones) stay the unit's, since
+// CANCEL could not put them back; CANCEL undoes the settings.
+void TestSetupSystem::importKeepsDeviceGroups()
+{
+    const QString path = unitPath("/backup/lists.conf");
+    QFile::remove(path);
+    QVERIFY(QFile::copy(workFile(), path));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue("NETADDR/dvr_name", "imported");
+        ini.remove("PTZDRV");
+        ini.setValue("PTZDRV/cnt", 1);
+        ini.setValue("PTZDRV/driver0", "FILE-DRIVER");
+        ini.remove("TIMEZONE");
+        ini.setValue("TIMEZONE/cnt", 1);
+        ini.setValue("TIMEZONE/local0", "GMT+05:00 File");
+        ini.setValue("DEVICES/audios", 7);
+    }
+    auto reported = [](int copy) {
+        QByteArray out;
+        for (int idx : {int(IDX_PROP_DEVICES), int(IDX_PROP_PTZDRV), int(IDX_PROP_TIMEZONE)})
+            out += QByteArray(static_cast<const char *>(g_config->getgroup(idx, copy)), TProperty::groupSize(idx));
+        return out;
+    };
+    const QByteArray editBefore = reported(0), workBefore = reported(1);
+    const QByteArray name(grp<PropNetAddr>(IDX_PROP_NETADDR, 1)->dvr_name);
+    m_main->sl_fromSetupText(Act_ConfImport, "lists.conf");
+    waitRuns();
+    QCOMPARE(QByteArray(grp<PropNetAddr>(IDX_PROP_NETADDR, 0)->dvr_name), QByteArray("imported"));
+    QCOMPARE(reported(0), editBefore);
+    QCOMPARE(reported(1), workBefore);
+    m_main->sl_fromSetup(Act_SetupCancel, 0, 0);
+    waitRuns();
+    QCOMPARE(QByteArray(grp<PropNetAddr>(IDX_PROP_NETADDR, 0)->dvr_name), name);
+    QCOMPARE(reported(0), editBefore);
+    m_main->runMenu(TString::textById(Str_Setup), Btn_System);
+}
+
+void TestSetupSystem::refusedJobsReported_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("title");
+    QTest::newRow("configuration export") << int(Act_ConfExport) << "other.conf" << int(Str_ConfigurationExport);
+    QTest::newRow("upgrade") << int(Act_ConfUpgrade) << "dvr_1.0.4.8.fwr" << int(Str_Upgrade);
+    QTest::newRow("system log export") << int(Act_ExportSlog) << "log.txt" << int(Str_SystemlogExport);
+}
+
+// A media job refused because another one holds the medium says so; an
+// upgrade's "Please wait..." does not stay up, and the automatic log-off,
+// stopped for the upgrade, counts again.
+void TestSetupSystem::refusedJobsReported()
+{
+    QFETCH(int, action);
+    QFETCH(QString, name);
+    QFETCH(int, title);
+    QFile::remove(unitPath("/backup/busy.conf"));
+    g_api.m_dvrTh->m_endPauseMs = 2000;
+    m_main->sl_fromSetupText(Act_ConfExport, "busy.conf");
+    QVERIFY(g_api.m_dvrTh->isBusy());
+    m_main->m_autoLogoff = 120;
+    QSignalSpy status(m_main, SIGNAL(sg_ctrlStatus(int,QString,QString)));
+    m_main->sl_fromSetupText(action, name);
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().at(1).toString(), TString::textById(unsigned(title)));
+    QCOMPARE(status.last().at(2).toString(), TString::textById(Str_Failed));
+    QCOMPARE(m_main->m_autoLogoff, 120);
+    g_api.m_dvrTh->m_endPauseMs = 0;
+    waitRuns();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_wnd[ID_WND_STATUS]->isVisible(), 10000);
+    QFile::remove(unitPath("/backup/busy.conf"));
 }
 
 void TestSetupSystem::defaultAsks()

@@ -294,10 +294,11 @@ void TestStorage::pushes()
              overwrite ? QString::number(seconds) : ad);
 
     PropSmart *sm = ApiFixture::work<PropSmart>(IDX_PROP_SMART);
-    sm->on = 1; sm->alarm = 1; sm->time = 0; sm->heat = 0;
+    // The check day goes to the device; the alarm output is the unit's own.
+    sm->on = 1; sm->day = 3; sm->alarm = 5; sm->time = 0; sm->heat = 0;
     g_api.smartSetdevice();
     QCOMPARE(QString::fromStdString(DalSimLastArgs("DalEncrSetSmart")),
-             QStringLiteral("on:1 alarm:1 interval:%1 limit:%2")
+             QStringLiteral("on:1 day:3 interval:%1 limit:%2")
                  .arg(g_config->getvaluefromindex(IDX_DATA_SMART_TIME, 0))
                  .arg(g_config->getvaluefromindex(IDX_DATA_SMART_HEAT, 0)));
 }

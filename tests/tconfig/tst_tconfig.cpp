@@ -14,6 +14,15 @@ static QByteArray recordBytes(const void *rec, int idx)
     return QByteArray(static_cast<const char *>(rec), TProperty::groupSize(idx));
 }
 
+// Where group idx starts in the records of all groups laid end to end.
+static int recordOffset(int idx)
+{
+    int at = 0;
+    for (int i = 0; i < idx; ++i)
+        at += TProperty::groupSize(i);
+    return at;
+}
+
 static int fileMode(const QString &path)
 {
     struct stat st;
@@ -99,6 +108,8 @@ void TestTConfig::applyAndRestore()
     QFETCH(bool, exchanged);
     ConfigFixture fx;
     TConfig *c = fx.start();
+    // Without DHCP every byte of NETADDR counts (ischanged tells the rest).
+    workGroup<PropNetAddr>(IDX_PROP_NETADDR)->dhcp = 0;
     c->reload(QString());
     char *edit = static_cast<char *>(c->getgroup(idx, 0));
     char *work = static_cast<char *>(c->getgroup(idx, 1));
@@ -245,6 +256,10 @@ void TestTConfig::ischanged()
         static_cast<char *>(c->getgroup(idx, 0))[TProperty::groupSize(idx) - 1] ^= 1;
 
     QCOMPARE(c->ischanged(), expected);
+    // The address page's Apply sees its group as ischanged does: the
+    // addresses DHCP fills in set nothing up again.
+    if (idx == IDX_PROP_NETADDR)
+        QCOMPARE(c->apply(IDX_PROP_NETADDR, nullptr, nullptr, 0), expected);
 }
 
 void TestTConfig::startupSource_data()
@@ -362,7 +377,8 @@ void TestTConfig::reload_data()
     QTest::addColumn<QByteArray>("file"); // null: no file
     QTest::addColumn<int>("result");
     const QByteArray rest("[PTZDRV]\ncnt=2\ndriver0=None\ndriver1=Imported\n"
-                          "[AvcCaps]\nnum_chip=7\n[DalCaps]\ncpu=1\n");
+                          "[TIMEZONE]\ncnt=2\nlocal0=GMT-01:00 Azores\nlocal1=GMT+00:00 London\n"
+                          "[AvcCaps]\nnum_chip=7\n[DalCaps]\ncpu=1\n[DTFORM]\ndate=2\n");
     QTest::newRow("same model and cameras")
         << QByteArray("[DEVICES]\nmodel=DVR-1600HD\nvideos=16\nversion=999\naudios=2\n") + rest << 0;
     QTest::newRow("other model")
@@ -418,10 +434,18 @@ void TestTConfig::reload()
         QCOMPARE(editAfter, editBefore);
         return;
     }
-    const auto *dev = editGroup<PropDevices>(IDX_PROP_DEVICES);
-    QCOMPARE(dev->version, 1047);
-    QCOMPARE(dev->audios, 2);
-    QCOMPARE(ptzDrivers(editGroup<PropPtzDrv>(IDX_PROP_PTZDRV)), QList<QByteArray>({"None", "Imported"}));
+    // The settings come from the file.
+    QCOMPARE(editGroup<PropDtForm>(IDX_PROP_DTFORM)->date, 2);
+    // What the device reports stays the unit's: CANCEL could not restore
+    // it, and the date page picks its zone from the unit's list.
+    QCOMPARE(editGroup<PropDevices>(IDX_PROP_DEVICES)->version, 1047);
+    QVERIFY(editGroup<PropDevices>(IDX_PROP_DEVICES)->audios != 2);
+    QCOMPARE(ptzDrivers(editGroup<PropPtzDrv>(IDX_PROP_PTZDRV)), QList<QByteArray>({"None", "Unit"}));
+    for (int idx : {int(IDX_PROP_DEVICES), int(IDX_PROP_PTZDRV), int(IDX_PROP_TIMEZONE),
+                    int(IDX_PROP_AVCCAPS), int(IDX_PROP_DALCAPS)}) {
+        const int at = recordOffset(idx);
+        QCOMPARE(editAfter.mid(at, TProperty::groupSize(idx)), editBefore.mid(at, TProperty::groupSize(idx)));
+    }
     QCOMPARE(editGroup<PropAvcCaps>(IDX_PROP_AVCCAPS)->num_chip, 42);
     QCOMPARE(editGroup<PropDalCaps>(IDX_PROP_DALCAPS)->cpu, 2);
 }

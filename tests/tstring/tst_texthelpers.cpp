@@ -217,6 +217,9 @@ void TstTextHelpers::utf8Buf()
     memset(buf, 'X', sizeof(buf));
     QCOMPARE(toUtf8Buf(buf, text, size), 0);
     QCOMPARE(QByteArray(buf), stored);
+    // The field is zero past its text: a shorter text leaves no old bytes.
+    for (int i = stored.size(); i < size; ++i)
+        QCOMPARE(buf[i], '\0');
     for (int i = size; i < int(sizeof(buf)); ++i)
         QCOMPARE(buf[i], 'X');  // nothing past the field
     QCOMPARE(fromUtf8Str(buf), QString::fromUtf8(stored));

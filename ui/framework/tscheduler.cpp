@@ -42,7 +42,7 @@ void postSpaceClick(QWidget *w)
 
 TScheduler::TScheduler(QWidget *parent, int id, QSize size)
     : QWidget(parent), m_id(id), m_zoomed(0), m_cellW(0), m_cellH(0), m_startHour(0),
-      m_selGroup(0), m_secPerPx(0), m_curValue(0), m_stretch(0), m_lock(0), m_curCol(0),
+      m_selGroup(0), m_secPerPx(0), m_curValue(NotReported), m_stretch(0), m_lock(0), m_curCol(0),
       m_curRow(0), m_endCol(0), m_endRow(0), m_focusBtn(nullptr), m_parent(parent),
       m_focusKind(KindCorner), m_prevKind(KindCorner), m_pressed(0), m_btn(), m_anchorCol(0),
       m_anchorRow(0), m_dragCol(0), m_dragRow(0), m_timer(nullptr)
@@ -636,6 +636,8 @@ void TScheduler::hideEvent(QHideEvent *)
 {
     m_curCol = m_curRow = m_endCol = m_endRow = 0;
     m_lock = 0;
+    // The owner's status starts afresh on the next show.
+    m_curValue = NotReported;
     m_focusRect = QRect();
     if (m_timer)
         m_timer->stop();

@@ -24,6 +24,10 @@ public:
 
     TScheduler(QWidget *parent, int id, QSize size);
 
+    // m_curValue until the first value of a show is reported, so that the
+    // first hover or cursor move always answers.
+    enum { NotReported = -2 };
+
     void init();
     // Copies the 1152 values and repaints.
     void setData(const char *cells);
@@ -37,7 +41,8 @@ public:
     int m_startHour;      // first hour of the four-hour window, 0..20
     int m_selGroup;       // written by the owner: 0 paints 4, 1..4 paint 0..3
     int m_secPerPx;
-    int m_curValue;       // value under the pointer or key cursor; -1 none
+    int m_curValue;       // value under the pointer or key cursor; -1 none,
+                          // NotReported before the first report of a show
     int m_stretch;
     int m_lock;
     int m_curCol, m_curRow;

@@ -286,11 +286,8 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
         remoteTest(rs_type, val1, val2);
         break;
     case SIG_NET_DHCP:
-        if (visible(setup)) {
-            g_api.checkIp();
-            setup->reply(Act_InfoDhcp, 0, &g_api.m_netText);
-            QTimer::singleShot(3000, this, SLOT(sl_hideStatus()));
-        }
+        if (visible(setup))
+            dhcpReport(3000);
         break;
     case SIG_NET_UPNP:
         if (visible(setup))

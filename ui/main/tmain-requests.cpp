@@ -148,7 +148,7 @@ void TMain::backupPreset(int refSecond, int *startSecond, int *dur)
 {
     const int ref = qBound(0, refSecond, 86399);
     *startSecond = qMax(0, ref - 600);
-    *dur = ref - *startSecond;
+    *dur = 600;
 }
 
 void TMain::backupWndMessage(int type, int val1, int val2, int rs_type, const QString &strm)
@@ -168,8 +168,8 @@ void TMain::backupWndMessage(int type, int val1, int val2, int rs_type, const QS
             wnd->mountExtSd(media);
         break;
     case SIG_BD_OPENDB: {
-        // Ten minutes up to the playback position, else up to now, on the
-        // last recorded day.
+        // Ten minutes from ten minutes before the playback position, else
+        // before now, on the last recorded day.
         int dateId = -1;
         int ref;
         if (g_api.isPlay()) {

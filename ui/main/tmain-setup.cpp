@@ -336,12 +336,11 @@ void TMain::sl_fromSetupText(int type, QString name)
     switch (type) {
     case Act_ExportSlog:
         // A refused export (another job holds the medium) is reported too.
-        if (!g_api.saveLog(utf8.constData())) {
-            emit sg_ctrlStatus(StatusShow, text(Str_SystemlogExport), text(Str_Failed));
-            QTimer::singleShot(2000, this, SLOT(sl_hideStatus()));
-        }
+        if (!g_api.saveLog(utf8.constData()))
+            reportRefusedJob(Str_SystemlogExport);
         break;
     case Act_ConfUpgrade: {
+        const int autoLogoff = m_autoLogoff;
         m_autoLogoff = -1;
         emit sg_ctrlStatus(StatusShow, text(Str_Upgrade), text(Str_PleaseWait));
         char version[256];
@@ -349,11 +348,16 @@ void TMain::sl_fromSetupText(int type, QString name)
         TDVRAPI::parseFwrName(utf8.constData(), version, sizeof version);
         qDebug("Act_ConfUpgrade.. fwr_ver:%s", version);
         readyUpgradeImage("/dvr/upgradeImage.raw", version);
-        g_api.upgradeExtSd(utf8.constData());
+        if (!g_api.upgradeExtSd(utf8.constData())) {
+            // Nothing runs: the automatic log-off counts again.
+            m_autoLogoff = autoLogoff;
+            reportRefusedJob(Str_Upgrade);
+        }
         break;
     }
     case Act_ConfExport:
-        g_api.exportConf(utf8.constData());
+        if (!g_api.exportConf(utf8.constData()))
+            reportRefusedJob(Str_ConfigurationExport);
         break;
     case Act_ConfImport:
         if (name.isEmpty()) {
@@ -367,6 +371,12 @@ void TMain::sl_fromSetupText(int type, QString name)
     default:
         break;
     }
+}
+
+void TMain::reportRefusedJob(unsigned titleId)
+{
+    emit sg_ctrlStatus(StatusShow, text(titleId), text(Str_Failed));
+    QTimer::singleShot(2000, this, SLOT(sl_hideStatus()));
 }
 
 // ---- apply runs ----
@@ -391,6 +401,8 @@ void TMain::undoPreviews()
 
 void TMain::startSetupRun(int type, int val1, int val2, const QString &name)
 {
+    // A run shows its own pop-up and ends it: an address wait ends here.
+    m_dhcpWait = 0;
     if (type == Act_SetupOk || type == Act_SetupCancel)
         endSetupSession();
     const QString title = text(Str_Setup), wait = text(Str_PleaseWait);
@@ -425,8 +437,20 @@ void TMain::sl_setupThEnd()
     TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP]);
     for (const TSetupth::Request &r : done) {
         if (r.flag == Btn_Network_Addr) {
-            if (group<PropNetAddr>(IDX_PROP_NETADDR, 1)->dhcp == 0 || r.result == 0)
+            if (group<PropNetAddr>(IDX_PROP_NETADDR, 1)->dhcp == 0 || r.result == 0) {
                 QTimer::singleShot(2000, this, SLOT(sl_hideStatus()));
+            } else {
+                // The device's address report closes the pop-up; without
+                // one the wait ends as after a report.
+                const int wait = ++m_dhcpSerial;
+                m_dhcpWait = wait;
+                QTimer::singleShot(qMax(0, m_dhcpWaitMs), this, [this, wait] {
+                    if (m_dhcpWait != wait)
+                        return;
+                    qDebug("TMain: no address report after %d ms", m_dhcpWaitMs);
+                    dhcpReport(0);
+                });
+            }
         } else if (r.flag == Btn_System_Dt) {
             qDebug("TMain::sl_setupThEnd.. Btn_System_Dt");
             if (setup && setup->isVisible())
@@ -472,4 +496,18 @@ void TMain::sl_setupThEnd()
     update();
     if (!m_setupTh->isBusy())
         g_api.setSetupBusy(0);
+}
+
+void TMain::dhcpReport(int hideMs)
+{
+    m_dhcpWait = 0;
+    TSetupWnd *setup = qobject_cast<TSetupWnd *>(m_wnd[ID_WND_SETUP]);
+    if (setup && setup->isVisible()) {
+        g_api.checkIp();
+        setup->reply(Act_InfoDhcp, 0, &g_api.m_netText);
+    }
+    if (hideMs > 0)
+        QTimer::singleShot(hideMs, this, SLOT(sl_hideStatus()));
+    else
+        sl_hideStatus();
 }

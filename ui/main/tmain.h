@@ -268,9 +268,10 @@ public:
     // The backup window's share of a device message (medium, database,
     // progress and job ends).
     void backupWndMessage(int type, int val1, int val2, int rs_type, const QString &strm);
-    // The range the backup window offers when its database opens: the
-    // ten minutes before now, or before the playback position, within
-    // that day and never past the moment itself.
+    // The range the backup window offers when its database opens: ten
+    // minutes from ten minutes before the playback position, or before
+    // now, the start not before midnight of that day; the window ends it
+    // at 23:59:59 at the latest.
     static void backupPreset(int refSecond, int *startSecond, int *dur);
     // ---- end of requests ----
 
@@ -316,6 +317,9 @@ public:
     int runSetupTest(int type, int val1, int val2);
     // The status pop-up's title and text; callable from any thread.
     void updateStatus(QString text, QString title);
+    // A media job the device interface refused (another job holds the
+    // medium): "Failed" under its title, hidden after 2 s.
+    void reportRefusedJob(unsigned titleId);
     // Starts an apply run (OK, CANCEL, a page's Apply, import, default)
     // with its status pop-up and, for OK and the OSD page, the language.
     void startSetupRun(int type, int val1, int val2, const QString &text);
@@ -328,6 +332,14 @@ public:
     // The setup menu's text requests and the apply thread's reports.
     void connectSetup();
     int m_setupChanged = 0;     // a request other than a preview or test came since the last run's end
+    // After the address page's Apply with DHCP on, the status pop-up waits
+    // for the device's address report at most this long.
+    int m_dhcpWaitMs = 5000;
+    int m_dhcpWait = 0;         // the wait that runs (its number); 0 none
+    int m_dhcpSerial = 0;       // the number of the last wait started
+    // The addresses the device uses now, to the address page while the menu
+    // is shown; the status pop-up hides after hideMs.  Ends a running wait.
+    void dhcpReport(int hideMs);
     QRect m_pipRect{0, 0, -1, -1};  // the setup page's live picture, global
 public slots:
     // Setup requests that carry a file name: 76, 79, 80, 81.

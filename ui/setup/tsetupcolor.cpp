@@ -2,14 +2,11 @@
 
 #include <QIcon>
 #include <QPainter>
-#include <QTimer>
 
 #include "setupids.h"
 #include "tbutton.h"
 #include "tconfig.h"
-#include "qwsscreen.h"
 #include "tdvrapi.h"
-#include "tmain-live.h"
 #include "tres.h"
 #include "tslider.h"
 #include "tstring.h"
@@ -55,12 +52,6 @@ void TSetupColor::createControls()
         m_sl[k]->setRange(1, 100);
         addLockable(m_sl[k]);
     }
-    m_hasPlane = QwsScreen::hasVideoPlane();
-    if (m_hasPlane) {
-        m_videoTimer = new QTimer(this);
-        m_videoTimer->setInterval(TLiveView::kFrameMs);
-        connect(m_videoTimer, SIGNAL(timeout()), this, SLOT(sl_videoFrame()));
-    }
     m_btnCamDefault = new TButton(this, nullptr, QString(), BtnCamDefault, Qt::white, 1);
     m_btnApplyAll = new TButton(this, nullptr, QString(), BtnApplyAll, Qt::white, 1);
 
@@ -88,6 +79,7 @@ void TSetupColor::layoutControls()
     }
     m_preview = QRect(g_res->metric(MET_PREVIEW_X), g_res->metric(MET_PREVIEW_Y),
                       g_res->metric(MET_PREVIEW_W), g_res->metric(MET_PREVIEW_H));
+    m_video.setRect(m_preview);
     // Beside the preview: four label and slider pairs, then the camera's
     // Default and Apply All.
     const int cx = m_preview.right() + 1 + g_res->scaled(20);
@@ -144,13 +136,7 @@ void TSetupColor::evtShow()
     TSetupPage::evtShow();
     emit sg_action(Act_PipShow, m_selch, 0);
     m_pipOn = 1;
-    if (m_videoTimer)
-        m_videoTimer->start();
-    update(m_preview);
-}
-
-void TSetupColor::sl_videoFrame()
-{
+    m_video.start();
     update(m_preview);
 }
 
@@ -161,8 +147,7 @@ void TSetupColor::evtHide()
     if (!m_pipOn)
         return;
     m_pipOn = 0;
-    if (m_videoTimer)
-        m_videoTimer->stop();
+    m_video.stop();
     update(m_preview);
     emit sg_action(Act_PipHide, 0, 0);
 }
@@ -220,15 +205,7 @@ void TSetupColor::evtPaint()
             fill = QColor(16, 16, 240);
     }
     p.fillRect(m_preview, fill);
-    if (m_pipOn && m_hasPlane) {
-        // A desktop run: the part of the simulated screen beneath the
-        // preview, where the device puts the camera's picture.
-        const QSize screen = TDVRAPI::displaySize(1);
-        if (m_plane.size() != screen)
-            m_plane = QImage(screen, QImage::Format_RGB32);
-        if (QwsScreen::paintVideoPlane(&m_plane))
-            p.drawImage(m_preview, m_plane, QRect(mapToGlobal(m_preview.topLeft()), m_preview.size()));
-    }
+    m_video.paint(&p);
 }
 
 void TSetupColor::sl_valueChanged(int id, int val)

@@ -1,12 +1,10 @@
 #ifndef TSETUPCOLOR_H
 #define TSETUPCOLOR_H
 
-#include <QImage>
-
 #include "tsetuppage.h"
+#include "tvideopreview.h"
 
 class QIcon;
-class QTimer;
 class TButton;
 class TSlider;
 
@@ -39,8 +37,6 @@ public:
 public slots:
     void sl_btnclicked(int id, int state) override;
     void sl_valueChanged(int id, int val) override;
-    // A desktop run: the simulated picture beneath the preview moved on.
-    void sl_videoFrame();
 
 public:
     void evtShow() override;
@@ -61,11 +57,7 @@ private:
     QIcon *m_tabIcon = nullptr;
     QRect m_preview;
     QRect m_label[4];
-    // Desktop runs only: the simulated video plane, redrawn into the
-    // preview while it is on (on the unit the video plane shows there).
-    bool m_hasPlane = false;
-    QImage m_plane;
-    QTimer *m_videoTimer = nullptr;
+    TVideoPreview m_video{this};
 };
 
 #endif

@@ -559,12 +559,10 @@ void TSetupth::runImport(const Request &r)
     const QString name = r.text;
     int ok;
     {
+        // The device description is the unit's still: an import brings
+        // the settings only.
         QMutexLocker lock(&configLock());
         ok = g_config->reload(QStringLiteral("/backup/") + name);
-        if (ok >= 0) {
-            getDeviceInfo(edit<PropDevices>(IDX_PROP_DEVICES));
-            getDeviceInfo(work<PropDevices>(IDX_PROP_DEVICES));
-        }
     }
     if (ok < 0) {
         emit sg_status(SIG_STATE_UPDATE, QString(), TString::textById(Str_FailedInvalidConfigurationFile));

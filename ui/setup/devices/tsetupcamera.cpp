@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cstring>
+
 #include "propgroups.h"
 #include "setupids.h"
 #include "tbutton.h"
@@ -12,8 +14,8 @@
 #include "tdvrapi.h"
 #include "tedit.h"
 #include "texthelpers.h"
-#include "tmsgwnd.h"
 #include "tres.h"
+#include "tsetupbudget.h"
 #include "tstring.h"
 
 namespace {
@@ -154,17 +156,14 @@ void TSetupCamera::initCamera(void *param)
     m_show43->setEnabled(s.vridx == 2);
 }
 
+// The warning names the per-chip limit the budget check uses, as the
+// record and group pages do.
 void TSetupCamera::showBudgetWarning()
 {
-    if (!g_msgWnd)
-        return;
-    const PropDevices *dev = static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 0));
-    g_msgWnd->setType(MsgType_Ok);
-    g_msgWnd->setTitle(TString::textById(Str_Warning));
-    g_msgWnd->setText(TString::textById(Str_MaximumFpsIs) + QString::asprintf(" %d", dev ? dev->frames : 0));
-    g_msgWnd->moveCenter(parentWidget());
-    g_msgWnd->show();
-    g_msgWnd->raise();
+    PropAvcCaps caps;
+    memset(&caps, 0, sizeof caps);
+    TDVRAPI::getCaps(nullptr, &caps, nullptr);
+    RecBudget::showWarning(parentWidget(), nullptr, caps);
 }
 
 int TSetupCamera::checkMaxFps()

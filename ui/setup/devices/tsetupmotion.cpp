@@ -149,6 +149,10 @@ void TSetupMotion::evtShow()
 
 void TSetupMotion::evtHide()
 {
+    // Closing the menu ends the preview before the menu hides; the hide
+    // that follows finds it ended and sends nothing again.
+    if (!m_pipOn)
+        return;
     emit sg_action(Act_MotionView, -1, 0);
     m_pipOn = 0;
     m_grid->setLive(false);

@@ -82,6 +82,7 @@ void TSetupPtz::layoutControls()
     }
     m_rcPip = QRect(g_res->metric(MET_PREVIEW_X), g_res->metric(MET_PREVIEW_Y), g_res->metric(MET_PREVIEW_W),
                     g_res->metric(MET_PREVIEW_H));
+    m_video.setRect(m_rcPip);
     const int cx = m_rcPip.right() + 1 + g_res->scaled(20);
     const int cw = g_res->scaled(100);
     const int ch = g_res->scaled(25);
@@ -175,6 +176,7 @@ void TSetupPtz::evtShow()
 void TSetupPtz::evtHide()
 {
     m_pipOn = 0;
+    m_video.stop();
     update(m_rcPip);
     emit sg_action(Act_PipHide, 0, 0);
 }
@@ -202,11 +204,13 @@ void TSetupPtz::sl_timeout()
 {
     if (m_pipOn) {
         m_pipOn = 0;
+        m_video.stop();
         emit sg_action(Act_PipHide, 0, 0);
         return;
     }
     emit sg_action(Act_PipShow, m_selch, 0);
     m_pipOn = 1;
+    m_video.start();
     repaint(m_rcPip);
 }
 
@@ -289,6 +293,7 @@ void TSetupPtz::evtPaint()
     else if (g_api.previewMasked(m_selch))
         fill = QColor(16, 16, 240);
     p.fillRect(m_rcPip, fill);
+    m_video.paint(&p);
 }
 
 void TSetupPtz::evtKeydown(int key)

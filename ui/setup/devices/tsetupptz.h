@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include "tsetuppage.h"
+#include "tvideopreview.h"
 
 class TButton;
 class TCombo;
@@ -69,6 +70,7 @@ private:
     void buildFocus();
     QIcon *m_tabIcon = nullptr;
     bool m_padPressed = false;
+    TVideoPreview m_video{this};
 };
 
 #endif

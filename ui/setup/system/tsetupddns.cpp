@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "ddnsprovider.h"
 #include "propgroups.h"
 #include "setupids.h"
 #include "tbutton.h"
@@ -19,17 +20,7 @@
 #include "tsetupaddrtext.h"
 #include "tstring.h"
 
-const char *const TSetupDdns::kZ8Domain = "ddns.z8dvr.net";
-const char *const TSetupDdns::kKarstDomain = "karst-ddns.net";
-const char *const TSetupDdns::kOrveltDomain = "orvelt.net";
-const char *const TSetupDdns::kSolvexDomain = "solvex-ddns.com";
-const char *const TSetupDdns::kGessoDomain = "dyn.dum-dvr.net";
-const char *const TSetupDdns::kMirlanDomain = "mirlan-dvr.net";
-const char *const TSetupDdns::kFentraDomain = "fentra-ddns.net";
-const char *const TSetupDdns::kBoskelDomain = "boskel.tv";
-const char *const TSetupDdns::kZormaDomain = "zorma-dvr.com";
-const char *const TSetupDdns::kPelvDomain = "ddns.pelv-cctv.net";
-const char *const TSetupDdns::kTolvaHost = "ddns.tolva.net";
+using namespace DdnsProvider;
 
 namespace {
 
@@ -50,35 +41,6 @@ template <size_t N>
 void zero(char (&f)[N])
 {
     memset(f, 0, N);
-}
-
-bool oneOf(const QByteArray &s, std::initializer_list<const char *> names)
-{
-    for (const char *n : names)
-        if (s == n)
-            return true;
-    return false;
-}
-
-bool isShortHostDomain(const QByteArray &s)
-{
-    return oneOf(s, {TSetupDdns::kZ8Domain, TSetupDdns::kGessoDomain, TSetupDdns::kMirlanDomain,
-                     TSetupDdns::kFentraDomain, TSetupDdns::kBoskelDomain});
-}
-
-// The fixed domain of a server provider whose domain the page fills; null
-// for "Dynamic DNS" (the user types it) and for any other name.
-const char *fixedServer(const QByteArray &type)
-{
-    if (type == "KARST DDNS") return TSetupDdns::kKarstDomain;
-    if (type == "ORVELT") return TSetupDdns::kOrveltDomain;
-    if (type == "SOLVEX") return TSetupDdns::kSolvexDomain;
-    if (type == "GESSO") return TSetupDdns::kGessoDomain;
-    if (type == "MIRLAN") return TSetupDdns::kMirlanDomain;
-    if (type == "FENTRA") return TSetupDdns::kFentraDomain;
-    if (type == "BOSKEL") return TSetupDdns::kBoskelDomain;
-    if (type == "ZORMA") return TSetupDdns::kZormaDomain;
-    return nullptr;
 }
 
 QList<QByteArray> octets(const QByteArray &mac)
@@ -120,7 +82,7 @@ QByteArray TSetupDdns::hostFromMac(const QByteArray &mac, const QByteArray &serv
     QByteArray host;
     if (isShortHostDomain(server)) {
         host = o[3] + o[4] + o[5];
-    } else if (server == kZormaDomain) {
+    } else if (server == Zorma) {
         for (int i = 0; i < 6; ++i)
             host += o[i].toUpper();
     } else {
@@ -128,11 +90,6 @@ QByteArray TSetupDdns::hostFromMac(const QByteArray &mac, const QByteArray &serv
             host += o[i];
     }
     return cut99(host + '.' + server);
-}
-
-bool TSetupDdns::isServerProvider(const QByteArray &type)
-{
-    return type == "Dynamic DNS" || fixedServer(type) != nullptr;
 }
 
 void TSetupDdns::createControls()
@@ -268,27 +225,27 @@ void TSetupDdns::setCtrl()
         e->setEnabled(false);
     };
     const QList<QByteArray> o = octets(field(d->mac));
-    if (type == "Z8 DDNS") {
+    if (type == Z8) {
         blank(m_edServer);
         blank(m_edPort);
-        put(d->domain, cut99("http://" + o[3] + o[4] + o[5] + '.' + kZ8Domain));
+        put(d->domain, cut99("http://" + o[3] + o[4] + o[5] + '.' + Z8Domain));
         m_edDomain->setText(deviceText(d->domain));
         m_edDomain->setEnabled(false);
         m_edId->setEnabled(false);
         m_edPw->setEnabled(false);
         m_cbDur->setEnabled(true);
-    } else if (type == "DynDNS" || type == "NO-IP") {
+    } else if (type == DynDns || type == NoIp) {
         blank(m_edServer);
         blank(m_edPort);
-        if (field(d->domain).contains(kZ8Domain)) {
+        if (field(d->domain).contains(Z8Domain)) {
             zero(d->domain);
             m_edDomain->clear();
         }
         m_edDomain->setEnabled(true);
         m_edId->setEnabled(true);
         m_edPw->setEnabled(true);
-        m_cbDur->setEnabled(type == "NO-IP");
-    } else if (type == "DDNS") {
+        m_cbDur->setEnabled(type == NoIp);
+    } else if (type == Ddns) {
         blank(m_edServer);
         m_edPort->setEnabled(true);
         blank(m_edDomain);
@@ -296,9 +253,9 @@ void TSetupDdns::setCtrl()
         blank(m_edPw);
         m_cbDur->setEnabled(false);
         m_btnTest->setEnabled(false);
-    } else if (type == "TOLVA") {
+    } else if (type == Tolva) {
         blank(m_edServer);
-        m_edDomain->setText(QString::fromLatin1(kTolvaHost));
+        m_edDomain->setText(QString::fromLatin1(TolvaHost));
         m_edDomain->setEnabled(false);
         blank(m_edId);
         blank(m_edPw);
@@ -311,7 +268,7 @@ void TSetupDdns::setCtrl()
             put(d->server, fixed);
             m_edServer->setText(QString::fromLatin1(fixed));
             m_edServer->setEnabled(false);
-            if (type == "ZORMA")
+            if (type == Zorma)
                 m_edPort->setText(QStringLiteral("7100"));
         } else {
             m_edServer->setEnabled(true);
@@ -323,19 +280,19 @@ void TSetupDdns::setCtrl()
         m_cbDur->setEnabled(true);
         m_edId->clear();
         m_edPw->clear();
-        if (oneOf(type, {"GESSO", "MIRLAN", "FENTRA", "BOSKEL", "ZORMA"}))
+        if (isOwnService(type))
             m_btnTest->setEnabled(true);
-    } else if (type == "PELV") {
+    } else if (type == Pelv) {
         QByteArray host;
         for (int i = 0; i < 6; ++i)
             host += o[i];
-        put(d->domain, cut99(host + '.' + kPelvDomain));
+        put(d->domain, cut99(host + '.' + PelvDomain));
         m_edDomain->setText(deviceText(d->domain));
         m_edDomain->setEnabled(false);
         m_cbDur->setEnabled(true);
     }
 
-    if (idx == 0 && !oneOf(type, {"GESSO", "MIRLAN", "FENTRA", "BOSKEL", "ZORMA"})) {
+    if (idx == 0 && !isOwnService(type)) {
         m_edServer->clear();
         m_edDomain->clear();
         m_edId->clear();
@@ -367,7 +324,8 @@ void TSetupDdns::initSet(void *param)
     if (!param || !d || !m_status)
         return;
     const QString &text = *static_cast<const QString *>(param);
-    if (typeIndex() != 0 || oneOf(field(d->type), {"GESSO", "MIRLAN", "FENTRA", "BOSKEL"}))
+    const QByteArray type = field(d->type);
+    if (typeIndex() != 0 || (isOwnService(type) && type != Zorma))
         m_status->setText(text);
     else
         m_status->clear();
@@ -390,7 +348,7 @@ void TSetupDdns::sl_changeIndex(int id, int idx)
     if (name.toUtf8() != field(d->type))
         qDebug("TSetupDdns: provider name cut to the field: %s", field(d->type).constData());
     const QByteArray type = field(d->type);
-    if (type == "DynDNS" || type == "NO-IP") {
+    if (type == DynDns || type == NoIp) {
         zero(d->pw);
         zero(d->domain);
         zero(d->id);

@@ -27,26 +27,11 @@ public:
     enum { ComboType = 0, ComboDur = 1 };
     enum { BtnTest = 0, BtnDefault = 1, BtnApply = 2, BtnMenu = 3 };
 
-    // The fixed domains and host of the providers that have one.
-    static const char *const kZ8Domain;
-    static const char *const kKarstDomain;
-    static const char *const kOrveltDomain;
-    static const char *const kSolvexDomain;
-    static const char *const kGessoDomain;
-    static const char *const kMirlanDomain;
-    static const char *const kFentraDomain;
-    static const char *const kBoskelDomain;
-    static const char *const kZormaDomain;
-    static const char *const kPelvDomain;
-    static const char *const kTolvaHost;
-
     // The host name built from the MAC text `mac` for the server `server`
     // (empty for an empty server), at most 99 bytes.  Octets the MAC text
-    // lacks count as empty.
+    // lacks count as empty.  The providers and their labels are
+    // DdnsProvider's.
     static QByteArray hostFromMac(const QByteArray &mac, const QByteArray &server);
-    // Whether `type` names one of the nine providers whose server the page
-    // fills (or, for "Dynamic DNS", the user types).
-    static bool isServerProvider(const QByteArray &type);
 
     // Reply 64: a QString with the last registration or test result.
     void initSet(void *param) override;
