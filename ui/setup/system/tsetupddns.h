@@ -26,6 +26,8 @@ public:
     enum { EdPort = 1, EdServer = 2, EdDomain = 3, EdId = 4, EdPw = 5 };
     enum { ComboType = 0, ComboDur = 1 };
     enum { BtnTest = 0, BtnDefault = 1, BtnApply = 2, BtnMenu = 3 };
+    // Focus table numbers of the controls (one column).
+    enum { F_Type, F_Server, F_Port, F_Domain, F_Id, F_Pw, F_Dur, F_Test };
 
     // The fixed domains and host of the providers that have one.
     static const char *const kZ8Domain;
@@ -82,6 +84,7 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
 
 private:
     static PropNetDdns *record();
