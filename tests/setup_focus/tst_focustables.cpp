@@ -122,6 +122,8 @@ private slots:
     void subWindowMoves();
     void focusOnShow_data();
     void focusOnShow();
+    void fallback_data();
+    void fallback();
     void configurationKeyPath();
 
 private:
@@ -945,6 +947,55 @@ void TestFocusTables::focusOnShow()
     TSetupPage *p = m_setup->page(page);
     QVERIFY(p->isVisible());
     QWidget *expected = control < 0 ? button : p->focusControl(control);
+    QVERIFY2(QApplication::focusWidget() == expected,
+             "focus on " + nameOf(QApplication::focusWidget()) + ", expected " + nameOf(expected));
+}
+
+// ---- an arrow with nothing focused ----
+
+void TestFocusTables::fallback_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("control");
+
+    const struct {
+        int page;
+        int control;
+    } rows[] = {
+        {Btn_Display_Osd, TSetupOsd::F_Osd},
+        {Btn_Display_Disp, TSetupDisp::F_Res},
+        {Btn_Display_Color, TSetupColor::F_Tab},
+        {Btn_Record_Record, TSetupRecordBase::F_Cam},
+        {Btn_Record_Group, TSetupRecordBase::F_Cam},
+        {Btn_Record_Schedule, TSetupSchedule::F_ScheduleOn},
+        {Btn_Record_Holiday, TSetupHoliday::F_Calendar},
+        {Btn_Record_Eventin, TSetupEventin::F_Cell},
+        {Btn_Device_Camera, TSetupCamera::F_Tab},
+        {Btn_Device_Audio, Default},
+        {Btn_Device_Motion, TSetupMotion::F_Tab},
+        {Btn_Device_Alarm, TSetupAlarm::F_Tab},
+        {Btn_Device_Ptz, TSetupPtz::F_Cam},
+        {Btn_Device_Ctrl, TSetupCtrl::F_Remote},
+        {Btn_System_Strg, TSetupStrgBase::F_Overwrite},
+        {Btn_System_Smart, TSetupSmartBase::F_On},
+        {Btn_System_Dt, TSetupDt::F_Zone},
+        {Btn_System_Config, TSetupConfig::F_Upgrade},
+        {Btn_Network_Email, TSetupEmail::F_On},
+    };
+    for (const auto &r : rows)
+        QTest::addRow("page %d", r.page) << r.page << r.control;
+}
+
+void TestFocusTables::fallback()
+{
+    QFETCH(int, page);
+    QFETCH(int, control);
+    TSetupPage *p = showPage(page);
+    QApplication::setActiveWindow(m_main);
+    m_main->setFocus(Qt::OtherFocusReason);
+    QVERIFY(m_main->hasFocus());
+    p->evtKeydown(Qt::Key_Left);
+    QWidget *expected = resolve(p, control);
     QVERIFY2(QApplication::focusWidget() == expected,
              "focus on " + nameOf(QApplication::focusWidget()) + ", expected " + nameOf(expected));
 }

@@ -92,6 +92,11 @@ void TSetupRecordBase::createControls()
     setFocusControl(F_Audio, m_chkAudio);
 }
 
+QWidget *TSetupRecordBase::defaultFocus()
+{
+    return m_btnCam[0];
+}
+
 // Rec Type with Apply All beside it, then one column; sideways to the
 // page's button in the menu.
 QVector<TFocusRow> TSetupRecordBase::focusRows() const

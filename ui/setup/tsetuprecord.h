@@ -88,6 +88,8 @@ protected:
     void loadControls() override { setCtrl(); }
     // From Rec Type down; each page puts its rows above the cameras first.
     QVector<TFocusRow> focusRows() const override;
+    // Where an arrow or the jog finds nothing: the first camera button.
+    QWidget *defaultFocus() override;
 
 public:
     void evtShow() override;
