@@ -65,9 +65,16 @@ protected:
         slider = new TSlider(this, 1);
         addCombo(combo);
         addLockable(slider);
-        addFocus(combo, FocusKind_Combo);
-        addFocus(slider, FocusKind_Slider);
+        setFocusControl(0, combo);
+        setFocusControl(1, slider);
         addLabel(0, Str_Osd, combo);
+    }
+    QVector<TFocusRow> focusRows() const override
+    {
+        return {{0, F_OwnPage, F_OwnPage, 1, F_OwnTab},
+                {1, F_OwnPage, F_OwnPage, F_Apply, 0},
+                {F_Apply, F_Default, F_Ok, F_OwnTab, 1},
+                {F_Default, F_Ok, F_Apply, F_OwnTab, 1}};
     }
     void layoutControls() override
     {

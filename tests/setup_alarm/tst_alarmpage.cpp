@@ -452,12 +452,13 @@ void TestAlarmPage::presetWindow()
     QCOMPARE(alarm(0)->preset_motion[1][3], 7);
     QCOMPARE(alarm(0)->preset_motion[2][0], 2);
     QCOMPARE(alarm(0)->preset_sensor[1][3], 0);
-    // Down from camera 3 or 4 goes to OK.
+    // Down from camera 3 or 4 goes to OK (past the hidden combos below).
     QVector<QWidget *> downs;
-    for (int i : {2, 3})
-        for (const TFocusLink &l : w->m_focus)
-            if (l.widget == w->m_combo[i])
-                downs << l.down;
+    QApplication::setActiveWindow(w);
+    for (int i : {2, 3}) {
+        w->m_combo[i]->setFocus(Qt::OtherFocusReason);
+        downs << findNextFocus(Qt::Key_Down, w->m_focus.data(), w->m_focus.size());
+    }
     QCOMPARE(downs, (QVector<QWidget *>{w->m_btnOk, w->m_btnOk}));
     // Escape undoes both, the change made before the tab switch as well.
     w->evtKeydown(Qt::Key_Escape);

@@ -585,13 +585,13 @@ void TestSetupDisplay::colourTabs()
     QCOMPARE(actions.last().at(1).toInt(), 2);
     QCOMPARE(c->data[2].con, uchar(20));
 
-    // Up from Brightness lands on the selected camera's tab.
-    QVector<TFocusLink> t = p->focusTable();
+    // Up from Brightness lands on the selected camera's tab (the table
+    // links it to the first tab; the key handling moves on).
+    QApplication::setActiveWindow(p->window());
     p->m_sl[0]->setFocus();
-    QTRY_VERIFY(p->m_sl[0]->hasFocus() || !p->isActiveWindow());
-    for (const TFocusLink &f : t)
-        if (f.widget == p->m_sl[0])
-            QCOMPARE(f.up, static_cast<QWidget *>(p->m_tab[2]));
+    QVERIFY(p->m_sl[0]->hasFocus());
+    p->evtKeydown(Qt::Key_Up);
+    QVERIFY(p->m_tab[2]->hasFocus());
     // Tabs beyond the cameras are hidden.
     QVERIFY(p->m_tab[3]->isVisible());
     QVERIFY(p->m_tab[4]->isHidden());

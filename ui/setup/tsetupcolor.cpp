@@ -31,6 +31,7 @@ TSetupColor::TSetupColor(QWidget *parent, int id, int width, int height)
     m_idApply = BtnApply;
     m_idDefault = BtnDefault;
     m_idMenu = BtnMenu;
+    m_focusOnShow = true;
 }
 
 TSetupColor::~TSetupColor()
@@ -55,12 +56,10 @@ void TSetupColor::createControls()
     m_btnCamDefault = new TButton(this, nullptr, QString(), BtnCamDefault, Qt::white, 1);
     m_btnApplyAll = new TButton(this, nullptr, QString(), BtnApplyAll, Qt::white, 1);
 
-    for (int k = 0; k < 16; ++k)
-        addFocus(m_tab[k], FocusKind_Button, k < 15 ? m_tab[k + 1] : nullptr);
-    for (TSlider *s : m_sl)
-        addFocus(s, FocusKind_Slider);
-    addFocus(m_btnCamDefault, FocusKind_Button);
-    addFocus(m_btnApplyAll, FocusKind_Button);
+    setFocusControls(F_Tab, m_tab, 16);
+    setFocusControls(F_Slider, m_sl, 4);
+    setFocusControl(F_CamDefault, m_btnCamDefault);
+    setFocusControl(F_ApplyAll, m_btnApplyAll);
 }
 
 void TSetupColor::layoutControls()
@@ -164,21 +163,30 @@ void TSetupColor::initCamera(void *param)
         loadControls();
 }
 
-// Up and Down onto the first camera tab land on the selected one.
-void TSetupColor::adjustFocus(QVector<TFocusLink> &table)
+// The camera tabs in a row, then one column; sideways to the Colour page
+// button.
+QVector<TFocusRow> TSetupColor::focusRows() const
 {
-    QWidget *on = m_tab[0];
-    for (TButton *t : m_tab)
-        if (t && t->getState() == 1) {
-            on = t;
-            break;
-        }
-    for (TFocusLink &f : table) {
-        if (f.down == m_tab[0])
-            f.down = on;
-        if (f.up == m_tab[0])
-            f.up = on;
-    }
+    static const TFocusRow rows[] = {
+        // control     right                 left                  down          up
+        {F_Tab,        focusStep(F_OwnPage), focusStep(F_OwnPage), F_Slider,     F_OwnTab, 16, 16},
+        {F_Slider,     F_OwnPage,            F_OwnPage,            F_Slider + 1, F_Tab},
+        {F_Slider + 1, F_OwnPage,            F_OwnPage,            F_Slider + 2, F_Slider},
+        {F_Slider + 2, F_OwnPage,            F_OwnPage,            F_Slider + 3, F_Slider + 1},
+        {F_Slider + 3, F_OwnPage,            F_OwnPage,            F_CamDefault, F_Slider + 2},
+        {F_CamDefault, F_OwnPage,            F_OwnPage,            F_ApplyAll,   F_Slider + 3},
+        {F_ApplyAll,   F_OwnPage,            F_OwnPage,            F_Apply,      F_CamDefault},
+        {F_Apply,      F_Default,            F_Ok,                 F_OwnTab,     F_ApplyAll},
+        {F_Default,    F_Ok,                 F_Apply,              F_OwnTab,     F_ApplyAll},
+    };
+    return rowsOf(rows);
+}
+
+// Up and Down onto the first camera tab land on the selected one.
+void TSetupColor::evtKeydown(int key)
+{
+    TSetupPage::evtKeydown(key);
+    focusSelectedTab(key, m_tab, m_selch);
 }
 
 QWidget *TSetupColor::defaultFocus()

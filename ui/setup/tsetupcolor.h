@@ -17,6 +17,8 @@ class TSetupColor : public TSetupPage
     Q_OBJECT
 public:
     enum { BtnCamDefault = 16, BtnApplyAll = 17, BtnDefault = 18, BtnApply = 19, BtnMenu = 20 };
+    // Focus table numbers of the controls.
+    enum { F_Tab = 0, F_Slider = 16, F_CamDefault = 20, F_ApplyAll };
 
     TSetupColor(QWidget *parent, int id, int width, int height);
     ~TSetupColor() override;
@@ -43,13 +45,14 @@ public:
     void evtHide() override;
     void evtPaint() override;
     void evtLanguage() override;
+    void evtKeydown(int key) override;
 
 protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
     void sendPreviews() override;
-    void adjustFocus(QVector<TFocusLink> &table) override;
+    QVector<TFocusRow> focusRows() const override;
     QWidget *defaultFocus() override;
 
 private:

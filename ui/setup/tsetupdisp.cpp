@@ -48,6 +48,7 @@ TSetupDisp::TSetupDisp(QWidget *parent, int id, int width, int height)
     m_idApply = BtnApply;
     m_idDefault = BtnDefault;
     m_idMenu = BtnMenu;
+    m_focusOnShow = true;
 }
 
 int TSetupDisp::colourItem(int slider)
@@ -81,15 +82,11 @@ void TSetupDisp::createControls()
     for (TSlider *s : m_sl)
         addLockable(s);
 
-    addFocus(m_cbRes, FocusKind_Combo);
-    addFocus(m_cbDevice, FocusKind_Combo);
-    addFocus(m_cbDwell, FocusKind_Combo);
-    addFocus(m_chkSkip, FocusKind_Button);
+    QWidget *const focus[] = {m_cbRes, m_cbDevice, m_cbDwell, m_chkSkip};
+    setFocusControls(F_Res, focus, 4);
     for (int p = 0; p < TSeqGrid::Positions; ++p)
-        addFocus(m_grid.combo(p), FocusKind_Combo,
-                 p % TSeqGrid::PerRow < TSeqGrid::PerRow - 1 ? m_grid.combo(p + 1) : nullptr);
-    for (TSlider *s : m_sl)
-        addFocus(s, FocusKind_Slider);
+        setFocusControl(F_Pos + p, m_grid.combo(p));
+    setFocusControls(F_Slider, m_sl, 4);
 }
 
 QRect TSetupDisp::rowRect(int row) const
@@ -186,19 +183,25 @@ void TSetupDisp::sendPreviews()
         emit sg_action(Act_DispColor, colourItem(k), values[k]);
 }
 
-// Grid positions move by four up and down; from the last grid row down to
-// Brightness, from the first one up to Skip VideoLoss.
-void TSetupDisp::adjustFocus(QVector<TFocusLink> &table)
+// One column with the position grid in it; sideways to the Display page
+// button, inside the grid from position to position.
+QVector<TFocusRow> TSetupDisp::focusRows() const
 {
-    for (int p = 0; p < TSeqGrid::Positions; ++p) {
-        TFocusLink *f = focusEntry(table, m_grid.combo(p));
-        if (!f)
-            continue;
-        f->down = p + TSeqGrid::PerRow < TSeqGrid::Positions ? static_cast<QWidget *>(m_grid.combo(p + TSeqGrid::PerRow)) : m_sl[0];
-        f->up = p >= TSeqGrid::PerRow ? static_cast<QWidget *>(m_grid.combo(p - TSeqGrid::PerRow)) : m_chkSkip;
-    }
-    if (TFocusLink *f = focusEntry(table, m_sl[0]))
-        f->up = m_grid.combo(12);
+    static const TFocusRow rows[] = {
+        // control     right                 left                  down                 up
+        {F_Res,        F_OwnPage,            F_OwnPage,            F_Device,            F_OwnTab},
+        {F_Device,     F_OwnPage,            F_OwnPage,            F_Dwell,             F_Res},
+        {F_Dwell,      F_OwnPage,            F_OwnPage,            F_Skip,              F_Device},
+        {F_Skip,       F_OwnPage,            F_OwnPage,            F_Pos,               F_Dwell},
+        {F_Pos,        focusStep(F_OwnPage), focusStep(F_OwnPage), focusStep(F_Slider), focusStep(F_Skip), 16, 4},
+        {F_Slider,     F_OwnPage,            F_OwnPage,            F_Slider + 1,        F_Pos + 12},
+        {F_Slider + 1, F_OwnPage,            F_OwnPage,            F_Slider + 2,        F_Slider},
+        {F_Slider + 2, F_OwnPage,            F_OwnPage,            F_Slider + 3,        F_Slider + 1},
+        {F_Slider + 3, F_OwnPage,            F_OwnPage,            F_Apply,             F_Slider + 2},
+        {F_Apply,      F_Default,            F_Ok,                 F_OwnTab,            F_Slider + 3},
+        {F_Default,    F_Ok,                 F_Apply,              F_OwnTab,            F_Slider + 3},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupDisp::evtPaint()

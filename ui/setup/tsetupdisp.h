@@ -20,6 +20,9 @@ class TSetupDisp : public TSetupPage
 public:
     enum { IdRes = 0, IdDevice = 1, IdDwell = 2, IdFirstPos = 3 };
     enum { BtnSkip = 1, BtnDefault = 2, BtnApply = 3, BtnMenu = 4 };
+    // Focus table numbers of the controls: the 16 positions, four to a
+    // grid row, and the four sliders.
+    enum { F_Res, F_Device, F_Dwell, F_Skip, F_Pos, F_Slider = F_Pos + 16 };
 
     TSetupDisp(QWidget *parent, int id, int width, int height);
 
@@ -48,7 +51,7 @@ protected:
     void layoutControls() override;
     void loadControls() override;
     void sendPreviews() override;
-    void adjustFocus(QVector<TFocusLink> &table) override;
+    QVector<TFocusRow> focusRows() const override;
 
 private:
     int cameras() const;

@@ -30,6 +30,7 @@ TSetupEventin::TSetupEventin(QWidget *parent, int id, int width, int height)
     m_idApply = BtnApply;
     m_idDefault = BtnDefault;
     m_idMenu = BtnMenu;
+    m_focusOnShow = true;
 }
 
 TSetupEventin::~TSetupEventin()
@@ -67,9 +68,7 @@ void TSetupEventin::createControls()
         m_cell[id] = new TButton(this, m_icon[2], QString(), id, g_res->color(CLR_PAGE_TEXT), 1);
         m_cell[id]->setVisible(false);
     }
-    for (int id = 0; id < Cells; ++id)
-        addFocus(m_cell[id], FocusKind_Button,
-                 id % PROP_MAX_CH < PROP_MAX_CH - 1 ? m_cell[id + 1] : nullptr);
+    setFocusControls(F_Cell, m_cell, Cells);
 }
 
 // The title over the column numbers, the row labels at the left, the
@@ -132,26 +131,17 @@ void TSetupEventin::cycleCell(int id)
     showState(m_cell[id], state);
 }
 
-// Cells move by rows up and down; from the last row down to Apply, from
-// the first up to the tab; the page buttons' Left enters at the end of the
-// first row.
-void TSetupEventin::adjustFocus(QVector<TFocusLink> &table)
+// The matrix row by row: sideways out to the Event page button, down from
+// the last row to Apply, up from the first to the tab.
+QVector<TFocusRow> TSetupEventin::focusRows() const
 {
-    QWidget *tab = ownTabButton();
-    QWidget *apply = applyButton();
-    for (int i = 0; i < PROP_MAX_CH; ++i) {
-        for (int j = 0; j < PROP_MAX_CH; ++j) {
-            TFocusLink *f = focusEntry(table, cell(i, j));
-            if (!f)
-                continue;
-            f->down = i + 1 < PROP_MAX_CH ? cell(i + 1, j) : apply;
-            f->up = i > 0 ? cell(i - 1, j) : tab;
-        }
-    }
-    for (TFocusLink &f : table) {
-        if (f.right == cell(0, 0) && f.left == cell(0, 0) && f.widget != cell(0, 0))
-            f.left = cell(0, PROP_MAX_CH - 1);
-    }
+    static const TFocusRow rows[] = {
+        // control  right                 left                  down                up
+        {F_Cell,    focusStep(F_OwnPage), focusStep(F_OwnPage), focusStep(F_Apply), focusStep(F_OwnTab), Cells, PROP_MAX_CH},
+        {F_Apply,   F_Default,            F_Ok,                 F_OwnTab,           F_Cell + Cells - PROP_MAX_CH},
+        {F_Default, F_Ok,                 F_Apply,              F_OwnTab,           F_Cell + Cells - PROP_MAX_CH},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupEventin::evtPaint()

@@ -19,6 +19,8 @@ class TSetupEventin : public TSetupPage
 public:
     enum { BtnDefault = 512, BtnApply = 513, BtnMenu = 514 };
     enum { Cells = PROP_MAX_CH * PROP_MAX_CH };
+    // Focus table numbers: cell (i, j) is F_Cell + 16 i + j.
+    enum { F_Cell = 0 };
 
     TSetupEventin(QWidget *parent, int id, int width, int height);
     ~TSetupEventin() override;
@@ -41,7 +43,8 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
-    void adjustFocus(QVector<TFocusLink> &table) override;
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_Cell, F_Cell + PROP_MAX_CH - 1, F_Apply, F_Default}; }
 
 private:
     int sensors() const;

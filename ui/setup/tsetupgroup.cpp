@@ -28,11 +28,19 @@ void TSetupGroup::createExtra()
 {
     m_cmbGroup = new TCombo(this, 0);
     addCombo(m_cmbGroup);
+    setFocusControl(F_Group, m_cmbGroup);
 }
 
-void TSetupGroup::addExtraFocus()
+// Timestamp, the group, then the camera row.
+QVector<TFocusRow> TSetupGroup::focusRows() const
 {
-    addFocus(m_cmbGroup, FocusKind_Combo);
+    static const TFocusRow rows[] = {
+        // control    right                 left                  down                   up
+        {F_Timestamp, F_OwnPage,            F_OwnPage,            F_Group,               F_OwnTab},
+        {F_Group,     F_OwnPage,            F_OwnPage,            F_Cam,                 F_Timestamp},
+        {F_Cam,       focusStep(F_OwnPage), focusStep(F_OwnPage), F_Detail + CmbRecType, F_Group, PROP_MAX_CH, PROP_MAX_CH},
+    };
+    return rowsOf(rows) + TSetupRecordBase::focusRows();
 }
 
 void TSetupGroup::layoutExtra(int y, int rowH)

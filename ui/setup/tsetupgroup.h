@@ -43,7 +43,7 @@ protected:
     bool shownOver() override { return isOverBudget(m_selgroup) != 0; }
     int refuse() override { return checkMaxFps(); }
     void createExtra() override;
-    void addExtraFocus() override;
+    QVector<TFocusRow> focusRows() const override;
     void layoutExtra(int y, int rowH) override;
     void extraLanguage() override;
     void paintExtraLabels(QPainter &p) override;

@@ -17,6 +17,7 @@ TSetupHoliday::TSetupHoliday(QWidget *parent, int id, int width, int height)
     m_idDefault = BtnDefault;
     m_idMenu = BtnMenu;
     m_groups = {IDX_PROP_HOLIDAY};
+    m_focusOnShow = true;
 }
 
 QString TSetupHoliday::lineOf(int month, int day)
@@ -42,11 +43,25 @@ void TSetupHoliday::createControls()
     m_btnAdd = new TButton(this, nullptr, QString(), BtnAdd, white, -1);
     m_btnDel = new TButton(this, nullptr, QString(), BtnDelete, white, -1);
     m_btnDelAll = new TButton(this, nullptr, QString(), BtnDeleteAll, white, -1);
-    addFocus(m_cal, 0, m_list);
-    addFocus(m_list, 0);
-    addFocus(m_btnAdd, FocusKind_Button, m_btnDel);
-    addFocus(m_btnDel, FocusKind_Button);
-    addFocus(m_btnDelAll, FocusKind_Button);
+    QWidget *const focus[] = {m_cal, m_list, m_btnAdd, m_btnDel, m_btnDelAll};
+    setFocusControls(F_Calendar, focus, 5);
+}
+
+// Calendar and list side by side; Add and Delete under the calendar's
+// edges, Delete All under Delete.
+QVector<TFocusRow> TSetupHoliday::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control    right      left        down         up
+        {F_Calendar,  F_List,    F_OwnPage,  F_Add,       F_OwnTab},
+        {F_List,      F_OwnPage, F_Calendar, F_Add,       F_OwnTab},
+        {F_Add,       F_Delete,  F_OwnPage,  F_DeleteAll, F_Calendar},
+        {F_Delete,    F_List,    F_Add,      F_DeleteAll, F_Calendar},
+        {F_DeleteAll, F_List,    F_Add,      F_Apply,     F_Delete},
+        {F_Apply,     F_Default, F_Ok,       F_OwnTab,    F_DeleteAll},
+        {F_Default,   F_Ok,      F_Apply,    F_OwnTab,    F_DeleteAll},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupHoliday::layoutControls()

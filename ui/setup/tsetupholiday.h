@@ -22,6 +22,8 @@ class TSetupHoliday : public TSetupPage
     Q_OBJECT
 public:
     enum { BtnAdd = 0, BtnDelete = 1, BtnDeleteAll = 2, BtnDefault = 3, BtnApply = 4, BtnMenu = 5 };
+    // Focus table numbers of the controls.
+    enum { F_Calendar, F_List, F_Add, F_Delete, F_DeleteAll };
 
     TSetupHoliday(QWidget *parent, int id, int width, int height);
 
@@ -41,6 +43,8 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override { setCtrl(); }
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_Calendar, F_List, F_Apply, F_Default}; }
 
 public:
     void connectTo() override;

@@ -41,6 +41,7 @@ TSetupOsd::TSetupOsd(QWidget *parent, int id, int width, int height)
     m_idApply = BtnApply;
     m_idDefault = BtnDefault;
     m_idMenu = BtnMenu;
+    m_focusOnShow = true;
 }
 
 int TSetupOsd::infoBarIndex(int on, int autoHide)
@@ -92,13 +93,8 @@ void TSetupOsd::createControls()
     for (TCombo *c : {m_cbDate, m_cbTime, m_cbLang, m_cbInfoBar, m_cbHdd})
         addCombo(c);
     addLockable(m_slAlpha);
-    addFocus(m_cbDate, FocusKind_Combo);
-    addFocus(m_cbTime, FocusKind_Combo);
-    addFocus(m_cbLang, FocusKind_Combo);
-    addFocus(m_slAlpha, FocusKind_Slider);
-    addFocus(m_chkOsd, FocusKind_Button);
-    addFocus(m_cbInfoBar, FocusKind_Combo);
-    addFocus(m_cbHdd, FocusKind_Combo);
+    QWidget *const focus[] = {m_cbDate, m_cbTime, m_cbLang, m_slAlpha, m_chkOsd, m_cbInfoBar, m_cbHdd};
+    setFocusControls(F_Date, focus, 7);
     const unsigned labels[] = {Str_DateFormat, Str_TimeFormat, Str_Language, Str_AlphaBlending,
                                Str_Osd, Str_InformationBar, Str_DisplayHddUsage};
     for (int row = 0; row < 7; ++row)
@@ -155,6 +151,24 @@ void TSetupOsd::loadControls()
 void TSetupOsd::sendPreviews()
 {
     emit sg_action(Act_OsdAlpha, editGroup<PropOsd>(IDX_PROP_OSD)->alpha, 0);
+}
+
+// One column; every control leads sideways to the OSD page button.
+QVector<TFocusRow> TSetupOsd::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control  right      left       down       up
+        {F_Date,    F_OwnPage, F_OwnPage, F_Time,    F_OwnTab},
+        {F_Time,    F_OwnPage, F_OwnPage, F_Lang,    F_Date},
+        {F_Lang,    F_OwnPage, F_OwnPage, F_Alpha,   F_Time},
+        {F_Alpha,   F_OwnPage, F_OwnPage, F_Osd,     F_Lang},
+        {F_Osd,     F_OwnPage, F_OwnPage, F_InfoBar, F_Alpha},
+        {F_InfoBar, F_OwnPage, F_OwnPage, F_Hdd,     F_Osd},
+        {F_Hdd,     F_OwnPage, F_OwnPage, F_Apply,   F_InfoBar},
+        {F_Apply,   F_Default, F_Ok,      F_OwnTab,  F_Hdd},
+        {F_Default, F_Ok,      F_Apply,   F_OwnTab,  F_Hdd},
+    };
+    return rowsOf(rows);
 }
 
 QWidget *TSetupOsd::defaultFocus()

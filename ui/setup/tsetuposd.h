@@ -17,6 +17,8 @@ class TSetupOsd : public TSetupPage
 public:
     enum { IdDate = 0, IdTime = 1, IdLang = 2, IdInfoBar = 3, IdHdd = 4 };
     enum { BtnOsd = 0, BtnDefault = 2, BtnApply = 3, BtnMenu = 4 };
+    // Focus table numbers of the controls.
+    enum { F_Date, F_Time, F_Lang, F_Alpha, F_Osd, F_InfoBar, F_Hdd };
 
     TSetupOsd(QWidget *parent, int id, int width, int height);
 
@@ -48,6 +50,7 @@ protected:
     void loadControls() override;
     void sendPreviews() override;
     QWidget *defaultFocus() override;
+    QVector<TFocusRow> focusRows() const override;
 };
 
 #endif

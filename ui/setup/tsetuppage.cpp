@@ -86,15 +86,13 @@ void TSetupPage::addLabel(const QRect &rect, unsigned textId, QWidget *ctrl)
     m_labels.append({rect, textId, ctrl});
 }
 
-void TSetupPage::clearFocus()
+void TSetupPage::setFocusControl(int ref, QWidget *w)
 {
-    m_ctrls.clear();
-}
-
-void TSetupPage::addFocus(QWidget *w, int kind, QWidget *partner)
-{
-    if (w)
-        m_ctrls.append({w, kind, partner});
+    if (ref < 0)
+        return;
+    if (ref >= m_focusCtrl.size())
+        m_focusCtrl.resize(ref + 1);
+    m_focusCtrl[ref] = w;
 }
 
 void TSetupPage::addCombo(TCombo *c)
@@ -127,12 +125,6 @@ void TSetupPage::makeTabs(TButton **tabs, int count, int selected)
         tabs[k]->setAlign(Qt::AlignCenter, 0);
         tabs[k]->setState(k == selected ? 1 : 2);
     }
-}
-
-void TSetupPage::addTabFocus(TButton *const *tabs, int count)
-{
-    for (int k = 0; k < count; ++k)
-        addFocus(tabs[k], FocusKind_Button, k < count - 1 ? tabs[k + 1] : nullptr);
 }
 
 void TSetupPage::layoutCameraTabs(TButton *const *tabs)
@@ -219,10 +211,51 @@ QWidget *TSetupPage::ownTabButton() const
     return menu ? menu->button(setupTabOf(m_id)) : nullptr;
 }
 
+QWidget *TSetupPage::focusControl(int ref) const
+{
+    TSetupWnd *menu = qobject_cast<TSetupWnd *>(parentWidget());
+    switch (ref) {
+    case F_OwnTab:
+        return ownTabButton();
+    case F_OwnPage:
+        return ownPageButton();
+    case F_Ok:
+        return menu ? menu->button(Btn_Ok) : nullptr;
+    case F_Cancel:
+        return menu ? menu->button(Btn_Cancel) : nullptr;
+    case F_SystemTab:
+        return menu ? menu->button(Btn_System) : nullptr;
+    case F_Apply:
+        return m_btnApply;
+    case F_Default:
+        return m_btnDefault;
+    default:
+        return ref >= 0 && ref < m_focusCtrl.size() ? m_focusCtrl[ref] : nullptr;
+    }
+}
+
+QVector<TFocusRow> TSetupPage::columnRows(int first, int last)
+{
+    return {
+        // control  right      left       down                up
+        {first,     F_OwnPage, F_OwnPage, focusStep(F_Apply), focusStep(F_OwnTab), last - first + 1},
+        {F_Apply,   F_Default, F_Ok,      F_OwnTab,           last},
+        {F_Default, F_Ok,      F_Apply,   F_OwnTab,           last},
+    };
+}
+
+TSetupPage::MenuLinks TSetupPage::menuLinks() const
+{
+    const QVector<TFocusRow> rows = focusRows();
+    const int first = rows.isEmpty() ? int(F_Apply) : rows.first().ctrl;
+    return {first, first, F_Apply, F_Default};
+}
+
 QWidget *TSetupPage::defaultFocus()
 {
-    if (!m_ctrls.isEmpty())
-        return m_ctrls.first().w;
+    QWidget *w = focusControl(menuLinks().pageRight);
+    if (w && w->isVisible() && w->isEnabled())
+        return w;
     for (TButton *b : {m_btnApply, m_btnDefault})
         if (b && b->isVisible())
             return b;
@@ -232,9 +265,11 @@ QWidget *TSetupPage::defaultFocus()
 // ---- focus table ----
 
 // The menu part (tabs, the page buttons of this page's tab, Shutdown on the
-// System tab, OK, CANCEL), then the page's controls and its visible bottom
-// buttons.  Every entry names all four neighbours; a missing one is the
-// entry itself.
+// System tab, OK, CANCEL), linked alike on every page: tabs in a ring with
+// CANCEL above and the first page button below; the page buttons and the
+// column below them walk down to the tab and up to it again.  Then the
+// page's own rows.  Every entry names all four neighbours; a missing one is
+// the entry itself.
 void TSetupPage::keyMatch()
 {
     m_focus.clear();
@@ -256,81 +291,29 @@ void TSetupPage::keyMatch()
             if (grid[r * 5])
                 column.append(grid[r * 5]);
     }
-    QVector<QWidget *> bottoms;
-    for (TButton *b : {m_btnApply, m_btnDefault})
-        if (b && !b->isHidden())
-            bottoms.append(b);
-
+    const MenuLinks links = menuLinks();
     QWidget *ownTab = ownTabButton();
-    QWidget *ownBtn = ownPageButton();
-    QWidget *first = !m_ctrls.isEmpty() ? m_ctrls.first().w : (bottoms.isEmpty() ? nullptr : bottoms.first());
-    QWidget *okBtn = menu ? menu->button(Btn_Ok) : nullptr;
     QWidget *cancelBtn = menu ? menu->button(Btn_Cancel) : nullptr;
-
-    auto add = [this](int kind, QWidget *w, QWidget *r, QWidget *l, QWidget *d, QWidget *u) {
-        if (!w)
-            return;
-        m_focus.append({kind, w, r ? r : w, l ? l : w, d ? d : w, u ? u : w});
+    auto add = [this](QWidget *w, QWidget *r, QWidget *l, QWidget *d, QWidget *u) {
+        if (w)
+            m_focus.append({FocusKind_Button, w, r ? r : w, l ? l : w, d ? d : w, u ? u : w});
     };
-
     const int nt = tabs.size();
     for (int i = 0; i < nt; ++i)
-        add(FocusKind_Button, tabs[i], tabs[(i + 1) % nt], tabs[(i + nt - 1) % nt],
-            pages.isEmpty() ? nullptr : pages.first(), cancelBtn);
+        add(tabs[i], tabs[(i + 1) % nt], tabs[(i + nt - 1) % nt], pages.isEmpty() ? nullptr : pages.first(),
+            cancelBtn);
     const int np = pages.size();
     for (int i = 0; i < np; ++i)
-        add(FocusKind_Button, pages[i], first, first,
+        add(pages[i], focusControl(links.pageRight), focusControl(links.pageLeft),
             i + 1 < np ? pages[i + 1] : (column.isEmpty() ? nullptr : column.first()),
             i > 0 ? pages[i - 1] : ownTab);
-    QWidget *colRight = bottoms.isEmpty() ? first : bottoms.first();
-    QWidget *colLeft = bottoms.isEmpty() ? first : bottoms.last();
     for (int i = 0; i < column.size(); ++i)
-        add(FocusKind_Button, column[i], colRight, colLeft,
+        add(column[i], focusControl(links.columnRight), focusControl(links.columnLeft),
             i + 1 < column.size() ? column[i + 1] : ownTab,
             i > 0 ? column[i - 1] : (pages.isEmpty() ? ownTab : pages.last()));
 
-    // Rows: a control that is another's partner shares that one's row.
-    const int nc = m_ctrls.size();
-    QVector<int> rowOf(nc);
-    QVector<QWidget *> rowFirst;
-    for (int i = 0; i < nc; ++i) {
-        int leader = -1;
-        for (int j = 0; j < nc; ++j)
-            if (j != i && m_ctrls[j].partner == m_ctrls[i].w)
-                leader = j;
-        if (leader >= 0 && leader < i) {
-            rowOf[i] = rowOf[leader];
-        } else {
-            rowOf[i] = rowFirst.size();
-            rowFirst.append(m_ctrls[i].w);
-        }
-    }
-    QWidget *afterLast = bottoms.isEmpty() ? ownTab : bottoms.first();
-    for (int i = 0; i < nc; ++i) {
-        const Ctrl &c = m_ctrls[i];
-        const int row = rowOf[i];
-        QWidget *down = row + 1 < rowFirst.size() ? rowFirst[row + 1] : afterLast;
-        QWidget *up = row > 0 ? rowFirst[row - 1] : ownTab;
-        QWidget *right = c.partner ? c.partner : ownBtn;
-        QWidget *left = ownBtn;
-        for (int j = 0; j < nc; ++j)
-            if (j != i && m_ctrls[j].partner == c.w)
-                left = m_ctrls[j].w;
-        add(c.kind, c.w, right, left, down, up);
-    }
-    QWidget *lastCtrl = rowFirst.isEmpty() ? ownBtn : rowFirst.last();
-    for (int i = 0; i < bottoms.size(); ++i)
-        add(FocusKind_Button, bottoms[i], i + 1 < bottoms.size() ? bottoms[i + 1] : okBtn,
-            i > 0 ? bottoms[i - 1] : okBtn, ownTab, lastCtrl);
-    adjustFocus(m_focus);
-}
-
-TFocusLink *TSetupPage::focusEntry(QVector<TFocusLink> &table, QWidget *w)
-{
-    for (TFocusLink &f : table)
-        if (f.widget == w)
-            return &f;
-    return nullptr;
+    const QVector<TFocusRow> rows = focusRows();
+    appendFocusRows(m_focus, rows.constData(), rows.size(), [this](int ref) { return focusControl(ref); });
 }
 
 // ---- the frame's hooks ----
@@ -363,7 +346,11 @@ void TSetupPage::evtShow()
     loadControls();
     keyMatch();
     if (m_focusOnShow) {
-        if (QWidget *w = defaultFocus())
+        // Into the page where the menu's page buttons lead.
+        QWidget *w = focusControl(menuLinks().pageRight);
+        if (!w || !w->isVisible() || !w->isEnabled())
+            w = defaultFocus();
+        if (w)
             w->setFocus(Qt::OtherFocusReason);
     }
 }

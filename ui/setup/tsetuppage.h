@@ -7,7 +7,7 @@
 #include <QVector>
 
 #include "tdefwnd.h"
-#include "tfocuslink.h"
+#include "tfocustable.h"
 
 class QIcon;
 class TButton;
@@ -25,7 +25,8 @@ class TEdit;
 //  - the label rows, painted right-aligned in the page text colour;
 //  - one focus table that joins the menu's tabs, page buttons and OK,
 //    CANCEL (and Shutdown on the System tab) with the page's controls, so
-//    that arrows and the jog walk between menu and page;
+//    that arrows and the jog walk between menu and page; the page gives its
+//    part as data (focusRows, menuLinks);
 //  - key handling: open combo lists and locked controls first, Escape
 //    cancels the whole setup, Enter clicks the focused control or opens the
 //    keyboard of a focused text field;
@@ -33,8 +34,9 @@ class TEdit;
 //    record (the keyboard's reply is connected only while it is open for
 //    the page).
 // A page adds its controls in createControls, lays them out in
-// layoutControls, loads them from the edit copy in loadControls and lists
-// its focusable controls in screen order with addFocus.  GUI thread only.
+// layoutControls, loads them from the edit copy in loadControls, numbers
+// its focusable controls with setFocusControl and links them in focusRows.
+// GUI thread only.
 class TSetupPage : public TDefWnd
 {
     Q_OBJECT
@@ -72,8 +74,9 @@ public:
     int m_idApply = 1001;
     int m_idDefault = 1000;
     int m_idMenu = 1002;
-    // Whether showing the page moves the focus to its default control.
-    bool m_focusOnShow = true;
+    // Whether showing the page moves the focus into it (to where the menu's
+    // page buttons lead); otherwise it stays in the menu column.
+    bool m_focusOnShow = false;
     // The open keyboard's field, -1 none.
     int m_editIdx = -1;
 
@@ -82,6 +85,29 @@ public:
     TButton *menuButton() const { return m_btnMenu; }
     // The focus table built on the last show (menu part, then the page).
     const QVector<TFocusLink> &focusTable() const { return m_focus; }
+
+    // ---- the focus table as data ----
+    // References in the page's rows besides its own controls, which are
+    // numbered 0, 1, ... by setFocusControl.
+    enum FocusRef {
+        F_OwnTab = -2,     // the menu's button of the page's tab
+        F_OwnPage = -3,    // the menu's button of this page
+        F_Ok = -4,
+        F_Cancel = -5,
+        F_Apply = -6,
+        F_Default = -7,
+        F_SystemTab = -8
+    };
+    // Where the menu's page buttons lead into the page (right, left), and
+    // where Shutdown, OK and CANCEL lead (right, left).
+    struct MenuLinks {
+        int pageRight;
+        int pageLeft;
+        int columnRight;
+        int columnLeft;
+    };
+    // The widget of a reference; null when there is none.
+    QWidget *focusControl(int ref) const;
     // The unit's camera count: `videos` of the DEVICES group in the edit
     // copy (copy 0) or the working copy (1), bounded to 0..PROP_MAX_CH; 0
     // when the group is missing.  Public so that the pages' sub-windows
@@ -133,10 +159,14 @@ protected:
     // A label painted on row `row` with text `textId`; hidden with `ctrl`.
     void addLabel(int row, unsigned textId, QWidget *ctrl = nullptr);
     void addLabel(const QRect &rect, unsigned textId, QWidget *ctrl = nullptr);
-    // Controls of the page, with their kinds, in screen order; `partner`
-    // is the other control of a two-control row (right of this one).
-    void clearFocus();
-    void addFocus(QWidget *w, int kind, QWidget *partner = nullptr);
+    // Numbers a focusable control for the page's focus rows.
+    void setFocusControl(int ref, QWidget *w);
+    template <class T>
+    void setFocusControls(int ref, T *const *ws, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            setFocusControl(ref + i, ws[i]);
+    }
     // A combo box, slider or other control that may hold the keys; offered
     // every key first.
     void addCombo(TCombo *c);
@@ -154,8 +184,6 @@ protected:
     // Makes `count` tabs in the skin's tab icon with centred text, tab
     // `selected` pressed; the icon is the page's own and freed with it.
     void makeTabs(TButton **tabs, int count, int selected);
-    // The tabs' focus entries in screen order, each beside the next.
-    void addTabFocus(TButton *const *tabs, int count);
     // The 16 camera tabs: placed by the skin's channel-tab metrics (the
     // first one wide) and shown for the unit's cameras.
     void layoutCameraTabs(TButton *const *tabs);
@@ -170,14 +198,26 @@ protected:
     // After Up or Down has moved onto the first tab: the focus goes on to
     // the selected camera's tab.
     void focusSelectedTab(int key, TButton *const *tabs, int selected);
-    // Rebuilds the focus table (after a mode change shows or hides rows).
+    // Rebuilds the focus table (after a mode change shows or hides rows):
+    // the menu part, linked as every page links it with the page's
+    // menuLinks, then the page's rows.
     void keyMatch();
-    // Called at the end of keyMatch: a page whose controls are not one
-    // column of rows (grids, matrices) sets its own links here.
-    virtual void adjustFocus(QVector<TFocusLink> &table) { Q_UNUSED(table); }
-    // The entry of widget w in a table, null when it has none.
-    static TFocusLink *focusEntry(QVector<TFocusLink> &table, QWidget *w);
-    // The control the focus goes to when nothing is focused.
+    // The page's part of the focus table, in table (jog) order.
+    virtual QVector<TFocusRow> focusRows() const { return {}; }
+    // By default the page buttons lead to the first row's control and the
+    // column right to Apply, left to Default.
+    virtual MenuLinks menuLinks() const;
+    template <int N>
+    static QVector<TFocusRow> rowsOf(const TFocusRow (&rows)[N])
+    {
+        return QVector<TFocusRow>(rows, rows + N);
+    }
+    // The rows of a page that is one column of controls, first..last in
+    // screen order: sideways to the page's menu button, up from the first
+    // to the tab, down from the last to Apply; then Apply and Default.
+    static QVector<TFocusRow> columnRows(int first, int last);
+    // The control the focus goes to when nothing is focused: by default
+    // where the page buttons lead.
     virtual QWidget *defaultFocus();
     // The widget of the menu column that stands for this page, and the
     // page's own tab button.
@@ -199,11 +239,6 @@ private:
         int offset;
         int size;
     };
-    struct Ctrl {
-        QWidget *w;
-        int kind;
-        QWidget *partner;
-    };
     int fieldIndex(QWidget *w) const;
     int fieldById(int id) const;
     void openKeyboard(int idx);
@@ -218,7 +253,7 @@ private:
     TButton *m_btnMenu = nullptr;
     QList<Label> m_labels;
     QList<Field> m_fields;
-    QList<Ctrl> m_ctrls;
+    QVector<QWidget *> m_focusCtrl;
     QList<TCombo *> m_combos;
     QList<QWidget *> m_lockables;
     QVector<TFocusLink> m_focus;

@@ -39,7 +39,6 @@ TSetupRecordBase::TSetupRecordBase(QWidget *parent, int id, int width, int heigh
     m_idApply = BtnApply;
     m_idDefault = BtnDefault;
     m_idMenu = BtnMenu;
-    m_focusOnShow = false;
     m_groups = {id == Btn_Record_Group ? int(IDX_PROP_GROUP) : int(IDX_PROP_RECORD)};
     m_geo = {95, PIX_TAB_ON, 92, 94, 93, 96, 97, 98, 0};
 }
@@ -67,9 +66,8 @@ bool TSetupRecordBase::validCamera() const
 void TSetupRecordBase::createControls()
 {
     m_chkTime = makeCheck(BtnTimestamp);
-    addFocus(m_chkTime, FocusKind_Button);
+    setFocusControl(F_Timestamp, m_chkTime);
     createExtra();
-    addExtraFocus();
 
     m_tabIcon = g_res->makeIcon(g_res->pixmap(PIX_TAB_ON), 4, 1);
     g_res->addIconPixmaps(m_tabIcon, g_res->pixmap(PIX_TAB_OFF), 4, 0);
@@ -78,8 +76,7 @@ void TSetupRecordBase::createControls()
                                     g_res->color(CLR_TAB_TEXT), 1);
         m_btnCam[cam]->setAlign(132, 0);
     }
-    for (int cam = 0; cam < PROP_MAX_CH; ++cam)
-        addFocus(m_btnCam[cam], FocusKind_Button, cam + 1 < PROP_MAX_CH ? m_btnCam[cam + 1] : nullptr);
+    setFocusControls(F_Cam, m_btnCam, PROP_MAX_CH);
 
     m_btnApplyAll = new TButton(this, nullptr, QString(), BtnApplyAll, Qt::white, -1);
     m_chkAudio = makeCheck(BtnAudio);
@@ -90,11 +87,32 @@ void TSetupRecordBase::createControls()
     m_cmb[CmbContFps]->setMaxVisibleItems(11);
     m_cmb[CmbEvtFps]->setMaxVisibleItems(11);
 
-    addFocus(m_cmb[CmbRecType], FocusKind_Combo, m_btnApplyAll);
-    addFocus(m_btnApplyAll, FocusKind_Button);
-    addFocus(m_chkAudio, FocusKind_Button);
-    for (int k = CmbContRes; k < DetailCombos; ++k)
-        addFocus(m_cmb[k], FocusKind_Combo);
+    setFocusControls(F_Detail, m_cmb, DetailCombos);
+    setFocusControl(F_ApplyAll, m_btnApplyAll);
+    setFocusControl(F_Audio, m_chkAudio);
+}
+
+QWidget *TSetupRecordBase::defaultFocus()
+{
+    return m_btnCam[0];
+}
+
+// Rec Type with Apply All beside it, then one column; sideways to the
+// page's button in the menu.
+QVector<TFocusRow> TSetupRecordBase::focusRows() const
+{
+    enum { RecType = F_Detail + CmbRecType, ContRes = F_Detail + CmbContRes,
+           PreAlarm = F_Detail + CmbPreAlarm };
+    static const TFocusRow rows[] = {
+        // control   right       left       down                up
+        {RecType,    F_ApplyAll, F_OwnPage, F_Audio,            F_Cam},
+        {F_ApplyAll, F_OwnPage,  RecType,   F_Audio,            F_Cam},
+        {F_Audio,    F_OwnPage,  F_OwnPage, ContRes,            RecType},
+        {ContRes,    F_OwnPage,  F_OwnPage, focusStep(F_Apply), focusStep(F_Audio), DetailCombos - 1},
+        {F_Apply,    F_Default,  F_Ok,      F_OwnTab,           PreAlarm},
+        {F_Default,  F_Ok,       F_Apply,   F_OwnTab,           PreAlarm},
+    };
+    return rowsOf(rows);
 }
 
 QRect TSetupRecordBase::rowRect(int row) const
@@ -424,6 +442,17 @@ void TSetupRecordBase::sl_btnclicked(int id, int state)
 TSetupRecord::TSetupRecord(QWidget *parent, int id, int width, int height)
     : TSetupRecordBase(parent, id, width, height, 0)
 {
+}
+
+// Timestamp, then the camera row.
+QVector<TFocusRow> TSetupRecord::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control    right                 left                  down                   up
+        {F_Timestamp, F_OwnPage,            F_OwnPage,            F_Cam,                 F_OwnTab},
+        {F_Cam,       focusStep(F_OwnPage), focusStep(F_OwnPage), F_Detail + CmbRecType, F_Timestamp, PROP_MAX_CH, PROP_MAX_CH},
+    };
+    return rowsOf(rows) + TSetupRecordBase::focusRows();
 }
 
 PropRecordItem *TSetupRecord::items()

@@ -28,6 +28,9 @@ public:
            BtnApply = 20, BtnMenu = 21 };
     enum { CmbRecType = 0, CmbContRes, CmbContFps, CmbContQuality, CmbEvtRes, CmbEvtFps,
            CmbEvtQuality, CmbDuration, CmbPreAlarm, DetailCombos };
+    // Focus table numbers of the controls (the group combo on the group
+    // page only); F_Detail + k is detail combo k.
+    enum { F_Timestamp, F_Group, F_Cam, F_ApplyAll = F_Cam + PROP_MAX_CH, F_Audio, F_Detail };
 
     TSetupRecordBase(QWidget *parent, int id, int width, int height, int comboBase);
     ~TSetupRecordBase() override;
@@ -77,13 +80,16 @@ protected:
     virtual void createExtra() {}
     // Rows taken by the extra controls between Timestamp and the cameras.
     virtual void layoutExtra(int y, int rowH) { Q_UNUSED(y); Q_UNUSED(rowH); }
-    virtual void addExtraFocus() {}
     virtual void extraLanguage() {}
     virtual void paintExtraLabels(QPainter &p) { Q_UNUSED(p); }
 
     void createControls() override;
     void layoutControls() override;
     void loadControls() override { setCtrl(); }
+    // From Rec Type down; each page puts its rows above the cameras first.
+    QVector<TFocusRow> focusRows() const override;
+    // Where an arrow or the jog finds nothing: the first camera button.
+    QWidget *defaultFocus() override;
 
 public:
     void evtShow() override;
@@ -143,6 +149,7 @@ protected:
     int group() const override { return IDX_PROP_RECORD; }
     bool shownOver() override { return isOverBudget() != 0; }
     int refuse() override { return checkMaxFps(); }
+    QVector<TFocusRow> focusRows() const override;
 };
 
 #endif

@@ -35,6 +35,7 @@ TSetupSchedule::TSetupSchedule(QWidget *parent, int id, int width, int height)
     m_idDefault = BtnDefault;
     m_idMenu = BtnMenu;
     m_groups = {IDX_PROP_SCHEDULE};
+    m_focusOnShow = true;
 }
 
 void TSetupSchedule::createControls()
@@ -45,12 +46,26 @@ void TSetupSchedule::createControls()
     m_grid->init();
     for (int i = 0; i < 5; ++i)
         m_btnGroup[i] = makeCheck(BtnNone + i);
-    addFocus(m_chkSchedule, FocusKind_Button, m_chkHoliday);
-    addFocus(m_chkHoliday, FocusKind_Button);
-    addFocus(m_grid, 0, m_btnGroup[0]);
-    for (int i = 0; i < 5; ++i)
-        addFocus(m_btnGroup[i], FocusKind_Button);
+    QWidget *const focus[] = {m_chkSchedule, m_chkHoliday, m_grid};
+    setFocusControls(F_ScheduleOn, focus, 3);
+    setFocusControls(F_Group, m_btnGroup, 5);
     selectGroup(1);
+}
+
+// The two check boxes side by side, the grid with the group column to its
+// right; Down from the grid goes to Apply.
+QVector<TFocusRow> TSetupSchedule::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control     right        left          down                up
+        {F_ScheduleOn, F_HolidayOn, F_OwnPage,    F_Grid,             F_OwnTab},
+        {F_HolidayOn,  F_OwnPage,   F_ScheduleOn, F_Grid,             F_OwnTab},
+        {F_Grid,       F_Group,     F_OwnPage,    F_Apply,            F_ScheduleOn},
+        {F_Group,      F_OwnPage,   F_Grid,       focusStep(F_Apply), focusStep(F_ScheduleOn), 5},
+        {F_Apply,      F_Default,   F_Ok,         F_OwnTab,           F_Grid},
+        {F_Default,    F_Ok,        F_Apply,      F_OwnTab,           F_Grid},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupSchedule::layoutControls()

@@ -24,6 +24,9 @@ class TSetupSchedule : public TSetupPage
 public:
     enum { BtnNone = 0, BtnGroupA = 1, BtnScheduleOn = 5, BtnHolidayOn = 6, BtnDefault = 7,
            BtnApply = 8, BtnMenu = 9 };
+    // Focus table numbers of the controls; the group buttons "None", "A"
+    // to "D" follow F_Group.
+    enum { F_ScheduleOn, F_HolidayOn, F_Grid, F_Group };
 
     TSetupSchedule(QWidget *parent, int id, int width, int height);
 
@@ -52,6 +55,8 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override { setCtrl(); }
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_ScheduleOn, F_HolidayOn, F_Apply, F_Default}; }
 
 public:
     void connectTo() override;

@@ -46,6 +46,7 @@ TSetupAlarm::TSetupAlarm(QWidget *parent, int id, int w, int h)
     m_idApply = IdApply;
     m_idDefault = IdDefault;
     m_idMenu = IdMenu;
+    m_focusOnShow = true;
     readCounts();
 }
 
@@ -293,46 +294,52 @@ void TSetupAlarm::setCtrl()
     update();
 }
 
-// The tab row, then the sub-page's controls in rows of two columns.
+int TSetupAlarm::columnRows() const
+{
+    return m_tab == TabSensorType ? (m_sensors + 1) / 2 : (m_numRows + 2) / 2;
+}
+
+// The two-column controls numbered row by row: the control in row r of
+// column c is item c x rows + r.
 void TSetupAlarm::buildFocus()
 {
-    clearFocus();
-    QList<TButton *> tabs;
-    for (TButton *t : m_tabBtn)
-        if (!t->isHidden())
-            tabs << t;
-    for (int i = 0; i < tabs.size(); ++i)
-        addFocus(tabs[i], FocusKind_Button, i + 1 < tabs.size() ? tabs[i + 1] : nullptr);
-    auto twoColumns = [this](const QVector<QWidget *> &ctrls, int perColumn, int kind) {
-        const int count = ctrls.size();
-        for (int i = 0; i < perColumn && i < count; ++i)
-            addFocus(ctrls[i], kind, i + perColumn < count ? ctrls[i + perColumn] : nullptr);
-        for (int i = perColumn; i < count; ++i)
-            addFocus(ctrls[i], kind);
-    };
-    QVector<QWidget *> ctrls;
-    switch (m_tab) {
-    case TabSensorType:
-        for (int i = 0; i < m_sensors; ++i)
-            ctrls << m_typeCombo[i];
-        twoColumns(ctrls, (m_sensors + 1) / 2, FocusKind_Combo);
-        break;
-    case TabDuration:
-        for (int i = 0; i <= m_numRows && i < 20; ++i)
-            ctrls << m_durCombo[i];
-        twoColumns(ctrls, (m_numRows + 2) / 2, FocusKind_Combo);
-        break;
-    case TabName:
-        for (int i = 0; i < m_numAlarms; ++i)
-            ctrls << m_nameEdit[i];
-        twoColumns(ctrls, (m_numRows + 2) / 2, FocusKind_Button);
-        break;
-    default:
-        addFocus(m_table, 0);
-        if (m_tab == TabSensorIn || m_tab == TabMotion)
-            addFocus(m_btnSetup, FocusKind_Button);
-        break;
+    setFocusControls(F_Tab, m_tabBtn, TabCount);
+    setFocusControl(F_Table, m_table);
+    setFocusControl(F_Setup, m_btnSetup);
+    const int q = (m_sensors + 1) / 2, v = (m_numRows + 2) / 2;
+    for (int g = 0; g < 16; ++g)
+        setFocusControl(F_Type + g, g < 2 * q ? m_typeCombo[(g % 2) * q + g / 2] : nullptr);
+    for (int g = 0; g < 20; ++g) {
+        const int item = (g % 2) * v + g / 2;
+        setFocusControl(F_Dur + g, g < 2 * v && item < 20 ? m_durCombo[item] : nullptr);
+        setFocusControl(F_Name + g, g < 2 * v && item < 20 ? m_nameEdit[item] : nullptr);
     }
+}
+
+// The tab row; the action table with the Setup button under it, or the
+// two columns of the sub-page.  Down from the tabs and up from Apply and
+// Default lead to the sub-page shown.
+QVector<TFocusRow> TSetupAlarm::focusRows() const
+{
+    const int rows = columnRows();
+    const int types = 2 * ((m_sensors + 1) / 2), places = 2 * ((m_numRows + 2) / 2);
+    int first = F_Table, last = F_Setup, top = F_Tab;
+    if (m_tab == TabSensorType || m_tab == TabDuration || m_tab == TabName) {
+        first = m_tab == TabSensorType ? F_Type : m_tab == TabDuration ? F_Dur : F_Name;
+        last = rows > 0 ? first + 2 * (rows - 1) : F_Tab;
+        top = m_tab == TabSensorType ? F_Tab : F_Tab + m_tab;
+    }
+    return {
+        // control  right                 left                  down                up
+        {F_Tab,     focusStep(F_OwnPage), focusStep(F_OwnPage), first,              F_OwnTab, TabCount, TabCount},
+        {F_Table,   F_OwnPage,            F_OwnPage,            F_Setup,            F_Tab},
+        {F_Type,    focusStep(F_OwnPage), focusStep(F_OwnPage), focusStep(F_Apply), focusStep(top), types, 2},
+        {F_Setup,   F_OwnPage,            F_OwnPage,            F_Apply,            F_Table},
+        {F_Dur,     focusStep(F_OwnPage), focusStep(F_OwnPage), focusStep(F_Apply), focusStep(top), places, 2},
+        {F_Name,    focusStep(F_OwnPage), focusStep(F_OwnPage), focusStep(F_Apply), focusStep(top), places, 2},
+        {F_Apply,   F_Default,            F_Ok,                 F_OwnTab,           last},
+        {F_Default, F_Ok,                 F_Apply,              F_OwnTab,           last},
+    };
 }
 
 // ---- show, hide ----

@@ -33,6 +33,10 @@ public:
         TabName = 6, TabCount = 7
     };
     enum { IdSetup = 7, IdDefault = 8, IdApply = 9, IdMenu = 10, IdSensorCombo = 20 };
+    // Focus table numbers.  The sensor-type combos, the duration combos and
+    // the name fields stand in two columns, filled column by column; they
+    // are numbered row by row (F_Type + 2 r + c) when the table is built.
+    enum { F_Tab = 0, F_Table = TabCount, F_Type, F_Setup = F_Type + 16, F_Dur, F_Name = F_Dur + 20 };
 
     void evtShow() override;
     void evtHide() override;
@@ -76,10 +80,14 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_Tab, F_Tab + TabName, F_Apply, F_Default}; }
 
 private:
     void setCtrl();
     void buildFocus();
+    // Rows of the two columns of the sub-page's controls.
+    int columnRows() const;
     void buildLabels();
     int tableColumns() const;
     unsigned char *flagsOf(int tab, int row);

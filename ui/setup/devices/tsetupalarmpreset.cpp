@@ -123,28 +123,30 @@ void TSetupAlarmPreset::evtResize()
     placeCtrl();
 }
 
-// The combo grid of A columns; a missing neighbour falls back as the focus
-// walk passes hidden combos over.
+QWidget *TSetupAlarmPreset::focusControl(int ref) const
+{
+    if (ref >= F_Tab && ref < F_Combo)
+        return m_tab[ref - F_Tab];
+    if (ref >= F_Combo && ref < F_Ok)
+        return m_combo[ref - F_Combo];
+    return ref == F_Ok ? m_btnOk : ref == F_Cancel ? m_btnCancel : nullptr;
+}
+
+// The source tabs in a ring, the camera combos in a grid of A columns whose
+// rows are rings, then OK and CANCEL; hidden combos are passed over in the
+// same direction.
 void TSetupAlarmPreset::keyMatch()
 {
     const int A = columns();
-    const int rows = (16 + A - 1) / A;
-    const int n = qMax(1, cameraCount());
-    const int lastRow = (n - 1) / A;
-    QWidget *lastCombo = m_combo[n - 1];
-    QWidget *firstOfLastRow = m_combo[lastRow * A];
-    for (int k = 0; k < 16; ++k)
-        m_focus[k] = {FocusKind_Button, m_tab[k], m_tab[(k + 1) % 16], m_tab[(k + 15) % 16], m_combo[0], m_btnOk};
-    for (int i = 0; i < 16; ++i) {
-        const int r = i / A, c = i % A;
-        QWidget *right = m_combo[r * A + (c + 1) % A];
-        QWidget *left = m_combo[r * A + (c + A - 1) % A];
-        QWidget *down = r + 1 < rows && r < lastRow ? static_cast<QWidget *>(m_combo[i + A]) : m_btnOk;
-        QWidget *up = r > 0 ? static_cast<QWidget *>(m_combo[i - A]) : m_tab[0];
-        m_focus[16 + i] = {FocusKind_Combo, m_combo[i], right, left, down, up};
-    }
-    m_focus[32] = {FocusKind_Button, m_btnOk, m_btnCancel, m_btnCancel, m_tab[0], firstOfLastRow};
-    m_focus[33] = {FocusKind_Button, m_btnCancel, m_btnOk, m_btnOk, m_tab[0], lastCombo};
+    const TFocusRow rows[] = {
+        // control right      left       down             up
+        {F_Tab,    FocusWrap, FocusWrap, F_Combo,         F_Ok, 16, 16},
+        {F_Combo,  FocusWrap, FocusWrap, focusStep(F_Ok), focusStep(F_Tab), 16, A},
+        {F_Ok,     F_Cancel,  F_Cancel,  F_Tab,           F_Combo + 16 - A},
+        {F_Cancel, F_Ok,      F_Ok,      F_Tab,           F_Combo + 15},
+    };
+    m_focus.clear();
+    appendFocusRows(m_focus, rows, [this](int ref) { return focusControl(ref); });
 }
 
 void TSetupAlarmPreset::evtLanguage()
@@ -291,7 +293,7 @@ void TSetupAlarmPreset::evtKeydown(int key)
         cancel();
         return;
     case Qt::Key_Enter: {
-        QWidget *w = findFocused(key, m_focus, 34);
+        QWidget *w = findFocused(key, m_focus.data(), m_focus.size());
         if (w)
             enterPress(w);
         return;
@@ -302,8 +304,10 @@ void TSetupAlarmPreset::evtKeydown(int key)
     case Qt::Key_Down:
     case JOG_LEFT_KEY:
     case JOG_RIGHT_KEY: {
-        QWidget *w = (key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY) ? findNextFocusJog(key, m_focus, 34)
-                                                                   : findNextFocus(key, m_focus, 34);
+        TFocusLink *table = m_focus.data();
+        const int count = m_focus.size();
+        QWidget *w = (key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY) ? findNextFocusJog(key, table, count)
+                                                                   : findNextFocus(key, table, count);
         if (w == m_tab[0] && (key == Qt::Key_Up || key == Qt::Key_Down)) {
             for (TButton *t : m_tab)
                 if (t->getState() == 1) {

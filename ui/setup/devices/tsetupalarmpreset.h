@@ -3,10 +3,11 @@
 
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 #include "propgroups.h"
 #include "tdefwnd.h"
-#include "tfocuslink.h"
+#include "tfocustable.h"
 
 class QIcon;
 class TButton;
@@ -26,6 +27,8 @@ public:
     ~TSetupAlarmPreset() override;
 
     enum { IdOk = 16, IdCancel = 17 };
+    // Focus table numbers of the controls.
+    enum { F_Tab = 0, F_Combo = 16, F_Ok = 32, F_Cancel };
 
     void init() override;
     void connectTo() override;
@@ -50,7 +53,7 @@ public:
     int m_src = 0;
     QRect m_rcFrame;
     PropAlarm m_saved;
-    TFocusLink m_focus[34] = {};
+    QVector<TFocusLink> m_focus;
     int m_isMotion = 1;
     int m_srcCount = 0;
 
@@ -65,6 +68,7 @@ private:
     void createCtrl();
     void placeCtrl();
     void keyMatch();
+    QWidget *focusControl(int ref) const;
     void setCtrl();
     void cancel();
     int columns() const;

@@ -34,7 +34,6 @@ TSetupAudio::TSetupAudio(QWidget *parent, int id, int w, int h)
     m_idDefault = 0;
     m_idApply = 1;
     m_idMenu = 2;
-    m_focusOnShow = false;
 }
 
 int TSetupAudio::inputs() const
@@ -45,15 +44,27 @@ int TSetupAudio::inputs() const
 
 void TSetupAudio::createControls()
 {
-    clearFocus();
     for (int k = 0; k < 16; ++k) {
         m_in[k] = new TCombo(this, k);
         addCombo(m_in[k]);
-        addFocus(m_in[k], FocusKind_Combo);
     }
     m_out = new TCombo(this, 16);
     addCombo(m_out);
-    addFocus(m_out, FocusKind_Combo);
+    setFocusControls(F_In, m_in, 16);
+    setFocusControl(F_Out, m_out);
+}
+
+// One column; sideways to the Audio page button.
+QVector<TFocusRow> TSetupAudio::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control  right      left       down              up
+        {F_In,      F_OwnPage, F_OwnPage, focusStep(F_Out), focusStep(F_OwnTab), 16},
+        {F_Out,     F_OwnPage, F_OwnPage, F_Apply,          F_In + 15},
+        {F_Apply,   F_Default, F_Ok,      F_OwnTab,         F_Out},
+        {F_Default, F_Ok,      F_Apply,   F_OwnTab,         F_Out},
+    };
+    return rowsOf(rows);
 }
 
 // With more than 4 inputs the rows are narrower (skin metrics 145..147).

@@ -13,6 +13,9 @@ class TSetupAudio : public TSetupPage
 {
     Q_OBJECT
 public:
+    // Focus table numbers: the 16 input combos, then Audio Out.
+    enum { F_In = 0, F_Out = 16 };
+
     TSetupAudio(QWidget *parent, int id, int w, int h);
 
     void evtShow() override;
@@ -32,6 +35,7 @@ protected:
     void layoutControls() override;
     void loadControls() override;
     QWidget *defaultFocus() override;
+    QVector<TFocusRow> focusRows() const override;
 
 private:
     int inputs() const;

@@ -42,7 +42,25 @@ TSetupCamera::TSetupCamera(QWidget *parent, int id, int w, int h)
     m_idDefault = 19;
     m_idApply = 20;
     m_idMenu = 21;
-    m_focusOnShow = false;
+    m_focusOnShow = true;
+}
+
+// The camera tabs in a row, then one column; sideways to the Camera page
+// button.
+QVector<TFocusRow> TSetupCamera::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control  right                 left                  down       up
+        {F_Tab,     focusStep(F_OwnPage), focusStep(F_OwnPage), F_Signal,  F_OwnTab, 16, 16},
+        {F_Signal,  F_OwnPage,            F_OwnPage,            F_Name,    F_Tab},
+        {F_Name,    F_OwnPage,            F_OwnPage,            F_Disable, F_Signal},
+        {F_Disable, F_OwnPage,            F_OwnPage,            F_Covert,  F_Name},
+        {F_Covert,  F_OwnPage,            F_OwnPage,            F_Show43,  F_Disable},
+        {F_Show43,  F_OwnPage,            F_OwnPage,            F_Apply,   F_Covert},
+        {F_Apply,   F_Default,            F_Ok,                 F_OwnTab,  F_Show43},
+        {F_Default, F_Ok,                 F_Apply,              F_OwnTab,  F_Show43},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupCamera::init(QPixmap *background)
@@ -68,13 +86,9 @@ void TSetupCamera::createControls()
     m_show43 = makeCheck(18);
     m_show43->setVisible(false);
 
-    clearFocus();
-    addTabFocus(m_tab, 16);
-    addFocus(m_signal, FocusKind_Combo);
-    addFocus(m_name, 0);
-    addFocus(m_disable, FocusKind_Button);
-    addFocus(m_covert, FocusKind_Button);
-    addFocus(m_show43, FocusKind_Button);
+    setFocusControls(F_Tab, m_tab, 16);
+    QWidget *const focus[] = {m_signal, m_name, m_disable, m_covert, m_show43};
+    setFocusControls(F_Signal, focus, 5);
 
     addLabel(1, Str_SignalType, m_signal);
     addLabel(2, Str_Detected, m_detected);

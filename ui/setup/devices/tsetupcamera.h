@@ -16,6 +16,9 @@ class TSetupCamera : public TSetupPage
 {
     Q_OBJECT
 public:
+    // Focus table numbers of the controls.
+    enum { F_Tab = 0, F_Signal = 16, F_Name, F_Disable, F_Covert, F_Show43 };
+
     TSetupCamera(QWidget *parent, int id, int w, int h);
 
     void init(QPixmap *background) override;
@@ -50,6 +53,8 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_Tab, F_Tab + 15, F_Apply, F_Default}; }
 
 private:
     void setCtrl();

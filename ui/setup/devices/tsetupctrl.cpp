@@ -55,10 +55,15 @@ void TSetupCtrl::createControls()
     m_cbKeyboardId = new TCombo(this, IdKeyboardId);
     for (TCombo *c : {m_cbRemote, m_cbKeyboard, m_cbKeyboardId})
         addCombo(c);
-    addFocus(m_cbRemote, FocusKind_Combo);
-    addFocus(m_chkBuzzer, FocusKind_Button);
-    addFocus(m_cbKeyboard, FocusKind_Combo);
-    addFocus(m_cbKeyboardId, FocusKind_Combo);
+    QWidget *const focus[] = {m_cbRemote, m_chkBuzzer, m_cbKeyboard, m_cbKeyboardId};
+    setFocusControls(F_Remote, focus, 4);
+}
+
+// One column; the keyboard rows are hidden outside the editions that have
+// them.
+QVector<TFocusRow> TSetupCtrl::focusRows() const
+{
+    return columnRows(F_Remote, F_KeyboardId);
 }
 
 // The labels, narrowed where they do not fit; "System Keyboard" only with

@@ -15,6 +15,8 @@ class TSetupCtrl : public TSetupPage
 public:
     enum { IdRemote = 0, IdKeyboard = 1, IdKeyboardId = 2 };
     enum { BtnBuzzer = 0, BtnDefault = 1, BtnApply = 2, BtnMenu = 3 };
+    // Focus table numbers of the controls (one column).
+    enum { F_Remote, F_Buzzer, F_Keyboard, F_KeyboardId };
 
     TSetupCtrl(QWidget *parent, int id, int width, int height);
 
@@ -39,6 +41,7 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
 };
 
 #endif

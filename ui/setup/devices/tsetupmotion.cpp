@@ -31,7 +31,6 @@ TSetupMotion::TSetupMotion(QWidget *parent, int id, int w, int h)
     m_idDefault = 19;
     m_idApply = 20;
     m_idMenu = 21;
-    m_focusOnShow = false;
 }
 
 void TSetupMotion::init(QPixmap *background)
@@ -54,13 +53,27 @@ void TSetupMotion::createControls()
     m_allOff = plain(17);
     m_applyAll = plain(18);
 
-    clearFocus();
-    addTabFocus(m_tab, 16);
-    addFocus(m_grid, 0, m_sens);
-    addFocus(m_sens, FocusKind_Combo);
-    addFocus(m_allOn, FocusKind_Button);
-    addFocus(m_allOff, FocusKind_Button);
-    addFocus(m_applyAll, FocusKind_Button);
+    setFocusControls(F_Tab, m_tab, 16);
+    QWidget *const focus[] = {m_grid, m_sens, m_allOn, m_allOff, m_applyAll};
+    setFocusControls(F_Grid, focus, 5);
+}
+
+// The camera tabs in a row; the grid with the column of the sensitivity
+// and the three buttons to its right.  The row ends lead to the System tab.
+QVector<TFocusRow> TSetupMotion::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control   right                   left                    down        up
+        {F_Tab,      focusStep(F_SystemTab), focusStep(F_SystemTab), F_Grid,     F_OwnTab, 16, 16},
+        {F_Grid,     F_Sens,                 F_SystemTab,            F_Apply,    F_Tab},
+        {F_Sens,     F_SystemTab,            F_Grid,                 F_AllOn,    F_Tab},
+        {F_AllOn,    F_SystemTab,            F_Grid,                 F_AllOff,   F_Sens},
+        {F_AllOff,   F_SystemTab,            F_Grid,                 F_ApplyAll, F_AllOn},
+        {F_ApplyAll, F_SystemTab,            F_Grid,                 F_Apply,    F_AllOff},
+        {F_Apply,    F_Default,              F_Ok,                   F_OwnTab,   F_Grid},
+        {F_Default,  F_Ok,                   F_Apply,                F_OwnTab,   F_Grid},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupMotion::layoutControls()

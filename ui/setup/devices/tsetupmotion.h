@@ -19,6 +19,9 @@ class TSetupMotion : public TSetupPage
 {
     Q_OBJECT
 public:
+    // Focus table numbers of the controls.
+    enum { F_Tab = 0, F_Grid = 16, F_Sens, F_AllOn, F_AllOff, F_ApplyAll };
+
     TSetupMotion(QWidget *parent, int id, int w, int h);
 
     void init(QPixmap *background) override;
@@ -55,6 +58,8 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_Tab, F_Tab + 15, F_Apply, F_Default}; }
 
 private:
     void setCtrl();

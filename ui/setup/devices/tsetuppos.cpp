@@ -46,7 +46,6 @@ TSetupPos::TSetupPos(QWidget *parent, int id, int w, int h)
     m_idApply = 5;
     m_idDefault = 6;
     m_idMenu = 7;
-    m_focusOnShow = false;
     PropDalCaps dal;
     memset(&dal, 0, sizeof dal);
     TDVRAPI::getCaps(&dal, nullptr, nullptr);
@@ -80,14 +79,24 @@ void TSetupPos::createControls()
         addTextField(m_word[i], Field_Text, kWordTitle[i], kWordBytes - 1, IDX_PROP_POS, 0, 0);
     }
 
-    clearFocus();
-    addTabFocus(m_tab, 5);
-    addFocus(m_combo[0], FocusKind_Combo);
-    addFocus(m_combo[1], FocusKind_Combo);
-    for (int i = 0; i < 6; ++i)
-        addFocus(m_word[i], FocusKind_Edit);
-    for (int i = 2; i < 5; ++i)
-        addFocus(m_combo[i], FocusKind_Combo);
+    setFocusControls(F_Tab, m_tab, 5);
+    setFocusControls(F_Camera, m_combo, 2);
+    setFocusControls(F_Word, m_word, 6);
+    setFocusControls(F_Lines, m_combo + 2, 3);
+}
+
+// The tab row, then one column; sideways to the POS page button.  Up from
+// the camera goes to the first tab shown ("Serial" is hidden without an
+// RS-232 port).
+QVector<TFocusRow> TSetupPos::focusRows() const
+{
+    return {
+        // control  right                 left                  down                up
+        {F_Tab,     focusStep(F_OwnPage), focusStep(F_OwnPage), F_Camera,           F_OwnTab, 5, 5},
+        {F_Camera,  F_OwnPage,            F_OwnPage,            focusStep(F_Apply), focusStep(F_Tab + m_firstPos), F_OverlayTime - F_Camera + 1},
+        {F_Apply,   F_Default,            F_Ok,                 F_OwnTab,           F_OverlayTime},
+        {F_Default, F_Ok,                 F_Apply,              F_OwnTab,           F_OverlayTime},
+    };
 }
 
 int TSetupPos::rowY(int row) const

@@ -17,6 +17,10 @@ class TSetupPos : public TSetupPage
 {
     Q_OBJECT
 public:
+    // Focus table numbers: the five tabs, then one column of the camera,
+    // baud, the six words, added lines, overlay position and duration.
+    enum { F_Tab = 0, F_Camera = 5, F_Baud, F_Word, F_Lines = F_Word + 6, F_OverlayPos, F_OverlayTime };
+
     TSetupPos(QWidget *parent, int id, int w, int h);
 
     void init(QPixmap *background) override;
@@ -45,6 +49,8 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_Tab + m_firstPos, F_Tab + 4, F_Apply, F_Default}; }
 
 private:
     bool editing() const { return m_posIdx >= m_firstPos && m_posIdx <= 4; }

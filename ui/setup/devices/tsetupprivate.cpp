@@ -57,6 +57,9 @@ void TSetupPrivate::createControls()
     m_grid = new TPrivateGrid(this);
     m_btnAllOff = new TButton(this, nullptr, QString(), IdAllOff, QColor(255, 255, 255), -1);
     m_btnApplyAll = new TButton(this, nullptr, QString(), IdApplyAll, QColor(255, 255, 255), -1);
+    setFocusControls(F_Tab, m_tab, 16);
+    QWidget *const focus[] = {m_grid, m_btnAllOff, m_btnApplyAll};
+    setFocusControls(F_Grid, focus, 3);
 }
 
 void TSetupPrivate::layoutControls()
@@ -126,12 +129,22 @@ void TSetupPrivate::loadControls()
     if (m_selch >= n)
         selectCamera(0);
     setCtrl();
-    clearFocus();
-    for (int k = 0; k < 16; ++k)
-        addFocus(m_tab[k], FocusKind_Button, k + 1 < 16 ? m_tab[k + 1] : nullptr);
-    addFocus(m_grid, 0);
-    addFocus(m_btnAllOff, FocusKind_Button);
-    addFocus(m_btnApplyAll, FocusKind_Button);
+}
+
+// The camera tabs in a row; the grid with the column of the two buttons to
+// its right.  The row ends lead to the System tab.
+QVector<TFocusRow> TSetupPrivate::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control   right                   left                    down        up
+        {F_Tab,      focusStep(F_SystemTab), focusStep(F_SystemTab), F_Grid,     F_OwnTab, 16, 16},
+        {F_Grid,     F_AllOff,               F_SystemTab,            F_Apply,    F_Tab},
+        {F_AllOff,   F_SystemTab,            F_Grid,                 F_ApplyAll, F_Tab},
+        {F_ApplyAll, F_SystemTab,            F_Grid,                 F_Apply,    F_AllOff},
+        {F_Apply,    F_Default,              F_Ok,                   F_OwnTab,   F_Grid},
+        {F_Default,  F_Ok,                   F_Apply,                F_OwnTab,   F_Grid},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupPrivate::sendPreviews()

@@ -28,6 +28,8 @@ public:
     ~TSetupPrivate() override;
 
     enum { IdAllOff = 16, IdApplyAll = 17, IdDefault = 18, IdApply = 19, IdMenu = 20 };
+    // Focus table numbers of the controls.
+    enum { F_Tab = 0, F_Grid = 16, F_AllOff, F_ApplyAll };
 
     QRect pipRect() override;
     void evtShow() override;
@@ -63,6 +65,8 @@ protected:
     void layoutControls() override;
     void loadControls() override;
     void sendPreviews() override;
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_Tab, F_Tab + 15, F_Apply, F_Default}; }
 
 private:
     void setCtrl();

@@ -63,6 +63,9 @@ void TSetupPtz::createControls()
     for (TCombo *c : {m_cbDriver, m_cbAddr, m_cbBaud})
         addCombo(c);
     m_pad = new TPtzbtn(this);
+    setFocusControls(F_Cam, m_btnCam, CameraButtons);
+    QWidget *const focus[] = {m_cbDriver, m_cbAddr, m_cbBaud, m_pad};
+    setFocusControls(F_Driver, focus, 4);
 }
 
 void TSetupPtz::layoutControls()
@@ -144,16 +147,21 @@ void TSetupPtz::setCtrl()
     m_cbBaud->setCurrentIndex(item->baud);
 }
 
-void TSetupPtz::buildFocus()
+// The camera buttons in a row, then one column down to the pad; sideways
+// to the PTZ page button.
+QVector<TFocusRow> TSetupPtz::focusRows() const
 {
-    clearFocus();
-    const int n = videos();
-    for (int i = 0; i < n; ++i)
-        addFocus(m_btnCam[i], FocusKind_Button, i + 1 < n ? m_btnCam[i + 1] : nullptr);
-    addFocus(m_cbDriver, FocusKind_Combo);
-    addFocus(m_cbAddr, FocusKind_Combo);
-    addFocus(m_cbBaud, FocusKind_Combo);
-    addFocus(m_pad, 0);
+    static const TFocusRow rows[] = {
+        // control  right                 left                  down      up
+        {F_Cam,     focusStep(F_OwnPage), focusStep(F_OwnPage), F_Driver, F_OwnTab, CameraButtons, CameraButtons},
+        {F_Driver,  F_OwnPage,            F_OwnPage,            F_Addr,   F_Cam},
+        {F_Addr,    F_OwnPage,            F_OwnPage,            F_Baud,   F_Driver},
+        {F_Baud,    F_OwnPage,            F_OwnPage,            F_Pad,    F_Addr},
+        {F_Pad,     F_OwnPage,            F_OwnPage,            F_Apply,  F_Baud},
+        {F_Apply,   F_Default,            F_Ok,                 F_OwnTab, F_Pad},
+        {F_Default, F_Ok,                 F_Apply,              F_OwnTab, F_Pad},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupPtz::loadControls()
@@ -163,7 +171,6 @@ void TSetupPtz::loadControls()
         m_btnCam[i]->setVisible(i < n);
     fillDrivers();
     setCtrl();
-    buildFocus();
 }
 
 void TSetupPtz::evtShow()

@@ -27,6 +27,8 @@ public:
 
     enum { CameraButtons = 16, BtnDefault = 16, BtnApply = 17, BtnMenu = 18 };
     enum { ComboDriver = 0, ComboAddr = 1, ComboBaud = 2 };
+    // Focus table numbers of the controls.
+    enum { F_Cam = 0, F_Driver = CameraButtons, F_Addr, F_Baud, F_Pad };
 
     QRect pipRect() override;
 
@@ -61,13 +63,14 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_Cam, F_Cam + CameraButtons - 1, F_Apply, F_Default}; }
 
 private:
     int videos() const;
     void setCtrl();
     void fillDrivers();
     void selectCamera(int ch);
-    void buildFocus();
     QIcon *m_tabIcon = nullptr;
     bool m_padPressed = false;
     TVideoPreview m_video{this};

@@ -76,15 +76,20 @@ void TSetupSmartBase::fillRow(QLabel *const labels[4], const TDVRAPI::SmartTable
             labels[c]->setText(texts[c]);
 }
 
+QVector<TFocusRow> TSetupSmartBase::focusRows() const
+{
+    return columnRows(F_On, F_Combo + 4);
+}
+
 void TSetupSmartBase::createControls()
 {
     m_on = makeCheck(0);
-    addFocus(m_on, FocusKind_Button);
+    setFocusControl(F_On, m_on);
     for (int k = 0; k < 5; ++k) {
         m_combo[k] = new TCombo(this, k);
         addCombo(m_combo[k]);
-        addFocus(m_combo[k], FocusKind_Combo);
     }
+    setFocusControls(F_Combo, m_combo, 5);
     for (int r = 0; r < m_rows; ++r)
         for (int c = 0; c < 4; ++c) {
             QLabel *l = new QLabel(this);

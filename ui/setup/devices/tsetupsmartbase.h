@@ -27,6 +27,10 @@ public:
     static QString temperatureText(int celsius);
     static QString daysText(int hours);
 
+    // Focus table numbers: the check box, the five combos, and the two
+    // eSATA buttons of the eSATA form.
+    enum { F_On = 0, F_Combo, F_Esata1 = F_Combo + 5, F_Esata2 };
+
     // ---- for tests ----
     TButton *onBox() const { return m_on; }
     TCombo *combo(int k) const { return k >= 0 && k < 5 ? m_combo[k] : nullptr; }
@@ -51,6 +55,8 @@ protected:
     // follows S.M.A.R.T. on) enabled only while it is on.
     void loadControls() override;
     virtual void enableWithOn(bool on) { Q_UNUSED(on); }
+    // One column; sideways to the S.M.A.R.T. page button.
+    QVector<TFocusRow> focusRows() const override;
     // The check box at y = metric 100, the title "S.M.A.R.T." at titleY,
     // then the combos and the title "Temperature" each `step` lower, and
     // "Alarm out" `lastStep` below "Limit".  Returns the bottom of that row.

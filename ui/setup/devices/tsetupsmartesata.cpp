@@ -30,11 +30,23 @@ void TSetupSmartEsata::createControls()
     const QColor white(255, 255, 255);
     m_esata1 = new TButton(this, nullptr, QString(), 1, white, -1);
     m_esata2 = new TButton(this, nullptr, QString(), 2, white, -1);
-    addFocus(m_esata1, FocusKind_Button);
-    addFocus(m_esata2, FocusKind_Button);
+    setFocusControl(F_Esata1, m_esata1);
+    setFocusControl(F_Esata2, m_esata2);
     const QSize sub = g_res->getSize(PIX_SUBDLG_BG);
     m_info = new TSetupSmartInfo(nullptr, -1, sub.width(), sub.height() + 40);
     m_info->init(nullptr);
+}
+
+QVector<TFocusRow> TSetupSmartEsata::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control  right      left       down                 up
+        {F_On,      F_OwnPage, F_OwnPage, focusStep(F_Esata1), focusStep(F_OwnTab), 6},
+        {F_Esata1,  F_OwnPage, F_OwnPage, focusStep(F_Apply),  focusStep(F_Combo + 4), 2},
+        {F_Apply,   F_Default, F_Ok,      F_OwnTab,            F_Esata2},
+        {F_Default, F_Ok,      F_Apply,   F_OwnTab,            F_Esata2},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupSmartEsata::layoutControls()

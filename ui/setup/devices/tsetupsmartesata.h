@@ -42,6 +42,8 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void enableWithOn(bool on) override;
+    // The column goes on through "eSATA1" and "eSATA2".
+    QVector<TFocusRow> focusRows() const override;
 
 private:
     void openInfo(int port);

@@ -62,12 +62,10 @@ void TSetupSpot::createControls()
     addCombo(m_cbDwell);
     for (int p = 0; p < TSeqGrid::Positions; ++p)
         addCombo(m_grid.combo(p));
-    addFocus(m_cbMode, FocusKind_Combo);
-    addFocus(m_cbDwell, FocusKind_Combo);
-    addFocus(m_chkSkip, FocusKind_Button);
+    QWidget *const focus[] = {m_cbMode, m_cbDwell, m_chkSkip};
+    setFocusControls(F_Mode, focus, 3);
     for (int p = 0; p < TSeqGrid::Positions; ++p)
-        addFocus(m_grid.combo(p), FocusKind_Combo,
-                 p % TSeqGrid::PerRow < TSeqGrid::PerRow - 1 ? m_grid.combo(p + 1) : nullptr);
+        setFocusControl(F_Pos + p, m_grid.combo(p));
 }
 
 QRect TSetupSpot::checkRect(int row) const
@@ -117,18 +115,20 @@ void TSetupSpot::loadControls()
     m_grid.load(f.orders, cameras());
 }
 
-// Grid positions move by four up and down; from the last grid row down to
-// Apply, from the first one up to the check box.
-void TSetupSpot::adjustFocus(QVector<TFocusLink> &table)
+// One column down to the check box, then the position grid; sideways to
+// the page's button in the menu, inside the grid from position to
+// position.
+QVector<TFocusRow> TSetupSpot::focusRows() const
 {
-    for (int p = 0; p < TSeqGrid::Positions; ++p) {
-        TFocusLink *f = focusEntry(table, m_grid.combo(p));
-        if (!f)
-            continue;
-        f->down = p + TSeqGrid::PerRow < TSeqGrid::Positions ? static_cast<QWidget *>(m_grid.combo(p + TSeqGrid::PerRow))
-                                                              : applyButton();
-        f->up = p >= TSeqGrid::PerRow ? static_cast<QWidget *>(m_grid.combo(p - TSeqGrid::PerRow)) : m_chkSkip;
-    }
+    const int first = firstFocus();
+    const int last = F_Pos + TSeqGrid::Positions - TSeqGrid::PerRow;
+    return {
+        // control  right                 left                  down                up
+        {first,     F_OwnPage,            F_OwnPage,            focusStep(F_Pos),   focusStep(F_OwnTab), F_Skip - first + 1},
+        {F_Pos,     focusStep(F_OwnPage), focusStep(F_OwnPage), focusStep(F_Apply), focusStep(F_Skip), TSeqGrid::Positions, TSeqGrid::PerRow},
+        {F_Apply,   F_Default,            F_Ok,                 F_OwnTab,           last},
+        {F_Default, F_Ok,                 F_Apply,              F_OwnTab,           last},
+    };
 }
 
 void TSetupSpot::evtPaint()

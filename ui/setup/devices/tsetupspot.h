@@ -16,6 +16,10 @@ class TSetupSpot : public TSetupPage
     Q_OBJECT
 public:
     enum { BtnSkip = 0, BtnDefault = 1, BtnApply = 2, BtnMenu = 3 };
+    // Focus table numbers of the controls: the column (Resolution and
+    // Device on the HD spot page only), then the 16 positions, four to a
+    // grid row.
+    enum { F_Res, F_Device, F_Mode, F_Dwell, F_Skip, F_Pos };
 
     TSetupSpot(QWidget *parent, int id, int width, int height);
 
@@ -54,7 +58,9 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
-    void adjustFocus(QVector<TFocusLink> &table) override;
+    QVector<TFocusRow> focusRows() const override;
+    // The first control of the column.
+    virtual int firstFocus() const { return F_Mode; }
     int cameras() const;
     QRect checkRect(int row) const;
 

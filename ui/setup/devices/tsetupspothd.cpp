@@ -35,8 +35,8 @@ void TSetupSpotHd::createTop()
     m_cbDevice = new TCombo(this, IdDevice);
     addCombo(m_cbRes);
     addCombo(m_cbDevice);
-    addFocus(m_cbRes, FocusKind_Combo);
-    addFocus(m_cbDevice, FocusKind_Combo);
+    setFocusControl(F_Res, m_cbRes);
+    setFocusControl(F_Device, m_cbDevice);
 }
 
 void TSetupSpotHd::layoutTop()

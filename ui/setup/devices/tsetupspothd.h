@@ -29,6 +29,7 @@ protected:
     void layoutTop() override;
     void loadTop() override;
     void paintTop(QPainter &p) override;
+    int firstFocus() const override { return F_Res; }
 };
 
 #endif

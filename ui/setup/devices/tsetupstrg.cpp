@@ -41,7 +41,7 @@ void TSetupStrg::evtShow()
     emit sg_action(Act_InfoStrg, 0, 0);
     qDebug("========== TSetupStrg::sg_action ===========");
     loadControls();
-    buildFocus();
+    keyMatch();
 }
 
 void TSetupStrg::layoutControls()
@@ -137,26 +137,18 @@ void TSetupStrg::evtPaint()
     }
 }
 
-void TSetupStrg::buildFocus()
+// The column from the slots' "Format" buttons to "Auto Deletion", the row
+// of alarm boxes, "Alarm out"; sideways to the Storage page button.
+QVector<TFocusRow> TSetupStrg::focusRows() const
 {
-    m_table.clear();
-    addMenuFocus(m_overwrite);
-    TSetupWnd *menu = qobject_cast<TSetupWnd *>(parentWidget());
-    QWidget *ownTab = ownTabButton();
-    QWidget *ownBtn = ownPageButton();
-    QWidget *ok = menu ? menu->button(Btn_Ok) : nullptr;
-    TButton *apply = applyButton();
-    TButton *def = defaultButton();
-
-    const QVector<QWidget *> column = {m_format[0], m_format[1], m_format[2], m_format[3], m_formatAll,
-                                       m_run, m_overwrite, m_mirrorBox, m_autoDel};
-    for (int i = 0; i < column.size(); ++i)
-        addEntry(column[i], column[i] == m_autoDel ? FocusKind_Combo : FocusKind_Button, ownBtn, ownBtn,
-                 i + 1 < column.size() ? column[i + 1] : m_alarm[0], i > 0 ? column[i - 1] : ownTab);
-    for (int k = 0; k < 4; ++k)
-        addEntry(m_alarm[k], FocusKind_Button, k < 3 ? m_alarm[k + 1] : ownBtn, k > 0 ? m_alarm[k - 1] : ownBtn,
-                 m_alarmOut, m_autoDel);
-    addEntry(m_alarmOut, FocusKind_Combo, ownBtn, ownBtn, apply, m_alarm[0]);
-    addEntry(apply, FocusKind_Button, def, ok, ownTab, m_alarmOut);
-    addEntry(def, FocusKind_Button, ok, apply, ownTab, m_alarmOut);
+    static const TFocusRow rows[] = {
+        // control    right                 left                  down                    up
+        {F_Format,    F_OwnPage,            F_OwnPage,            focusStep(F_FormatAll), focusStep(F_OwnTab), 4},
+        {F_FormatAll, F_OwnPage,            F_OwnPage,            focusStep(F_Alarm),     focusStep(F_Format + 3), 5},
+        {F_Alarm,     focusStep(F_OwnPage), focusStep(F_OwnPage), F_AlarmOut,             F_AutoDel, 4, 4},
+        {F_AlarmOut,  F_OwnPage,            F_OwnPage,            F_Apply,                F_Alarm},
+        {F_Apply,     F_Default,            F_Ok,                 F_OwnTab,               F_AlarmOut},
+        {F_Default,   F_Ok,                 F_Apply,              F_OwnTab,               F_AlarmOut},
+    };
+    return rowsOf(rows);
 }

@@ -20,7 +20,8 @@ public:
 
 protected:
     void layoutControls() override;
-    void buildFocus() override;
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_Overwrite, F_Overwrite, F_Apply, F_Default}; }
     QWidget *jogFallback() const override { return m_format[0]; }
 
 private:

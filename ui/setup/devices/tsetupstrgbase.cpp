@@ -38,7 +38,6 @@ TSetupStrgBase::TSetupStrgBase(QWidget *parent, int id, int width, int height, i
     m_idApply = 2 * m_slots + 5;
     m_idMenu = 2 * m_slots + 6;
     // The focus goes where the page's own table says, not to a first control.
-    m_focusOnShow = false;
 }
 
 int TSetupStrgBase::storageSlots() const
@@ -120,6 +119,11 @@ void TSetupStrgBase::createControls()
     m_alarmOut = new TCombo(this, 1);
     addCombo(m_autoDel);
     addCombo(m_alarmOut);
+    setFocusControls(F_Format, m_format, m_slots);
+    QWidget *const focus[] = {m_formatAll, m_run, m_overwrite, m_mirrorBox, m_autoDel};
+    setFocusControls(F_FormatAll, focus, 5);
+    setFocusControls(F_Alarm, m_alarm, m_slots);
+    setFocusControl(F_AlarmOut, m_alarmOut);
 }
 
 void TSetupStrgBase::loadControls()
@@ -308,69 +312,15 @@ void TSetupStrgBase::showTotal(const TDVRAPI::StrgRow &sum)
 
 // ---- focus table and keys ----
 
-void TSetupStrgBase::addEntry(QWidget *w, int kind, QWidget *right, QWidget *left, QWidget *down, QWidget *up)
-{
-    if (!w)
-        return;
-    m_table.append({kind, w, right ? right : w, left ? left : w, down ? down : w, up ? up : w});
-}
-
-void TSetupStrgBase::addMenuFocus(QWidget *pageEntry)
-{
-    m_pageButtons.clear();
-    TSetupWnd *menu = qobject_cast<TSetupWnd *>(parentWidget());
-    QWidget **grid = menu ? menu->menuButtons() : nullptr;
-    if (!grid)
-        return;
-    const int tab = setupTabOf(m_id);
-    QVector<QWidget *> tabs, column;
-    for (int c = 0; c < 5; ++c)
-        tabs.append(grid[c]);
-    for (int r = 1; r <= 8; ++r) {
-        TButton *b = qobject_cast<TButton *>(grid[r * 5]);
-        if (b && setupTabOf(b->m_id) == tab)
-            m_pageButtons.append(b);
-    }
-    if (tab == Btn_System && grid[9 * 5])
-        column.append(grid[9 * 5]);
-    for (int r : {10, 11})
-        if (grid[r * 5])
-            column.append(grid[r * 5]);
-    QWidget *ownTab = ownTabButton();
-    QWidget *cancel = menu->button(Btn_Cancel);
-    TButton *apply = applyButton();
-    TButton *def = defaultButton();
-    const QVector<QWidget *> &pages = m_pageButtons;
-    const int nt = tabs.size();
-    for (int i = 0; i < nt; ++i)
-        addEntry(tabs[i], FocusKind_Button, tabs[(i + 1) % nt], tabs[(i + nt - 1) % nt],
-                 pages.isEmpty() ? nullptr : pages.first(), cancel);
-    for (int i = 0; i < pages.size(); ++i)
-        addEntry(pages[i], FocusKind_Button, pageEntry, pageEntry,
-                 i + 1 < pages.size() ? pages[i + 1] : (column.isEmpty() ? nullptr : column.first()),
-                 i > 0 ? pages[i - 1] : ownTab);
-    for (int i = 0; i < column.size(); ++i)
-        addEntry(column[i], FocusKind_Button, apply, def, i + 1 < column.size() ? column[i + 1] : ownTab,
-                 i > 0 ? column[i - 1] : (pages.isEmpty() ? ownTab : pages.last()));
-}
-
-void TSetupStrgBase::setPageButtonLinks(QWidget *target)
-{
-    for (TFocusLink &f : m_table)
-        if (m_pageButtons.contains(f.widget)) {
-            f.right = target;
-            f.left = target;
-        }
-}
-
 void TSetupStrgBase::evtKeydown(int key)
 {
     qDebug("============ %s::evtKeydown(%d) ===========", metaObject()->className(), key);
     for (TCombo *c : {m_autoDel, m_alarmOut})
         if (c->isVisible() && c->popupKey(key))
             return;
-    TFocusLink *table = m_table.data();
-    const int count = m_table.size();
+    QVector<TFocusLink> links = focusTable();
+    TFocusLink *table = links.data();
+    const int count = links.size();
     switch (key) {
     case Qt::Key_Escape:
         emit sg_action(Act_SetupCancel, 0, 0);

@@ -23,8 +23,8 @@ class QLabel;
 // then "Default", "Apply" and the hidden "Menu"; combos 0 "Auto Deletion"
 // and 1 "Alarm out".
 //
-// The focus table is the page's own (the disk grid and the alarm rows
-// link sideways), built by each form in buildFocus.  GUI thread only.
+// Each form gives its focus rows (the disk grid and the alarm rows link
+// sideways).  GUI thread only.
 class TSetupStrgBase : public TSetupPage
 {
     Q_OBJECT
@@ -62,7 +62,12 @@ public:
     TButton *alarmBox(int slot) const { return slot >= 0 && slot < m_slots ? m_alarm[slot] : nullptr; }
     TCombo *autoDeleteCombo() const { return m_autoDel; }
     TCombo *alarmOutCombo() const { return m_alarmOut; }
-    const QVector<TFocusLink> &pageFocus() const { return m_table; }
+    const QVector<TFocusLink> &pageFocus() const { return focusTable(); }
+
+    // Focus table numbers of the controls: slot i's "Format" is F_Format + i,
+    // its alarm box F_Alarm + i.
+    enum { F_Format = 0, F_FormatAll = 16, F_Run, F_Overwrite, F_Mirror, F_AutoDel, F_Alarm,
+           F_AlarmOut = F_Alarm + 16 };
 
     int idFormatAll() const { return m_slots; }
     int idRun() const { return m_slots + 1; }
@@ -84,8 +89,6 @@ protected:
     void createControls() override;
     // setCtrl: the controls from the STORAGE record of the edit copy.
     void loadControls() override;
-    // The page's own focus table into m_table.
-    virtual void buildFocus() = 0;
     // Fallbacks when the walk finds nothing.
     virtual QWidget *arrowFallback() const { return m_overwrite; }
     virtual QWidget *jogFallback() const { return m_overwrite; }
@@ -97,12 +100,6 @@ protected:
 
     // `storage` of the edit copy's device description, within the slots.
     int storageSlots() const;
-    // The menu part of the focus table (tabs, the System page buttons,
-    // Shutdown, OK, CANCEL): the page buttons lead to `pageEntry`.
-    void addMenuFocus(QWidget *pageEntry);
-    void addEntry(QWidget *w, int kind, QWidget *right, QWidget *left, QWidget *down, QWidget *up);
-    // Sets the right and left links of the menu's page buttons.
-    void setPageButtonLinks(QWidget *target);
     void ask(int idx);
 
     const int m_slots;
@@ -119,8 +116,6 @@ protected:
     TButton *m_alarm[16] = {};
     TCombo *m_autoDel = nullptr;
     TCombo *m_alarmOut = nullptr;
-    QVector<TFocusLink> m_table;
-    QVector<QWidget *> m_pageButtons;
 
 private:
     bool m_spacePosted = false;

@@ -58,7 +58,8 @@ void TSetupStrgEsata::evtShow()
     qDebug("========== TSetupStrgEsata::sg_action ===========");
     m_hddNum = storageSlots();
     loadControls();
-    buildFocus();
+    m_noDisk = false;
+    keyMatch();
     QTimer::singleShot(100, this, SLOT(sl_show()));
 }
 
@@ -179,46 +180,63 @@ void TSetupStrgEsata::showTotal(const TDVRAPI::StrgRow &sum)
 
 void TSetupStrgEsata::afterReply(int usable)
 {
-    // With no disk to format the page buttons lead to the first setting
-    // until the next show.
-    if (usable == 0)
-        setPageButtonLinks(m_overwrite);
+    if (usable == 0) {
+        m_noDisk = true;
+        keyMatch();
+    }
 }
 
-void TSetupStrgEsata::buildFocus()
+TSetupPage::MenuLinks TSetupStrgEsata::menuLinks() const
 {
-    m_table.clear();
-    addMenuFocus(m_format[0]);
-    TSetupWnd *menu = qobject_cast<TSetupWnd *>(parentWidget());
-    QWidget *ownTab = ownTabButton();
-    QWidget *ownBtn = ownPageButton();
-    QWidget *ok = menu ? menu->button(Btn_Ok) : nullptr;
-    TButton *apply = applyButton();
-    TButton *def = defaultButton();
+    const int in = m_noDisk ? F_Overwrite : F_Format;
+    return {in, in, F_Apply, F_Default};
+}
 
-    for (int i = 0; i < 16; ++i) {
-        const int j = columnOf(i);
-        const int r = rowOf(i);
-        QWidget *down = r + 1 < kCount[j] ? m_format[i + 1] : m_formatAll;
-        QWidget *up = r > 0 ? m_format[i - 1] : ownTab;
-        QWidget *right = j == 0 ? m_format[4 + r] : j == 1 ? m_format[10 + r] : ownBtn;
-        QWidget *left = j == 0 ? ownBtn : j == 1 ? m_format[qMin(r, 3)] : m_format[4 + r];
-        addEntry(m_format[i], FocusKind_Button, right, left, down, up);
-    }
-    const QVector<QWidget *> column = {m_formatAll, m_run, m_overwrite, m_mirrorBox, m_autoDel};
-    for (int i = 0; i < column.size(); ++i)
-        addEntry(column[i], column[i] == m_autoDel ? FocusKind_Combo : FocusKind_Button, ownBtn, ownBtn,
-                 i + 1 < column.size() ? column[i + 1] : m_alarm[0], i > 0 ? column[i - 1] : m_format[15]);
-    for (int j = 0; j < 3; ++j)
-        for (int k = 0; k < kCount[j]; ++k) {
-            const int slot = kFirst[j] + k;
-            QWidget *right = k + 1 < kCount[j] ? m_alarm[slot + 1] : ownBtn;
-            QWidget *left = k > 0 ? m_alarm[slot - 1] : ownBtn;
-            QWidget *down = j == 0 ? m_alarm[4 + k] : j == 1 ? m_alarm[10 + k] : static_cast<QWidget *>(m_alarmOut);
-            QWidget *up = j == 0 ? static_cast<QWidget *>(m_autoDel) : j == 1 ? m_alarm[qMin(k, 3)] : m_alarm[4 + k];
-            addEntry(m_alarm[slot], FocusKind_Button, right, left, down, up);
-        }
-    addEntry(m_alarmOut, FocusKind_Combo, ownBtn, ownBtn, apply, m_alarm[10]);
-    addEntry(apply, FocusKind_Button, def, ok, ownTab, m_alarmOut);
-    addEntry(def, FocusKind_Button, ok, apply, ownTab, m_alarmOut);
+// Three columns of "Format" buttons (slots 0-3, 4-9, 10-15) side by side,
+// the column from "Format" all to "Auto Deletion", three rows of alarm
+// boxes (the same slots), "Alarm out"; the outer ends lead to the Storage
+// page button.
+QVector<TFocusRow> TSetupStrgEsata::focusRows() const
+{
+    enum { Own = F_OwnPage, Tab = F_OwnTab, All = F_FormatAll, F = F_Format, A = F_Alarm };
+    static const TFocusRow rows[] = {
+        // control   right      left     down          up
+        {F + 0,      F + 4,     Own,     F + 1,        Tab},
+        {F + 1,      F + 5,     Own,     F + 2,        F + 0},
+        {F + 2,      F + 6,     Own,     F + 3,        F + 1},
+        {F + 3,      F + 7,     Own,     All,          F + 2},
+        {F + 4,      F + 10,    F + 0,   F + 5,        Tab},
+        {F + 5,      F + 11,    F + 1,   F + 6,        F + 4},
+        {F + 6,      F + 12,    F + 2,   F + 7,        F + 5},
+        {F + 7,      F + 13,    F + 3,   F + 8,        F + 6},
+        {F + 8,      F + 14,    F + 3,   F + 9,        F + 7},
+        {F + 9,      F + 15,    F + 3,   All,          F + 8},
+        {F + 10,     Own,       F + 4,   F + 11,       Tab},
+        {F + 11,     Own,       F + 5,   F + 12,       F + 10},
+        {F + 12,     Own,       F + 6,   F + 13,       F + 11},
+        {F + 13,     Own,       F + 7,   F + 14,       F + 12},
+        {F + 14,     Own,       F + 8,   F + 15,       F + 13},
+        {F + 15,     Own,       F + 9,   All,          F + 14},
+        {All,        Own,       Own,     focusStep(A), focusStep(F + 15), 5},
+        {A + 0,      A + 1,     Own,     A + 4,        F_AutoDel},
+        {A + 1,      A + 2,     A + 0,   A + 5,        F_AutoDel},
+        {A + 2,      A + 3,     A + 1,   A + 6,        F_AutoDel},
+        {A + 3,      Own,       A + 2,   A + 7,        F_AutoDel},
+        {A + 4,      A + 5,     Own,     A + 10,       A + 0},
+        {A + 5,      A + 6,     A + 4,   A + 11,       A + 1},
+        {A + 6,      A + 7,     A + 5,   A + 12,       A + 2},
+        {A + 7,      A + 8,     A + 6,   A + 13,       A + 3},
+        {A + 8,      A + 9,     A + 7,   A + 14,       A + 3},
+        {A + 9,      Own,       A + 8,   A + 15,       A + 3},
+        {A + 10,     A + 11,    Own,     F_AlarmOut,   A + 4},
+        {A + 11,     A + 12,    A + 10,  F_AlarmOut,   A + 5},
+        {A + 12,     A + 13,    A + 11,  F_AlarmOut,   A + 6},
+        {A + 13,     A + 14,    A + 12,  F_AlarmOut,   A + 7},
+        {A + 14,     A + 15,    A + 13,  F_AlarmOut,   A + 8},
+        {A + 15,     Own,       A + 14,  F_AlarmOut,   A + 9},
+        {F_AlarmOut, Own,       Own,     F_Apply,      A + 10},
+        {F_Apply,    F_Default, F_Ok,    Tab,          F_AlarmOut},
+        {F_Default,  F_Ok,      F_Apply, Tab,          F_AlarmOut},
+    };
+    return rowsOf(rows);
 }

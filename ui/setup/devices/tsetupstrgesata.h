@@ -25,11 +25,15 @@ public slots:
 
 protected:
     void layoutControls() override;
-    void buildFocus() override;
+    QVector<TFocusRow> focusRows() const override;
+    // The page buttons lead to the first "Format" button, or to "HDD
+    // Overwrite" after a reply without a disk to format, until the next show.
+    MenuLinks menuLinks() const override;
     void showTotal(const TDVRAPI::StrgRow &sum) override;
     void afterReply(int usable) override;
 
 private:
+    bool m_noDisk = false;
     QRect m_rcTitle[3];
     QRect m_rcNumber[16];
     QRect m_rcTotal, m_rcCheck, m_rcOverwrite, m_rcMirror, m_rcAutoDel, m_rcAlarm[3], m_rcAlarmOut;

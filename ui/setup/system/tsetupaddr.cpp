@@ -65,16 +65,16 @@ void TSetupAddr::createControls()
     addLabel(4, Str_Ip, m_edit[EdPppIp]);
     addLabel(5, Str_DnsIp, m_edit[EdPppDns]);
 
-    addFocus(m_edit[EdName], FocusKind_Edit);
-    addFocus(m_cbType, FocusKind_Combo);
-    addFocus(m_chkDhcp, FocusKind_Button);
-    addFocus(m_edit[EdIp], FocusKind_Edit);
-    addFocus(m_edit[EdMask], FocusKind_Edit);
-    addFocus(m_edit[EdGate], FocusKind_Edit);
-    addFocus(m_chkDnsAuto, FocusKind_Button);
-    addFocus(m_edit[EdDns], FocusKind_Edit);
-    for (int i : {int(EdPppId), int(EdPppPw), int(EdPppIp), int(EdPppDns)})
-        addFocus(m_edit[i], FocusKind_Edit);
+    QWidget *const focus[] = {m_edit[EdName], m_cbType,        m_chkDhcp,        m_edit[EdIp],
+                              m_edit[EdMask], m_edit[EdGate], m_chkDnsAuto,     m_edit[EdDns],
+                              m_edit[EdPppId], m_edit[EdPppPw], m_edit[EdPppIp], m_edit[EdPppDns]};
+    setFocusControls(F_Name, focus, 12);
+}
+
+// One column; the rows of the other connection type are hidden.
+QVector<TFocusRow> TSetupAddr::focusRows() const
+{
+    return columnRows(F_Name, F_PppDns);
 }
 
 void TSetupAddr::layoutControls()

@@ -24,6 +24,9 @@ public:
     enum { EdName = 0, EdIp = 1, EdMask = 2, EdGate = 3, EdDns = 4, EdPppId = 5, EdPppPw = 6, EdPppIp = 7,
            EdPppDns = 8, EditCount = 9 };
     enum { BtnDhcp = 0, BtnDnsAuto = 1, BtnDefault = 2, BtnApply = 3, BtnMenu = 4 };
+    // Focus table numbers of the controls (one column; the rows of the
+    // other connection type are hidden).
+    enum { F_Name, F_Type, F_Dhcp, F_Ip, F_Mask, F_Gate, F_DnsAuto, F_Dns, F_PppId, F_PppPw, F_PppIp, F_PppDns };
 
     // Reply 60: four texts of 64 bytes (address, mask, gateway, DNS server)
     // as the unit uses them now; null is ignored.
@@ -45,6 +48,7 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
 
 private:
     static PropNetAddr *record();

@@ -68,8 +68,18 @@ void TSetupConfig::createControls()
     m_btn[Btn_Default]->m_textColor = white;
     addLabel(0, Str_FirmwareVersion);
     addLabel(2, Str_Configuration);
-    for (TButton *b : m_btn)
-        addFocus(b, FocusKind_Button);
+    setFocusControls(F_Upgrade, m_btn, 4);
+}
+
+// One column; sideways to the Configuration page button, and from either
+// end to the System tab.
+QVector<TFocusRow> TSetupConfig::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control  right      left       down                 up
+        {F_Upgrade, F_OwnPage, F_OwnPage, focusStep(F_OwnTab), focusStep(F_OwnTab), 4},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupConfig::layoutControls()

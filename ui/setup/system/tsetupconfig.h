@@ -21,6 +21,8 @@ class TSetupConfig : public TSetupPage
     Q_OBJECT
 public:
     enum { Btn_Upgrade = 0, Btn_Export = 1, Btn_Import = 2, Btn_Default = 3, Btn_Menu = 4 };
+    // Focus table numbers of the four buttons (one column).
+    enum { F_Upgrade, F_Export, F_Import, F_JobDefault };
 
     TSetupConfig(QWidget *parent, int id, int width, int height);
 
@@ -54,6 +56,9 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
+    // No bottom buttons: the whole menu column leads to "Upgrade".
+    MenuLinks menuLinks() const override { return {F_Upgrade, F_Upgrade, F_Upgrade, F_Upgrade}; }
 
 public:
     void connectTo() override;

@@ -120,14 +120,14 @@ void TSetupDdns::createControls()
                                 Str_Id, Str_DdnsPassword, Str_Duration};
     for (int k = 0; k < 7; ++k)
         addLabel(k, labels[k]);
-    addFocus(m_cbType, FocusKind_Combo);
-    addFocus(m_edServer, FocusKind_Edit);
-    addFocus(m_edPort, FocusKind_Edit);
-    addFocus(m_edDomain, FocusKind_Edit);
-    addFocus(m_edId, FocusKind_Edit);
-    addFocus(m_edPw, FocusKind_Edit);
-    addFocus(m_cbDur, FocusKind_Combo);
-    addFocus(m_btnTest, FocusKind_Button);
+    QWidget *const focus[] = {m_cbType, m_edServer, m_edPort, m_edDomain, m_edId, m_edPw, m_cbDur, m_btnTest};
+    setFocusControls(F_Type, focus, 8);
+}
+
+// One column; the provider's rules hide or disable fields.
+QVector<TFocusRow> TSetupDdns::focusRows() const
+{
+    return columnRows(F_Type, F_Test);
 }
 
 void TSetupDdns::layoutControls()

@@ -26,6 +26,8 @@ public:
     enum { EdPort = 1, EdServer = 2, EdDomain = 3, EdId = 4, EdPw = 5 };
     enum { ComboType = 0, ComboDur = 1 };
     enum { BtnTest = 0, BtnDefault = 1, BtnApply = 2, BtnMenu = 3 };
+    // Focus table numbers of the controls (one column).
+    enum { F_Type, F_Server, F_Port, F_Domain, F_Id, F_Pw, F_Dur, F_Test };
 
     // The host name built from the MAC text `mac` for the server `server`
     // (empty for an empty server), at most 99 bytes.  Octets the MAC text
@@ -67,6 +69,7 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
 
 private:
     static PropNetDdns *record();

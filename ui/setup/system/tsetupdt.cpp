@@ -69,13 +69,14 @@ void TSetupDt::createControls()
     addLockable(m_time);
     addTextField(m_server, Field_Text, Str_TypeServer, 63, IDX_PROP_DATETIME, int(offsetof(PropDateTime, server)),
                  int(sizeof(PropDateTime::server)));
-    addFocus(m_tz, FocusKind_Combo);
-    addFocus(m_dst, FocusKind_Button);
-    addFocus(m_date, FocusKind_Edit);
-    addFocus(m_time, FocusKind_Edit);
-    addFocus(m_server, FocusKind_Edit);
-    addFocus(m_check, FocusKind_Combo);
-    addFocus(m_sync, FocusKind_Button);
+    QWidget *const focus[] = {m_tz, m_dst, m_date, m_time, m_server, m_check, m_sync};
+    setFocusControls(F_Zone, focus, 7);
+}
+
+// One column.
+QVector<TFocusRow> TSetupDt::focusRows() const
+{
+    return columnRows(F_Zone, F_Sync);
 }
 
 void TSetupDt::layoutControls()

@@ -23,6 +23,8 @@ class TSetupDt : public TSetupPage
     Q_OBJECT
 public:
     enum { Btn_Dst = 0, Btn_Sync = 1, Btn_Default = 2, Btn_Apply = 3, Btn_Menu = 4 };
+    // Focus table numbers of the controls (one column).
+    enum { F_Zone, F_Dst, F_Date, F_Time, F_Server, F_Check, F_Sync };
 
     TSetupDt(QWidget *parent, int id, int width, int height);
 
@@ -55,6 +57,7 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
 
 public:
     void disconnectFrom() override;

@@ -80,19 +80,19 @@ void TSetupEmail::createControls()
     static const unsigned labels[10] = {Str_EMailOn, Str_Receiptor, Str_Sender, Str_SmtpServer, Str_Port,
                                         Str_Authentication, Str_Ssl, Str_Account, Str_Password,
                                         Str_Interval};
-    for (int r = 0; r < 12; ++r) {
-        QWidget *w = rows[r];
-        const int kind = qobject_cast<TEdit *>(w) ? FocusKind_Edit
-                       : qobject_cast<TCombo *>(w) ? FocusKind_Combo
-                                                   : FocusKind_Button;
-        addFocus(w, kind);
-        if (r < 10)
-            addLabel(rowRect(r, g_res->metric(MET_LABEL_X), g_res->metric(MET_LABEL_W)), labels[r]);
-    }
+    setFocusControls(F_On, rows, 12);
+    for (int r = 0; r < 10; ++r)
+        addLabel(rowRect(r, g_res->metric(MET_LABEL_X), g_res->metric(MET_LABEL_W)), labels[r]);
 
     const QSize sub = g_res->getSize(PIX_SUBDLG_BG);
     m_evtWnd = new TSetupEmailEvt(nullptr, -1, sub.width(), sub.height());
     m_evtWnd->init();
+}
+
+// One column; with e-mail off the disabled rows are passed over.
+QVector<TFocusRow> TSetupEmail::focusRows() const
+{
+    return columnRows(F_On, F_Event);
 }
 
 void TSetupEmail::layoutControls()

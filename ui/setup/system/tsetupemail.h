@@ -35,6 +35,9 @@ public:
         EditAccount = 4,
         EditPassword = 5
     };
+    // Focus table numbers of the controls (one column in row order).
+    enum { F_On, F_To, F_From, F_Server, F_Port, F_Auth, F_Ssl, F_Account, F_Password, F_Interval, F_Test,
+           F_Event };
 
     TSetupEmail(QWidget *parent, int id, int width, int height);
     ~TSetupEmail() override;
@@ -61,6 +64,7 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
 
 private:
     TButton *m_btn[BtnEvent + 1] = {};

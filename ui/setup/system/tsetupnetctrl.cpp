@@ -99,6 +99,11 @@ void TSetupNetCtrl::createControls()
         addCombo(m_combo[i]);
     }
     fillCombos(true);
+    setFocusControls(F_Cam, m_btnCam, CameraButtons);
+    setFocusControl(F_On, m_chkOn);
+    setFocusControl(F_HiRes, m_combo[ComboHiRes]);
+    setFocusControl(F_ApplyAll, m_btnApplyAll);
+    setFocusControls(F_HiFps, m_combo + ComboHiFps, ComboCount - ComboHiFps);
 }
 
 void TSetupNetCtrl::layoutControls()
@@ -205,17 +210,21 @@ void TSetupNetCtrl::refreshCamera()
         repaintValues();
 }
 
-void TSetupNetCtrl::buildFocus()
+// The camera buttons in a row, then one column with "Apply All" beside the
+// high resolution; sideways to the Streaming page button.
+QVector<TFocusRow> TSetupNetCtrl::focusRows() const
 {
-    clearFocus();
-    const int n = videos();
-    for (int i = 0; i < n; ++i)
-        addFocus(m_btnCam[i], FocusKind_Button, i + 1 < n ? m_btnCam[i + 1] : nullptr);
-    addFocus(m_chkOn, FocusKind_Button);
-    addFocus(m_combo[ComboHiRes], FocusKind_Combo, m_btnApplyAll);
-    addFocus(m_btnApplyAll, FocusKind_Button);
-    for (int i : {int(ComboHiFps), int(ComboHiQuality), int(ComboLoRes), int(ComboLoFps), int(ComboLoQuality)})
-        addFocus(m_combo[i], FocusKind_Combo);
+    static const TFocusRow rows[] = {
+        // control   right                 left                  down                up
+        {F_Cam,      focusStep(F_OwnPage), focusStep(F_OwnPage), F_On,               F_OwnTab, CameraButtons, CameraButtons},
+        {F_On,       F_OwnPage,            F_OwnPage,            F_HiRes,            F_Cam},
+        {F_HiRes,    F_ApplyAll,           F_OwnPage,            F_HiFps,            F_On},
+        {F_ApplyAll, F_OwnPage,            F_HiRes,              F_HiFps,            F_On},
+        {F_HiFps,    F_OwnPage,            F_OwnPage,            focusStep(F_Apply), focusStep(F_HiRes), F_LoQuality - F_HiFps + 1},
+        {F_Apply,    F_Default,            F_Ok,                 F_OwnTab,           F_LoQuality},
+        {F_Default,  F_Ok,                 F_Apply,              F_OwnTab,           F_LoQuality},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupNetCtrl::loadControls()
@@ -224,7 +233,6 @@ void TSetupNetCtrl::loadControls()
     for (int i = 0; i < CameraButtons; ++i)
         m_btnCam[i]->setVisible(i < n);
     refreshCamera();
-    buildFocus();
 }
 
 void TSetupNetCtrl::evtShow()

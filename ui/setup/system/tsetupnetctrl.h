@@ -22,6 +22,10 @@ public:
     enum { CameraButtons = 16, BtnOn = 16, BtnApplyAll = 17, BtnDefault = 18, BtnApply = 19, BtnMenu = 20 };
     enum { ComboHiRes = 0, ComboHiFps = 1, ComboHiQuality = 2, ComboLoRes = 3, ComboLoFps = 4,
            ComboLoQuality = 5, ComboCount = 6 };
+    // Focus table numbers: the camera buttons, the check box, the high
+    // resolution with "Apply All" beside it, then the other five combos.
+    enum { F_Cam = 0, F_On = CameraButtons, F_HiRes, F_ApplyAll, F_HiFps, F_HiQuality, F_LoRes, F_LoFps,
+           F_LoQuality };
 
     // Reply 46: refreshes the camera shown (its input may have changed).
     void initCamera(void *param) override;
@@ -55,12 +59,12 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
 
 private:
     int videos() const;
     void refreshCamera();
     void fillCombos(bool fps);
-    void buildFocus();
     void showWarning();
     void repaintValues();
     QIcon *m_tabIcon = nullptr;

@@ -65,10 +65,15 @@ void TSetupPort::createControls()
     addLabel(1, Str_Search);
     addLabel(2, Str_Setup);
     addLabel(3, Str_Web);
-    for (int i = 0; i < EditCount; ++i)
-        addFocus(m_edit[i], FocusKind_Edit);
-    addFocus(m_chkUpnp, FocusKind_Button);
-    addFocus(m_btnTest, FocusKind_Button);
+    setFocusControls(F_Edit, m_edit, EditCount);
+    setFocusControl(F_Upnp, m_chkUpnp);
+    setFocusControl(F_Test, m_btnTest);
+}
+
+// One column; the test is passed over while disabled.
+QVector<TFocusRow> TSetupPort::focusRows() const
+{
+    return columnRows(F_Edit, F_Test);
 }
 
 void TSetupPort::layoutControls()

@@ -20,6 +20,9 @@ public:
 
     enum { EdWatch = 0, EdSearch = 1, EdSetup = 2, EdWeb = 3, EditCount = 4 };
     enum { BtnUpnp = 0, BtnDefault = 1, BtnApply = 2, BtnMenu = 3, BtnTest = 4 };
+    // Focus table numbers: the four ports, the check box, the test (one
+    // column).
+    enum { F_Edit = 0, F_Upnp = EditCount, F_Test };
 
     // Reply 62: a QString with the last UPnP result.
     void initSet(void *param) override;
@@ -46,6 +49,7 @@ protected:
     void createControls() override;
     void layoutControls() override;
     void loadControls() override;
+    QVector<TFocusRow> focusRows() const override;
 
 private:
     static PropNetPort *record();

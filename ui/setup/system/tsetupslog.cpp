@@ -40,9 +40,20 @@ void TSetupSlog::createControls()
     m_edName->setType(3);
     m_edName->setVisible(false);
     addTextField(m_edName, Field_Text, Str_SystemlogFileExport, 255, -1, 0, 0);
-    addFocus(m_list, FocusKind_Button);
-    addFocus(m_btnRefresh, FocusKind_Button, m_btnExport);
-    addFocus(m_btnExport, FocusKind_Button);
+    QWidget *const focus[] = {m_list, m_btnRefresh, m_btnExport};
+    setFocusControls(F_List, focus, 3);
+}
+
+// The list over "Refresh" and "Export"; the two lead sideways to OK.
+QVector<TFocusRow> TSetupSlog::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control  right      left       down       up
+        {F_List,    F_OwnPage, F_OwnPage, F_Refresh, F_OwnTab},
+        {F_Refresh, F_Export,  F_Ok,      F_OwnTab,  F_List},
+        {F_Export,  F_Ok,      F_Refresh, F_OwnTab,  F_List},
+    };
+    return rowsOf(rows);
 }
 
 // The list fills the page above the button row; "Refresh" and "Export" sit

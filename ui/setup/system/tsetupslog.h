@@ -17,6 +17,9 @@ class TSetupSlog : public TSetupPage
 
 public:
     enum { BtnRefresh = 0, BtnExport = 1, BtnMenu = 2, EditFileName = 0 };
+    // Focus table numbers: the list, and "Refresh" and "Export", which
+    // stand as the page's bottom buttons.
+    enum { F_List, F_Refresh, F_Export };
 
     TSetupSlog(QWidget *parent, int id, int width, int height);
 
@@ -51,6 +54,8 @@ protected:
     void createControls() override;
     void layoutControls() override;
     QWidget *defaultFocus() override;
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_List, F_List, F_Refresh, F_Export}; }
 
 private:
     void requestPage(int page);

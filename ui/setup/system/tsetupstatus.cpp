@@ -37,7 +37,18 @@ void TSetupStatus::createControls()
     addLabel(2, Str_WatchUser);
     addLabel(3, Str_SearchUser);
     addLabel(4, Str_SetupUser);
-    addFocus(m_clients, FocusKind_Combo);
+    setFocusControl(F_Clients, m_clients);
+}
+
+// The client list over "Refresh"; "Refresh" leads sideways to OK.
+QVector<TFocusRow> TSetupStatus::focusRows() const
+{
+    static const TFocusRow rows[] = {
+        // control  right      left       down      up
+        {F_Clients, F_OwnPage, F_OwnPage, F_Apply,  F_OwnTab},
+        {F_Apply,   F_Ok,      F_Ok,      F_OwnTab, F_Clients},
+    };
+    return rowsOf(rows);
 }
 
 void TSetupStatus::layoutControls()

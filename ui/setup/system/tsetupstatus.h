@@ -20,6 +20,9 @@ public:
     enum { BtnRefresh = 0, BtnMenu = 1 };
     // The clients the answer and the list hold at most.
     enum { MaxClients = 50 };
+    // Focus table number of the client list; "Refresh" stands in Apply's
+    // place (F_Apply).
+    enum { F_Clients = 0 };
 
     // Reply 66: the device interface's client block; null is ignored.
     void initSet(void *param) override;
@@ -39,6 +42,8 @@ public:
 protected:
     void createControls() override;
     void layoutControls() override;
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_Clients, F_Clients, F_Apply, F_Apply}; }
 };
 
 #endif

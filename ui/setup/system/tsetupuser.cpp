@@ -116,15 +116,11 @@ void TSetupUser::createControls()
     m_cbLock->setMaxVisibleItems(11);
     addCombo(m_cbLock);
 
-    for (int k = 0; k < 16; ++k)
-        addFocus(m_tab[k], FocusKind_Button, k < 15 ? m_tab[k + 1] : nullptr);
-    addFocus(m_edId, FocusKind_Edit);
-    addFocus(m_btn[BtnPassword], FocusKind_Button);
-    addFocus(m_btn[BtnFingerReg], FocusKind_Button, m_btn[BtnFingerDel]);
-    addFocus(m_btn[BtnFingerDel], FocusKind_Button);
-    for (int id = ChkSetup; id <= BtnCamera; ++id)
-        addFocus(m_btn[id], FocusKind_Button);
-    addFocus(m_cbLock, FocusKind_Combo);
+    setFocusControls(F_Tab, m_tab, 16);
+    setFocusControl(F_Id, m_edId);
+    for (int id = BtnPassword; id <= BtnCamera; ++id)
+        setFocusControl(F_Button + id, m_btn[id]);
+    setFocusControl(F_Lock, m_cbLock);
 
     // The sub-windows are top-level windows of their own.
     const QSize sub = g_res->getSize(PIX_SUBDLG_BG);
@@ -244,6 +240,26 @@ void TSetupUser::evtLanguage()
     m_btn[BtnFingerDel]->setFitText(TString::textById(Str_Delete));
     m_btn[BtnEvent]->setFitText(setup);
     m_btn[BtnCamera]->setFitText(setup);
+}
+
+// The tab row, then one column with the two fingerprint buttons side by
+// side; sideways to the Users page button.
+QVector<TFocusRow> TSetupUser::focusRows() const
+{
+    enum { Pw = F_Button + BtnPassword, Reg = F_Button + BtnFingerReg, Del = F_Button + BtnFingerDel,
+           Rights = F_Button + ChkSetup };
+    static const TFocusRow rows[] = {
+        // control  right                 left                  down                up
+        {F_Tab,     focusStep(F_OwnPage), focusStep(F_OwnPage), F_Id,               F_OwnTab, 16, 16},
+        {F_Id,      F_OwnPage,            F_OwnPage,            Pw,                 F_Tab},
+        {Pw,        F_OwnPage,            F_OwnPage,            Reg,                F_Id},
+        {Reg,       Del,                  F_OwnPage,            Rights,             Pw},
+        {Del,       F_OwnPage,            Reg,                  Rights,             Pw},
+        {Rights,    F_OwnPage,            F_OwnPage,            focusStep(F_Apply), focusStep(Reg), F_Lock - Rights + 1},
+        {F_Apply,   F_Default,            F_Ok,                 F_OwnTab,           F_Lock},
+        {F_Default, F_Ok,                 F_Apply,              F_OwnTab,           F_Lock},
+    };
+    return rowsOf(rows);
 }
 
 QWidget *TSetupUser::defaultFocus()

@@ -41,6 +41,9 @@ public:
         EditId = 0,
         EditPassword = 17   // m_editIdx while the password keyboard is open
     };
+    // Focus table numbers: the 16 tabs, the ID field, then buttons 16..26
+    // in id order and the "Lock" combo.
+    enum { F_Tab = 0, F_Id = 16, F_Button = F_Id + 1 - BtnPassword, F_Lock = F_Button + BtnCamera + 1 };
 
     TSetupUser(QWidget *parent, int id, int width, int height);
     ~TSetupUser() override;
@@ -77,6 +80,8 @@ protected:
     void layoutControls() override;
     void loadControls() override { setCtrl(); }
     QWidget *defaultFocus() override;
+    QVector<TFocusRow> focusRows() const override;
+    MenuLinks menuLinks() const override { return {F_Tab, F_Tab + 15, F_Apply, F_Default}; }
 
 private:
     UserRecord *record(int idx);

@@ -252,38 +252,32 @@ void TSetupGridWnd::evtLanguage()
 
 // Each grid row is a ring of its boxes and its "All" box; down and up walk
 // the rows, the single boxes and OK / CANCEL.  Hidden boxes are passed over
-// in the same direction.
+// in the same direction.  The grid boxes are numbered by their ids, then
+// come the single boxes in screen order, OK and CANCEL.
 void TSetupGridWnd::keyMatch()
 {
     m_focus.clear();
     if (m_btn.isEmpty())
         return;
-    QWidget *ok = m_btn[m_okId];
-    QWidget *cancel = m_btn[m_cancelId];
-    QWidget *firstSingle = m_singles.isEmpty() ? nullptr : m_btn[m_singles.first().id];
-    QWidget *lastSingle = m_singles.isEmpty() ? nullptr : m_btn[m_singles.last().id];
-    QWidget *lastRowFirst = box(m_rows - 1, 0);
-    auto add = [this](QWidget *w, QWidget *r, QWidget *l, QWidget *d, QWidget *u) {
-        m_focus.append({FocusKind_Button, w, r, l, d, u});
+    const int grid = m_rows * 17;
+    const int singles = m_singles.size();
+    const int ok = grid + singles, cancel = ok + 1;
+    const int lastRowFirst = (m_rows - 1) * 17;
+    const int okUp = singles ? grid + singles - 1 : lastRowFirst;
+    const TFocusRow rows[] = {
+        // controlright      left       down             up
+        {0,      FocusWrap, FocusWrap, focusStep(grid), focusStep(ok), grid, 17},
+        {grid,   FocusSelf, FocusSelf, focusStep(ok),   focusStep(lastRowFirst), singles},
+        {ok,     cancel,    cancel,    0,               okUp},
+        {cancel, ok,        ok,        0,               okUp},
     };
-    for (int r = 0; r < m_rows; ++r) {
-        for (int c = 0; c <= 16; ++c) {
-            QWidget *right = c == 16 ? box(r, 0) : box(r, c + 1);
-            QWidget *left = c == 0 ? box(r, 16) : (c == 16 ? box(r, 15) : box(r, c - 1));
-            QWidget *down = r + 1 < m_rows ? box(r + 1, c) : (firstSingle ? firstSingle : ok);
-            QWidget *up = r > 0 ? box(r - 1, c) : ok;
-            add(box(r, c), right, left, down, up);
-        }
-    }
-    for (int i = 0; i < m_singles.size(); ++i) {
-        QWidget *w = m_btn[m_singles[i].id];
-        QWidget *down = i + 1 < m_singles.size() ? m_btn[m_singles[i + 1].id] : ok;
-        QWidget *up = i > 0 ? m_btn[m_singles[i - 1].id] : lastRowFirst;
-        add(w, w, w, down, up);
-    }
-    QWidget *okUp = lastSingle ? lastSingle : lastRowFirst;
-    add(ok, cancel, cancel, box(0, 0), okUp);
-    add(cancel, ok, ok, box(0, 0), okUp);
+    appendFocusRows(m_focus, rows, [=](int ref) -> QWidget * {
+        if (ref >= 0 && ref < grid)
+            return button(ref);
+        if (ref >= grid && ref < ok)
+            return button(m_singles[ref - grid].id);
+        return ref == ok ? button(m_okId) : ref == cancel ? button(m_cancelId) : nullptr;
+    });
 }
 
 void TSetupGridWnd::evtKeydown(int key)

@@ -6,7 +6,7 @@
 #include <QVector>
 
 #include "tdefwnd.h"
-#include "tfocuslink.h"
+#include "tfocustable.h"
 
 class QIcon;
 class TButton;
