@@ -107,27 +107,29 @@ void menuTab(QPainter &p, int id, const QRect &r)
         tabFace(p, f, frame, on, Edge::Bottom);
         const int side = f.height() * 6 / 10;
         drawGlyph(p, glyphs[k], QRectF(f.x() + 14, f.y() + (f.height() - side) / 2.0, side, side),
-                  glyphColor(frame, on ? kAmber : kLight));
+                  glyphColor(frame, on ? shownColor() : kLight));
     });
 }
 
 void checkBox(QPainter &p, int id, const QRect &r)
 {
     strip(p, r, [&](const QRect &f, int frame) {
-        static const QColor borders[4] = {{150, 176, 210}, {236, 242, 250}, {255, 170, 40},
-                                          {84, 88, 96}};
+        static const QColor borders[4] = {{96, 128, 168}, {96, 128, 168}, {255, 170, 40},
+                                          {176, 180, 186}};
         const QRectF box = QRectF(f).adjusted(1.5, 1.5, -1.5, -1.5);
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(borders[frame], 1.5));
-        p.setBrush(frame == Disabled ? QColor(44, 47, 52) : QColor(12, 16, 22));
+        p.setBrush(frame == Disabled ? QColor(160, 164, 170) : QColor(12, 16, 22));
         p.drawRoundedRect(box, 2, 2);
-        const QColor mark = frame == Disabled ? kOff : QColor();
+        if (frame == Active)
+            focusRing(p, f, 2);
+        const QColor mark = frame == Disabled ? QColor(84, 88, 96) : QColor();
         const QRectF in = box.adjusted(2.5, 2.5, -2.5, -2.5);
         p.setPen(Qt::NoPen);
         switch (id) {
         case PIX_CHECK_ON:
-            drawGlyph(p, Glyph::Check, in, mark.isValid() ? mark : kAmber);
+            drawGlyph(p, Glyph::Check, in, mark.isValid() ? mark : shownColor());
             break;
         case PIX_CHECK_2: // sensor
             p.setBrush(mark.isValid() ? mark : QColor(255, 140, 40));

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "contrast.h"
 #include "setupids.h"
 #include "tbutton.h"
 #include "tconfig.h"
@@ -223,6 +224,18 @@ void TSetupSchedule::evtKeyup(int key)
     TSetupPage::evtKeyup(key);
 }
 
+QColor TSetupSchedule::groupSwatch(int group)
+{
+    return kSwatch[qBound(0, group, 3)];
+}
+
+// The letter is dark unless white reads better on the swatch (on the blue
+// and the grey one).
+QColor TSetupSchedule::groupLetterColor(int group)
+{
+    return readableOn(groupSwatch(group), QColor(16, 16, 16), Qt::white);
+}
+
 void TSetupSchedule::evtPaint()
 {
     TSetupPage::evtPaint();
@@ -251,8 +264,8 @@ void TSetupSchedule::evtPaint()
             drawFittedText(&p, box, Qt::AlignLeft | Qt::AlignVCenter, TString::textById(Str_None));
             continue;
         }
-        p.fillRect(box, kSwatch[i - 1]);
-        p.setPen(QColor(16, 16, 16));
+        p.fillRect(box, groupSwatch(i - 1));
+        p.setPen(groupLetterColor(i - 1));
         p.drawText(box.adjusted(g_res->scaled(4), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    QLatin1String(kLetters[i - 1]));
         p.setPen(text);
