@@ -55,7 +55,7 @@ CalendarFills calendarFills()
     c.init();
     const QImage img = c.grab().toImage();
     return {img.pixelColor(c.width() / 2, c.height() / 8 + 2),
-            img.pixelColor(c.cellRect(7).adjusted(6, 6, -6, -6).topLeft())};
+            img.pixelColor(c.cellRect(7).topLeft() + QPoint(2, 2))};
 }
 
 } // namespace

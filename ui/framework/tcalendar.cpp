@@ -528,6 +528,16 @@ void TCalendar::paintEvent(QPaintEvent *)
                    TString::textById(kTextSun + d));
     }
 
+    // A blue Sunday reads only on a light tile; the day's focus frame stays
+    // on the dark fill around it.
+    const int framed = m_enter && m_area == 1 ? cellOfDay(m_date.day()) : -1;
+    for (int i = 0; i < Cells; i += 7) {
+        if (m_days[i] && m_marks[i] == 0) {
+            const int in = i == framed ? 6 : 1;
+            p.fillRect(cellRect(i).adjusted(in, in, -in, -in), g_res->color(CLR_LIGHT));
+        }
+    }
+
     p.setBrush(Qt::NoBrush);
     if (m_selectOn && m_savedMonth == m_date.month() && !m_savedRect.isNull()) {
         p.setPen(QPen(frame, 2));
@@ -539,23 +549,16 @@ void TCalendar::paintEvent(QPaintEvent *)
         if (!m_days[i])
             continue;
         const int mark = m_marks[i];
-        // A blue Sunday reads only on a light tile, which stays inside the
-        // place of the day's focus frame.
-        if (mark == 0 && i % 7 == 0)
-            p.fillRect(cellRect(i).adjusted(6, 6, -6, -6), g_res->color(CLR_LIGHT));
         p.setPen(mark == 0 ? (i % 7 == 0 ? kSunday : text) : mark == 1 ? focus : kSets);
         p.drawText(cellRect(i), Qt::AlignCenter, QString::number(m_days[i]));
     }
     // One focus mark: the selected day's frame or a month button's own mark
     // while the calendar is entered, else the calendar's frame.
     bool inner = (m_btnPrev && m_btnPrev->hasFocus()) || (m_btnNext && m_btnNext->hasFocus());
-    if (m_enter && m_area == 1) {
-        const int c = cellOfDay(m_date.day());
-        if (c >= 0) {
-            p.setPen(QPen(focus, 2));
-            p.drawRect(cellRect(c).adjusted(4, 4, -4, -4));
-            inner = true;
-        }
+    if (framed >= 0) {
+        p.setPen(QPen(focus, 2));
+        p.drawRect(cellRect(framed).adjusted(4, 4, -4, -4));
+        inner = true;
     }
 
     p.setPen(QPen((hasFocus() || m_enter) && !inner ? focus : frame, 2));
