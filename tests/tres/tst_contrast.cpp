@@ -111,8 +111,8 @@ void TestContrast::colourPairs_data()
     QTest::newRow("marked row of an open list")
         << pal.color(QPalette::Active, QPalette::HighlightedText)
         << pal.color(QPalette::Active, QPalette::Highlight) << 4.5;
-    QTest::newRow("calendar month and pop-up numbers") << skin(CLR_CTRL_BASE) << skin(CLR_CTRL_FRAME)
-                                                       << 4.5;
+    // The calendar's month, its pop-up's numbers, the schedule legend.
+    QTest::newRow("text on a control-frame band") << skin(CLR_CTRL_BASE) << skin(CLR_CTRL_FRAME) << 4.5;
     const CalendarFills cal = calendarFills();
     QTest::newRow("calendar weekday names") << skin(CLR_CTRL_BASE) << cal.band << 4.5;
     QTest::newRow("calendar Sunday name") << QColor(0, 0, 255) << cal.band << 4.5;

@@ -19,6 +19,8 @@ private slots:
     void focusedFrameStandsOut();
     void disabledFrameStandsApart_data();
     void disabledFrameStandsApart();
+    void shownAndFocusedDiffer_data();
+    void shownAndFocusedDiffer();
 };
 
 static QRect rectOf(const SkinRect &r)
@@ -150,6 +152,30 @@ void TestSkinImage::disabledFrameStandsApart()
     const QPoint at(normal.width() / 2, 3);
     const double r = contrastRatio(disabled.pixelColor(at), normal.pixelColor(at));
     QVERIFY2(r >= 2.0, qPrintable(QString::number(r)));
+}
+
+void TestSkinImage::shownAndFocusedDiffer_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("other");
+    QTest::newRow("menu tabs") << int(PIX_MENU_ICON_0) << PIX_MENU_ICON_0 + 1;
+    QTest::newRow("page buttons") << int(PIX_MENU_TAB_0) << int(PIX_MENU_TAB_1);
+    QTest::newRow("camera tabs") << int(PIX_TAB_ON) << int(PIX_TAB_OFF);
+}
+
+// In a row of tabs, the shown one and the focused one look different: the
+// focused one's ring stands out 3:1 where the shown one has its edge.
+void TestSkinImage::shownAndFocusedDiffer()
+{
+    QFETCH(int, shown);
+    QFETCH(int, other);
+    const QImage on = stripFrame(shown, 0);
+    const QImage focused = stripFrame(other, 1);
+    const int w = on.width(), h = on.height();
+    for (const QPoint &at : {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, 1), QPoint(w / 2, h - 2)}) {
+        const double r = contrastRatio(focused.pixelColor(at), on.pixelColor(at));
+        QVERIFY2(r >= 3.0, qPrintable(QStringLiteral("at %1,%2: %3").arg(at.x()).arg(at.y()).arg(r)));
+    }
 }
 
 QTEST_MAIN(TestSkinImage)
