@@ -110,6 +110,19 @@ QString writeScenario(const QTemporaryDir &dir, const char *name, const QByteArr
     return path;
 }
 
+// Sets `layout` on the main output with cameras 0..31 and reads back its
+// windows; the window count, -1 when either call fails.
+int showLayout(int layout, VidWnd wnd[32])
+{
+    int cams[32];
+    for (int k = 0; k < 32; ++k)
+        cams[k] = k;
+    int count = -1;
+    if (DalVoutSetLayout(0, layout, cams) != 0 || DalVoutGetLayoutInfo(0, 0, &count, wnd) < 0)
+        return -1;
+    return count;
+}
+
 } // namespace
 
 class TestDalSim : public QObject
@@ -500,13 +513,8 @@ void TestDalSim::layoutsInPictureOrder()
         QCOMPARE(vout.layout[i], TSplitWnd::layoutIdOfButton(i, cameras));
         const int cells = DalVoutNumCell(vout.layout[i]);
         QCOMPARE(cells < cameras, i < vout.num_layout - 1);
-        int cams[32];
-        for (int k = 0; k < 32; ++k)
-            cams[k] = k;
-        QCOMPARE(DalVoutSetLayout(0, vout.layout[i], cams), 0);
         VidWnd wnd[32];
-        int n = -1;
-        QVERIFY(DalVoutGetLayoutInfo(0, 0, &n, wnd) >= 0);
+        const int n = showLayout(vout.layout[i], wnd);
         QCOMPARE(n, cells);
         QCOMPARE(DalVoutNumBigCell(vout.layout[i]) > 0, wnd[0].w > wnd[n - 1].w);
     }
@@ -636,13 +644,8 @@ void TestDalSim::countsFitRecords()
     const int expectedCells[] = {1, 4, 8, 13, 9, 10, 16};
     QCOMPARE(vout.num_layout, 7);
     for (int i = 0; i < vout.num_layout; ++i) {
-        int cams[32];
-        for (int k = 0; k < 32; ++k)
-            cams[k] = k;
-        QCOMPARE(DalVoutSetLayout(0, vout.layout[i], cams), 0);
         VidWnd wnd[32];
-        int count = -1;
-        QVERIFY(DalVoutGetLayoutInfo(0, 0, &count, wnd) >= 0);
+        const int count = showLayout(vout.layout[i], wnd);
         QCOMPARE(count, expectedCells[i]);
         QCOMPARE(DalVoutNumCell(vout.layout[i]), count);
         for (int k = 0; k < count; ++k)

@@ -119,6 +119,17 @@ static void addStrips(bool faces)
             QTest::newRow(s.name) << s.id;
 }
 
+// The focus ring of `focused` stands out 3:1 from `other` in the middle of
+// every edge.
+static void ringStandsOut(const QImage &focused, const QImage &other)
+{
+    const int w = other.width(), h = other.height();
+    for (const QPoint &at : {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, 1), QPoint(w / 2, h - 2)}) {
+        const double r = contrastRatio(focused.pixelColor(at), other.pixelColor(at));
+        QVERIFY2(r >= 3.0, qPrintable(QStringLiteral("at %1,%2: %3").arg(at.x()).arg(at.y()).arg(r)));
+    }
+}
+
 void TestSkinImage::focusedFrameStandsOut_data()
 {
     addStrips(false);
@@ -129,13 +140,7 @@ void TestSkinImage::focusedFrameStandsOut_data()
 void TestSkinImage::focusedFrameStandsOut()
 {
     QFETCH(int, id);
-    const QImage normal = stripFrame(id, 0);
-    const QImage focused = stripFrame(id, 1);
-    const int w = normal.width(), h = normal.height();
-    for (const QPoint &at : {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, 1), QPoint(w / 2, h - 2)}) {
-        const double r = contrastRatio(focused.pixelColor(at), normal.pixelColor(at));
-        QVERIFY2(r >= 3.0, qPrintable(QStringLiteral("at %1,%2: %3").arg(at.x()).arg(at.y()).arg(r)));
-    }
+    ringStandsOut(stripFrame(id, 1), stripFrame(id, 0));
 }
 
 void TestSkinImage::disabledFrameStandsApart_data()
@@ -169,13 +174,7 @@ void TestSkinImage::shownAndFocusedDiffer()
 {
     QFETCH(int, shown);
     QFETCH(int, other);
-    const QImage on = stripFrame(shown, 0);
-    const QImage focused = stripFrame(other, 1);
-    const int w = on.width(), h = on.height();
-    for (const QPoint &at : {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, 1), QPoint(w / 2, h - 2)}) {
-        const double r = contrastRatio(focused.pixelColor(at), on.pixelColor(at));
-        QVERIFY2(r >= 3.0, qPrintable(QStringLiteral("at %1,%2: %3").arg(at.x()).arg(at.y()).arg(r)));
-    }
+    ringStandsOut(stripFrame(other, 1), stripFrame(shown, 0));
 }
 
 QTEST_MAIN(TestSkinImage)
