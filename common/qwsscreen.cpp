@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -105,6 +106,77 @@ void changeScreen(int width, int height)
         if (w->geometry().contains(old))
             w->setGeometry(now);
     }
+}
+
+// ---- window activation ----
+
+namespace {
+
+bool takesActivation(const QWidget *w)
+{
+    if (!w->isWindow() || w->testAttribute(Qt::WA_ShowWithoutActivating)
+        || w->testAttribute(Qt::WA_DontShowOnScreen))
+        return false;
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::Tool && type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
+class Activation : public QObject
+{
+public:
+    explicit Activation(QObject *parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t != QEvent::Show && t != QEvent::Hide && t != QEvent::WindowActivate)
+            || !watched->isWidgetType())
+            return false;
+        QWidget *w = static_cast<QWidget *>(watched);
+        if (!takesActivation(w))
+            return false;
+        if (t == QEvent::WindowActivate) {
+            remember(w);
+        } else if (t == QEvent::Show) {
+            remember(w);
+            w->activateWindow();
+        } else {
+            forget(w);
+            // The window that was active before it takes the keys again.
+            if (!m_order.isEmpty() && (QApplication::activeWindow() == w || !QApplication::activeWindow()))
+                m_order.last()->activateWindow();
+        }
+        return false;
+    }
+
+private:
+    // Shown windows, the one active last at the end.
+    QList<QPointer<QWidget>> m_order;
+
+    void forget(QWidget *w)
+    {
+        for (int i = m_order.size() - 1; i >= 0; --i)
+            if (!m_order.at(i) || m_order.at(i) == w || !m_order.at(i)->isVisible())
+                m_order.removeAt(i);
+    }
+
+    void remember(QWidget *w)
+    {
+        forget(w);
+        m_order.append(w);
+    }
+};
+
+} // namespace
+
+void activateShownWindows()
+{
+    static Activation *activation = nullptr;
+    if (activation || !qApp)
+        return;
+    activation = new Activation(qApp);
+    qApp->installEventFilter(activation);
 }
 
 // ---- desktop stand-ins of the board ----

@@ -44,6 +44,14 @@ void refresh();
 // given the new one.
 void changeScreen(int width, int height);
 
+// The window system's activation: from this call on, a top-level window
+// that is shown becomes the active window (it takes the keys' focus), and
+// when the active window is hidden the visible window that was active last
+// becomes active again.  Pop-ups, tool windows, tooltips and windows shown
+// without activating (Qt::WA_ShowWithoutActivating) are left alone.  A
+// window manager, where there is one, does the same.
+void activateShownWindows();
+
 // ---- desktop stand-ins of the board ----
 // On the unit the board composes the camera video beneath the program's
 // windows and its key panel talks to the device library.  On a desktop the

@@ -149,6 +149,15 @@ void TStyle::drawControl(ControlElement element, const QStyleOption *option,
     }
 }
 
+QRect TStyle::subElementRect(SubElement element, const QStyleOption *option,
+                             const QWidget *widget) const
+{
+    if ((element == SE_ComboBoxFocusRect && qstyleoption_cast<const QStyleOptionComboBox *>(option))
+        || (element == SE_PushButtonFocusRect && qstyleoption_cast<const QStyleOptionButton *>(option)))
+        return option->rect.adjusted(3, 3, -3, -3);
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
 void TStyle::drawScrollBarPart(ControlElement element, const QStyleOption *option,
                                QPainter *painter, const QWidget *widget) const
 {

@@ -33,6 +33,11 @@ public:
                      QPainter *painter, const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget = nullptr) const override;
+    // The focus rectangle of a combo box or a push button lies 3 pixels
+    // inside it, so that its focus frame, drawn 3 pixels outside that, is
+    // the control's own edge, as on every other control.
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget = nullptr) const override;
 
 private:
     void drawScrollBarPart(ControlElement element, const QStyleOption *option,

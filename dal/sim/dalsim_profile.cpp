@@ -12,12 +12,6 @@
 
 namespace {
 
-const LayoutDef kLayouts[] = {
-    {1, 1, 1, 1, 0, 0},   {2, 4, 2, 2, 0, 0},   {3, 6, 3, 3, 1, 2},  {4, 9, 3, 3, 0, 0},
-    {5, 8, 4, 4, 1, 3},   {6, 13, 4, 4, 1, 2},  {7, 10, 4, 4, 2, 2}, {9, 16, 4, 4, 0, 0},
-    {10, 13, 4, 4, 1, 2}, {12, 20, 5, 4, 0, 0}, {16, 25, 5, 5, 0, 0}, {17, 32, 8, 4, 0, 0},
-};
-
 struct TzDef {
     const char *name;
     int offset;   // minutes east of UTC
@@ -170,7 +164,7 @@ Profile Profile::builtin()
 {
     Profile p;
     p.outRes = {{1280, 720, 60.0}, {1920, 1080, 60.0}, {1024, 768, 60.0}, {1280, 1024, 60.0}};
-    p.layouts = {1, 2, 4, 9};
+    p.layouts = offeredLayouts(p.cameras);
     p.ptzDrivers = {"None", "PELCO-D", "PELCO-P", "SAMSUNG-E", "LG-MULTIX", "HONEYWELL", "AD-MATRIX"};
     return p;
 }
@@ -191,6 +185,7 @@ bool Profile::load(const char *path, std::vector<std::string> *warnings)
     r.text("board/model", 255, &model);
     r.text("board/board", 511, &board);
     r.integer("board/cameras", 1, 16, &cameras);
+    layouts = offeredLayouts(cameras);   // unless [output] layouts names them
     r.integer("board/audios", 0, 16, &audios);
     r.integer("board/sensors", 0, 16, &sensors);
     r.integer("board/relays", 0, 16, &relays);
@@ -238,7 +233,7 @@ bool Profile::load(const char *path, std::vector<std::string> *warnings)
         std::vector<int> ids;
         r.intList("output/layouts", 1, 32, &cells);
         for (int c : cells) {
-            int id = layoutIdForCells(c);
+            int id = layoutIdForCells(c, cameras);
             if (id < 0) {
                 ids.clear();
                 r.bad("output/layouts", textValue(s, QStringLiteral("output/layouts")), "the built-in list");
@@ -505,40 +500,3 @@ int Profile::bitrate(int ridx, int fidx, int quality, bool palStd, bool net) con
     return (int)(2000000.0 * ratio * qf * caps.fidx2fps[fidx] / 30.0);
 }
 
-const LayoutDef *Profile::layoutDef(int id)
-{
-    for (const LayoutDef &d : kLayouts)
-        if (d.id == id)
-            return &d;
-    return nullptr;
-}
-
-int Profile::layoutIdForCells(int cells)
-{
-    for (const LayoutDef &d : kLayouts)
-        if (d.cells == cells)
-            return d.id;
-    return -1;
-}
-
-int Profile::layoutCells(int id, int w, int h, VidWnd out[32])
-{
-    const LayoutDef *d = layoutDef(id);
-    if (!d)
-        d = layoutDef(1);
-    const int cw = w / d->cols, ch = h / d->rows;
-    bool used[8][8] = {};
-    int n = 0;
-    for (int b = 0; b < d->nbig && n < 32; ++b) {
-        int gx = b * d->span, gy = 0;
-        out[n++] = VidWnd{0, -1, gx * cw, gy * ch, d->span * cw, d->span * ch};
-        for (int y = 0; y < d->span; ++y)
-            for (int x = 0; x < d->span; ++x)
-                used[gy + y][gx + x] = true;
-    }
-    for (int y = 0; y < d->rows; ++y)
-        for (int x = 0; x < d->cols && n < 32; ++x)
-            if (!used[y][x])
-                out[n++] = VidWnd{0, -1, x * cw, y * ch, cw, ch};
-    return n;
-}

@@ -42,7 +42,7 @@ struct Profile {
     int mdRows = 15;
     int mdCols = 22;
     std::vector<OutRes> outRes;
-    std::vector<int> layouts;  // layout ids, menu order
+    std::vector<int> layouts;  // layout ids, menu order (offeredLayouts of the camera count)
     std::vector<OutRes> hdspot;
     double maxZoom = 4.0;
     int osdAlpha = 1;
@@ -78,8 +78,13 @@ struct Profile {
     void fillDbAvc(DbAvcInfo *a, bool palStd) const;
     int bitrate(int ridx, int fidx, int quality, bool palStd, bool net) const;
 
+    // Layouts (dalsim_layouts.cpp): the grid of a layout id, null for an
+    // unknown id; the id of a cell count, the one of the camera count's
+    // order first (-1 when none has it); the ids the board offers for a
+    // camera count, in order.
     static const LayoutDef *layoutDef(int id);
-    static int layoutIdForCells(int cells);
+    static int layoutIdForCells(int cells, int cameras);
+    static std::vector<int> offeredLayouts(int cameras);
     // Windows of a layout on a w x h screen; returns the cell count.
     static int layoutCells(int id, int w, int h, VidWnd out[32]);
 };

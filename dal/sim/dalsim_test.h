@@ -21,7 +21,10 @@
 //   [encoder] chips=1..8  fps_per_chip=1..1000 (NTSC frames per chip at the
 //             first recording resolution)  md_rows=1..32  md_cols=1..32
 //   [output]  resolutions=WxH[@HZ],...  (1..20)  layouts=CELLS,... (cell
-//             counts of 1,4,6,8,9,10,13,16,20,25,32; 1..24 of them)
+//             counts of 1,4,6,8,9,10,12,13,16,17,18,20,21,25,32; 1..24 of
+//             them, offered in that order; without the key the board offers
+//             its layouts in the order of the recorder's layout pictures for
+//             its camera count, up to the first that shows every camera)
 //             hdspot=WxH,... (0..20; a non-empty list implies cpu=2 unless
 //             cpu is given)  max_zoom=1..16  osd_alpha=0|1
 //   [ptz]     drivers=NAME,... (1..20, entry 0 stands for "no driver")

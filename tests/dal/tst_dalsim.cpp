@@ -2,6 +2,7 @@
 // thread, clock tick, journal, watchdog, scenarios and the DalCmd channel.
 #include "dal.h"
 #include "dalsim_test.h"
+#include "tsplitwnd.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -109,6 +110,19 @@ QString writeScenario(const QTemporaryDir &dir, const char *name, const QByteArr
     return path;
 }
 
+// Sets `layout` on the main output with cameras 0..31 and reads back its
+// windows; the window count, -1 when either call fails.
+int showLayout(int layout, VidWnd wnd[32])
+{
+    int cams[32];
+    for (int k = 0; k < 32; ++k)
+        cams[k] = k;
+    int count = -1;
+    if (DalVoutSetLayout(0, layout, cams) != 0 || DalVoutGetLayoutInfo(0, 0, &count, wnd) < 0)
+        return -1;
+    return count;
+}
+
 } // namespace
 
 class TestDalSim : public QObject
@@ -132,6 +146,10 @@ private slots:
     void scenarioFromEnvironment();
     void malformedKeysFallBack();
     void missingScenarioFile();
+    void layoutsInPictureOrder_data();
+    void layoutsInPictureOrder();
+    void scenarioLayoutsByCells_data();
+    void scenarioLayoutsByCells();
     void cmdQueryFitsBuffer_data();
     void cmdQueryFitsBuffer();
     void cmdImageReadsPixels();
@@ -460,8 +478,79 @@ void TestDalSim::malformedKeysFallBack()
     QCOMPARE(dal.num_sensor, 4);    // the valid key is taken
     QCOMPARE(avc.ref_fps, 30);
     QCOMPARE(vout.num_res, 4);
-    QCOMPARE(vout.num_layout, 4);
+    QCOMPARE(vout.num_layout, 7);   // the built-in board's sixteen cameras
     QCOMPARE(vout.xres[1], 1920);
+}
+
+void TestDalSim::layoutsInPictureOrder_data()
+{
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<int>("count");
+    QTest::newRow("1 camera") << 1 << 1;
+    QTest::newRow("4 cameras") << 4 << 2;
+    QTest::newRow("6 cameras") << 6 << 3;
+    QTest::newRow("8 cameras") << 8 << 3;
+    QTest::newRow("9 cameras") << 9 << 4;
+    QTest::newRow("12 cameras") << 12 << 6;
+    QTest::newRow("16 cameras") << 16 << 7;
+}
+
+// The board offers its layouts in the order of the split bar's pictures for
+// its camera count, up to the first that shows every camera, so that every
+// button requests the layout its picture shows; each is laid out as it
+// says.
+void TestDalSim::layoutsInPictureOrder()
+{
+    QFETCH(int, cameras);
+    QFETCH(int, count);
+    QTemporaryDir dir;
+    const QString path = writeScenario(dir, "cams.ini", "[board]\ncameras=" + QByteArray::number(cameras) + "\n");
+    QVERIFY(DalSimLoadScenario(path.toLocal8Bit().constData()));
+    VoutCaps vout;
+    QCOMPARE(DalVoutGetCaps(&vout), 0);
+    QCOMPARE(vout.num_layout, count);
+    for (int i = 0; i < vout.num_layout; ++i) {
+        QCOMPARE(vout.layout[i], TSplitWnd::layoutIdOfButton(i, cameras));
+        const int cells = DalVoutNumCell(vout.layout[i]);
+        QCOMPARE(cells < cameras, i < vout.num_layout - 1);
+        VidWnd wnd[32];
+        const int n = showLayout(vout.layout[i], wnd);
+        QCOMPARE(n, cells);
+        QCOMPARE(DalVoutNumBigCell(vout.layout[i]) > 0, wnd[0].w > wnd[n - 1].w);
+    }
+    // Every layout of the pictures exists, whichever the board offers.
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(DalVoutNumCell(TSplitWnd::layoutIdOfButton(i, cameras)) > 0);
+}
+
+void TestDalSim::scenarioLayoutsByCells_data()
+{
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<QByteArray>("cells");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("16 cameras") << 16 << QByteArray("1,4,13,10,16") << QList<int>{1, 2, 10, 11, 9};
+    QTest::newRow("12 cameras") << 12 << QByteArray("1,4,13,10,16") << QList<int>{1, 2, 6, 7, 9};
+    QTest::newRow("other grids") << 16 << QByteArray("12,20,25,32") << QList<int>{8, 12, 16, 17};
+}
+
+// A scenario names its layouts by cell count: where two layouts have as
+// many cells, the one of the camera count's pictures is taken.
+void TestDalSim::scenarioLayoutsByCells()
+{
+    QFETCH(int, cameras);
+    QFETCH(QByteArray, cells);
+    QFETCH(QList<int>, ids);
+    QTemporaryDir dir;
+    const QString path = writeScenario(dir, "lay.ini", "[board]\ncameras=" + QByteArray::number(cameras)
+                                                           + "\n[output]\nlayouts=" + cells + "\n");
+    QVERIFY(DalSimLoadScenario(path.toLocal8Bit().constData()));
+    QVERIFY(DalSimScenarioWarnings().empty());
+    VoutCaps vout;
+    QCOMPARE(DalVoutGetCaps(&vout), 0);
+    QList<int> got;
+    for (int i = 0; i < vout.num_layout; ++i)
+        got << vout.layout[i];
+    QCOMPARE(got, ids);
 }
 
 void TestDalSim::missingScenarioFile()
@@ -552,16 +641,11 @@ void TestDalSim::countsFitRecords()
     QVERIFY(avc.num_vridx <= DAL_AVC_MAX_VRIDX && avc.num_rridx <= DAL_AVC_MAX_RRIDX);
     QVERIFY(avc.num_nridx <= DAL_AVC_MAX_NRIDX && avc.num_fidx <= DAL_AVC_MAX_FIDX);
     QVERIFY(avc.rridx[0].max_fps / 16 > 15);                  // a real-time recorder
-    const int expectedCells[] = {1, 4, 9, 16};
-    QCOMPARE(vout.num_layout, 4);
+    const int expectedCells[] = {1, 4, 8, 13, 9, 10, 16};
+    QCOMPARE(vout.num_layout, 7);
     for (int i = 0; i < vout.num_layout; ++i) {
-        int cams[32];
-        for (int k = 0; k < 32; ++k)
-            cams[k] = k;
-        QCOMPARE(DalVoutSetLayout(0, vout.layout[i], cams), 0);
         VidWnd wnd[32];
-        int count = -1;
-        QVERIFY(DalVoutGetLayoutInfo(0, 0, &count, wnd) >= 0);
+        const int count = showLayout(vout.layout[i], wnd);
         QCOMPARE(count, expectedCells[i]);
         QCOMPARE(DalVoutNumCell(vout.layout[i]), count);
         for (int k = 0; k < count; ++k)

@@ -407,14 +407,19 @@ void TestDevicePush::timeCorrection()
 {
     QFETCH(int, diff);
     QFETCH(bool, set);
-    const qint64 before = std::time(nullptr);
+    // The correction starts from the unit's clock (the simulated one, which
+    // its tick moves and which may stand behind the desktop's): it may move
+    // on by as many seconds as pass meanwhile, and one more tick.
+    const qint64 before = TDVRAPI::deviceNow().toSecsSinceEpoch();
+    const qint64 wallBefore = std::time(nullptr);
     g_api.setTime(diff);
-    const qint64 after = std::time(nullptr);
+    const qint64 passed = std::time(nullptr) - wallBefore + 1;
     const QStringList calls = callsOf("DalSysSetTime");
     QCOMPARE(calls.size(), set ? 1 : 0);
     if (set) {
         const qint64 t = calls.first().toLongLong();
-        QVERIFY(t >= before + diff && t <= after + diff);
+        QVERIFY2(t >= before + diff && t <= before + diff + passed,
+                 qPrintable(QStringLiteral("%1 from %2").arg(t).arg(before)));
     }
 }
 

@@ -3,7 +3,8 @@
 // frame of the zoom and PIP views on the video plane.
 //
 // The simulated board: 16 cameras, output resolutions 1280x720, 1920x1080,
-// 1024x768, 1280x1024; layouts 1 (one cell), 2 (4), 4 (9), 9 (16).
+// 1024x768, 1280x1024; layouts 1 (one cell), 2 (4), 5 (1 + 7), 10 (1 + 12),
+// 4 (9), 11 (2 + 8), 9 (16).
 #include "displayfixture.h"
 
 #include "edition.h"

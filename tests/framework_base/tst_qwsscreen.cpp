@@ -1,6 +1,7 @@
 // The screen of the embedded window system: geometry variables, font folder,
 // painting switch, refresh and the screen change.
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "qwsscreen.h"
@@ -29,6 +30,7 @@ private slots:
     void fontsFromFontDir();
     void paintingSwitchAndRefresh();
     void changeScreen();
+    void shownWindowsTakeActivation();
 };
 
 void TstQwsScreen::parseGeometry_data()
@@ -170,6 +172,30 @@ void TstQwsScreen::changeScreen()
     QwsScreen::changeScreen(1280, 720);
     QCOMPARE(full.geometry(), QRect(0, 0, 1280, 720));
     qunsetenv("QWS_SIZE");
+}
+
+// As on the unit, a window shown takes the keys, and when it is hidden the
+// window active before it takes them back, with its focused control.
+void TstQwsScreen::shownWindowsTakeActivation()
+{
+    QwsScreen::activateShownWindows();
+    QWidget main, dialog, message;
+    QLineEdit *field = new QLineEdit(&dialog);
+    main.show();
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    dialog.show();
+    QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    message.show();
+    QTRY_COMPARE(QApplication::activeWindow(), &message);
+    QVERIFY(!field->hasFocus());
+
+    message.hide();
+    QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+    QTRY_VERIFY(field->hasFocus());
+    dialog.hide();
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
 }
 
 QTEST_MAIN(TstQwsScreen)

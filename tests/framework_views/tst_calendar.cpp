@@ -26,6 +26,7 @@ private slots:
     void popupScrolls();
     void mousePicksDays();
     void marksAndSnapshot();
+    void oneFocusMark();
 };
 
 struct Cal
@@ -308,6 +309,31 @@ void TstCalendar::marksAndSnapshot()
     QCOMPARE((int)c->m_marks[c->cellOfDay(4)], 0);
     c->clearMarks();
     QCOMPARE((int)c->m_marks[c->cellOfDay(5)], 0);
+}
+
+// One focus mark: the calendar's frame while it holds the focus, the
+// selected day's frame (the calendar's frame back in its normal colour)
+// while it is entered.
+void TstCalendar::oneFocusMark()
+{
+    Cal f;
+    TCalendar *c = f.c;
+    c->setMonth(2024, 9);
+    c->setFocus();
+    QTRY_VERIFY(c->hasFocus());
+    const QColor focus = g_res->color(CLR_CTRL_FOCUS);
+    const QColor frame = g_res->color(CLR_CTRL_FRAME);
+    const QPoint edge(1, c->height() / 2);
+    QCOMPARE(pixelOf(c, edge), focus);
+
+    f.enter();
+    const QRect day = c->cellRect(c->cellOfDay(c->getDate().day())).adjusted(4, 4, -4, -4);
+    QCOMPARE(pixelOf(c, QPoint(day.left(), day.center().y())), focus);
+    QCOMPARE(pixelOf(c, edge), frame);
+
+    sendKey(c, Qt::Key_Escape);
+    QCOMPARE(c->m_enter, 0);
+    QCOMPARE(pixelOf(c, edge), focus);
 }
 
 QTEST_MAIN(TstCalendar)

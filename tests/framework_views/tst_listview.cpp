@@ -26,6 +26,7 @@ private slots:
     void puckDragPicksPage();
     void mouseReportsLineValue();
     void toggleAndRemove();
+    void oneFocusMark();
 };
 
 // A list of exactly ten lines a page.
@@ -322,6 +323,28 @@ void TstListView::toggleAndRemove()
     QCOMPARE(v->selectedText(), QString());
     QImage img = v->grab().toImage(); // an empty list paints
     QVERIFY(!img.isNull());
+}
+
+// One focus mark: the list's frame while it holds the focus, the marked
+// line's frame (the list's frame back in its normal colour) while it is
+// entered.
+void TstListView::oneFocusMark()
+{
+    QWidget top;
+    TListView *v = makeList(&top, 1, 1);
+    ownerPage(v, 5);
+    showActive(&top);
+    v->setFocus();
+    QTRY_VERIFY(v->hasFocus());
+    const QColor focus = g_res->color(CLR_CTRL_FOCUS);
+    const QColor frame = g_res->color(CLR_CTRL_FRAME);
+    const QPoint edge(1, v->m_listH / 2);
+    QCOMPARE(pixelOf(v, edge), focus);
+
+    enter(v);
+    QVERIFY(!v->m_selRect.isNull());
+    QCOMPARE(pixelOf(v, QPoint(v->m_selRect.center().x(), v->m_selRect.top())), focus);
+    QCOMPARE(pixelOf(v, edge), frame);
 }
 
 QTEST_MAIN(TstListView)

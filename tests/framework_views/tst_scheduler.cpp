@@ -37,6 +37,7 @@ private slots:
     void viewButtons();
     void pointerReadOut();
     void firstReportAfterShow();
+    void oneFocusMark();
 };
 
 struct Grid
@@ -352,6 +353,30 @@ void TstScheduler::firstReportAfterShow()
         QCOMPARE(spy.last().at(1).toInt(), 0);
         g.s->isLock(Qt::Key_Escape);
     }
+}
+
+// One focus mark: the grid's frame while it holds the focus, the area's
+// frame (the grid's frame back in its normal colour) in edit mode.
+void TstScheduler::oneFocusMark()
+{
+    Grid g;
+    QTRY_VERIFY(g.s->hasFocus());
+    const QColor focus = g_res->color(CLR_CTRL_FOCUS);
+    const QColor frame = g_res->color(CLR_CTRL_FRAME);
+    const QPoint edge(g.s->width() - 1, g.s->height() / 2);
+    QCOMPARE(pixelOf(g.s, edge), focus);
+
+    g.lock();
+    g.s->isLock(Qt::Key_Right);
+    g.s->isLock(Qt::Key_Down);
+    QCOMPARE(g.s->m_focusKind, (int)TScheduler::KindCell);
+    const QRect area = g.s->m_focusRect;
+    QCOMPARE(pixelOf(g.s, QPoint(area.center().x(), area.top())), focus);
+    QCOMPARE(pixelOf(g.s, edge), frame);
+
+    g.s->isLock(Qt::Key_Escape);
+    QCOMPARE(g.s->m_lock, 0);
+    QCOMPARE(pixelOf(g.s, edge), focus);
 }
 
 QTEST_MAIN(TstScheduler)

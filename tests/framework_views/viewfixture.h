@@ -35,6 +35,12 @@ inline void shot(QWidget *w, const char *name)
         w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
 }
 
+// The colour of w's pixel `at` as it paints itself now.
+inline QColor pixelOf(QWidget *w, const QPoint &at)
+{
+    return w->grab().toImage().pixelColor(at);
+}
+
 // A key event delivered straight to w.
 inline void sendKey(QWidget *w, int key, QEvent::Type type = QEvent::KeyPress)
 {

@@ -7,9 +7,11 @@
 #include "devicelayer.h"
 #include "tdefault.h"
 #include "tlog.h"
+#include "tcombo.h"
 #include "tmain-live.h"
 #include "tproperty.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QProcess>
 #include <QSettings>
@@ -109,6 +111,8 @@ private slots:
     void tickOverlayInGuiThread();
     void abnormalResetAfterKill();
     void desktopKeysTakeTheDeviceRoad();
+    void desktopKeysLeaveAnOpenList_data();
+    void desktopKeysLeaveAnOpenList();
 
 private:
     std::unique_ptr<LiveFixture> m_fx;
@@ -444,6 +448,8 @@ void TestIoKeys::desktopKeysTakeTheDeviceRoad()
     QCOMPARE(data, code4('K', 'R', 0, '5'));
     QVERIFY(TDesktopKeys::mapKey(Qt::Key_PageDown, &type, &data));
     QCOMPARE(type, int(CBT_IO_JOG));
+    QVERIFY(TDesktopKeys::mapKey(Qt::Key_Plus, &type, &data));
+    QCOMPARE(data, code4('K', 'R', '1', '0'));
     QVERIFY(!TDesktopKeys::mapKey(Qt::Key_Tab, &type, &data));
 
     DalInit();
@@ -461,11 +467,67 @@ void TestIoKeys::desktopKeysTakeTheDeviceRoad()
         Qt::QueuedConnection);
     QTest::keyClick(&w, Qt::Key_M);
     QTest::keyClick(&w, Qt::Key_F2);
-    QTRY_COMPARE(got.size(), 4);
+    QTest::keyClick(&w, Qt::Key_Plus, Qt::ShiftModifier);   // "10P"
+    QTRY_COMPARE(got.size(), 6);
     QCOMPARE(got, (QList<Message>{{SIG_IO_KEY, 1, Qt::Key_Menu}, {SIG_IO_KEY, 2, Qt::Key_Menu},
-                                  {SIG_IO_LAYOUT, 2, -1}, {SIG_IO_KEY, 2, 0}}));
+                                  {SIG_IO_LAYOUT, 2, -1}, {SIG_IO_KEY, 2, 0},
+                                  {SIG_IO_KEY, 1, Qt::Key_F30}, {SIG_IO_KEY, 2, Qt::Key_F30}}));
     disconnect(c);
     qApp->removeEventFilter(&keys);
+    DalStop();
+}
+
+void TestIoKeys::desktopKeysLeaveAnOpenList_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("filtered");
+    QTest::newRow("Enter, desktop keys") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape, desktop keys") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Enter, Qt alone") << int(Qt::Key_Return) << false;
+}
+
+// An open drop-down list acts on Enter and Escape when Qt offers them as a
+// shortcut override; with the desktop keys the key is the unit's, so the
+// list stays as it is until its window hands it the key.
+void TestIoKeys::desktopKeysLeaveAnOpenList()
+{
+    QFETCH(int, key);
+    QFETCH(bool, filtered);
+    DalInit();
+    DalSimSetManualTick(true);
+    DalStart();
+    QWidget w;
+    w.resize(200, 100);
+    TCombo *combo = new TCombo(&w, 0);
+    combo->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    TDesktopKeys keys(nullptr);
+    if (filtered)
+        qApp->installEventFilter(&keys);
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(2, 0));
+
+    QTest::keyClick(list, Qt::Key(key));
+    QCoreApplication::processEvents();
+    if (!filtered) {
+        // Qt's own handling picks the row and closes the list at once.
+        QVERIFY(!list->isVisible());
+        QCOMPARE(combo->currentIndex(), 2);
+    } else {
+        QVERIFY(list->isVisible());
+        QCOMPARE(combo->currentIndex(), 0);
+        // The window hands the key to the list: Enter picks the marked row,
+        // Escape only closes the list.
+        QCOMPARE(combo->popupKey(key), 1);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(combo->currentIndex(), key == Qt::Key_Escape ? 0 : 2);
+        QVERIFY(w.isVisible());
+        qApp->removeEventFilter(&keys);
+    }
     DalStop();
 }
 

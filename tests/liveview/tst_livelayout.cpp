@@ -77,12 +77,14 @@ void TestLiveLayout::cleanup()
 
 void TestLiveLayout::selectableLayouts()
 {
-    QCOMPARE(g_api.m_numLayout, 4);
+    // The built-in board's sixteen cameras: 1, 4, 1 + 7, 1 + 12, 9, 2 + 8, 16.
+    QCOMPARE(g_api.m_numLayout, 7);
     QCOMPARE(g_api.layoutAt(0), 1);
-    QCOMPARE(g_api.layoutAt(3), 9);
-    QCOMPARE(g_api.layoutAt(4), 1);     // out of range: the one-camera layout
+    QCOMPARE(g_api.layoutAt(3), 10);
+    QCOMPARE(g_api.layoutAt(6), 9);
+    QCOMPARE(g_api.layoutAt(7), 1);     // out of range: the one-camera layout
     QCOMPARE(g_api.layoutAt(-1), 1);
-    QCOMPARE(g_api.indexOfLayout(4), 2);
+    QCOMPARE(g_api.indexOfLayout(4), 4);
     QCOMPARE(g_api.indexOfLayout(77), 0);
     QCOMPARE(TDVRAPI::numLayoutCam(77), 1);   // the library answers 0
     QCOMPARE(TDVRAPI::numLayoutBigCam(3), 1);

@@ -16,7 +16,7 @@ private slots:
     {
         m_main = m_fx.start();
         QVERIFY(m_main);
-        QCOMPARE(g_api.m_numLayout, 4);
+        QCOMPARE(g_api.m_numLayout, 7);
     }
     void cleanupTestCase() { m_fx.tearDown(); }
     void init()

@@ -2,8 +2,11 @@
 #include "tres.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QtTest>
+
+#include "contrast.h"
 
 // The skin image that the build draws, cut with the table of the program.
 class TestSkinImage : public QObject
@@ -12,6 +15,12 @@ class TestSkinImage : public QObject
 private slots:
     void rectsLieInsideAndApart();
     void everyColourIsOpaqueAndDistinct();
+    void focusedFrameStandsOut_data();
+    void focusedFrameStandsOut();
+    void disabledFrameStandsApart_data();
+    void disabledFrameStandsApart();
+    void shownAndFocusedDiffer_data();
+    void shownAndFocusedDiffer();
 };
 
 static QRect rectOf(const SkinRect &r)
@@ -65,6 +74,107 @@ void TestSkinImage::everyColourIsOpaqueAndDistinct()
                 drawn = qAlpha(pic.pixel(x, y)) > 0;
         QVERIFY2(drawn, qPrintable(QString::number(id)));
     }
+}
+
+// Frame `frame` (0 normal, 1 focused, 3 disabled) of a four-frame strip, laid
+// over the setup page's background as the screens show it.
+static QImage stripFrame(int id, int frame)
+{
+    static const QImage img(QStringLiteral(DVR_SKIN_IMAGE));
+    const QRect strip = rectOf(styleRects[id - PIX_FIRST]);
+    const QRect page = rectOf(styleRects[PIX_PAGE_BG - PIX_FIRST]);
+    const int w = strip.width() / 4;
+    QImage out(w, strip.height(), QImage::Format_ARGB32);
+    out.fill(img.pixelColor(page.center()));
+    QPainter p(&out);
+    p.drawImage(QPoint(0, 0), img.copy(strip.x() + frame * w, strip.y(), w, strip.height()));
+    return out;
+}
+
+static void addStrips(bool faces)
+{
+    QTest::addColumn<int>("id");
+    const struct { const char *name; int id; bool face; } strips[] = {
+        {"push button", PIX_BUTTON, true},
+        {"previous arrow", PIX_ARROW_LEFT, true},
+        {"list arrow", PIX_LIST_ARROW_0, true},
+        {"PTZ bar button", PIX_PTZBAR_BTN, true},
+        {"menu tab shown", PIX_MENU_ICON_0, true},
+        {"menu tab", PIX_MENU_ICON_0 + 1, true},
+        {"page button shown", PIX_MENU_TAB_0, true},
+        {"page button", PIX_MENU_TAB_1, true},
+        {"sub-window button", PIX_SUB_BTN_1, true},
+        {"camera tab", PIX_TAB_OFF, true},
+        {"camera tab shown", PIX_TAB_ON, true},
+        {"check box", PIX_CHECK_OFF, true},
+        {"check box checked", PIX_CHECK_ON, true},
+        {"layout button", PIX_LAYOUT_BTN_0, true},
+        {"layout button on", PIX_LAYOUT_BTN_0 + 1, true},
+        {"playback key", PIX_SMALL_BTN_0, false},
+        {"audio icon", 35, false},
+        {"split icon", 37, false},
+    };
+    for (const auto &s : strips)
+        if (s.face || !faces)
+            QTest::newRow(s.name) << s.id;
+}
+
+// The focus ring of `focused` stands out 3:1 from `other` in the middle of
+// every edge.
+static void ringStandsOut(const QImage &focused, const QImage &other)
+{
+    const int w = other.width(), h = other.height();
+    for (const QPoint &at : {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, 1), QPoint(w / 2, h - 2)}) {
+        const double r = contrastRatio(focused.pixelColor(at), other.pixelColor(at));
+        QVERIFY2(r >= 3.0, qPrintable(QStringLiteral("at %1,%2: %3").arg(at.x()).arg(at.y()).arg(r)));
+    }
+}
+
+void TestSkinImage::focusedFrameStandsOut_data()
+{
+    addStrips(false);
+}
+
+// The focus ring along every edge of the focused frame stands out from the
+// normal frame's pixels by 3:1.
+void TestSkinImage::focusedFrameStandsOut()
+{
+    QFETCH(int, id);
+    ringStandsOut(stripFrame(id, 1), stripFrame(id, 0));
+}
+
+void TestSkinImage::disabledFrameStandsApart_data()
+{
+    addStrips(true);
+}
+
+// A disabled face is filled unlike the normal one: 2:1 inside its top edge.
+void TestSkinImage::disabledFrameStandsApart()
+{
+    QFETCH(int, id);
+    const QImage normal = stripFrame(id, 0);
+    const QImage disabled = stripFrame(id, 3);
+    const QPoint at(normal.width() / 2, 3);
+    const double r = contrastRatio(disabled.pixelColor(at), normal.pixelColor(at));
+    QVERIFY2(r >= 2.0, qPrintable(QString::number(r)));
+}
+
+void TestSkinImage::shownAndFocusedDiffer_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("other");
+    QTest::newRow("menu tabs") << int(PIX_MENU_ICON_0) << PIX_MENU_ICON_0 + 1;
+    QTest::newRow("page buttons") << int(PIX_MENU_TAB_0) << int(PIX_MENU_TAB_1);
+    QTest::newRow("camera tabs") << int(PIX_TAB_ON) << int(PIX_TAB_OFF);
+}
+
+// In a row of tabs, the shown one and the focused one look different: the
+// focused one's ring stands out 3:1 where the shown one has its edge.
+void TestSkinImage::shownAndFocusedDiffer()
+{
+    QFETCH(int, shown);
+    QFETCH(int, other);
+    ringStandsOut(stripFrame(other, 1), stripFrame(shown, 0));
 }
 
 QTEST_MAIN(TestSkinImage)

@@ -20,6 +20,8 @@ private slots:
     void lineEditFrame_data();
     void lineEditFrame();
     void focusRectOutsideControl();
+    void focusFrameOnTheEdge_data();
+    void focusFrameOnTheEdge();
     void scrollBarSliderIsSolid();
     void scrollBarArrowInset();
     void sliderGrooveFollowsTicks();
@@ -124,6 +126,39 @@ void TestTStyle::focusRectOutsideControl()
     QCOMPARE(img.pixelColor(8, 20), clr(CLR_CTRL_FOCUS));
     QCOMPARE(img.pixelColor(9, 20), QColor(Qt::white));
     QCOMPARE(img.pixelColor(32, 20), clr(CLR_CTRL_FOCUS));
+}
+
+void TestTStyle::focusFrameOnTheEdge_data()
+{
+    QTest::addColumn<bool>("combo");
+    QTest::newRow("combo box") << true;
+    QTest::newRow("push button") << false;
+}
+
+// A focused combo box or push button shows the focus frame on its own edge,
+// the arrow of the combo box included, as a focused line edit does.
+void TestTStyle::focusFrameOnTheEdge()
+{
+    QFETCH(bool, combo);
+    QImage img = canvas(QSize(120, 24));
+    {
+        QPainter p(&img);
+        if (combo) {
+            QStyleOptionComboBox opt;
+            opt.rect = img.rect();
+            opt.state = QStyle::State_Enabled | QStyle::State_HasFocus;
+            opt.subControls = QStyle::SC_All;
+            m_res->style()->drawComplexControl(QStyle::CC_ComboBox, &opt, &p);
+        } else {
+            QStyleOptionButton opt;
+            opt.rect = img.rect();
+            opt.state = QStyle::State_Enabled | QStyle::State_HasFocus;
+            m_res->style()->drawControl(QStyle::CE_PushButton, &opt, &p);
+        }
+    }
+    for (const QPoint &at : {QPoint(0, 12), QPoint(1, 12), QPoint(118, 12), QPoint(119, 12), QPoint(60, 0),
+                             QPoint(60, 23)})
+        QCOMPARE(img.pixelColor(at), clr(CLR_CTRL_FOCUS));
 }
 
 void TestTStyle::scrollBarSliderIsSolid()

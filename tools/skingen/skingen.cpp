@@ -8,10 +8,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QSaveFile>
-#include <QVector>
 
 #include <cstdio>
 
+#include "dalsim_profile.h"
 #include "skinglyphs.h"
 #include "skinpaint.h"
 #include "skinrects.h"
@@ -107,27 +107,29 @@ void menuTab(QPainter &p, int id, const QRect &r)
         tabFace(p, f, frame, on, Edge::Bottom);
         const int side = f.height() * 6 / 10;
         drawGlyph(p, glyphs[k], QRectF(f.x() + 14, f.y() + (f.height() - side) / 2.0, side, side),
-                  glyphColor(frame, on ? kAmber : kLight));
+                  glyphColor(frame, on ? shownColor() : kLight));
     });
 }
 
 void checkBox(QPainter &p, int id, const QRect &r)
 {
     strip(p, r, [&](const QRect &f, int frame) {
-        static const QColor borders[4] = {{150, 176, 210}, {236, 242, 250}, {255, 170, 40},
-                                          {84, 88, 96}};
+        static const QColor borders[4] = {{96, 128, 168}, {96, 128, 168}, {255, 170, 40},
+                                          {176, 180, 186}};
         const QRectF box = QRectF(f).adjusted(1.5, 1.5, -1.5, -1.5);
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(borders[frame], 1.5));
-        p.setBrush(frame == Disabled ? QColor(44, 47, 52) : QColor(12, 16, 22));
+        p.setBrush(frame == Disabled ? QColor(160, 164, 170) : QColor(12, 16, 22));
         p.drawRoundedRect(box, 2, 2);
-        const QColor mark = frame == Disabled ? kOff : QColor();
+        if (frame == Active)
+            focusRing(p, f, 2);
+        const QColor mark = frame == Disabled ? QColor(84, 88, 96) : QColor();
         const QRectF in = box.adjusted(2.5, 2.5, -2.5, -2.5);
         p.setPen(Qt::NoPen);
         switch (id) {
         case PIX_CHECK_ON:
-            drawGlyph(p, Glyph::Check, in, mark.isValid() ? mark : kAmber);
+            drawGlyph(p, Glyph::Check, in, mark.isValid() ? mark : shownColor());
             break;
         case PIX_CHECK_2: // sensor
             p.setBrush(mark.isValid() ? mark : QColor(255, 140, 40));
@@ -219,35 +221,6 @@ void osdIcon(QPainter &p, int id, const QRect &r)
     p.restore();
 }
 
-// Cells of a live layout in units of its grid.
-struct LayoutPicture {
-    int cols, rows;
-    QVector<QRect> big;   // big cells; the rest of the grid is single cells
-};
-
-LayoutPicture layoutPicture(int layout)
-{
-    switch (layout) {
-    case 1: return {1, 1, {}};
-    case 2: return {2, 2, {}};
-    case 3: return {3, 2, {}};
-    case 4: return {3, 3, {}};
-    case 5: return {3, 3, {QRect(0, 0, 2, 2)}};
-    case 6: return {4, 3, {}};
-    case 7: return {4, 2, {}};
-    case 8: return {4, 4, {QRect(0, 0, 2, 2), QRect(2, 0, 2, 2)}};
-    case 9: return {4, 4, {}};
-    case 10: return {4, 4, {QRect(0, 0, 3, 3)}};
-    case 11: return {4, 4, {QRect(0, 0, 2, 2)}};
-    case 12: return {4, 4, {QRect(1, 1, 2, 2)}};
-    case 13: return {5, 5, {}};
-    case 14: return {6, 6, {}};
-    case 15: return {5, 4, {}};
-    case 16: return {4, 4, {QRect(0, 0, 2, 2), QRect(2, 2, 2, 2)}};
-    default: return {6, 6, {QRect(0, 0, 4, 4)}};
-    }
-}
-
 // Layout id and lit state of each layout-button pixmap.
 bool layoutOfPixmap(int id, int *layout, bool *on)
 {
@@ -267,34 +240,28 @@ bool layoutOfPixmap(int id, int *layout, bool *on)
     return false;
 }
 
+// A layout button shows the cells of its layout as the board lays them out
+// (on a square of 840 pixels, which every grid of up to eight columns or
+// rows divides evenly).
 void layoutButton(QPainter &p, int id, const QRect &r)
 {
     int layout = 1;
     bool on = false;
     layoutOfPixmap(id, &layout, &on);
-    const LayoutPicture pic = layoutPicture(layout);
+    const int unit = 840;
+    VidWnd cells[32];
+    const int n = Profile::layoutCells(layout, unit, unit, cells);
     strip(p, r, [&](const QRect &f, int frame) {
         buttonFace(p, f, frame, on);
         const QRectF grid = QRectF(f).adjusted(5, 4, -5, -4);
-        const qreal cw = grid.width() / pic.cols, ch = grid.height() / pic.rows;
+        const qreal sx = grid.width() / unit, sy = grid.height() / unit;
         const QColor ink = glyphColor(frame, on ? QColor(255, 255, 255) : kLight);
-        auto cell = [&](const QRect &u) {
-            return QRectF(grid.x() + u.x() * cw, grid.y() + u.y() * ch, u.width() * cw,
-                          u.height() * ch);
-        };
         p.save();
         p.setPen(QPen(ink, 1));
         p.setBrush(on ? QColor(255, 255, 255, 60) : QColor(0, 0, 0, 0));
-        for (int y = 0; y < pic.rows; ++y)
-            for (int x = 0; x < pic.cols; ++x) {
-                bool inBig = false;
-                for (const QRect &b : pic.big)
-                    inBig = inBig || b.contains(x, y);
-                if (!inBig)
-                    p.drawRect(cell(QRect(x, y, 1, 1)));
-            }
-        for (const QRect &b : pic.big)
-            p.drawRect(cell(b));
+        for (int i = 0; i < n; ++i)
+            p.drawRect(QRectF(grid.x() + cells[i].x * sx, grid.y() + cells[i].y * sy, cells[i].w * sx,
+                              cells[i].h * sy));
         p.restore();
     });
 }

@@ -10,7 +10,7 @@ namespace {
 const QColor kTitle(255, 198, 64);      // window titles: amber
 const QColor kText(222, 230, 240);      // window texts
 const QColor kWhite(242, 246, 250);
-const QColor kBase(30, 40, 54);         // control fills
+const QColor kBase(12, 16, 23);         // control fills
 const QColor kCtrlText(226, 234, 244);
 
 const QColor kBody(22, 28, 38);
@@ -20,23 +20,31 @@ const QColor kTitleTop(54, 80, 118);
 const QColor kTitleBottom(32, 48, 74);
 const QColor kAccent(232, 150, 36);
 const QColor kGrey(104, 110, 120);
+// The control colours of the style; the focus colour also marks the focused
+// frame of every strip, and the shown (on) state is marked in kShown.
+const QColor kCtrlFrame(96, 128, 168);
+const QColor kCtrlDisabled(128, 132, 138);
+const QColor kFocus(255, 226, 96);
+const QColor kShown(150, 210, 255);
 
 struct Face {
     QColor top, bottom, border;
 };
 
-// Button faces by frame: normal, active, selected, disabled.
+// Button faces by frame: normal, active, selected, disabled.  The active
+// (focused) frame also gets the focus ring; the disabled frame is flat and
+// washed out.
 const Face kButton[4] = {
-    {{66, 86, 114}, {40, 54, 74}, {106, 134, 172}},
-    {{88, 116, 156}, {56, 76, 106}, {176, 204, 238}},
+    {{66, 86, 114}, {40, 54, 74}, {92, 118, 156}},
+    {{80, 106, 142}, {50, 68, 94}, {92, 118, 156}},
     {{222, 132, 30}, {166, 88, 12}, {255, 206, 120}},
-    {{58, 62, 68}, {44, 47, 52}, {78, 82, 90}},
+    {{160, 164, 170}, {152, 156, 162}, {176, 180, 186}},
 };
 const Face kButtonOn[4] = {
-    {{74, 122, 178}, {42, 78, 124}, {150, 190, 236}},
-    {{96, 146, 206}, {58, 98, 150}, {196, 224, 252}},
+    {{64, 108, 160}, {38, 70, 112}, {70, 110, 160}},
+    {{80, 128, 184}, {48, 84, 130}, {70, 110, 160}},
     {{222, 132, 30}, {166, 88, 12}, {255, 206, 120}},
-    {{58, 62, 68}, {44, 47, 52}, {78, 82, 90}},
+    {{160, 164, 170}, {152, 156, 162}, {176, 180, 186}},
 };
 
 void fillFace(QPainter &p, const QRect &r, const Face &f, qreal radius)
@@ -53,6 +61,21 @@ void fillFace(QPainter &p, const QRect &r, const Face &f, qreal radius)
 }
 
 } // namespace
+
+QColor shownColor()
+{
+    return kShown;
+}
+
+void focusRing(QPainter &p, const QRect &r, qreal radius)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kFocus, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), radius, radius);
+    p.restore();
+}
 
 QColor color(int clr)
 {
@@ -74,11 +97,11 @@ QColor color(int clr)
     case CLR_BAR:
         return QColor(255, 214, 96);
     case CLR_CTRL_FRAME:
-        return QColor(96, 126, 166);
+        return kCtrlFrame;
     case CLR_CTRL_DISABLED:
-        return QColor(56, 60, 68);
+        return kCtrlDisabled;
     case CLR_CTRL_FOCUS:
-        return QColor(255, 160, 32);
+        return kFocus;
     default:
         return kText;
     }
@@ -93,7 +116,10 @@ void strip(QPainter &p, const QRect &r, const std::function<void(const QRect &, 
 
 void buttonFace(QPainter &p, const QRect &r, int frame, bool on)
 {
-    fillFace(p, r, on ? kButtonOn[frame] : kButton[frame], qMin(r.height() / 5.0, 5.0));
+    const qreal radius = qMin(r.height() / 5.0, 5.0);
+    fillFace(p, r, on ? kButtonOn[frame] : kButton[frame], radius);
+    if (frame == Active)
+        focusRing(p, r, radius);
 }
 
 void tabFace(QPainter &p, const QRect &r, int frame, bool on, Edge edge)
@@ -104,17 +130,19 @@ void tabFace(QPainter &p, const QRect &r, int frame, bool on, Edge edge)
     else if (frame == Selected)
         f = kButton[Selected];
     else if (on)
-        f = frame == Active ? kButtonOn[Active] : Face{{60, 94, 140}, {34, 56, 88}, {110, 150, 200}};
+        f = frame == Active ? kButtonOn[Active] : Face{{60, 94, 140}, {34, 56, 88}, {70, 110, 160}};
     else
-        f = frame == Active ? Face{{58, 76, 102}, {38, 50, 68}, {120, 150, 190}}
+        f = frame == Active ? Face{{50, 66, 90}, {32, 42, 58}, {58, 76, 102}}
                             : Face{{36, 46, 62}, {24, 31, 42}, {58, 76, 102}};
     fillFace(p, r, f, 3);
     if (on && frame != Disabled) {
         const QRect accent = edge == Edge::Bottom
-            ? QRect(r.left() + 3, r.bottom() - 3, r.width() - 6, 3)
-            : QRect(r.left() + 1, r.top() + 3, 4, r.height() - 6);
-        p.fillRect(accent, kAccent);
+            ? QRect(r.left() + 4, r.bottom() - 5, r.width() - 8, 3)
+            : QRect(r.left() + 4, r.top() + 4, 6, r.height() - 8);
+        p.fillRect(accent, kShown);
     }
+    if (frame == Active)
+        focusRing(p, r, 3);
 }
 
 QColor glyphColor(int frame, const QColor &normal)
@@ -133,10 +161,12 @@ void iconFrame(QPainter &p, const QRect &r, int frame, Glyph glyph, const QColor
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(frame == Active ? QColor(78, 104, 142) : QColor(206, 118, 24));
+        p.setBrush(frame == Active ? QColor(56, 76, 104) : QColor(206, 118, 24));
         p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         p.restore();
     }
+    if (frame == Active)
+        focusRing(p, r, 3);
     const qreal m = qMax(1.0, r.height() * 0.12);
     const qreal side = qMin(r.width(), r.height()) - 2 * m;
     const QRectF box(r.x() + (r.width() - side) / 2.0, r.y() + (r.height() - side) / 2.0, side, side);

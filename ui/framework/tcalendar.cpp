@@ -518,12 +518,24 @@ void TCalendar::paintEvent(QPaintEvent *)
     p.drawText(QRect(0, 0, width(), m_cellH), Qt::AlignCenter,
                QString::asprintf("%04d / %02d", m_date.year(), m_date.month()));
 
+    // The weekday band is light: the blue Sunday and the names in the fill
+    // colour both read well on it.
     p.fillRect(QRect(QPoint(0, m_cellH + 2), QPoint(width() - 1, 2 * m_cellH - 1)),
-               g_res->color(CLR_CTRL_DISABLED));
+               g_res->color(CLR_LIGHT));
     for (int d = 0; d < 7; ++d) {
         p.setPen(d == 0 ? kSunday : base);
         p.drawText(QRect(d * m_cellW, m_cellH + 2, m_cellW, m_cellH - 2), Qt::AlignCenter,
                    TString::textById(kTextSun + d));
+    }
+
+    // A blue Sunday reads only on a light tile; the day's focus frame stays
+    // on the dark fill around it.
+    const int framed = m_enter && m_area == 1 ? cellOfDay(m_date.day()) : -1;
+    for (int i = 0; i < Cells; i += 7) {
+        if (m_days[i] && m_marks[i] == 0) {
+            const int in = i == framed ? 6 : 1;
+            p.fillRect(cellRect(i).adjusted(in, in, -in, -in), g_res->color(CLR_LIGHT));
+        }
     }
 
     p.setBrush(Qt::NoBrush);
@@ -540,14 +552,15 @@ void TCalendar::paintEvent(QPaintEvent *)
         p.setPen(mark == 0 ? (i % 7 == 0 ? kSunday : text) : mark == 1 ? focus : kSets);
         p.drawText(cellRect(i), Qt::AlignCenter, QString::number(m_days[i]));
     }
-    if (m_enter && m_area == 1) {
-        const int c = cellOfDay(m_date.day());
-        if (c >= 0) {
-            p.setPen(QPen(focus, 2));
-            p.drawRect(cellRect(c).adjusted(4, 4, -4, -4));
-        }
+    // One focus mark: the selected day's frame or a month button's own mark
+    // while the calendar is entered, else the calendar's frame.
+    bool inner = (m_btnPrev && m_btnPrev->hasFocus()) || (m_btnNext && m_btnNext->hasFocus());
+    if (framed >= 0) {
+        p.setPen(QPen(focus, 2));
+        p.drawRect(cellRect(framed).adjusted(4, 4, -4, -4));
+        inner = true;
     }
 
-    p.setPen(QPen(hasFocus() || m_enter ? focus : frame, 2));
+    p.setPen(QPen((hasFocus() || m_enter) && !inner ? focus : frame, 2));
     p.drawRect(QRect(QPoint(1, 1), QPoint(width() - 2, height() - 2)));
 }

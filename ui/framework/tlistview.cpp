@@ -563,7 +563,10 @@ void TListView::paintEvent(QPaintEvent *)
     const QColor text = g_res->color(CLR_CTRL_TEXT);
     const QColor focus = g_res->color(CLR_CTRL_FOCUS);
     const int w = width();
-    const bool lit = hasFocus() || m_enter;
+    // One focus mark: the marked row while the list is entered, else the
+    // frame.
+    const bool rowMark = m_enter && m_area == 1 && !m_selRect.isNull();
+    const bool lit = (hasFocus() || m_enter) && !rowMark;
     QPainter p(this);
     p.fillRect(QRect(0, 0, w, m_listH), base);
     p.setPen(text);
@@ -579,7 +582,7 @@ void TListView::paintEvent(QPaintEvent *)
     p.setPen(QPen(lit ? focus : g_res->color(CLR_CTRL_FRAME), 2));
     p.drawRect(QRect(QPoint(1, 1), QPoint(w - 2, m_listH - 1)));
     p.setPen(QPen(focus, 2));
-    if (m_enter && m_area == 1 && !m_selRect.isNull())
+    if (rowMark)
         p.drawRect(m_selRect);
     if (lit)
         p.drawRect(QRect(QPoint(0, 0), QPoint(w - 1, m_listH - 1)));

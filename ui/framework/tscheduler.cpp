@@ -720,7 +720,10 @@ void TScheduler::paintEvent(QPaintEvent *)
 
     const QColor focus = g_res->color(CLR_CTRL_FOCUS);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(hasFocus() || m_lock ? focus : frame, 2));
+    // One focus mark: in edit mode the area's frame or the focused button's
+    // own mark, else the grid's frame.
+    const bool inner = m_lock && (m_focusKind == KindButton ? m_focusBtn != nullptr : m_focusRect.isValid());
+    p.setPen(QPen((hasFocus() || m_lock) && !inner ? focus : frame, 2));
     p.drawRect(inclusive(0, 0, W - 1, H - 1));
     if (m_lock && m_focusKind != KindButton && m_focusRect.isValid()) {
         p.setPen(QPen(focus, 2));

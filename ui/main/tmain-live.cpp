@@ -243,6 +243,7 @@ const DesktopKey kDesktopKeys[] = {
     {Qt::Key_F3, code4('K', 'R', '3', '3'), 0},
     {Qt::Key_F4, code4('K', 'R', '4', '1'), 0},
     {Qt::Key_F5, code4('K', 'R', '4', '4'), 0},
+    {Qt::Key_Plus, code4('K', 'R', '1', '0'), 0},
     {Qt::Key_PageUp, 0, -1},
     {Qt::Key_PageDown, 0, 1},
 };
@@ -274,7 +275,10 @@ bool TDesktopKeys::mapKey(int qtKey, int *type, int *data)
 bool TDesktopKeys::eventFilter(QObject *watched, QEvent *e)
 {
     const bool press = e->type() == QEvent::KeyPress;
-    if ((!press && e->type() != QEvent::KeyRelease) || !e->spontaneous())
+    // Qt makes a shortcut override only of a key typed (a test's typed key
+    // included), never of a key event the program posts itself.
+    const bool override = e->type() == QEvent::ShortcutOverride;
+    if (!override && ((!press && e->type() != QEvent::KeyRelease) || !e->spontaneous()))
         return QObject::eventFilter(watched, e);
     const QKeyEvent *k = static_cast<QKeyEvent *>(e);
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -286,6 +290,13 @@ bool TDesktopKeys::eventFilter(QObject *watched, QEvent *e)
     // The jog dial has no release; a key is pressed (1) and released (2).
     if (!QwsScreen::hasDeviceInput())
         return QObject::eventFilter(watched, e);
+    // Qt offers a press to the focused widget as a shortcut override first,
+    // and an open drop-down list acts on Enter and Escape there: the press
+    // is the unit's key, so nothing acts on it before the windows get it.
+    if (override) {
+        e->accept();
+        return true;
+    }
     if (type == CBT_IO_JOG) {
         if (press)
             QwsScreen::injectDeviceIo(type, 1, data);

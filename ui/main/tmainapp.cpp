@@ -122,6 +122,7 @@ int runRecorder()
     if (last >= 0 && caps.scr_w[last] > 0 && caps.scr_h[last] > 0)
         screen = QSize(caps.scr_w[last], caps.scr_h[last]);
     qDebug("screen size cx:%d cy:%d", screen.width(), screen.height());
+    QwsScreen::activateShownWindows();
     TMain mainWnd(nullptr, MAIN_WND_ID, screen.width(), screen.height());
     new StyleAfterFirstFrame(&mainWnd);
     mainWnd.show();

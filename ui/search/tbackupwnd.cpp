@@ -311,8 +311,8 @@ void TBackupWnd::evtPaint()
     const int progress = qBound(0, m_progress, 100);
     if (progress > 0)
         p.fillRect(QRect(box.left() + 1, box.top() + 1, (box.width() - 1) * progress / 100, box.height() - 1),
-                   QColor(0, 0, 255));
-    p.setPen(QPen(QColor(246, 142, 85), 2));
+                   progressColor());
+    p.setPen(QPen(statusColor(), 2));
     p.drawText(box, Qt::AlignCenter, m_status);
 }
 

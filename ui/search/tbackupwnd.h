@@ -59,6 +59,11 @@ public:
     TBackupWnd(QWidget *parent, int id, int w, int h);
     ~TBackupWnd() override;
 
+    // The status box: the text's colour and the progress bar's fill behind
+    // it.
+    static QColor statusColor() { return QColor(246, 142, 85); }
+    static QColor progressColor() { return QColor(20, 50, 140); }
+
     void init() override;
 
     // ---- results, called by the main window ----

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "contrast.h"
 #include "setupids.h"
 #include "tbutton.h"
 #include "tconfig.h"
@@ -238,6 +239,18 @@ void TSetupSchedule::evtKeyup(int key)
     TSetupPage::evtKeyup(key);
 }
 
+QColor TSetupSchedule::groupSwatch(int group)
+{
+    return kSwatch[qBound(0, group, 3)];
+}
+
+// The letter is dark unless white reads better on the swatch (on the blue
+// and the grey one).
+QColor TSetupSchedule::groupLetterColor(int group)
+{
+    return readableOn(groupSwatch(group), QColor(16, 16, 16), Qt::white);
+}
+
 void TSetupSchedule::evtPaint()
 {
     TSetupPage::evtPaint();
@@ -251,13 +264,13 @@ void TSetupSchedule::evtPaint()
     p.drawText(m_scheduleLabel, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_ScheduleOn));
     p.drawText(m_holidayLabel, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_HolidayOn));
 
-    // Legend.
+    // Legend: on its panel the heading and "None" are written in the fill
+    // colour, which reads there as on every control-frame band.
     p.fillRect(m_legend, frame);
     const int lrow = g_res->scaled(28);
-    p.setPen(title);
+    p.setPen(g_res->color(CLR_CTRL_BASE));
     p.drawText(QRect(m_legend.left(), m_legend.top(), m_legend.width(), lrow), Qt::AlignCenter,
                TString::textById(Str_Group));
-    p.setPen(text);
     for (int i = 0; i < 5; ++i) {
         const QRect b = m_btnGroup[i]->geometry();
         const QRect box(b.right() + g_res->scaled(8), m_legend.top() + lrow * (i + 1) + g_res->scaled(3),
@@ -266,11 +279,10 @@ void TSetupSchedule::evtPaint()
             drawFittedText(&p, box, Qt::AlignLeft | Qt::AlignVCenter, TString::textById(Str_None));
             continue;
         }
-        p.fillRect(box, kSwatch[i - 1]);
-        p.setPen(QColor(16, 16, 16));
+        p.fillRect(box, groupSwatch(i - 1));
+        p.setPen(groupLetterColor(i - 1));
         p.drawText(box.adjusted(g_res->scaled(4), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    QLatin1String(kLetters[i - 1]));
-        p.setPen(text);
     }
 
     // Status table: a header bar, then four cameras a row.

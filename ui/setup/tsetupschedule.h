@@ -37,6 +37,10 @@ public:
     void selectGroup(int index);
     // The status text of every camera for cell value `value`.
     static QStringList statusTexts(int value);
+    // The swatch of record group `group` (0..3, "A".."D") in the legend, and
+    // the colour its letter is written in there.
+    static QColor groupSwatch(int group);
+    static QColor groupLetterColor(int group);
 
     TScheduler *grid() const { return m_grid; }
     TButton *groupButton(int i) const { return i >= 0 && i < 5 ? m_btnGroup[i] : nullptr; }
