@@ -2,6 +2,7 @@
 // links, video standard and clock against the simulated device library.
 #include "pushfixture.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 
@@ -53,6 +54,8 @@ private slots:
     void clockZoneAndNtp();
     void valuesFromAFile_data();
     void valuesFromAFile();
+    void extremeValuesEverywhere_data();
+    void extremeValuesEverywhere();
 
 private:
     std::unique_ptr<PushFixture> m_fx;
@@ -545,6 +548,107 @@ void TestDevicePush::valuesFromAFile()
     default: QFAIL("no push for the group");
     }
     QCOMPARE(callsOf(call.constData()), args);
+}
+
+// Every number of every group of an uploaded file set to one extreme value
+// (the digit and number rows too), applied, and every group pushed: the
+// device library hears only cameras of the unit, colours of the slider's
+// range and choices of the option lists.
+void TestDevicePush::extremeValuesEverywhere_data()
+{
+    QTest::addColumn<QString>("value");
+    for (const int v : {INT_MIN, -1, 99, 65536, INT_MAX})
+        QTest::newRow(qPrintable(QString::number(v))) << QString::number(v);
+}
+
+void TestDevicePush::extremeValuesEverywhere()
+{
+    QFETCH(QString, value);
+    g_config->save(IDX_PROP_ALL);
+    const QString upload = QStringLiteral(DAL_NET_UPLOAD_DIR "/extreme.conf");
+    QVERIFY(QDir().mkpath(unitPath(DAL_NET_UPLOAD_DIR)));
+    QVERIFY(QFile::copy(unitPath("/tmp/DVR-400.conf"), unitPath(upload)));
+    {
+        QSettings file(unitPath(upload), QSettings::IniFormat);
+        const QRegularExpression number(QStringLiteral("-?\\d+"));
+        const QRegularExpression numbers(QStringLiteral("^[-\\d ]+$"));
+        for (const QString &key : file.allKeys()) {
+            if (key.startsWith(QLatin1String("DEVICES/")))
+                continue;
+            QString v = file.value(key).toString();
+            if (numbers.match(v).hasMatch()) {
+                v.replace(number, value);
+                file.setValue(key, v);
+            }
+        }
+    }
+    QCOMPARE(g_config->reload(upload), 0);
+    for (int idx = IDX_PROP_OSD; idx <= IDX_PROP_SEARCHOPT; ++idx)
+        g_config->apply(idx, nullptr, nullptr, 0);
+
+    DalSimClearJournal();
+    g_api.controlSetdevice();
+    g_api.audioSetdevice();
+    g_api.posSetdevice();
+    g_api.dispcolorSetdevice();
+    g_api.setTimestamp();
+    g_api.motionSetdevice(1);
+    g_api.eventinSetdevice();
+    g_api.netctrlSetdevice();
+    g_api.dtSetdevice(1);
+    g_api.spotSetdevice();
+    g_api.runSpotSeq();
+    g_api.runSpotSeq();
+
+    // The numbers of each call, each within its range.
+    const int videos = 4;
+    const QRegularExpression number(QStringLiteral("-?\\d+"));
+    auto numbersOf = [&](const QString &args, const QString &after) {
+        QList<int> out;
+        auto it = number.globalMatch(args.mid(args.indexOf(after) + after.size()));
+        while (it.hasNext())
+            out << it.next().captured().toInt();
+        return out;
+    };
+    auto within = [](const QList<int> &values, int lo, int hi) {
+        for (int v : values) {
+            if (v < lo || v > hi)
+                return false;
+        }
+        return true;
+    };
+    for (const QString &a : callsOf("DalAoutSet"))
+        QVERIFY2(within(numbersOf(a, "ch:"), -1, videos - 1), qPrintable(a));
+    for (const QString &a : callsOf("DalAinLink"))
+        QVERIFY2(within(numbersOf(a, ""), -1, videos - 1), qPrintable(a));
+    for (const QString &a : callsOf("DalPosSet"))
+        QVERIFY2(within(numbersOf(a, "ch:"), -1, videos - 1), qPrintable(a));
+    const PosCfg pos = DalSimPosCfg();
+    for (const PosCfgItem &item : pos.port) {
+        QVERIFY(item.baudrate >= 0 && item.baudrate <= 5);
+        QVERIFY(item.morelines >= 0 && item.morelines <= 4);
+    }
+    for (const QString &a : callsOf("DalVoutSetCSC"))
+        QVERIFY2(within(numbersOf(a, "value:"), 0, 100), qPrintable(a));
+    for (const QString &a : callsOf("DalIoSetRmc"))
+        QVERIFY2(within(numbersOf(a, "id:").mid(0, 1), -1, 99), qPrintable(a));
+    for (const QString &a : callsOf("DalIoSetBuzzer"))
+        QVERIFY2(within(numbersOf(a, ""), 0, 1), qPrintable(a));
+    for (const QString &a : callsOf("DalCmd")) {
+        if (a.startsWith(QLatin1String("timestamp ")))
+            QVERIFY2(a.startsWith(QLatin1String("timestamp \"1 ")) || a.startsWith(QLatin1String("timestamp \"0 ")),
+                     qPrintable(a));
+    }
+    for (const QString &a : callsOf("DalVinSetMd"))
+        QVERIFY2(within(numbersOf(a, "sens:").mid(0, 1), 0, 2), qPrintable(a));
+    for (const QString &a : callsOf("DalVoutSetLayout"))
+        QVERIFY2(within(numbersOf(a, "cams:"), -1, videos - 1), qPrintable(a));
+    for (const QString &a : callsOf("DalNeseSetNtp")) {
+        const QList<int> interval = numbersOf(a, "interval:");
+        QVERIFY2(interval.size() == 1
+                     && QList<int>({0, 43200, 86400, 172800, 259200, 604800}).contains(interval.first()),
+                 qPrintable(a));
+    }
 }
 
 QTEST_MAIN(TestDevicePush)
