@@ -78,6 +78,9 @@ constexpr OptList noList()
     return {LIST_NONE, nullptr, 0, 0, 0, 0, NO, VAL_NONE, 0, 0, nullptr};
 }
 
+constexpr int kAutolockChoices = 11;    // Off, 1..10 min
+constexpr int kRemoteIdChoices = 101;   // All, 00..99
+
 constexpr int kDay = 86400;
 constexpr int kWeek = 604800;
 constexpr int kMonth = 2592000;
@@ -489,19 +492,35 @@ int TConfig::getvaluefromindex(int idx, int vidx)
     if (!list || list->value == VAL_NONE)
         qFatal("TConfig::getvaluefromindex idx:%d vidx:%di\n", idx, vidx);
 
+    // A stored index may come from any settings file: the value is always
+    // one the list offers, so nothing overflows or reaches the device
+    // library out of range.
     int value = vidx;
     switch (list->value) {
     case VAL_TABLE:
         value = list->choices[(vidx >= 0 && vidx < list->count) ? vidx : list->fallback].value;
         break;
-    case VAL_RANGE:
-        value = list->from + vidx * list->step;
+    case VAL_INDEX:
+        // Outside the list: its first choice.
+        value = (vidx >= 0 && vidx < indexCount(idx)) ? vidx : 0;
         break;
+    case VAL_RANGE: {
+        // Outside the range: its nearest end.
+        const int last = (list->to - list->from) / list->step;
+        value = list->from + qBound(0, vidx, last) * list->step;
+        break;
+    }
     case VAL_OWN:
-        if (idx == IDX_DATA_AUTOLOCK)
-            value = vidx <= 0 ? -1 : vidx * 60;
-        else    // audio channel, remote ID: choice 0 is "all"
-            value = vidx - 1;
+        if (idx == IDX_DATA_AUTOLOCK) {
+            // Off, else at most the longest time the list offers.
+            value = vidx <= 0 ? -1 : qMin(vidx, kAutolockChoices - 1) * 60;
+        } else {
+            // Audio channel, remote ID: choice 0 ("all off", "all") also
+            // stands for an index outside the list.
+            const int choices = idx == IDX_DATA_AUDIO_CH
+                ? 1 + qBound(0, m_edit->m_devices.videos, int(PROP_MAX_CH)) : kRemoteIdChoices;
+            value = (vidx > 0 && vidx < choices) ? vidx - 1 : -1;
+        }
         break;
     default:
         break;
@@ -509,6 +528,27 @@ int TConfig::getvaluefromindex(int idx, int vidx)
     if (list->logName)
         qDebug("%s.. vidx:%d ret:%d", list->logName, vidx, value);
     return value;
+}
+
+// The choices of a list whose value is the index itself.
+int TConfig::indexCount(int idx)
+{
+    switch (idx) {
+    case IDX_DATA_REC_RES: {
+        const PropAvcCaps caps = avcCaps();
+        return qBound(0, caps.num_rridx, int(DAL_AVC_MAX_RRIDX));
+    }
+    case IDX_DATA_NET_RES:
+        if (TDefault::currentOem() == 4)
+            return 1;
+        return qMax(0, qBound(0, avcCaps().num_nridx, int(DAL_AVC_MAX_NRIDX)) - 1);
+    case IDX_DATA_NET_RES_LOW:
+        return avcCaps().num_nridx > 0 ? 1 : 0;
+    default: {
+        const OptList *list = listOf(idx);
+        return list && list->kind == LIST_FIXED ? list->count : 0;
+    }
+    }
 }
 
 int TConfig::getindexfromvalue(int idx, int value)

@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QTime>
 
@@ -19,10 +18,8 @@
 TConfig *g_config = nullptr;
 
 // The complete copy of the last write-back; start-up falls back to it when
-// the flash file is missing or cut short.
+// the flash file is not whole.
 static const char kWriteBackPath[] = "/dvr/config.tmp";
-// A flash file of this size or less counts as cut short.
-static const qint64 kShortFile = 10;
 // The settings files hold passwords.
 static const int kPrivateMode = 0600;
 
@@ -46,12 +43,36 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
     , m_flashPath(path)
 {
     m_workPath = QStringLiteral("/tmp/") + path.split(QLatin1Char('/')).last();
+    const QString work = unitPath(m_workPath);
 
-    const QFileInfo flash(unitPath(m_flashPath));
-    const QString source = (!flash.exists() || flash.size() <= kShortFile)
-        ? QString::fromLatin1(kWriteBackPath) : m_flashPath;
-    if (!FileOps::copyFileAtomic(unitPath(source), unitPath(m_workPath), kPrivateMode))
+    // The flash file, else the first whole copy: the write-back file, then
+    // the working file a restart without a reboot left (checked before
+    // anything is copied over it).
+    QString source;
+    const QString candidates[] = {unitPath(m_flashPath), unitPath(kWriteBackPath), work};
+    for (const QString &file : candidates) {
+        const TProperty::FileCheck check = TProperty::checkFile(file, devices, defaults);
+        if (check == TProperty::FileWhole) {
+            source = file;
+            m_loadReport = file == candidates[0] ? LoadedFlash : LoadedCopy;
+            break;
+        }
+        qDebug("TConfig::TConfig %s is %s", qPrintable(file), TProperty::fileCheckName(check));
+    }
+    if (source.isEmpty()) {
+        // No whole copy: every group starts from its factory values, and
+        // nothing of a damaged file reaches the working copy.
+        m_loadReport = LoadedDefaults;
+        FileOps::removeFile(work);
+    } else if (source == work) {
+        // Used where it is: readable by its owner only, as if copied.
+        if (::chmod(QFile::encodeName(work).constData(), kPrivateMode) != 0)
+            qDebug("TConfig::TConfig chmod failed");
+    } else if (!FileOps::copyFileAtomic(source, work, kPrivateMode)) {
         qDebug("TConfig::TConfig copy failed src:%s", qPrintable(source));
+        m_loadReport = LoadedDefaults;
+        FileOps::removeFile(work);
+    }
 
     m_work = new TProperty(unitPath(m_workPath), devices, defaults);
     m_edit = new TProperty(QString(), devices, defaults);
@@ -61,6 +82,13 @@ TConfig::~TConfig()
 {
     delete m_edit;
     delete m_work;
+}
+
+TConfig::LoadReport TConfig::takeLoadReport()
+{
+    const LoadReport report = m_loadReport;
+    m_loadReport = LoadedFlash;
+    return report;
 }
 
 void *TConfig::getgroup(int idx, int copy)

@@ -31,11 +31,25 @@ class TConfig : public QObject
     Q_OBJECT
 public:
     // `path` is the unit path of the settings file on flash ("/dvr/%s.conf"
-    // with the model text).  The file, or "/dvr/config.tmp" when the file is
-    // missing or holds 10 bytes or less, is copied to "/tmp/<same name>" and
-    // both copies are loaded from it.  Either pointer may be null.
+    // with the model text).  The working file "/tmp/<same name>" is loaded
+    // from the first whole file (TProperty::checkFile) of: the flash file,
+    // "/dvr/config.tmp", the working file itself (left by a restart without
+    // a reboot); the first two are copied over the working file.  With no
+    // whole file the working file is removed and every group starts from
+    // its factory values, so a damaged file never reaches a whole copy.
+    // The flash file is left as it is: the next flush replaces it.  Either
+    // pointer may be null.
     TConfig(QString path, const PropDevices *devices, const PropDefault *defaults);
     ~TConfig() override;
+
+    // Where the settings came from at construction, for the system log.
+    enum LoadReport {
+        LoadedFlash,        // the flash file: nothing to report
+        LoadedCopy,         // a whole copy stood in for the flash file
+        LoadedDefaults,     // no whole file: factory values
+    };
+    // The report, once: later calls give LoadedFlash.
+    LoadReport takeLoadReport();
 
     // The record of group idx (IDX_PROP_*) in the working copy (copy non-zero)
     // or the edit copy (copy 0); null outside 0..36.
@@ -113,7 +127,10 @@ public:
     QStringList getdata(int idx, int flag = 0);
     // The value behind choice vidx of list idx.  A list without int values
     // is fatal; the frame rates (14) and PTZ drivers (51) have their own
-    // accessors below.
+    // accessors below.  An index outside the list gives a value the list
+    // offers: a table's fallback choice, a range's nearest end, choice 0 of
+    // an index list, "all" or "all off" for the audio channel and the remote
+    // ID, at most 10 minutes for the auto-lock.
     int getvaluefromindex(int idx, int vidx);
     // The choice of a value (lists 22, 23, 29, 30, 36, 38, 39, 41, 42, 43,
     // 52) or of a name (35, 51, 53); 0 when nothing matches.  Any other list
@@ -132,6 +149,8 @@ private:
     void copyall(TProperty *dst, TProperty *src);
     bool netaddrChanged() const;
     bool groupDiffers(int idx) const;
+    // The number of choices of a list whose value is the index.
+    int indexCount(int idx);
     // Entry vidx of the frame-rate table, entry 0 outside it.
     static double fpsOf(const PropAvcCaps &caps, int vidx);
 
@@ -140,6 +159,7 @@ private:
     QString m_flashPath;     // unit paths
     QString m_workPath;
     bool m_dropped = false;
+    LoadReport m_loadReport = LoadedFlash;
 };
 
 // Created at start-up right after the Qt application; null until then.

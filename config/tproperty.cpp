@@ -1,10 +1,12 @@
 #include "tproperty.h"
 
+#include "fileops.h"
 #include "tdefault.h"
 
 #include <QDebug>
 #include <QFile>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,6 +42,12 @@ static const int s_saveAllOrder[] = {
     IDX_PROP_NETCONTROL, IDX_PROP_DATETIME, IDX_PROP_USER, IDX_PROP_STORAGE,
     IDX_PROP_SMART, IDX_PROP_DEFAULT,
 };
+
+// The mark of a whole file: a group whose name sorts after every other
+// group, so that the INI writer puts it last.
+static const char kMarkKey[] = "zzEND/whole";
+static const char kMarkValue[] = "1";
+static const char kMarkLines[] = "\n[zzEND]\nwhole=1\n";
 
 // Resetting everything covers the groups 1 to 30 and 32.
 static const int s_defaultAllOrder[] = {
@@ -105,11 +113,97 @@ void TProperty::save(int idx)
     if (idx < 0) {
         for (int g : s_saveAllOrder)
             saveOne(g);
+        // The file now holds every group: a file that lacks the mark gets it.
+        if (!m_memory && !marked()) {
+            QSettings::setValue(QLatin1String(kMarkKey), QLatin1String(kMarkValue));
+            wrote = true;
+        }
     } else {
         saveOne(idx);
     }
     if (wrote)
         syncFile();
+}
+
+bool TProperty::marked()
+{
+    return QSettings::value(QLatin1String(kMarkKey)).toString() == QLatin1String(kMarkValue);
+}
+
+bool TProperty::holdsEveryKey(int idx)
+{
+    const TPropGroup *g = groupInfo(idx);
+    if (!g || !g->save)
+        return true;
+    GroupCheck check;
+    m_check = &check;
+    beginGroup(QLatin1String(g->name));
+    (this->*g->save)();
+    const QStringList stored = allKeys();
+    endGroup();
+    m_check = nullptr;
+    const QSet<QString> have(stored.cbegin(), stored.cend());
+    for (const QString &k : qAsConst(check.keys)) {
+        if (!have.contains(k))
+            return false;
+    }
+    return true;
+}
+
+TProperty::FileCheck TProperty::checkFile(const QString &fileName, const PropDevices *devices,
+                                          const PropDefault *defaults)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+        return errno == ENOENT ? FileMissing : FileUnreadable;
+    // A folder or a special file (a pipe would block the reader) is no
+    // settings file.
+    if (!S_ISREG(st.st_mode))
+        return FileUnreadable;
+    QByteArray bytes;
+    if (!FileOps::readFile(fileName, &bytes))
+        return FileUnreadable;
+    // The INI writer ends the file with the mark.
+    if (bytes.endsWith(kMarkLines))
+        return FileWhole;
+    {
+        QSettings ini(fileName, QSettings::IniFormat);
+        if (ini.value(QLatin1String(kMarkKey)).toString() == QLatin1String(kMarkValue))
+            return FileWhole;
+        // The INI writer ends every line, the last one too: a file that
+        // stops inside a line was cut, whatever the line is.
+        if (!bytes.endsWith('\n'))
+            return FileDamaged;
+        // Written before the mark existed: every group of a full save.
+        const QStringList groups = ini.childGroups();
+        if (!groups.contains(QLatin1String(groupInfo(IDX_PROP_DEVICES)->name)))
+            return FileDamaged;
+        for (int g : s_saveAllOrder) {
+            if (!groups.contains(QLatin1String(groupInfo(g)->name)))
+                return FileDamaged;
+        }
+    }
+    // The last group, where a cut lands first, holds every key; read
+    // without a device description, nothing is written to the file.
+    TProperty probe(fileName, nullptr, defaults);
+    if (devices)
+        probe.m_devices = *devices;
+    return probe.holdsEveryKey(IDX_PROP_USER) ? FileWhole : FileDamaged;
+}
+
+const char *TProperty::fileCheckName(FileCheck check)
+{
+    switch (check) {
+    case FileMissing:
+        return "missing";
+    case FileUnreadable:
+        return "unreadable";
+    case FileDamaged:
+        return "damaged";
+    case FileWhole:
+        return "whole";
+    }
+    return "?";
 }
 
 void TProperty::setDefault(int idx)

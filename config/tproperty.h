@@ -19,6 +19,11 @@
 // compared key by key with what its saver would write before it is first
 // skipped.  A store on an empty file name never touches a file: it keeps
 // each saved record, and loading a saved group gives that record back.
+//
+// A full save marks the file as whole: the group "zzEND" with the key
+// "whole=1".  The INI writer sorts the groups by name, so the mark is the
+// file's last line and a file cut anywhere before it has no mark.  The
+// mark, once in the file, is written again by every later save.
 
 #include "propgroups.h"
 
@@ -59,6 +64,17 @@ public:
     // The record of group idx, null outside 0..36.
     void *group(int idx);
     static int groupSize(int idx);
+
+    // What a settings file at the real path `fileName` is worth at start-up.
+    // Whole: it carries the mark, or, written before the mark existed (or
+    // cut just before it), it ends with a line break, holds DEVICES, DEFAULT
+    // and every group of the full save, and its last group, USER, holds
+    // every key its saver writes for the device `devices`.  Anything else
+    // that is a readable file is damaged; a folder, a special file or a
+    // read error is unreadable.
+    enum FileCheck { FileMissing, FileUnreadable, FileDamaged, FileWhole };
+    static FileCheck checkFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults);
+    static const char *fileCheckName(FileCheck check);
 
     PropDefault m_default{};
     PropDevices m_devices{};
@@ -125,6 +141,10 @@ private:
     void noteSynced(int idx, FileState state);
     bool upToDate(int idx);
     bool fileFormMatches(int idx);
+    // The mark of a whole file is in the store's map.
+    bool marked();
+    // The file holds every key the saver of group idx would write.
+    bool holdsEveryKey(int idx);
     // The settings file's size and change time, to notice another writer.
     QByteArray fileStamp() const;
 

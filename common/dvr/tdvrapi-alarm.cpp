@@ -18,6 +18,7 @@ namespace {
 // a PTZ preset); the disk alarm's end leaves its output on for 2 s.
 const int kYear = 31536000;
 const int kPresetHoldOn = 86400;
+const int kPresets = 32;          // IDX_DATA_PTZ_PRESET: None, Preset1..32
 const int kDiskOffHold = 2;
 
 // Bit of an event in m_alarmHeld: kind * 16 + ch.
@@ -108,8 +109,9 @@ void TDVRAPI::firePresets(int type, int ch, int on)
     const int md = type == SIG_VIN_MD ? 1 : 0;
     const int videos = numVideos();
     for (int l = 0; l < videos; ++l) {
+        // 0 is no preset; a number the preset list does not offer is none.
         const int preset = md ? alarm->preset_motion[ch][l] : alarm->preset_sensor[ch][l];
-        if (preset < 1)
+        if (preset < 1 || preset > kPresets)
             continue;
         qDebug("PRESET!! md:%d cam:%d preset:%d BUSY:%d", md, l, preset, m_ptzBusy);
         if (m_ptzBusy) {

@@ -22,9 +22,11 @@ const int kCscOrder[4] = {CSC_BRIGHT, CSC_CONTRAST, CSC_SAT, CSC_HUE};
 
 void pushMonitorColour(const PropDisplay *disp)
 {
+    // The settings keep the values as read; the output takes the slider's
+    // range.
     const int values[4] = {disp->bri, disp->con, disp->sat, disp->hue};
     for (int i = 0; i < 4; ++i)
-        DalVoutSetCSC(0, kCscOrder[i], values[i]);
+        DalVoutSetCSC(0, kCscOrder[i], qBound(0, values[i], 100));
 }
 
 // The CSC item of a colour item code of the camera-colour preview, -1 for

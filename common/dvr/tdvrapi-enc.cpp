@@ -31,8 +31,12 @@ void TDVRAPI::setTimestamp()
         ? workGroup<PropGroup>(IDX_PROP_GROUP)->timestamp
         : workGroup<PropRecord>(IDX_PROP_RECORD)->timestamp;
     const PropDtForm *form = workGroup<PropDtForm>(IDX_PROP_DTFORM);
+    // The settings keep these as read: a flag, and the indexes of the date
+    // (3 choices) and time (2 choices) formats, else the first choice.
+    const int date = form->date >= 0 && form->date < 3 ? form->date : 0;
+    const int time = form->time == 1 ? 1 : 0;
     char text[48];
-    snprintf(text, sizeof text, "%d %d %d", stamp, form->date, form->time);
+    snprintf(text, sizeof text, "%d %d %d", stamp ? 1 : 0, date, time);
     DalCmd("timestamp", text, 0);
 }
 

@@ -362,6 +362,9 @@ int TDVRAPI::findFingerPrint(const char *text)
     const PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
     for (int i = 0; i < PROP_MAX_USER; ++i) {
         const UserRecord &u = users->users[i];
+        // A free slot has no account to log in to, whatever it still holds.
+        if (u.id[0] == '\0')
+            continue;
         const QByteArray stored(u.fp, int(qstrnlen(u.fp, sizeof u.fp)));
         if (stored.isEmpty())
             continue;

@@ -192,9 +192,13 @@ int TDVRAPI::makeChain(int lay, int sw, int *cells) const
     // Cells beyond the cameras stay empty.
     for (int i = qMax(videos, 0); i < num; ++i)
         cells[i] = -1;
+    // A position the channel order leaves without a camera of this unit
+    // (the order comes from the settings file) is an empty tile.
     for (int i = 0; i < videos; ++i) {
-        if (cells[i] >= 0 && cells[i] < videos)
-            cells[i] = m_chOrder[cells[i]];
+        if (cells[i] >= 0 && cells[i] < videos) {
+            const int ch = m_chOrder[cells[i]];
+            cells[i] = ch >= 0 && ch < videos ? ch : -1;
+        }
         qDebug("========== make chain2 chain[%d] = %d ============", i, cells[i]);
     }
     return 0;

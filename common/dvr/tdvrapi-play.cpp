@@ -234,7 +234,7 @@ int TDVRAPI::decStart(int hour, int min, int sec, double rate)
     const PropSearchOpt *opt = workGroup<PropSearchOpt>(IDX_PROP_SEARCHOPT);
     const bool present = hour < 0;
     int attempts = 1;
-    int allDay = opt->Range;
+    int allDay = opt->Range == 1 ? 1 : 0;
     int second = 0;
     QDateTime now;
     if (!present) {

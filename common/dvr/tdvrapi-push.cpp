@@ -20,6 +20,11 @@ const int kPrivacyRows = 16;
 const int kPrivacyCols = 22;
 const unsigned int kPrivacyColMask = (1u << kPrivacyCols) - 1;
 
+// Choices of the option lists the POS and control-device settings index.
+const int kPosBaudChoices = 6;      // IDX_DATA_BAUDRATE
+const int kPosLineChoices = 5;      // IDX_DATA_POS_LINES: 0..4
+const int kControlIdChoices = 99;   // IDX_DATA_CTRL_ID: 01..99
+
 template <class T>
 T *groupOf(int idx, int copy)
 {
@@ -128,12 +133,13 @@ void TDVRAPI::controlSetdevice()
     const PropControl *c = workGroup<PropControl>(IDX_PROP_CONTROL);
     const int id = g_config->getvaluefromindex(IDX_DATA_REMOTE_ID, c->dvrid);
     const int result = DalIoSetRmc(id, 128);
-    DalIoSetBuzzer(c->keybuzzer);
+    DalIoSetBuzzer(c->keybuzzer ? 1 : 0);
     qDebug("DalIoSetRmcId => %d, id:%d", result, id);
 
     const int oem = TDefault::currentOem();
     if (oem == 6 || oem == 12)
-        DalKbdSet(c->control ? (oem == 6 ? 1 : 2) : 0, c->controlid + 1, 2);
+        DalKbdSet(c->control ? (oem == 6 ? 1 : 2) : 0,
+                  (c->controlid >= 0 && c->controlid < kControlIdChoices ? c->controlid : 0) + 1, 2);
 }
 
 // ---- audio ----
@@ -173,18 +179,21 @@ void TDVRAPI::posSetdevice()
     const PropPos *pos = workGroup<PropPos>(IDX_PROP_POS);
     PosCfg cfg;
     memset(&cfg, 0, sizeof cfg);
+    // The slots come from a settings file: a camera, baud rate or line
+    // count outside its option list is its list's first choice (camera off).
+    const int videos = numVideos();
     for (int i = 0; i < PROP_MAX_POS; ++i) {
         const PropPosItem &s = pos->s[i];
         PosCfgItem &d = cfg.port[i];
-        d.baudrate = s.baudrate;
-        d.channel = s.channel - 1;
+        d.baudrate = s.baudrate >= 0 && s.baudrate < kPosBaudChoices ? s.baudrate : 0;
+        d.channel = s.channel >= 1 && s.channel <= videos ? s.channel - 1 : -1;
         putText(d.ta_start, s.ta_start, sizeof s.ta_start);
         putText(d.ta_end, s.ta_end, sizeof s.ta_end);
         putText(d.ignore[0], s.ignore, sizeof s.ignore);
         putText(d.ignore[1], s.ignore2, sizeof s.ignore2);
         putText(d.ignore[2], s.ignore3, sizeof s.ignore3);
         putText(d.ignore[3], s.ignore4, sizeof s.ignore4);
-        d.morelines = s.morelines;
+        d.morelines = s.morelines >= 0 && s.morelines < kPosLineChoices ? s.morelines : 0;
     }
 
     // Edition 6: a selected system keyboard takes the first serial port.
@@ -303,7 +312,7 @@ void TDVRAPI::changeAvcCaps(int force, int /*unused*/)
 void TDVRAPI::setTime(int diff)
 {
     qDebug("TDVRAPI::setTime diff:%d", diff);
-    if (qAbs(diff) < 2)
+    if (qAbs(qint64(diff)) < 2)
         return;
     // From the unit's own clock, which on a desktop is the simulated one.
     DalSysSetTime(deviceNow().toSecsSinceEpoch() + diff);

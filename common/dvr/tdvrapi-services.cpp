@@ -47,7 +47,8 @@ void buildEmail(const PropNetEmail *em, const PropNetAddr *addr, EmailCfg *cfg)
     memset(cfg, 0, sizeof *cfg);
     cfg->interval = g_config->getvaluefromindex(IDX_DATA_EMAIL_DUR, em->dur);
     putText(cfg->server, field(em->server));
-    cfg->port = em->port;
+    // A port no server can have is the mail port.
+    cfg->port = em->port >= 1 && em->port <= 65535 ? em->port : 25;
     putText(cfg->name, field(addr->dvr_name));
     putText(cfg->from, field(em->from));
     cfg->authOn = em->authOn ? 1 : 0;

@@ -144,7 +144,9 @@ void TDVRAPI::runSpotSeq()
             const int p = m_spotIdx * page.perPage + i;
             if (p >= videos)
                 break;
-            list[i] = spot->orders[p];
+            // An order entry naming no camera of this unit is an empty tile.
+            const int cam = spot->orders[p];
+            list[i] = cam >= 0 && cam < videos ? cam : -1;
             if (shows(list[i]))
                 ++count;
         }

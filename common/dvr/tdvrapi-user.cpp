@@ -7,6 +7,7 @@
 #include "unitpath.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstring>
 
@@ -41,6 +42,23 @@ unsigned int webCameraMask(const UserRecord &u, const PropCamera *cams, int vide
             mask |= 1u << j;
     }
     return mask;
+}
+
+// A text the web server can take on one line: no line break or other
+// control character, in bytes or, read as UTF-8, in characters.
+bool plainLine(const QByteArray &text)
+{
+    for (char c : text) {
+        const uchar b = uchar(c);
+        if (b < 0x20 || b == 0x7f)
+            return false;
+    }
+    for (QChar c : QString::fromUtf8(text)) {
+        const ushort u = c.unicode();
+        if ((u >= 0x80 && u <= 0x9f) || u == 0x2028 || u == 0x2029)
+            return false;
+    }
+    return true;
 }
 
 // Clears a buffer that held a secret; the compiler may not drop it.
@@ -111,9 +129,20 @@ int TDVRAPI::writeWebAccount()
     for (int n = 0; n < PROP_MAX_USER; ++n) {
         const UserRecord &u = users->users[n];
         const QByteArray num = QByteArray::number(n);
-        text += "id" + num + " = " + fieldText(u.id) + '\n';
-        text += "pwd" + num + " = " + fieldText(u.pw) + '\n';
-        text += "camera" + num + " = " + QByteArray::number(webCameraMask(u, cams, videos)) + '\n';
+        QByteArray id = fieldText(u.id);
+        QByteArray pw = fieldText(u.pw);
+        // A free slot, or one whose ID or password would break a line,
+        // has no account: no password, no cameras.
+        const bool used = !id.isEmpty() && plainLine(id) && plainLine(pw);
+        if (!used) {
+            id.clear();
+            pw.fill('\0');
+            pw.clear();
+        }
+        text += "id" + num + " = " + id + '\n';
+        text += "pwd" + num + " = " + pw + '\n';
+        text += "camera" + num + " = " + QByteArray::number(used ? webCameraMask(u, cams, videos) : 0u) + '\n';
+        pw.fill('\0');
     }
     // The file holds the passwords: only the owner may read it.
     FileOps::writeFileAtomic(unitPath("/var/volatile/web_account.txt"), text, 0600);

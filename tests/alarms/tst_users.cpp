@@ -17,7 +17,10 @@ private slots:
     void init();
 
     void webAccountFile();
+    void webAccountFreeSlots_data();
+    void webAccountFreeSlots();
     void webAccountFolderMissing();
+    void fingerprintOfFreeSlot();
     void masterPassword_data();
     void masterPassword();
     void accountsToLibrary();
@@ -94,6 +97,62 @@ void TestUsers::webAccountFile()
     setUser(1, "", "", false, "");
     QCOMPARE(g_api.writeWebAccount(), 0);
     QCOMPARE(QDir(m_fx->box().path("/var/volatile")).entryList(QDir::Files), QStringList("web_account.txt"));
+}
+
+// A free slot, or one whose ID or password would break a line, is written
+// as a free slot: no ID, no password, no cameras.  The file keeps its 16
+// slots of three lines each.
+void TestUsers::webAccountFreeSlots_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QByteArray>("pw");
+    QTest::addColumn<QByteArray>("lines");   // the slot's three lines
+
+    QTest::newRow("account") << QByteArray("olga") << QByteArray("pw-7") << QByteArray("id2 = olga\npwd2 = pw-7\ncamera2 = 1\n");
+    QTest::newRow("free slot keeping a password") << QByteArray() << QByteArray("left-behind")
+                                                 << QByteArray("id2 = \npwd2 = \ncamera2 = 0\n");
+    QTest::newRow("line break in the ID") << QByteArray("ol\nid9 = x") << QByteArray("pw-7")
+                                          << QByteArray("id2 = \npwd2 = \ncamera2 = 0\n");
+    QTest::newRow("line break in the password") << QByteArray("olga") << QByteArray("pw\npwd0 = x")
+                                                << QByteArray("id2 = \npwd2 = \ncamera2 = 0\n");
+    QTest::newRow("carriage return") << QByteArray("olga") << QByteArray("pw\r7") << QByteArray("id2 = \npwd2 = \ncamera2 = 0\n");
+    QTest::newRow("tab") << QByteArray("ol\tga") << QByteArray("pw-7") << QByteArray("id2 = \npwd2 = \ncamera2 = 0\n");
+    QTest::newRow("delete") << QByteArray("olga\x7f") << QByteArray("pw-7") << QByteArray("id2 = \npwd2 = \ncamera2 = 0\n");
+    QTest::newRow("line separator in UTF-8") << QByteArray("ol\xe2\x80\xa8ga") << QByteArray("pw-7")
+                                             << QByteArray("id2 = \npwd2 = \ncamera2 = 0\n");
+    QTest::newRow("next line in UTF-8") << QByteArray("olga") << QByteArray("pw\xc2\x85")
+                                        << QByteArray("id2 = \npwd2 = \ncamera2 = 0\n");
+    QTest::newRow("other UTF-8") << QByteArray("\xc3\xb6lga") << QByteArray("p\xc3\xa9")
+                                 << QByteArray("id2 = \xc3\xb6lga\npwd2 = p\xc3\xa9\ncamera2 = 1\n");
+}
+
+void TestUsers::webAccountFreeSlots()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(QByteArray, pw);
+    QFETCH(QByteArray, lines);
+    setUser(0, "admin", "1111", true, "1111");
+    setUser(2, id.constData(), pw.constData(), true, "1");
+
+    QCOMPARE(g_api.writeWebAccount(), 0);
+    QFile f(m_fx->box().path("/var/volatile/web_account.txt"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    QCOMPARE(text.count('\n'), 1 + 16 * 3);
+    const int at = text.indexOf("id2 = ");
+    QVERIFY(at > 0);
+    QCOMPARE(text.mid(at, text.indexOf("id3 = ") - at), lines);
+    QVERIFY(text.contains("id0 = admin\npwd0 = 1111\n"));
+}
+
+// A slot without an ID has no account to log in to, whatever template it
+// still holds.
+void TestUsers::fingerprintOfFreeSlot()
+{
+    qstrncpy(user(4).fp, "FP-left-behind", sizeof user(4).fp);
+    QCOMPARE(g_api.findFingerPrint("FP-left-behind"), -1);
+    qstrncpy(user(4).id, "olga", sizeof user(4).id);
+    QCOMPARE(g_api.findFingerPrint("FP-left-behind"), 4);
 }
 
 void TestUsers::webAccountFolderMissing()

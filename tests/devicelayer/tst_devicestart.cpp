@@ -119,6 +119,8 @@ private slots:
     void capabilityGroupsSavedWhenChanged();
     void startEntries_data();
     void startEntries();
+    void settingsLoadEntry_data();
+    void settingsLoadEntry();
     void recordConfigWithinEncoders_data();
     void recordConfigWithinEncoders();
     void logCopiedToFlash();
@@ -197,6 +199,8 @@ void TestDeviceStart::boot()
     getDeviceInfo(&dev);
     delete g_config;
     g_config = new TConfig(settingsFileName(dev), &dev, &m_defaults);
+    // As the start-up does: every group saved once.
+    g_config->save(IDX_PROP_ALL);
 }
 
 void TestDeviceStart::start()
@@ -521,6 +525,53 @@ void TestDeviceStart::startEntries()
     }
     g_api.m_quickOpt->load();
     QCOMPARE(g_api.m_quickOpt->getTimeAlive(), 0);
+}
+
+// A settings file that was not whole at start-up is told in the system
+// log, beside the start entries: a whole copy standing in for it, or the
+// factory values when there was none.
+void TestDeviceStart::settingsLoadEntry_data()
+{
+    QTest::addColumn<QByteArray>("flash");       // null: as the last write-back left it
+    QTest::addColumn<QByteArray>("writeBack");   // null: as the last write-back left it
+    QTest::addColumn<QByteArray>("entry");       // null: no entry
+    QTest::newRow("whole flash file") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("flash file cut, write-back whole") << QByteArray("[AUDIO]\nout=1\n[CAMERA]\nname00=C")
+                                                     << QByteArray() << QByteArray("(Configuration LOAD)");
+    QTest::newRow("no whole file") << QByteArray("[AUDIO]\nout=1\n") << QByteArray("garbage")
+                                   << QByteArray("(Default Configuration)");
+}
+
+void TestDeviceStart::settingsLoadEntry()
+{
+    QFETCH(QByteArray, flash);
+    QFETCH(QByteArray, writeBack);
+    QFETCH(QByteArray, entry);
+    g_config->save(IDX_PROP_ALL);
+    QVERIFY(g_config->flush());
+    if (!flash.isNull())
+        writeFile(unitPath(g_config->flashPath()), flash);
+    if (!writeBack.isNull())
+        writeFile(unit("/dvr/config.tmp"), writeBack);
+    // A reboot empties /tmp.
+    QVERIFY(QFile::remove(unitPath(g_config->workPath())));
+    boot();
+
+    const int before = g_api.m_log->log_count();
+    start();
+    g_api.dvrfinish();
+    QList<QByteArray> settingEntries;
+    for (int back = g_api.m_log->log_count() - before - 1; back >= 0; --back) {
+        const LogRecord rec = lastLogEntry(back);
+        if (rec.code == LOG_SETUP_CHANGED)
+            settingEntries << QByteArray(rec.contents);
+    }
+    QCOMPARE(settingEntries, entry.isNull() ? QList<QByteArray>() : QList<QByteArray>{entry});
+    QCOMPARE(int(lastLogEntry(0).code), int(LOG_SYSTEM_START));
+
+    // Whole files again for the tests after this one.
+    g_config->save(IDX_PROP_ALL);
+    QVERIFY(g_config->flush());
 }
 
 // Encoders of 20 frames a second per chip (cameras 0..7 on chip 0, 8..15 on

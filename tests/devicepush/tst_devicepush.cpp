@@ -2,6 +2,8 @@
 // links, video standard and clock against the simulated device library.
 #include "pushfixture.h"
 
+#include <QRegularExpression>
+#include <QSettings>
 #include <QtTest>
 
 #include <ctime>
@@ -50,6 +52,10 @@ private slots:
     void timeCorrection();
     void clockZoneAndNtp_data();
     void clockZoneAndNtp();
+    void valuesFromAFile_data();
+    void valuesFromAFile();
+    void extremeValuesEverywhere_data();
+    void extremeValuesEverywhere();
 
 private:
     std::unique_ptr<PushFixture> m_fx;
@@ -267,9 +273,10 @@ void TestDevicePush::posKeyboardTakesFirstPort()
             pos->s[i].channel = i + 1;
         PushFixture::work<PropControl>(IDX_PROP_CONTROL)->control = 1;
         g_api.posSetdevice();
-        // The simulated board has a serial port.
+        // The simulated board has a serial port.  Slot 4's camera 5 is
+        // none of the unit's 4 cameras: it is off.
         QCOMPARE(callsOf("DalPosSet"),
-                 QStringList{oem == "fiva" ? "ch:-1,1,2,3,4,0,0,0" : "ch:0,1,2,3,4,0,0,0"});
+                 QStringList{oem == "fiva" ? "ch:-1,1,2,3,-1,0,0,0" : "ch:0,1,2,3,-1,0,0,0"});
     }
 }
 
@@ -462,6 +469,191 @@ void TestDevicePush::clockZoneAndNtp()
     dt->check = 0;
     g_api.dtSetdevice(1);
     QCOMPARE(callsOf("DalNeseSetNtp"), QStringList{"\"pool.ntp.org\" interval:0"});
+}
+
+// ---- values of a settings file ----
+
+// A value of an uploaded settings file, kept by its group's loader as it
+// was read, reaches the device library only within the range of the option
+// list or table it stands for.
+void TestDevicePush::valuesFromAFile_data()
+{
+    QTest::addColumn<QByteArray>("oem");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QStringList>("args");
+
+    const QByteArray z8("z8");
+    const QString intMin = QString::number(INT_MIN);
+    const QString intMax = QString::number(INT_MAX);
+    // Slots 1..4 keep their factory cameras 2..5; the unit has 4 cameras.
+    QTest::newRow("POS camera INT_MIN") << z8 << int(IDX_PROP_POS) << "s[0].channel" << intMin
+                                        << QByteArray("DalPosSet") << QStringList{"ch:-1,1,2,3,-1,0,0,0"};
+    QTest::newRow("POS camera 4") << z8 << int(IDX_PROP_POS) << "s[0].channel" << "4"
+                                  << QByteArray("DalPosSet") << QStringList{"ch:3,1,2,3,-1,0,0,0"};
+    QTest::newRow("audio out INT_MIN") << z8 << int(IDX_PROP_AUDIO) << "out" << intMin
+                                       << QByteArray("DalAoutSet") << QStringList{"ch:-1"};
+    QTest::newRow("audio out INT_MAX") << z8 << int(IDX_PROP_AUDIO) << "out" << intMax
+                                       << QByteArray("DalAoutSet") << QStringList{"ch:-1"};
+    QTest::newRow("audio out 4") << z8 << int(IDX_PROP_AUDIO) << "out" << "4"
+                                 << QByteArray("DalAoutSet") << QStringList{"ch:3"};
+    QTest::newRow("keyboard ID INT_MAX") << QByteArray("fiva") << int(IDX_PROP_CONTROL) << "controlid" << intMax
+                                         << QByteArray("DalKbdSet") << QStringList{"model:0 id:1 port:2"};
+    QTest::newRow("key beep -5") << z8 << int(IDX_PROP_CONTROL) << "keybuzzer" << "-5"
+                                 << QByteArray("DalIoSetBuzzer") << QStringList{"1"};
+    QTest::newRow("monitor brightness 1000") << z8 << int(IDX_PROP_DISPLAY) << "bri" << "1000"
+                                             << QByteArray("DalVoutSetCSC")
+                                             << QStringList{"out:0 item:0 value:100", "out:0 item:3 value:50",
+                                                            "out:0 item:1 value:50", "out:0 item:2 value:50"};
+    QTest::newRow("monitor hue INT_MIN") << z8 << int(IDX_PROP_DISPLAY) << "hue" << intMin
+                                         << QByteArray("DalVoutSetCSC")
+                                         << QStringList{"out:0 item:0 value:50", "out:0 item:3 value:50",
+                                                        "out:0 item:1 value:50", "out:0 item:2 value:0"};
+    QTest::newRow("date format 7") << z8 << int(IDX_PROP_DTFORM) << "date" << "7"
+                                   << QByteArray("DalCmd") << QStringList{"timestamp \"0 0 0\" size:0"};
+}
+
+void TestDevicePush::valuesFromAFile()
+{
+    QFETCH(QByteArray, oem);
+    QFETCH(int, group);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, call);
+    QFETCH(QStringList, args);
+    m_fx.reset();
+    m_fx.reset(new PushFixture(oem));
+    g_config->save(IDX_PROP_ALL);
+
+    // The unit's own file with one value changed, uploaded and applied.
+    const QString upload = QStringLiteral(DAL_NET_UPLOAD_DIR "/values.conf");
+    QVERIFY(QDir().mkpath(unitPath(DAL_NET_UPLOAD_DIR)));
+    QVERIFY(QFile::copy(unitPath("/tmp/DVR-400.conf"), unitPath(upload)));
+    {
+        QSettings file(unitPath(upload), QSettings::IniFormat);
+        const char *names[] = {"POS", "AUDIO", "CONTROL", "DISPLAY", "DTFORM"};
+        const int groups[] = {IDX_PROP_POS, IDX_PROP_AUDIO, IDX_PROP_CONTROL, IDX_PROP_DISPLAY, IDX_PROP_DTFORM};
+        for (int i = 0; i < 5; ++i) {
+            if (groups[i] == group)
+                file.setValue(QLatin1String(names[i]) + QLatin1Char('/') + key, value);
+        }
+    }
+    QCOMPARE(g_config->reload(upload), 0);
+    QCOMPARE(g_config->apply(group, nullptr, nullptr, 0), 1);
+
+    DalSimClearJournal();
+    switch (group) {
+    case IDX_PROP_POS: g_api.posSetdevice(); break;
+    case IDX_PROP_AUDIO: g_api.audioSetdevice(); break;
+    case IDX_PROP_CONTROL: g_api.controlSetdevice(); break;
+    case IDX_PROP_DISPLAY: g_api.dispcolorSetdevice(); break;
+    case IDX_PROP_DTFORM: g_api.setTimestamp(); break;
+    default: QFAIL("no push for the group");
+    }
+    QCOMPARE(callsOf(call.constData()), args);
+}
+
+// Every number of every group of an uploaded file set to one extreme value
+// (the digit and number rows too), applied, and every group pushed: the
+// device library hears only cameras of the unit, colours of the slider's
+// range and choices of the option lists.
+void TestDevicePush::extremeValuesEverywhere_data()
+{
+    QTest::addColumn<QString>("value");
+    for (const int v : {INT_MIN, -1, 99, 65536, INT_MAX})
+        QTest::newRow(qPrintable(QString::number(v))) << QString::number(v);
+}
+
+void TestDevicePush::extremeValuesEverywhere()
+{
+    QFETCH(QString, value);
+    g_config->save(IDX_PROP_ALL);
+    const QString upload = QStringLiteral(DAL_NET_UPLOAD_DIR "/extreme.conf");
+    QVERIFY(QDir().mkpath(unitPath(DAL_NET_UPLOAD_DIR)));
+    QVERIFY(QFile::copy(unitPath("/tmp/DVR-400.conf"), unitPath(upload)));
+    {
+        QSettings file(unitPath(upload), QSettings::IniFormat);
+        const QRegularExpression number(QStringLiteral("-?\\d+"));
+        const QRegularExpression numbers(QStringLiteral("^[-\\d ]+$"));
+        for (const QString &key : file.allKeys()) {
+            if (key.startsWith(QLatin1String("DEVICES/")))
+                continue;
+            QString v = file.value(key).toString();
+            if (numbers.match(v).hasMatch()) {
+                v.replace(number, value);
+                file.setValue(key, v);
+            }
+        }
+    }
+    QCOMPARE(g_config->reload(upload), 0);
+    for (int idx = IDX_PROP_OSD; idx <= IDX_PROP_SEARCHOPT; ++idx)
+        g_config->apply(idx, nullptr, nullptr, 0);
+
+    DalSimClearJournal();
+    g_api.controlSetdevice();
+    g_api.audioSetdevice();
+    g_api.posSetdevice();
+    g_api.dispcolorSetdevice();
+    g_api.setTimestamp();
+    g_api.motionSetdevice(1);
+    g_api.eventinSetdevice();
+    g_api.netctrlSetdevice();
+    g_api.dtSetdevice(1);
+    g_api.spotSetdevice();
+    g_api.runSpotSeq();
+    g_api.runSpotSeq();
+
+    // The numbers of each call, each within its range.
+    const int videos = 4;
+    const QRegularExpression number(QStringLiteral("-?\\d+"));
+    auto numbersOf = [&](const QString &args, const QString &after) {
+        QList<int> out;
+        auto it = number.globalMatch(args.mid(args.indexOf(after) + after.size()));
+        while (it.hasNext())
+            out << it.next().captured().toInt();
+        return out;
+    };
+    auto within = [](const QList<int> &values, int lo, int hi) {
+        for (int v : values) {
+            if (v < lo || v > hi)
+                return false;
+        }
+        return true;
+    };
+    for (const QString &a : callsOf("DalAoutSet"))
+        QVERIFY2(within(numbersOf(a, "ch:"), -1, videos - 1), qPrintable(a));
+    for (const QString &a : callsOf("DalAinLink"))
+        QVERIFY2(within(numbersOf(a, ""), -1, videos - 1), qPrintable(a));
+    for (const QString &a : callsOf("DalPosSet"))
+        QVERIFY2(within(numbersOf(a, "ch:"), -1, videos - 1), qPrintable(a));
+    const PosCfg pos = DalSimPosCfg();
+    for (const PosCfgItem &item : pos.port) {
+        QVERIFY(item.baudrate >= 0 && item.baudrate <= 5);
+        QVERIFY(item.morelines >= 0 && item.morelines <= 4);
+    }
+    for (const QString &a : callsOf("DalVoutSetCSC"))
+        QVERIFY2(within(numbersOf(a, "value:"), 0, 100), qPrintable(a));
+    for (const QString &a : callsOf("DalIoSetRmc"))
+        QVERIFY2(within(numbersOf(a, "id:").mid(0, 1), -1, 99), qPrintable(a));
+    for (const QString &a : callsOf("DalIoSetBuzzer"))
+        QVERIFY2(within(numbersOf(a, ""), 0, 1), qPrintable(a));
+    for (const QString &a : callsOf("DalCmd")) {
+        if (a.startsWith(QLatin1String("timestamp ")))
+            QVERIFY2(a.startsWith(QLatin1String("timestamp \"1 ")) || a.startsWith(QLatin1String("timestamp \"0 ")),
+                     qPrintable(a));
+    }
+    for (const QString &a : callsOf("DalVinSetMd"))
+        QVERIFY2(within(numbersOf(a, "sens:").mid(0, 1), 0, 2), qPrintable(a));
+    for (const QString &a : callsOf("DalVoutSetLayout"))
+        QVERIFY2(within(numbersOf(a, "cams:"), -1, videos - 1), qPrintable(a));
+    for (const QString &a : callsOf("DalNeseSetNtp")) {
+        const QList<int> interval = numbersOf(a, "interval:");
+        QVERIFY2(interval.size() == 1
+                     && QList<int>({0, 43200, 86400, 172800, 259200, 604800}).contains(interval.first()),
+                 qPrintable(a));
+    }
 }
 
 QTEST_MAIN(TestDevicePush)

@@ -435,8 +435,10 @@ void TestDisplayModes::spotSequence_data()
                                              << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}
                                              << 1 << QList<QList<int>>{{1}, {2}};
     const QList<int> odd{0, 99, 2, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    QTest::newRow("empty pages skipped, bad entries kept") << 1 << 0 << odd << QList<int>{} << 2
-                                                           << QList<QList<int>>{{0, 99, 2, 3}, {0, 99, 2, 3}};
+    // An entry naming no camera of the unit is an empty tile: it never
+    // reaches the device library.
+    QTest::newRow("empty pages skipped, bad entries empty") << 1 << 0 << odd << QList<int>{} << 2
+                                                            << QList<QList<int>>{{0, -1, 2, 3}, {0, -1, 2, 3}};
     QTest::newRow("16 a page") << 3 << 0 << identity << QList<int>{} << 9
                                << QList<QList<int>>{identity, identity};
 }

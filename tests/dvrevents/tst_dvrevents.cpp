@@ -298,6 +298,8 @@ void TestDvrEvents::fingerprintNeverLogged()
     const char secret[] = "FP-7f3a9c-SECRET";
     PropUser *users = ApiFixture::work<PropUser>(IDX_PROP_USER);
     memset(users->users[0].fp, 0, sizeof users->users[0].fp);
+    // Only an account's template matches: slot 3 holds one.
+    qstrncpy(users->users[3].id, "carl", sizeof users->users[3].id);
     qstrncpy(users->users[3].fp, secret, sizeof users->users[3].fp);
 
     captured.clear();

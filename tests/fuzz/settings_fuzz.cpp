@@ -1,5 +1,6 @@
 // libFuzzer target: the settings loader on a whole settings file.  The
-// input is the file on flash; the model is built from it as at start-up.
+// input, marked as whole, is the file on flash; the model is built from it
+// as at start-up.
 // For inputs whose first byte is a multiple of 8, the same file then comes
 // in as a remote client's upload (TConfig::reload), and the working copy,
 // written back and loaded again, must come back unchanged: a setting that
@@ -46,7 +47,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzEnv::init();
-    FuzzEnv::put(kFlash, data, size);
+    // Ended with the mark of a whole file, so that the loader reads the
+    // input whatever it holds instead of starting from factory values.
+    QByteArray file(reinterpret_cast<const char *>(data), int(size));
+    file += "\n[zzEND]\nwhole=1\n";
+    FuzzEnv::put(kFlash, reinterpret_cast<const uint8_t *>(file.constData()), size_t(file.size()));
     QFile::remove(FuzzEnv::root() + QLatin1String("/dvr/config.tmp"));
 
     TConfig config(QString::fromLatin1(kFlash), &s_devices, &s_defaults);

@@ -47,6 +47,8 @@ private slots:
     {
         m_pb.setUp();
         m_pb.setClock(QDateTime(QDate(2026, 3, 10), QTime(14, 0, 0)));
+        // Starting playback from live takes a user with the search right.
+        m_pb.m_main->login(0);
     }
     void cleanupTestCase() { m_pb.tearDown(); }
     void init() { m_pb.toLive(); }

@@ -69,6 +69,10 @@ int runPowerCutWriter(const QString &root, int firstGen, bool once)
     const PropDevices dev = devices();
     std::unique_ptr<TConfig> config(new TConfig(QStringLiteral("/dvr/DVR-1600HD.conf"), &dev, &defaults));
     g_config = config.get();
+    // As the recorder's start-up: every group saved once, so the settings
+    // files are whole (a start from an unmarked, partial file would take
+    // factory values).
+    config->save(IDX_PROP_ALL);
     TLog log(QString::fromLatin1(LOG_WORK_PATH));
     TLogThread copier;
     copier.setDelay(0);

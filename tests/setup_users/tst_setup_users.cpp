@@ -127,6 +127,7 @@ private slots:
     void duplicateIds_data();
     void duplicateIds();
     void accountControls();
+    void removedUserLeavesNothing();
     void rightsReachWebAccount();
     void userEventWindow();
     void userCameraWindow();
@@ -375,6 +376,72 @@ void TestSetupUsers::accountControls()
     QCOMPARE(QByteArray(user(7).id), QByteArray(grp<PropUser>(IDX_PROP_USER, 0)->users[7].id));
     QVERIFY(qstrcmp(user(7).id, "hank") != 0);
     saveShot(m_main, "users_page");
+}
+
+// Emptying an ID removes the account: its password, fingerprint, rights
+// and cameras go with it, so an account typed into the slot later starts
+// with nothing of it.  A slot found free with a password or template left
+// behind is cleared as soon as it is shown.  IDs and passwords are stored
+// with zero bytes after the text.
+void TestSetupUsers::removedUserLeavesNothing()
+{
+    auto zeroAfterText = [](const char *field, int size) {
+        const int n = int(qstrnlen(field, size_t(size)));
+        for (int k = n; k < size; ++k) {
+            if (field[k])
+                return false;
+        }
+        return true;
+    };
+    m_fx.setAccount(6, "olga", "olga-pw");
+    m_fx.setAccount(8, "", "left-pw");
+    for (int copy : {0, 1}) {
+        qstrncpy(user(6, copy).fp, "FP-OLGA", sizeof user(6, copy).fp);
+        qstrncpy(user(8, copy).fp, "FP-LEFT", sizeof user(8, copy).fp);
+        user(6, copy).search = user(6, copy).ptz = 1;
+        user(6, copy).camlocal[2] = user(6, copy).camnet[3] = 0;
+    }
+    TSetupUser *p = openPage<TSetupUser>(Btn_System, Btn_System_User);
+    QVERIFY(p);
+    p->sl_btnclicked(6, 0);
+    p->sl_edclicked(TSetupUser::EditId);
+    answer("");
+    const UserRecord &u = user(6);
+    QCOMPARE(u.id[0], '\0');
+    QCOMPARE(QByteArray(u.pw, sizeof u.pw), QByteArray(sizeof u.pw, '\0'));
+    QCOMPARE(QByteArray(u.fp, sizeof u.fp), QByteArray(sizeof u.fp, '\0'));
+    QCOMPARE(int(u.search) + int(u.ptz) + int(u.setup) + int(u.backup) + int(u.network), 0);
+    QCOMPARE(int(u.camlocal[2]), 1);
+    QCOMPARE(int(u.camnet[3]), 1);
+
+    // A new account in the slot: nothing of the old one.
+    p->sl_edclicked(TSetupUser::EditId);
+    answer("nina");
+    QCOMPARE(QByteArray(u.id), QByteArray("nina"));
+    QVERIFY(zeroAfterText(u.id, sizeof u.id));
+    QCOMPARE(u.pw[0], '\0');
+    QCOMPARE(u.fp[0], '\0');
+    p->sl_btnclicked(TSetupUser::BtnPassword, 0);
+    answer("n1");
+    answer("n1");
+    QCOMPARE(QByteArray(u.pw), QByteArray("n1"));
+    QVERIFY(zeroAfterText(u.pw, sizeof u.pw));
+
+    // A free slot shown with secrets left behind.
+    p->sl_btnclicked(8, 0);
+    QCOMPARE(user(8).pw[0], '\0');
+    QCOMPARE(user(8).fp[0], '\0');
+
+    p->applyButton()->click();
+    waitRuns();
+    const QByteArray text = readFile(unitPath("/var/volatile/web_account.txt"));
+    QVERIFY(text.contains("id6 = nina\npwd6 = n1\n"));
+    QVERIFY(text.contains("id8 = \npwd8 = \ncamera8 = 0\n"));
+    QVERIFY(!text.contains("olga"));
+    QVERIFY(!text.contains("left-pw"));
+    QCOMPARE(g_api.findFingerPrint("FP-OLGA"), -1);
+    QCOMPARE(g_api.findFingerPrint("FP-LEFT"), -1);
+    closeSetup();
 }
 
 // A new account with rights and cameras: Apply hands it to the device

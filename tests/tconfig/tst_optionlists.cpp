@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <climits>
 #include <csignal>
 #include <functional>
 #include <sys/wait.h>
@@ -121,6 +122,20 @@ void TestOptionLists::values_data()
         {IDX_DATA_SEARCHOPT_DUR, 0, 600}, {IDX_DATA_SEARCHOPT_DUR, 4, 7200},
         {IDX_DATA_PTZ_DWELL, 0, 2}, {IDX_DATA_PTZ_DWELL, 58, 60},
         {IDX_DATA_POS_OVERLAYTIME, 0, 10}, {IDX_DATA_POS_OVERLAYTIME, 11, 120},
+        // Indexes no list offers, as any settings file may hold them: always
+        // a value of the list, never an overflow.
+        {IDX_DATA_AUTODELETE, INT_MAX, 0}, {IDX_DATA_ALARM_DUR, INT_MIN, 5}, {IDX_DATA_QUALITY, INT_MAX, 0},
+        {IDX_DATA_REC_EVTDUR, -1, 5}, {IDX_DATA_REC_EVTDUR, INT_MIN, 5}, {IDX_DATA_REC_EVTDUR, INT_MAX, 60},
+        {IDX_DATA_REC_RES, INT_MAX, 0}, {IDX_DATA_REC_RES, -1, 0}, {IDX_DATA_NET_RES, INT_MIN, 0},
+        {IDX_DATA_NET_RES_LOW, 1, 0}, {IDX_DATA_VIDEO_OUT, 2, 0},
+        {IDX_DATA_DWELL_SEC, INT_MIN, 1}, {IDX_DATA_DWELL_SEC, 60, 60}, {IDX_DATA_DWELL_SEC, INT_MAX, 60},
+        {IDX_DATA_AUDIO_CH, 16, 15}, {IDX_DATA_AUDIO_CH, 17, -1}, {IDX_DATA_AUDIO_CH, INT_MIN, -1},
+        {IDX_DATA_AUDIO_CH, INT_MAX, -1},
+        {IDX_DATA_AUTOLOCK, 11, 600}, {IDX_DATA_AUTOLOCK, INT_MAX, 600}, {IDX_DATA_AUTOLOCK, INT_MIN, -1},
+        {IDX_DATA_REMOTE_ID, 101, -1}, {IDX_DATA_REMOTE_ID, INT_MIN, -1}, {IDX_DATA_REMOTE_ID, INT_MAX, -1},
+        {IDX_DATA_PTZ_DWELL, INT_MIN, 2}, {IDX_DATA_PTZ_DWELL, INT_MAX, 60},
+        {IDX_DATA_POS_OVERLAYTIME, 12, 120}, {IDX_DATA_POS_OVERLAYTIME, INT_MIN, 10},
+        {IDX_DATA_POS_OVERLAYTIME, INT_MAX, 120},
     };
     for (const auto &r : rows)
         QTest::addRow("list %d index %d", r.list, r.index) << r.list << r.index << r.value;

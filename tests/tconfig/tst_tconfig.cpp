@@ -48,6 +48,49 @@ static QList<QByteArray> ptzDrivers(const PropPtzDrv *drv)
     return names;
 }
 
+const char kWriteBack[] = "/dvr/config.tmp";
+// The mark a full save ends the settings file with.
+const char kMark[] = "\n[zzEND]\nwhole=1\n";
+
+// The model as the start-up makes it: built, then every group saved.
+static TConfig *boot(ConfigFixture &fx)
+{
+    TConfig *c = fx.start();
+    c->save(IDX_PROP_ALL);
+    return c;
+}
+
+// Settings a user would miss: camera 2's title and account 3, saved to the
+// working file.
+static void setSettings(const char *title, const char *pw)
+{
+    auto *cam = workGroup<PropCamera>(IDX_PROP_CAMERA);
+    qstrncpy(cam->data[1].name, title, sizeof cam->data[1].name);
+    UserRecord &u = workGroup<PropUser>(IDX_PROP_USER)->users[3];
+    qstrncpy(u.id, "carl", sizeof u.id);
+    qstrncpy(u.pw, pw, sizeof u.pw);
+    u.search = 1;
+    g_config->save(IDX_PROP_CAMERA);
+    g_config->save(IDX_PROP_USER);
+}
+
+static QByteArray cameraTitle(const QString &file, int camera)
+{
+    return groupOf(file, QStringLiteral("CAMERA")).value(QString::asprintf("name%02d", camera)).toLatin1();
+}
+
+// The file without its mark, as written before the mark existed.
+static QByteArray unmarked(const QByteArray &file)
+{
+    return file.left(file.indexOf("[zzEND]"));
+}
+
+// The file cut inside the value of its last line before the mark.
+static QByteArray cutInLastValue(const QByteArray &file)
+{
+    return file.left(file.indexOf("\n\n[zzEND]") - 1);
+}
+
 class TestTConfig : public QObject
 {
     Q_OBJECT
@@ -60,6 +103,9 @@ private slots:
     void ischanged();
     void startupSource_data();
     void startupSource();
+    void damagedFlash_data();
+    void damagedFlash();
+    void markedBySave();
     void flushThenFreshStart();
     void interruptedFlush_data();
     void interruptedFlush();
@@ -262,44 +308,198 @@ void TestTConfig::ischanged()
         QCOMPARE(c->apply(IDX_PROP_NETADDR, nullptr, nullptr, 0), expected);
 }
 
+// Which file the working copy comes from.  "A", "B", "C": whole files that
+// give camera 2 that title; "cut": one cut in half; "-": none.  A 10- or
+// 11-byte flash file is as damaged as any other; a whole working file (a
+// restart without a reboot) is used where it is, before anything is copied
+// over it.
 void TestTConfig::startupSource_data()
 {
-    QTest::addColumn<QByteArray>("flash");     // null: no flash file
-    QTest::addColumn<QByteArray>("writeBack"); // null: no "/dvr/config.tmp"
-    QTest::addColumn<QByteArray>("expected");  // null: no working file
+    QTest::addColumn<QByteArray>("flash");
+    QTest::addColumn<QByteArray>("writeBack");
+    QTest::addColumn<QByteArray>("work");
+    QTest::addColumn<QByteArray>("title");     // empty: factory values
+    QTest::addColumn<int>("report");
 
-    const QByteArray writeBack("[PTZDRV]\ncnt=1\ndriver0=FromWriteBack\n");
-    QTest::newRow("no flash file") << QByteArray() << writeBack << writeBack;
-    QTest::newRow("empty flash file") << QByteArray("") << writeBack << writeBack;
-    QTest::newRow("10 bytes") << QByteArray("[A]\nb=1234") << writeBack << writeBack;
-    QTest::newRow("11 bytes") << QByteArray("[A]\nb=12345") << writeBack << QByteArray("[A]\nb=12345");
-    QTest::newRow("whole flash file") << QByteArray("[PTZDRV]\ncnt=1\ndriver0=FromFlash\n") << writeBack
-                                      << QByteArray("[PTZDRV]\ncnt=1\ndriver0=FromFlash\n");
-    QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray();
+    const int flash = TConfig::LoadedFlash;
+    const int copy = TConfig::LoadedCopy;
+    const int factory = TConfig::LoadedDefaults;
+    QTest::newRow("whole flash file") << QByteArray("A") << QByteArray("B") << QByteArray("C") << QByteArray("A") << flash;
+    QTest::newRow("no flash file") << QByteArray("-") << QByteArray("B") << QByteArray("-") << QByteArray("B") << copy;
+    QTest::newRow("empty flash file") << QByteArray("") << QByteArray("B") << QByteArray("-") << QByteArray("B") << copy;
+    QTest::newRow("10 bytes") << QByteArray("[A]\nb=1234") << QByteArray("B") << QByteArray("-") << QByteArray("B") << copy;
+    QTest::newRow("11 bytes") << QByteArray("[A]\nb=12345") << QByteArray("B") << QByteArray("-") << QByteArray("B") << copy;
+    QTest::newRow("flash and write-back cut, restart without a reboot")
+        << QByteArray("cut") << QByteArray("cut") << QByteArray("C") << QByteArray("C") << copy;
+    QTest::newRow("no whole copy") << QByteArray("cut") << QByteArray("cut") << QByteArray("cut") << QByteArray() << factory;
+    QTest::newRow("first start") << QByteArray("-") << QByteArray("-") << QByteArray("-") << QByteArray() << factory;
+    QTest::newRow("written before the mark") << QByteArray("A unmarked") << QByteArray("B") << QByteArray("-")
+                                             << QByteArray("A") << flash;
+    QTest::newRow("unmarked, an account key missing") << QByteArray("A short") << QByteArray("B") << QByteArray("-")
+                                                      << QByteArray("B") << copy;
+    QTest::newRow("cut inside the last value") << QByteArray("A cut last") << QByteArray("B") << QByteArray("-")
+                                               << QByteArray("B") << copy;
 }
 
 void TestTConfig::startupSource()
 {
     QFETCH(QByteArray, flash);
     QFETCH(QByteArray, writeBack);
-    QFETCH(QByteArray, expected);
+    QFETCH(QByteArray, work);
+    QFETCH(QByteArray, title);
+    QFETCH(int, report);
     ConfigFixture fx;
-    if (!flash.isNull())
-        writeText(fx.path(ConfigFixture::kFlash), flash);
-    if (!writeBack.isNull())
-        writeText(fx.path("/dvr/config.tmp"), writeBack);
-
-    // Without a device description nothing is written to the working file.
-    TConfig *c = fx.start(false);
-    const QString work = fx.path(ConfigFixture::kWork);
-    QCOMPARE(QFile::exists(work), !expected.isNull());
-    if (!expected.isNull()) {
-        QCOMPARE(readAllText(work), expected);
-        QCOMPARE(fileMode(work), 0600);
+    QMap<QByteArray, QByteArray> files;
+    boot(fx);
+    for (const char *t : {"A", "B", "C"}) {
+        setSettings(t, "pw");
+        files[t] = readAllText(fx.path(ConfigFixture::kWork));
+        QVERIFY(files[t].endsWith(kMark));
     }
-    const QByteArray driver = expected.contains("driver0=") ? expected.mid(expected.indexOf("driver0=") + 8).trimmed()
-                                                            : QByteArray();
-    QCOMPARE(QByteArray(static_cast<PropPtzDrv *>(c->getgroup(IDX_PROP_PTZDRV, 1))->driver[0]), driver);
+    fx.stop();
+    files["cut"] = files["A"].left(files["A"].size() / 2);
+    files["A unmarked"] = unmarked(files["A"]);
+    files["A short"] = unmarked(files["A"]).replace("pw03=pw\n", "");
+    files["A cut last"] = cutInLastValue(files["A"]);
+    QVERIFY(files["A short"].size() < files["A unmarked"].size());
+
+    const QList<QPair<const char *, QByteArray>> places = {
+        {ConfigFixture::kFlash, flash}, {kWriteBack, writeBack}, {ConfigFixture::kWork, work}};
+    for (const auto &p : places) {
+        QFile::remove(fx.path(p.first));
+        if (p.second != "-")
+            writeText(fx.path(p.first), files.value(p.second, p.second));
+    }
+
+    TConfig *c = fx.start();
+    QCOMPARE(int(c->takeLoadReport()), report);
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedFlash));
+    const QByteArray loaded(workGroup<PropCamera>(IDX_PROP_CAMERA)->data[1].name);
+    QCOMPARE(loaded, title.isEmpty() ? QByteArray("CH 2") : title);
+    // Nothing of a damaged file reaches the working copy.
+    const QString workFile = fx.path(ConfigFixture::kWork);
+    QCOMPARE(cameraTitle(workFile, 1), title);
+    c->save(IDX_PROP_ALL);
+    QVERIFY(readAllText(workFile).endsWith(kMark));
+    QCOMPARE(fileMode(workFile), 0600);
+}
+
+// A damaged flash file never costs the settings while config.tmp is whole:
+// after the start and one settings write, every copy holds the old settings
+// and the write.  A folder at the flash path stays, and the flush reports it.
+void TestTConfig::damagedFlash_data()
+{
+    QTest::addColumn<QString>("damage");
+    for (const char *d : {"cut at a quarter", "cut at half", "cut inside USER", "cut inside the last value",
+                          "11 bytes", "garbage", "empty", "folder", "read error"})
+        QTest::newRow(d) << QString::fromLatin1(d);
+}
+
+void TestTConfig::damagedFlash()
+{
+    QFETCH(QString, damage);
+    const char oldPw[] = "Old-pw-42";
+    ConfigFixture fx;
+    boot(fx);
+    setSettings("Gate", oldPw);
+    QVERIFY(g_config->flush());
+    fx.stop();
+    const QString flash = fx.path(ConfigFixture::kFlash);
+    const QString work = fx.path(ConfigFixture::kWork);
+    const QByteArray whole = readAllText(flash);
+    QVERIFY(whole.endsWith(kMark));
+    QCOMPARE(readAllText(fx.path(kWriteBack)), whole);
+    // A reboot empties /tmp.
+    QVERIFY(QFile::remove(work));
+
+    const int user = whole.indexOf("\n[USER]\n");
+    QVERIFY(user > 0);
+    QVERIFY(QFile::remove(flash));
+    if (damage == "cut at a quarter") {
+        writeText(flash, whole.left(whole.size() / 4));
+    } else if (damage == "cut at half") {
+        writeText(flash, whole.left(whole.size() / 2));
+    } else if (damage == "cut inside USER") {
+        writeText(flash, whole.left(user + (whole.size() - user) / 2));
+    } else if (damage == "cut inside the last value") {
+        writeText(flash, cutInLastValue(whole));
+    } else if (damage == "11 bytes") {
+        writeText(flash, "[A]\nb=12345");
+    } else if (damage == "garbage") {
+        QByteArray noise;
+        quint32 x = 2463534242u;
+        for (int i = 0; i < 4096; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            noise += char(x & 0xff);
+        }
+        writeText(flash, noise + "\n[USER]\nid03=mallory\n");
+    } else if (damage == "empty") {
+        writeText(flash, QByteArray());
+    } else if (damage == "folder") {
+        QVERIFY(QDir().mkdir(flash));
+    } else if (damage == "read error") {
+        // A regular file whose every read fails (EIO), also for root.
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), flash));
+        QFile probe(flash);
+        QVERIFY(probe.open(QIODevice::ReadOnly));
+        probe.readAll();
+        QCOMPARE(probe.error(), QFileDevice::ReadError);
+    }
+
+    TConfig *c = boot(fx);
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy));
+    // One settings write, written back as the output-reset keys do it.
+    c->reload(QString());
+    qstrncpy(editGroup<PropCamera>(IDX_PROP_CAMERA)->data[2].name, "Yard", sizeof(PropCameraItem::name));
+    QCOMPARE(c->apply(IDX_PROP_CAMERA, nullptr, nullptr, 1), 1);
+    const bool folder = damage == QLatin1String("folder");
+    QCOMPARE(c->flush(), !folder);
+
+    QStringList copies = {fx.path(kWriteBack), work};
+    if (!folder)
+        copies << flash;
+    for (const QString &file : copies) {
+        QVERIFY2(readAllText(file).endsWith(kMark), qPrintable(file));
+        QCOMPARE(cameraTitle(file, 1), QByteArray("Gate"));
+        QCOMPARE(cameraTitle(file, 2), QByteArray("Yard"));
+        const QMap<QString, QString> users = groupOf(file, QStringLiteral("USER"));
+        QCOMPARE(users.value(QStringLiteral("id03")), QStringLiteral("carl"));
+        QCOMPARE(users.value(QStringLiteral("pw03")), QString::fromLatin1(oldPw));
+        QCOMPARE(fileMode(file), 0600);
+    }
+    if (folder)
+        QVERIFY(QFileInfo(flash).isDir());
+    else
+        QCOMPARE(readAllText(flash), readAllText(work));
+}
+
+// Every save of the working file keeps the mark as its last line; a file
+// without it gets it at the full save of the start-up, and only there.
+void TestTConfig::markedBySave()
+{
+    ConfigFixture fx;
+    boot(fx);
+    setSettings("Gate", "pw");
+    const QString work = fx.path(ConfigFixture::kWork);
+    QVERIFY(readAllText(work).endsWith(kMark));
+    savePtzDrivers({"None", "Later"});
+    QVERIFY(readAllText(work).endsWith(kMark));
+    QVERIFY(readAllText(work).contains("driver1=Later"));
+    fx.stop();
+
+    // Written before the mark existed: whole, and marked at the full save.
+    const QByteArray old = unmarked(readAllText(work));
+    writeText(fx.path(ConfigFixture::kFlash), old);
+    QVERIFY(QFile::remove(work));
+    TConfig *c = fx.start();
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedFlash));
+    QCOMPARE(readAllText(work), old);
+    c->save(IDX_PROP_CAMERA);
+    QVERIFY(!readAllText(work).contains("[zzEND]"));
+    c->save(IDX_PROP_ALL);
+    QVERIFY(readAllText(work).endsWith(kMark));
 }
 
 void TestTConfig::flushThenFreshStart()
@@ -307,7 +507,7 @@ void TestTConfig::flushThenFreshStart()
     QByteArray flashed;
     {
         ConfigFixture fx;
-        fx.start();
+        boot(fx);
         savePtzDrivers({"None", "PELCO-D", "Flushed"});
         QVERIFY(g_config->flush());
         const QByteArray work = readAllText(fx.path(ConfigFixture::kWork));
@@ -343,11 +543,16 @@ void TestTConfig::interruptedFlush()
     QFETCH(QByteArray, restarted);
     ConfigFixture fx;
     const QString flash = fx.path(ConfigFixture::kFlash);
-    const QByteArray old("[PTZDRV]\ncnt=1\ndriver0=Old\n");
     const bool flashBlocked = blocked == QLatin1String(ConfigFixture::kFlash);
+    // A whole settings file on flash whose last driver is "Old".
+    boot(fx);
+    savePtzDrivers({"Old"});
+    const QByteArray old = readAllText(fx.path(ConfigFixture::kWork));
+    fx.stop();
+    QVERIFY(QFile::remove(fx.path(ConfigFixture::kWork)));
     if (!flashBlocked)
         writeText(flash, old);
-    fx.start();
+    boot(fx);
     QVERIFY(QDir().mkdir(fx.path(qPrintable(blocked))));
     savePtzDrivers({"New"});
 

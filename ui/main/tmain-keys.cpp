@@ -77,48 +77,82 @@ QString TMain::outputResetKeys()
     return keys;
 }
 
+bool TMain::keyForPasswordPad(int action) const
+{
+    // The same choice of target as the router's below.
+    if (isPress(action) && m_menu) {
+        const QWidget *sub = m_wnd[MAIN_SUBMENU_ID];
+        if ((sub && sub->isVisible()) || m_menu->isVisible())
+            return false;
+    }
+    for (int id = ID_WND_MSG; id <= ID_WND_AUDIO; ++id) {
+        const QWidget *w = m_wnd[id];
+        if (w && w->isVisible())
+            return id == ID_WND_VK || id == ID_WND_VKN;
+    }
+    return false;
+}
+
 void TMain::routeKey(int type, int action, int key)
 {
     Q_UNUSED(type)
     if (m_autoLogoff > 0)
         m_autoLogoff = autolockTime();
 
+    // A password's keys and the cursor's path over the keyboard stay out of
+    // the debug output and out of the hidden sequence.
+    const bool secret = keyForPasswordPad(action);
+    const bool log = !secret;
+
     switch (key) {
     case TDVRAPI::Key_EnterPlayPause:
-        qDebug("Key_EnterPlayPause ==> Key_Enter");
+        if (log)
+            qDebug("Key_EnterPlayPause ==> Key_Enter");
         key = Qt::Key_Enter;
         break;
     case TDVRAPI::Key_PlayPause:
-        qDebug("Key_PlayPause ==> Key_Play");
+        if (log)
+            qDebug("Key_PlayPause ==> Key_Play");
         key = Qt::Key_Play;
         break;
     case TDVRAPI::Key_LeftFb:
-        qDebug("Key_LeftFb ==> Key_Left");
+        if (log)
+            qDebug("Key_LeftFb ==> Key_Left");
         key = Qt::Key_Left;
         break;
     case TDVRAPI::Key_RightFf:
-        qDebug("Key_RightFf ==> Key_Right");
+        if (log)
+            qDebug("Key_RightFf ==> Key_Right");
         key = Qt::Key_Right;
         break;
     case TDVRAPI::Key_DownStop:
-        qDebug("Key_DownStop ==> Key_Down");
+        if (log)
+            qDebug("Key_DownStop ==> Key_Down");
         key = Qt::Key_Down;
         break;
     case Key_MenuExit:
-        key = checkKeyUsage(Qt::Key_Escape, Key_MenuExit) ? Qt::Key_Escape : Qt::Key_Menu;
-        qDebug("Key_MenuExit ==> %s", key == Qt::Key_Escape ? "Key_Escape" : "Key_Menu");
+        key = checkKeyUsage(Qt::Key_Escape, Key_MenuExit, log) ? Qt::Key_Escape : Qt::Key_Menu;
+        if (log)
+            qDebug("Key_MenuExit ==> %s", key == Qt::Key_Escape ? "Key_Escape" : "Key_Menu");
         break;
     case Key_LockExit:
-        key = m_loginOn && !checkKeyUsage(Qt::Key_Escape, Key_LockExit) ? Qt::Key_F23
-                                                                       : Qt::Key_Escape;
-        qDebug("LOCK/EXIT ==> %s", key == Qt::Key_Escape ? "Key_Escape" : "LOCK");
+        key = m_loginOn && !checkKeyUsage(Qt::Key_Escape, Key_LockExit, log) ? Qt::Key_F23
+                                                                            : Qt::Key_Escape;
+        if (log)
+            qDebug("LOCK/EXIT ==> %s", key == Qt::Key_Escape ? "Key_Escape" : "LOCK");
         break;
     default:
         break;
     }
 
-    if (isPress(action))
-        checkKeySequence(key);
+    // A key for the keyboard is no part of the sequence, but it comes
+    // between the digits typed before and after it.
+    if (isPress(action)) {
+        if (secret)
+            m_keySeq.clear();
+        else
+            checkKeySequence(key);
+    }
 
     // The open menu takes every press; a release goes to the first visible
     // window, else to the menu.
@@ -154,8 +188,9 @@ void TMain::routeKey(int type, int action, int key)
         }
     }
     if (target) {
-        qDebug("routeKey.. action:%d key:0x%08x -> window %d", action, unsigned(targetKey),
-               targetId);
+        if (log)
+            qDebug("routeKey.. action:%d key:0x%08x -> window %d", action, unsigned(targetKey),
+                   targetId);
         postKey(target, action, targetKey);
         return;
     }
@@ -166,7 +201,7 @@ void TMain::routeKey(int type, int action, int key)
         evtKeyup(key);
 }
 
-bool TMain::checkKeyUsage(int asked, int pressed)
+bool TMain::checkKeyUsage(int asked, int pressed, bool log)
 {
     int used = 0;
     for (int id = ID_WND_MSG; id <= 19; ++id) {
@@ -175,7 +210,8 @@ bool TMain::checkKeyUsage(int asked, int pressed)
     }
     const bool on = asked == Qt::Key_Escape
         && (used > 0 || (g_api.isPlay() && pressed != Key_MenuExit));
-    qDebug("checkKeyUsage.. used:%d on:%d", used, on ? 1 : 0);
+    if (log)
+        qDebug("checkKeyUsage.. used:%d on:%d", used, on ? 1 : 0);
     return on;
 }
 

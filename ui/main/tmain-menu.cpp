@@ -109,6 +109,30 @@ bool TMain::needLogin(const QString &command)
     return false;
 }
 
+bool TMain::mayStartPlayback(int key, int request)
+{
+    if (!m_loginOn) {
+        // As the front panel does: the key, or the info-bar request, runs
+        // after the log-in.
+        if (key >= 0) {
+            m_pendingCmd = QStringLiteral("STR_KEY_PLAY");
+            m_pendingArg = key;
+            m_pendingInfo = 0;
+        } else {
+            m_pendingCmd.clear();
+            m_pendingArg = 0;
+            m_pendingInfo = request;
+        }
+        showLogin();
+        return false;
+    }
+    if (!g_api.userAuth(RightSearch)) {
+        showWarning(this, Str_NoPermission);
+        return false;
+    }
+    return true;
+}
+
 void TMain::buildMenu()
 {
     if (!m_menu)

@@ -276,6 +276,8 @@ void TMain::runDecKey(int key, int type)
     }
     if (type < Btn_Rew || type > Btn_Stop)
         return;
+    if (type != Btn_Stop && !g_api.isPlay() && !mayStartPlayback(key, type))
+        return;
 
     const double r = g_api.m_pbRate;
     double v = 0.0;

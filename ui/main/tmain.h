@@ -94,7 +94,11 @@ public:
     // Back from playback to the live view.
     void goLive();
     // A playback key (key, -1) or an info-bar playback request (-1, request).
+    // One that would start playback from live needs a user with the search
+    // right: with nobody logged in the log-in window opens with it pending,
+    // a user without the right is told "No permission".
     void runDecKey(int key, int request);
+    bool mayStartPlayback(int key, int request);
     void runMenu(const QString &cmd, int arg);
 
     // ---- device messages, device tick, key routing (tmain-dvr.cpp, tmain-tick.cpp, tmain-keys.cpp) ----
@@ -105,8 +109,13 @@ public:
     // the open menu, the first visible child window or the live view.
     // action 1 or 4 press, 2 release.
     void routeKey(int type, int action, int key);
-    // Whether what is on screen would use `asked` for the key `pressed`.
-    bool checkKeyUsage(int asked, int pressed);
+    // Whether what is on screen would use `asked` for the key `pressed`;
+    // with `log` false nothing is written to the debug output.
+    bool checkKeyUsage(int asked, int pressed, bool log = true);
+    // The key goes to the virtual keyboard or the numeric pad, which may be
+    // taking a password: the router neither logs it nor feeds it to the
+    // output-reset sequence.
+    bool keyForPasswordPad(int action) const;
     // Feeds one pressed key to the hidden output-reset sequence.
     void checkKeySequence(int key);
     // The output-reset sequence: key reset_keys of the factory defaults'

@@ -326,7 +326,9 @@ void TSearchWnd::loadOptions()
     m_playSec = 0;
     m_dayData = nullptr;
     m_type = qBound(0, opt->Type, 5);
-    m_ch = opt->Mode == Mode_Event ? qMax(0, opt->Channel) : qMax(0, opt->Channel - 1);
+    // The stored channel may be any number: at most the 16 cameras.
+    const int channel = qBound(0, opt->Channel, int(PROP_MAX_CH));
+    m_ch = opt->Mode == Mode_Event ? channel : qMax(0, channel - 1);
     m_interval = qBound(0, opt->Interval, 4);
     const bool blocked = m_cbMode->blockSignals(true);
     m_cbMode->setCurrentIndex(qBound(0, opt->Mode, 4));

@@ -10,6 +10,11 @@ int TSeqGrid::clampCameras(int cameras)
     return qBound(0, cameras, int(Positions));
 }
 
+int TSeqGrid::comboIndex(int entry, int cameras)
+{
+    return entry >= 0 && entry < cameras ? entry + 1 : 0;
+}
+
 void TSeqGrid::create(QWidget *parent, int firstId)
 {
     m_firstId = firstId;
@@ -82,7 +87,7 @@ bool TSeqGrid::load(int *orders, int cameras)
         if (!m_combo[p])
             continue;
         const QSignalBlocker hold(m_combo[p]);
-        m_combo[p]->setCurrentIndex(orders[p] + 1);
+        m_combo[p]->setCurrentIndex(comboIndex(orders[p], n));
     }
     return dup;
 }
@@ -115,7 +120,7 @@ int TSeqGrid::choose(int *orders, int cameras, int pos, int idx)
     const int k = exchange(orders, cameras, pos, idx);
     if (k >= 0 && m_combo[k]) {
         const QSignalBlocker hold(m_combo[k]);
-        m_combo[k]->setCurrentIndex(orders[k] + 1);
+        m_combo[k]->setCurrentIndex(comboIndex(orders[k], clampCameras(cameras)));
     }
     return k;
 }

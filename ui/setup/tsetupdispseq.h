@@ -49,6 +49,10 @@ public:
     // (empty positions never count).
     static bool hasDuplicate(const int *orders, int cameras);
     static int clampCameras(int cameras);
+    // The choice of an order entry: its camera, or "X" (empty) for an entry
+    // that names no camera of the `cameras` (the settings file may hold any
+    // number).
+    static int comboIndex(int entry, int cameras);
 
 private:
     TCombo *m_combo[Positions] = {};

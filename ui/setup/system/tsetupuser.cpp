@@ -282,6 +282,10 @@ void TSetupUser::setCtrl()
     m_edId->setText(fieldText(r.id, sizeof r.id));
     const bool empty = r.id[0] == '\0';
     if (empty) {
+        // A free slot keeps nothing of the account it held: an account
+        // typed into it later starts without a password or fingerprint.
+        wipe(r.pw, sizeof r.pw);
+        wipe(r.fp, sizeof r.fp);
         r.setup = r.search = r.backup = r.ptz = r.network = 0;
         memset(r.camlocal, 1, sizeof r.camlocal);
         memset(r.camnet, 1, sizeof r.camnet);
@@ -406,7 +410,7 @@ void TSetupUser::storeId(const QString &str)
     if (!r || m_selch == 0)
         return;
     m_edId->setText(str);
-    char s[16];
+    char s[16] = {};
     toUtf8Buf(s, str, sizeof s);
     if (s[0]) {
         for (int k = 1; k < PROP_MAX_USER; ++k) {
@@ -428,7 +432,7 @@ void TSetupUser::storePassword(const QString &str)
     UserRecord *r = record(m_selch);
     if (!r)
         return;
-    char s[16];
+    char s[16] = {};
     toUtf8Buf(s, str, sizeof s);
     switch (m_pwStep) {
     case 0:
