@@ -357,7 +357,8 @@ void TestNetServices::ddnsEditions()
     std::unique_ptr<TDefault> defaults;
     PropDefault rec;
     loadEdition(defaults, &rec, oem, list);
-    writeText(unitPath("/dvr/EDITION.conf"), "[NETDDNS]\n" + group + "\n");
+    // The file carries the whole-file mark, so only the DDNS group comes from it.
+    writeText(unitPath("/dvr/EDITION.conf"), "[NETDDNS]\n" + group + "\n\n[zzEND]\nwhole=1\n");
     PropDevices dev;
     memset(&dev, 0, sizeof dev);
     qstrncpy(dev.model, "EDITION", sizeof dev.model);
