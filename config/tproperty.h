@@ -59,6 +59,8 @@ public:
     // The record of group idx, null outside 0..36.
     void *group(int idx);
     static int groupSize(int idx);
+    // The INI group of group idx, null outside 0..36.
+    static const char *groupName(int idx);
 
     PropDefault m_default{};
     PropDevices m_devices{};
