@@ -95,5 +95,7 @@ for t in "${targets[@]}"; do
         status=1
     fi
     grep -a -E 'stat::number_of_executed_units|stat::average_exec_per_sec' "$out/fuzz-$t.log" | sed "s/^/$t /" || true
+    # Worker processes report their progress as "#RUNS: ... exec/s N ...".
+    grep -a -E '^#[0-9]+: ' "$out/fuzz-$t.log" | tail -n 1 | sed "s/^/$t /" || true
 done
 exit "$status"
