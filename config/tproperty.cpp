@@ -228,6 +228,12 @@ int TProperty::groupSize(int idx)
     return g ? g->size : 0;
 }
 
+const char *TProperty::groupName(int idx)
+{
+    const TPropGroup *g = groupInfo(idx);
+    return g ? g->name : nullptr;
+}
+
 void TProperty::setValue(const QString &key, const QVariant &value)
 {
     if (!m_check) {

@@ -64,6 +64,8 @@ public:
     // The record of group idx, null outside 0..36.
     void *group(int idx);
     static int groupSize(int idx);
+    // The INI group of group idx, null outside 0..36.
+    static const char *groupName(int idx);
 
     // What a settings file at the real path `fileName` is worth at start-up.
     // Whole: it carries the mark, or, written before the mark existed (or

@@ -4,13 +4,17 @@
 #
 #   tools/fuzz.sh TARGET|all [SECONDS] [libFuzzer options...]
 #
-# TARGET: settings (the settings loader, also through an upload), defaults
-# (the factory-defaults file), quickopt (the quick options), log (the system
-# log reader), scenario (the simulation's scenario file), records (search
-# queries and the setup menu's file names), remote (the remote client's
-# packet handler); "all" runs each in turn for SECONDS.  SECONDS: how long
-# (default 30; 0 runs until a crash or Ctrl-C).  FUZZ_JOBS=N runs N worker
-# processes (libFuzzer -fork) for long runs.
+# TARGET: settings (a whole settings file, also through an upload),
+# settingsgroup (one settings group's keys through its loader, its device
+# push and the option lists its values feed), defaults (the factory-defaults
+# file), quickopt (the quick options), log (the system log reader), scenario
+# (the simulation's scenario file), records (search queries and the setup
+# menu's file names), remote (the remote client's packet handler); "all"
+# runs each in turn for SECONDS.  SECONDS: how long (default 30; 0 runs
+# until a crash or Ctrl-C, or for the count an option such as
+# -runs=10000000 gives).  FUZZ_JOBS=N runs N worker processes (libFuzzer
+# -fork) for long runs.  Inputs are at most 16 KB, whole settings files
+# 64 KB (a unit's file is about 36 KB).
 #
 # The build goes to $FUZZ_BUILD (default ./build-fuzz).  The seed corpus in
 # tests/fuzz/corpus/TARGET is read, never written; new inputs go to
@@ -21,7 +25,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-all_targets=(settings defaults quickopt log scenario records remote)
+all_targets=(settings settingsgroup defaults quickopt log scenario records remote)
 target=${1:?usage: tools/fuzz.sh TARGET|all [SECONDS] [options...]}
 seconds=${2:-30}
 shift $(( $# >= 2 ? 2 : 1 ))
@@ -65,12 +69,18 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
 fi
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# A run leaves out the allocation stacks and the fill of new blocks, which
+# cost the allocation-heavy targets half their rate; the rerun of a crash
+# input (below) keeps them for its report.
+run_asan=${FUZZ_ASAN_OPTIONS:-$ASAN_OPTIONS:malloc_context_size=0:max_malloc_fill_size=0}
 export QT_QPA_PLATFORM=offscreen
 
 status=0
 for t in "${targets[@]}"; do
     bin=$build/tests/fuzz/${t}_fuzz
-    args=(-print_final_stats=1 -artifact_prefix="$out/$t-" -max_len=16384 -rss_limit_mb=4096)
+    max_len=16384
+    [ "$t" = settings ] && max_len=65536
+    args=(-print_final_stats=1 -artifact_prefix="$out/$t-" -max_len="$max_len" -rss_limit_mb=4096)
     if [ $# -gt 0 ] && [ -f "$1" ]; then
         # Reproduce one input.
         exec "$bin" "$@"
@@ -79,11 +89,13 @@ for t in "${targets[@]}"; do
     [ -n "${FUZZ_JOBS:-}" ] && args+=(-fork="$FUZZ_JOBS" -ignore_crashes=0)
     mkdir -p "$out/corpus-$t"
     echo "fuzz: $t for ${seconds}s"
-    if ! "$bin" "${args[@]}" "$@" "$out/corpus-$t" "$here/tests/fuzz/corpus/$t" >"$out/fuzz-$t.log" 2>&1; then
+    if ! ASAN_OPTIONS=$run_asan "$bin" "${args[@]}" "$@" "$out/corpus-$t" "$here/tests/fuzz/corpus/$t" >"$out/fuzz-$t.log" 2>&1; then
         tail -n 60 "$out/fuzz-$t.log"
         echo "fuzz: $t FAILED" >&2
         status=1
     fi
     grep -a -E 'stat::number_of_executed_units|stat::average_exec_per_sec' "$out/fuzz-$t.log" | sed "s/^/$t /" || true
+    # Worker processes report their progress as "#RUNS: ... exec/s N ...".
+    grep -a -E '^#[0-9]+: ' "$out/fuzz-$t.log" | tail -n 1 | sed "s/^/$t /" || true
 done
 exit "$status"

@@ -134,7 +134,7 @@ void TDVRAPI::ddnsSetdevice()
 
 int TDVRAPI::testDdns()
 {
-    qDebug("======== TDVRAPI::testDdns  m_nTest:%d ============", m_nTest);
+    qDebug("======== TDVRAPI::testDdns  m_nTest:%d ============", testRunning());
     const QString title = TString::textById(Str_DdnsTest);
     if (!beginNetTest(title))
         return 0;

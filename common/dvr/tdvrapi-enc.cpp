@@ -42,13 +42,18 @@ void TDVRAPI::setTimestamp()
 
 void TDVRAPI::checkCamera()
 {
-    memset(m_camSignal, 0, sizeof m_camSignal);
+    readCamSignals(m_camSignal);
+}
+
+void TDVRAPI::readCamSignals(CamSignal table[PROP_MAX_CH])
+{
+    memset(table, 0, sizeof(CamSignal) * PROP_MAX_CH);
     const int videos = numVideos();
     for (int ch = 0; ch < videos; ++ch) {
         VinInfo vin;
         memset(&vin, 0, sizeof vin);
         getVinInfo(ch, &vin);
-        CamSignal &s = m_camSignal[ch];
+        CamSignal &s = table[ch];
         s.width = vin.width;
         s.height = vin.height;
         if (vin.novideo) {

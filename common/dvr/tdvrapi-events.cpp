@@ -107,9 +107,13 @@ int TDVRAPI::runEncNotify(int type, int ch, int data, const char *msg)
             if (data != 0) {
                 writeEventLog(LOG_DB_HDD_GOOD, nullptr, nullptr, 0);
             } else {
-                checkStorage();
-                const QByteArray desc = '(' + m_storageText.toUtf8() + ')';
-                writeEventLog(LOG_DB_HDD_BAD, nullptr, desc.constData(), 0);
+                // The storage check belongs to the GUI thread; its entry
+                // quotes the description the check makes.
+                QMetaObject::invokeMethod(this, [this] {
+                    checkStorage();
+                    const QByteArray desc = '(' + m_storageText.toUtf8() + ')';
+                    writeEventLog(LOG_DB_HDD_BAD, nullptr, desc.constData(), 0);
+                }, Qt::QueuedConnection);
             }
         }
         break;
@@ -123,8 +127,7 @@ int TDVRAPI::runEncNotify(int type, int ch, int data, const char *msg)
         clearWdt();
         break;
     case CBT_ENC_HDDCHECK_PROG:
-        if (m_nTestNet)
-            m_testResults << text;
+        addTestResult(text);
         showDiskJob(SIG_MSG_HDDCHECK, msg);
         emit sg_dvrNotify(SIG_MSG_HDDCHECK, 0, 0, 0);
         QCoreApplication::processEvents();

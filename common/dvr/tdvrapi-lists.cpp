@@ -201,6 +201,5 @@ void TDVRAPI::jobProgress(const QString &text)
     default: return;
     }
     emit sg_dvrNotify(SIG_STATE_UPDATE, 0, 0, 0, TString::textById(unsigned(id)), text);
-    if (m_nTestNet)
-        m_testResults << text;
+    addTestResult(text);
 }

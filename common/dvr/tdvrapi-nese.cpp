@@ -41,12 +41,7 @@ int TDVRAPI::runNese(int type, int *info, char *state)
     QString title;
     QString body = state ? QString::fromUtf8(state) : QString();
 
-    auto endTest = [this, &body] {
-        if (m_nTestNet)
-            m_testResults << body;
-        m_nTest = 0;
-        m_nTestNet = 0;
-    };
+    auto endTest = [this, &body] { this->endTest(&body); };
     auto close = [this] { emit sg_dvrNotify(SIG_STATE_END, 2000, 0, 0); };
     auto popup = [this, &title, &body] { emit sg_dvrNotify(SIG_STATE_UPDATE, 0, 0, 0, title, body); };
 

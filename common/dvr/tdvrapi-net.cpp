@@ -83,19 +83,26 @@ void TDVRAPI::addrSetdevice()
 
 void TDVRAPI::checkIp()
 {
+    const int r = readNetText(&m_netText);
+    PropNetAddr *addr = workGroup<PropNetAddr>(IDX_PROP_NETADDR);
+    putText(addr->ip, QByteArray(m_netText.ip));
+    putText(addr->mask, QByteArray(m_netText.mask));
+    putText(addr->gate, QByteArray(m_netText.gate));
+    putText(addr->dns, QByteArray(m_netText.dns));
+    qDebug("========== checkIp ret:%d addr:%s =============", r, m_netText.ip);
+}
+
+int TDVRAPI::readNetText(NetText *out)
+{
     EthInfo info;
     memset(&info, 0, sizeof info);
     const int r = DalNetGetEth0(&info);
-    putText(m_netText.ip, addrText(info.ip));
-    putText(m_netText.mask, addrText(info.mask));
-    putText(m_netText.gate, addrText(info.gw));
-    putText(m_netText.dns, addrText(info.dns));
-    PropNetAddr *addr = workGroup<PropNetAddr>(IDX_PROP_NETADDR);
-    putText(addr->ip, addrText(info.ip));
-    putText(addr->mask, addrText(info.mask));
-    putText(addr->gate, addrText(info.gw));
-    putText(addr->dns, addrText(info.dns));
-    qDebug("========== checkIp ret:%d addr:%s =============", r, m_netText.ip);
+    memset(out, 0, sizeof *out);
+    putText(out->ip, addrText(info.ip));
+    putText(out->mask, addrText(info.mask));
+    putText(out->gate, addrText(info.gw));
+    putText(out->dns, addrText(info.dns));
+    return r;
 }
 
 void TDVRAPI::setNetPort(int changed1, int changed2)
@@ -109,26 +116,31 @@ void TDVRAPI::setNetPort(int changed1, int changed2)
 
 void TDVRAPI::getClientInfo()
 {
-    memset(&m_clientInfo, 0, sizeof m_clientInfo);
+    readClientInfo(&m_clientInfo);
+}
+
+void TDVRAPI::readClientInfo(ClientBlock *out)
+{
+    memset(out, 0, sizeof *out);
     EthInfo eth;
     memset(&eth, 0, sizeof eth);
     DalNetGetEth0(&eth);
-    snprintf(m_clientInfo.mac, sizeof m_clientInfo.mac, "%02x:%02x:%02x:%02x:%02x:%02x", eth.mac[0],
-             eth.mac[1], eth.mac[2], eth.mac[3], eth.mac[4], eth.mac[5]);
+    snprintf(out->mac, sizeof out->mac, "%02x:%02x:%02x:%02x:%02x:%02x", eth.mac[0], eth.mac[1],
+             eth.mac[2], eth.mac[3], eth.mac[4], eth.mac[5]);
 
     ClientInfo info;
     memset(&info, 0, sizeof info);
     if (DalNetGetClientInfo(&info) != 0)
         return;
-    m_clientInfo.conn[0] = info.num_watch;
-    m_clientInfo.conn[1] = info.num_search;
-    m_clientInfo.conn[2] = info.num_setup;
+    out->conn[0] = info.num_watch;
+    out->conn[1] = info.num_search;
+    out->conn[2] = info.num_setup;
     // The count comes from the library: at most the 50 entries it holds.
     const int n = qBound(0, info.count, 50);
-    m_clientInfo.count = n;
+    out->count = n;
     for (int i = 0; i < n; ++i) {
         const ClientEntry &c = info.client[i];
         const char *kind = c.kind == 1 ? "(Watch)" : c.kind == 2 ? "(Search)" : c.kind == 3 ? "(Setup)" : "(Else)";
-        putText(m_clientInfo.client[i], addrText(c.ip) + kind);
+        putText(out->client[i], addrText(c.ip) + kind);
     }
 }

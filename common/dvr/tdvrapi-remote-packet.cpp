@@ -132,6 +132,11 @@ const int kColorMin = 1;         // camera and monitor colour values
 const int kColorMax = 100;
 const int kAlphaMin = 1;         // OSD transparency levels
 const int kAlphaMax = 7;
+// Indexes of the option lists a record's fields hold.
+const int kMotionSensMax = 2;    // Low, Mid, High
+const int kBaudMax = 5;          // 2400 .. 115200
+const int kDdnsDurMax = 8;       // 5 minutes .. 1 day
+const int kEmailDurMax = 3;      // 10 s .. 5 minutes
 
 bool colorValue(int v)
 {
@@ -179,7 +184,8 @@ bool runRecord(int action, int val1, int val2, const Payload &pl, RemoteEnv &env
     case ActColorContrast:
     case ActColorSaturation:
     case ActColorHue:
-        return exact(0) && camera(val1, cams, false) && colorValue(val2 & 0xff);
+        // The whole value reaches the device, not only its low byte.
+        return exact(0) && camera(val1, cams, false) && colorValue(val2);
     case ActDispColor:
         // Another item restores the stored colours and changes nothing.
         return exact(0) && (!inRange(val1, 0, 3) || colorValue(val2));
@@ -207,7 +213,8 @@ bool runRecord(int action, int val1, int val2, const Payload &pl, RemoteEnv &env
             if (!inRange(in, -1, PROP_MAX_CH - 1))
                 return false;
         }
-        if (!inRange(au.out, -1, PROP_MAX_CH - 1))
+        // The output: 0 off, else a camera counted from 1.
+        if (!inRange(au.out, 0, cams))
             return false;
         c->group = IDX_PROP_AUDIO;
         c->record = bytesOf(au);
@@ -232,7 +239,7 @@ bool runRecord(int action, int val1, int val2, const Payload &pl, RemoteEnv &env
         const int cols = inRange(md.md_col, 0, 32) ? md.md_col : 32;
         const unsigned colMask = cols >= 32 ? 0xffffffffu : ((1u << cols) - 1u);
         for (const PropMotionItem &it : md.data) {
-            if (!inRange(it.sens, 0, 100))
+            if (!inRange(it.sens, 0, kMotionSensMax))
                 return false;
             for (int r = 0; r < 32; ++r) {
                 if ((r >= rows && it.mask[r]) || (it.mask[r] & ~colMask))
@@ -255,18 +262,20 @@ bool runRecord(int action, int val1, int val2, const Payload &pl, RemoteEnv &env
             hostWord(p + offsetof(PropPtzItem, addr));
             hostWord(p + offsetof(PropPtzItem, baud));
             if (!terminated(it.driver, sizeof it.driver) || !inRange(it.addr, 0, 255)
-                || !inRange(it.baud, 0, 115200))
+                || !inRange(it.baud, 0, kBaudMax))
                 return false;
         }
         c->group = IDX_PROP_PTZ;
         c->record = bytesOf(ptz);
         return true;
     }
-    case ActDispReso:
-    case 54:
-    case 55:
-    case 56:
+    case ActPtzTestUp:
+    case ActPtzTestDown:
+    case ActPtzTestLeft:
     case ActPtzTestRight:
+        // A camera and the key's state: 1 pressed, 0 released.
+        return exact(0) && camera(val1, cams, false) && inRange(val2, 0, 1);
+    case ActDispReso:
         return exact(0);
     default:
         // Only the live previews of the setup pages may be run remotely.
@@ -311,7 +320,7 @@ bool testRecord(int type, const Payload &pl, RemoteChange *c)
         if (!terminated(d.type, sizeof d.type) || !terminated(d.serverip, sizeof d.serverip)
             || !terminated(d.domain, sizeof d.domain) || !terminated(d.server, sizeof d.server)
             || !terminated(d.id, sizeof d.id) || !terminated(d.pw, sizeof d.pw)
-            || !terminated(d.mac, sizeof d.mac) || !inRange(d.dur, 0, 1000000))
+            || !terminated(d.mac, sizeof d.mac) || !inRange(d.dur, 0, kDdnsDurMax))
             return false;
         c->group = IDX_PROP_NETDDNS;
         c->record = bytesOf(d);
@@ -327,7 +336,8 @@ bool testRecord(int type, const Payload &pl, RemoteChange *c)
         hostWord(p + offsetof(PropNetEmail, dur));
         if (!terminated(e.server, sizeof e.server) || !terminated(e.id, sizeof e.id)
             || !terminated(e.pw, sizeof e.pw) || !terminated(e.from, sizeof e.from)
-            || !terminated(e.to, sizeof e.to) || !inRange(e.port, 1, 65535) || !inRange(e.dur, 0, 3))
+            || !terminated(e.to, sizeof e.to) || !inRange(e.port, 1, 65535)
+            || !inRange(e.dur, 0, kEmailDurMax))
             return false;
         c->group = IDX_PROP_NETEMAIL;
         c->record = bytesOf(e);
@@ -761,14 +771,18 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
         if (!out.given())
             return 0;
         const int ch = pl.word(0);
+        // Each whole word is checked before its low byte is kept.
+        for (int off = 4; off <= 16; off += 4) {
+            if (!colorValue(pl.word(off)))
+                return out.error();
+        }
+        if (!camera(ch, env.cameras(), false))
+            return out.error();
         PropColorItem it;
         it.bri = (unsigned char)pl.word(4);
         it.sat = (unsigned char)pl.word(8);
         it.hue = (unsigned char)pl.word(12);
         it.con = (unsigned char)pl.word(16);
-        if (!camera(ch, env.cameras(), false) || !colorValue(it.bri) || !colorValue(it.sat)
-            || !colorValue(it.hue) || !colorValue(it.con))
-            return out.error();
         RemoteChange c;
         c.kind = RemoteChange::ColorSet;
         c.val1 = ch;

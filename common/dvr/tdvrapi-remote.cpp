@@ -119,19 +119,15 @@ public:
     void motionEdit(PropMotion *out) override { *out = *editGroup<PropMotion>(IDX_PROP_MOTION); }
     void alarmWork(PropAlarm *out) override { *out = *workGroup<PropAlarm>(IDX_PROP_ALARM); }
     void defaults(PropDefault *out) override { *out = *workGroup<PropDefault>(IDX_PROP_DEFAULT); }
-    bool testRunning() override { return m_api->m_nTest != 0; }
-    void startRemoteTest() override
-    {
-        m_api->m_nTestNet = 1;
-        m_api->m_testResults.clear();
-    }
+    bool testRunning() override { return m_api->testRunning(); }
+    void startRemoteTest() override { m_api->startRemoteTest(); }
     int takeResult(std::string *out) override
     {
-        if (!m_api->m_testResults.isEmpty()) {
-            *out = m_api->m_testResults.takeFirst().toStdString();
-            return 1;
-        }
-        return m_api->m_nTestNet ? 0 : -1;
+        QString text;
+        const int r = m_api->takeTestResult(&text);
+        if (r > 0)
+            *out = text.toStdString();
+        return r;
     }
     void layout(int *lay, int *page) override
     {
@@ -146,70 +142,68 @@ public:
             known = m_api->layoutAt(n) == lay;
         return known && page >= 0 && page < m_api->numLayoutSwitch(lay);
     }
+    // This runs on the network thread: what the library reports is read
+    // into local records, what the GUI thread keeps is read through its
+    // copy; nothing the other threads use is written here.
     int infoBlock(int type, unsigned char *out, int size) override
     {
         TDVRAPI *a = m_api;
-        QString ignored;
-        const void *src = nullptr;
-        int n = 0;
         switch (type) {
-        case Remote::ActInfoCamera:
-            a->checkCamera();
-            src = a->m_camSignal;
-            n = int(sizeof a->m_camSignal);
-            break;
+        case Remote::ActInfoCamera: {
+            TDVRAPI::CamSignal table[PROP_MAX_CH];
+            TDVRAPI::readCamSignals(table);
+            return put(out, size, table, sizeof table);
+        }
         case Remote::ActInfoMotion:
-            src = a->m_motionState;
-            n = int(sizeof a->m_motionState);
-            break;
-        case Remote::ActInfoPos:
-            memset(a->m_posScan, 0, sizeof a->m_posScan);
-            DalPosScan(a->m_posScan);
-            src = a->m_posScan;
-            n = int(sizeof a->m_posScan);
-            break;
-        case Remote::ActInfoDhcp:
-            a->checkIp();
-            src = &a->m_netText;
-            n = int(sizeof a->m_netText);
-            break;
-        case Remote::ActInfoUpnp:
-            a->checkUpnp(ignored);
-            src = &a->m_upnpResult;
-            n = int(sizeof a->m_upnpResult);
-            break;
-        case Remote::ActInfoDdns:
-            a->checkDdns(ignored);
-            src = &a->m_ddnsResult;
-            n = int(sizeof a->m_ddnsResult);
-            break;
-        case Remote::ActInfoStatus:
-            a->getClientInfo();
-            src = &a->m_clientInfo;
-            n = int(sizeof a->m_clientInfo);
-            break;
-        case Remote::ActInfoStrg:
-            src = &a->m_strgSummary;
-            n = int(sizeof a->m_strgSummary);
-            break;
-        case Remote::ActInfoSmart:
-            a->checkSmart();
-            src = &a->m_smartTable;
-            n = int(sizeof a->m_smartTable);
-            break;
+            return put(out, size, a->m_motionState, sizeof a->m_motionState);
+        case Remote::ActInfoPos: {
+            int scan[8] = {};
+            DalPosScan(scan);
+            return put(out, size, scan, sizeof scan);
+        }
+        case Remote::ActInfoDhcp: {
+            // The working copy's address texts follow in the GUI thread.
+            QMetaObject::invokeMethod(a, [a] { a->checkIp(); }, Qt::QueuedConnection);
+            TDVRAPI::NetText text;
+            TDVRAPI::readNetText(&text);
+            return put(out, size, &text, sizeof text);
+        }
+        case Remote::ActInfoUpnp: {
+            UpnpResult r;
+            memset(&r, 0, sizeof r);
+            DalNeseGetUpnpResult(&r);
+            return put(out, size, &r, sizeof r);
+        }
+        case Remote::ActInfoDdns: {
+            DdnsResult r;
+            memset(&r, 0, sizeof r);
+            DalNeseGetDdnsResult(&r);
+            return put(out, size, &r, sizeof r);
+        }
+        case Remote::ActInfoStatus: {
+            TDVRAPI::ClientBlock info;
+            TDVRAPI::readClientInfo(&info);
+            return put(out, size, &info, sizeof info);
+        }
+        case Remote::ActInfoStrg: {
+            const TDVRAPI::DiskView view = a->diskView();
+            return put(out, size, &view.summary, sizeof view.summary);
+        }
+        case Remote::ActInfoSmart: {
+            const TDVRAPI::DiskView view = a->diskView();
+            TDVRAPI::SmartTable table;
+            TDVRAPI::readSmart(view.disks, view.count, &table, nullptr);
+            return put(out, size, &table, sizeof table);
+        }
         default:
             return -1;
         }
-        if (n > size)
-            return -1;
-        memcpy(out, src, size_t(n));
-        return n;
     }
     std::string webCode() override
     {
-        m_api->getClientInfo();
-        const char *code = m_api->m_clientInfo.webCode;
-        return std::string(code, qstrnlen(code, sizeof m_api->m_clientInfo.webCode));
+        TDVRAPI::ClientBlock info;
+        TDVRAPI::readClientInfo(&info);
+        return std::string(info.webCode, qstrnlen(info.webCode, sizeof info.webCode));
     }
     bool uploadedFile(const std::string &name) override { return regularUpload(name); }
     void queue(const RemoteChange &c) override { m_api->queueRemote(c); }
@@ -226,6 +220,14 @@ public:
     }
 
 private:
+    static int put(unsigned char *out, int size, const void *src, size_t n)
+    {
+        if (n > size_t(size))
+            return -1;
+        memcpy(out, src, n);
+        return int(n);
+    }
+
     TDVRAPI *m_api;
 };
 

@@ -79,13 +79,11 @@ QString stamp(int y, int mo, int d, int h, int mi, int s)
 
 int TDVRAPI::beginNetTest(const QString &title)
 {
-    if (m_nTest) {
+    if (!startTest(title)) {
         emit sg_dvrNotify(SIG_STATE_START, 0, 0, 0, title, text(Str_DvrBusy));
         return 0;
     }
-    m_nTest = 1;
     ++m_netTestSerial;
-    m_netTestTitle = title;
     emit sg_dvrNotify(SIG_STATE_START, 0, 0, 0, title, text(Str_PleaseWait));
     return 1;
 }
@@ -93,11 +91,57 @@ int TDVRAPI::beginNetTest(const QString &title)
 void TDVRAPI::failNetTest(const QString &title, const QString &why, bool keepResult)
 {
     emit sg_dvrNotify(SIG_STATE_UPDATE, 0, 0, 0, title, why);
-    if (keepResult && m_nTestNet)
-        m_testResults << why;
+    endTest(keepResult ? &why : nullptr);
+    emit sg_dvrNotify(SIG_STATE_END, 2000, 0, 0);
+}
+
+bool TDVRAPI::startTest(const QString &title)
+{
+    std::lock_guard<std::mutex> lock(m_testLock);
+    if (m_nTest)
+        return false;
+    m_nTest = 1;
+    m_netTestTitle = title;
+    return true;
+}
+
+void TDVRAPI::endTest(const QString *result)
+{
+    std::lock_guard<std::mutex> lock(m_testLock);
+    if (result && m_nTestNet)
+        m_testResults << *result;
     m_nTest = 0;
     m_nTestNet = 0;
-    emit sg_dvrNotify(SIG_STATE_END, 2000, 0, 0);
+}
+
+void TDVRAPI::addTestResult(const QString &text)
+{
+    std::lock_guard<std::mutex> lock(m_testLock);
+    if (m_nTestNet)
+        m_testResults << text;
+}
+
+bool TDVRAPI::testRunning() const
+{
+    std::lock_guard<std::mutex> lock(m_testLock);
+    return m_nTest != 0;
+}
+
+void TDVRAPI::startRemoteTest()
+{
+    std::lock_guard<std::mutex> lock(m_testLock);
+    m_nTestNet = 1;
+    m_testResults.clear();
+}
+
+int TDVRAPI::takeTestResult(QString *text)
+{
+    std::lock_guard<std::mutex> lock(m_testLock);
+    if (!m_testResults.isEmpty()) {
+        *text = m_testResults.takeFirst();
+        return 1;
+    }
+    return m_nTestNet ? 0 : -1;
 }
 
 // A service that never answers would leave every later test "busy": after
@@ -106,7 +150,7 @@ void TDVRAPI::startNetTestBound(const QString &title)
 {
     const int serial = m_netTestSerial;
     QTimer::singleShot(qMax(0, m_netTestBoundMs), this, [this, serial, title] {
-        if (!m_nTest || serial != m_netTestSerial)
+        if (!testRunning() || serial != m_netTestSerial)
             return;
         qDebug("network test without an answer: failed");
         failNetTest(title, text(Str_Failed), true);
@@ -116,6 +160,7 @@ void TDVRAPI::startNetTestBound(const QString &title)
 bool TDVRAPI::foreignTestResult(const QString &title) const
 {
     // A test of no known service (never started here) takes any answer.
+    std::lock_guard<std::mutex> lock(m_testLock);
     return m_nTest && !m_netTestTitle.isEmpty() && title != m_netTestTitle;
 }
 
@@ -133,7 +178,7 @@ bool TDVRAPI::upnpSet(int on, int copy)
 
 int TDVRAPI::testUpnp()
 {
-    qDebug("======== TDVRAPI::testUpnp  m_nTest:%d ============", m_nTest);
+    qDebug("======== TDVRAPI::testUpnp  m_nTest:%d ============", testRunning());
     const QString title = text(Str_UpnpTest);
     if (!beginNetTest(title))
         return 0;
@@ -194,7 +239,7 @@ int TDVRAPI::emailSetdevice(int copy)
 
 int TDVRAPI::testEmail()
 {
-    qDebug("======== TDVRAPI::testEmail m_nTest:%d ============", m_nTest);
+    qDebug("======== TDVRAPI::testEmail m_nTest:%d ============", testRunning());
     const QString title = text(Str_EMailTest);
     if (!beginNetTest(title))
         return 0;
@@ -292,7 +337,7 @@ void TDVRAPI::writeEmailLog(int type, int camera, int on, const QString &posText
 
 int TDVRAPI::syncNtp()
 {
-    qDebug("======== TDVRAPI::syncNtp m_nTest:%d ============", m_nTest);
+    qDebug("======== TDVRAPI::syncNtp m_nTest:%d ============", testRunning());
     const QString title = text(Str_NtpSync);
     if (!beginNetTest(title))
         return 0;

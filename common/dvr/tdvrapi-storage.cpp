@@ -116,24 +116,42 @@ void TDVRAPI::checkStorage()
     s.recWord1 = rec.second_word;
     m_recInfoTime = QDateTime(QDate(rec.year, rec.month, rec.day),
                               QTime(rec.hour, rec.minute, rec.second));
+
+    // What the remote client's thread may read of it.
+    std::lock_guard<std::mutex> lock(m_infoLock);
+    m_diskView.summary = s;
+    m_diskView.disks = m_diskInfo;
+    m_diskView.count = nDisks;
+}
+
+TDVRAPI::DiskView TDVRAPI::diskView()
+{
+    std::lock_guard<std::mutex> lock(m_infoLock);
+    return m_diskView;
 }
 
 void TDVRAPI::checkSmart()
 {
-    memset(&m_smartTable, 0, sizeof m_smartTable);
-    memset(m_smart, 0, sizeof m_smart);
-    SmartInfo values[16];
-    memset(values, 0, sizeof values);
-    DalEncrGetSmart(values, 0);
+    readSmart(m_diskInfo, diskSlots(), &m_smartTable, m_smart);
+}
 
-    SmartTable &t = m_smartTable;
-    const int nDisks = diskSlots();
+void TDVRAPI::readSmart(const DiskInfo &disks, int count, SmartTable *table, SmartInfo *values)
+{
+    memset(table, 0, sizeof *table);
+    SmartInfo read[16];
+    memset(read, 0, sizeof read);
+    DalEncrGetSmart(read, 0);
+    if (values)
+        memset(values, 0, sizeof read);
+
+    SmartTable &t = *table;
+    const int nDisks = qBound(0, count, 16);
     for (int i = 0; i < nDisks; ++i) {
-        const DiskInfoItem &d = m_diskInfo.disk[i];
+        const DiskInfoItem &d = disks.disk[i];
         if (d.kind != 1 || d.state == 0)
             continue;
         qDebug("checkSmart.. check start");
-        const SmartInfo &v = values[i];
+        const SmartInfo &v = read[i];
         t.valid[i] = 1;
         t.total[i] = v.total_test;
         t.errors[i] = v.error;
@@ -141,7 +159,8 @@ void TDVRAPI::checkSmart()
         t.badSectors[i] = v.bad_sectors;
         t.further[i] = v.realloc_error;
         t.hours[i] = v.power_on_hours;
-        m_smart[i] = v;
+        if (values)
+            values[i] = v;
         qDebug("checkSmart.. i:%d temp:%d total_test:%d error:%d bad_sectors:%d power_on_hours:%d", i,
                v.temp, v.total_test, v.error, v.bad_sectors, v.power_on_hours);
     }

@@ -63,7 +63,10 @@ int TDVRAPI::testIo(int type, int ch, int data)
         notifyEvent(SIG_IO_SENSOR, ch, data);
         break;
     case CBT_IO_TIME:
-        notifyEvent(SIG_IO_TIME, ch, data);
+        // The clock tick counts the POS overlays down in the GUI thread, as
+        // in recorder mode.
+        QMetaObject::invokeMethod(this, [this, ch, data] { notifyEvent(SIG_IO_TIME, ch, data); },
+                                  Qt::QueuedConnection);
         break;
     default:
         break;

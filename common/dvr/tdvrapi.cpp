@@ -48,6 +48,32 @@ TDVRAPI::~TDVRAPI()
 
 void TDVRAPI::initApi()
 {
+    // A second run (the board test and the main window each run this step)
+    // replaces the workers and the log of the first.  The old workers end
+    // before the state they read is reset: the tour thread is stopped, the
+    // old log's pending copy to flash made before the flash log is copied
+    // back over the working file; the threads are waited for before they
+    // are deleted, and the old log's file is closed.
+    if (m_ptzTour) {
+        m_ptzTour->m_run = 0;
+        m_ptzTour->wait();
+        delete m_ptzTour;
+        m_ptzTour = nullptr;
+    }
+    if (m_logTh) {
+        m_logTh->finish();
+        m_logTh->wait();
+        delete m_logTh;
+        m_logTh = nullptr;
+    }
+    delete m_log;
+    m_log = nullptr;
+    if (m_dvrTh) {
+        m_dvrTh->wait();
+        delete m_dvrTh;
+        m_dvrTh = nullptr;
+    }
+
     // links and flags
     m_sendTo = nullptr;
     m_keySrc = 0;
@@ -61,9 +87,11 @@ void TDVRAPI::initApi()
     m_wdtOn = 1;
     m_setupBusy = 0;
     m_fUpgrade = 0;
-    m_nTest = 0;
-    m_nTestNet = 0;
-    m_testResults.clear();
+    endTest();
+    {
+        std::lock_guard<std::mutex> lock(m_testLock);
+        m_testResults.clear();
+    }
     m_fingerUser = -1;
 
     // live display
@@ -119,31 +147,6 @@ void TDVRAPI::initApi()
     memset(&m_sdInfo, 0, sizeof m_sdInfo);
     m_mirror = 0;
     m_firstMount = 1;
-
-    // A second run (the board test and the main window each run this step)
-    // replaces the workers and the log of the first.  The old tour thread is
-    // stopped and the old log's pending copy to flash made before the flash
-    // log is copied back over the working file; both threads are waited for
-    // before they are deleted, and the old log's file is closed.
-    if (m_ptzTour) {
-        m_ptzTour->m_run = 0;
-        m_ptzTour->wait();
-        delete m_ptzTour;
-        m_ptzTour = nullptr;
-    }
-    if (m_logTh) {
-        m_logTh->finish();
-        m_logTh->wait();
-        delete m_logTh;
-        m_logTh = nullptr;
-    }
-    delete m_log;
-    m_log = nullptr;
-    if (m_dvrTh) {
-        m_dvrTh->wait();
-        delete m_dvrTh;
-        m_dvrTh = nullptr;
-    }
 
     m_dvrTh = new TDvrTh(this);
     connect(m_dvrTh, SIGNAL(finished()), this, SLOT(sl_thFinished()));
@@ -420,6 +423,7 @@ void TDVRAPI::ptzDriverSetdevice(TPtztourth *tour, int ch)
 {
     const PropPtz *ptz = workGroup<PropPtz>(IDX_PROP_PTZ);
     const PropPreset *preset = workGroup<PropPreset>(IDX_PROP_PRESET);
+    std::lock_guard<std::mutex> lock(tour->m_lock);
     TPtztourth::forChannels(ch, [&](int i) {
         PtzTourRec &rec = tour->m_tour[i];
         memset(&rec, 0, sizeof rec);
@@ -448,6 +452,7 @@ int TDVRAPI::hasPtzTour() const
 {
     const PropPreset *preset = workGroup<PropPreset>(IDX_PROP_PRESET);
     const int videos = numVideos();
+    std::lock_guard<std::mutex> lock(m_ptzTour->m_lock);
     for (int i = 0; i < videos; ++i) {
         const PropPresetItem &pre = preset->data[i];
         if (m_ptzTour->m_tour[i].driver < 1 || !pre.tourOn)

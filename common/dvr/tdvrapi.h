@@ -6,9 +6,11 @@
 // makes the quick-options object; initApi, run by the main window or the
 // board-test window, sets the state up and creates the worker objects.
 //
-// There is no lock: the GUI thread, the apply thread, the PTZ tour thread and
-// the device library's callback threads read and write the members directly.
-// Flags and counters are single aligned words.
+// Most members have no lock: the GUI thread, the apply thread, the PTZ tour
+// thread and the device library's callback threads read and write them
+// directly; flags and counters are single aligned words.  The network-test
+// state and the records the remote client's thread reads have locks of their
+// own (m_testLock, m_infoLock).
 
 #include "backupdbinfo.h"
 #include "dvrmessage.h"
@@ -24,6 +26,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <mutex>
 
 class QDate;
 class QDateTime;
@@ -300,6 +304,9 @@ public:
         char text[64];
     };
     CamSignal m_camSignal[PROP_MAX_CH] = {};
+    // The camera signal table as the library reports it now, into `table`
+    // (checkCamera fills m_camSignal with it).
+    static void readCamSignals(CamSignal table[PROP_MAX_CH]);
 
     // The open database and its position.
     char m_dbPath[100] = {};           // unit path of the open database
@@ -640,6 +647,10 @@ public:
 
     void checkStorage();
     void checkSmart();
+    // The S.M.A.R.T. values the library reports now for the hard disks that
+    // `disks` shows present and good, of the first `count` disks; `values`
+    // (16 entries, may be null) receives the library's records of those.
+    static void readSmart(const DiskInfo &disks, int count, SmartTable *table, SmartInfo *values);
     // Format of disk (all when negative) and the file-system check: both
     // stop recording and disconnect clients; the library reports progress.
     void formatStorage(int disk, int kind);
@@ -654,6 +665,11 @@ public:
     void checkIp();
     void setNetPort(int changed1, int changed2);
     void getClientInfo();
+    // The addresses in use (the library's result) and the client
+    // information as the library reports them now; checkIp and
+    // getClientInfo keep them in m_netText and m_clientInfo.
+    static int readNetText(NetText *out);
+    static void readClientInfo(ClientBlock *out);
     // The application information word of version v: its four decimal
     // digits one byte each, most significant first (1047 -> 0x01000407).
     static int versionCode(int v);
@@ -698,6 +714,37 @@ private:
     bool foreignTestResult(const QString &title) const;
     int m_netTestSerial = 0;
     QString m_netTestTitle;
+
+    // The test state (m_nTest, m_nTestNet, m_testResults, m_netTestTitle)
+    // is shared: the GUI thread starts tests, the network-service callback
+    // ends them, the encoder, job, network-service and GUI threads queue
+    // result texts for a remote client and its network thread takes them.
+    // Each of these holds m_testLock for the whole of its change.
+    // Marks a test running under `title`; false when one runs already.
+    bool startTest(const QString &title);
+    // Ends the running test; `result` (when given) is queued first if a
+    // remote client started it.
+    void endTest(const QString *result = nullptr);
+    // Queued while a remote client's test runs.
+    void addTestResult(const QString &text);
+    bool testRunning() const;
+    // A remote client's test begins: marked remote, queue emptied.
+    void startRemoteTest();
+    // The oldest queued text: 1; 0 with an empty queue while a remote test
+    // is marked; -1 otherwise.
+    int takeTestResult(QString *text);
+    mutable std::mutex m_testLock;
+
+    // The storage summary and the disks as the GUI thread's last storage
+    // check left them, for the remote client's thread.
+    struct DiskView {
+        StrgSummary summary;
+        DiskInfo disks;
+        int count;               // disks below the unit's storage count
+    };
+    DiskView diskView();
+    std::mutex m_infoLock;
+    DiskView m_diskView{};
 
 public:
     // ---- end of storage and S.M.A.R.T., network services ----
@@ -1032,9 +1079,9 @@ public:
     int m_wdtOn = 0;
     int m_setupBusy = 0;
     int m_fUpgrade = 0;
-    int m_nTest = 0;
-    int m_nTestNet = 0;
-    QStringList m_testResults;
+    int m_nTest = 0;                   // a network test runs (m_testLock)
+    int m_nTestNet = 0;                // the remote client started it (m_testLock)
+    QStringList m_testResults;         // its texts for the client (m_testLock)
     int m_fingerUser = 0;              // user being enrolled, -1 none
 
     // ---- capability copies ----

@@ -359,7 +359,6 @@ void TDVRAPI::sl_thFinished()
     }
     if (m_dvrTh->m_mode >= TDvrTh::JobSaveLog && m_dvrTh->m_mode <= TDvrTh::JobUpgrade)
         emit sg_dvrNotify(SIG_STATE_END, 0, 0, 0, QString(), QString());
-    m_nTest = 0;
-    m_nTestNet = 0;
+    endTest();
     m_dvrTh->jobHandled();
 }

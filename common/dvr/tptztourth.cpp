@@ -21,6 +21,7 @@ int TPtztourth::dwellOf(int ch)
 
 void TPtztourth::resetTour(int ch)
 {
+    std::lock_guard<std::mutex> lock(m_lock);
     forChannels(ch, [this](int i) {
         PtzTourRec &rec = m_tour[i];
         rec.active = 0;
@@ -32,6 +33,7 @@ void TPtztourth::resetTour(int ch)
 
 void TPtztourth::armTour(int ch)
 {
+    std::lock_guard<std::mutex> lock(m_lock);
     forChannels(ch, [this](int i) {
         PtzTourRec &rec = m_tour[i];
         if (rec.driver <= 0)
@@ -54,6 +56,7 @@ void TPtztourth::runPass()
 {
     const int numSteps = int(sizeof m_tour[0].steps / sizeof m_tour[0].steps[0]);
     const int videos = TDVRAPI::numVideos();
+    std::lock_guard<std::mutex> lock(m_lock);
     for (int i = 0; i < videos; ++i) {
         if (g_api.m_ptzHold[i] >= 1)
             continue;

@@ -4,12 +4,14 @@
 // The PTZ tour thread: while any camera tours, once a second it moves each
 // touring camera to the preset of its current step and advances the steps.
 // One instance, owned by g_api.  The GUI and apply threads change the tour
-// records while it runs; every field is a single word.
+// records while it runs: every access to them holds m_lock.
 
 #include "tdvrapi.h"
 
 #include <QAtomicInt>
 #include <QThread>
+
+#include <mutex>
 
 // The tour of one camera: 156 bytes.
 struct PtzTourRec {
@@ -49,6 +51,7 @@ public:
     void runPass();
 
     PtzTourRec m_tour[PROP_MAX_CH];
+    std::mutex m_lock;                 // guards m_tour
     QAtomicInt m_run;
 
 protected:

@@ -53,6 +53,7 @@ private slots:
     void posText();
     void posTextReachesOverlayInGuiThread();
     void diskMountEndsHddCheckOnce();
+    void firstBadMountChecksStorageInGuiThread();
     void diskJobTexts_data();
     void diskJobTexts();
     void fingerprintNeverLogged();
@@ -68,6 +69,7 @@ private slots:
     void thumbnailChannel();
     void factoryTestRecording();
     void factoryTestDiskText();
+    void factoryTickCountsDownInGuiThread();
 
 private:
     std::unique_ptr<ApiFixture> m_fx;
@@ -270,6 +272,24 @@ void TestDvrEvents::diskMountEndsHddCheckOnce()
     g_api.runEncNotify(CBT_ENC_STRG_INFO, 0, 1, nullptr);
     QCOMPARE(int(lastLog().code), int(LOG_DISK_FULL));
     QCOMPARE(m_rx->of(SIG_ENC_STRG_INFO).size(), 2);
+}
+
+// The first mount with a damaged disk database comes on the encoder thread;
+// the storage check and the log entry that quotes it run in the GUI thread.
+void TestDvrEvents::firstBadMountChecksStorageInGuiThread()
+{
+    const int logged = g_api.m_log->log_count();
+    g_api.m_storageText.clear();
+    std::thread encoder([] { g_api.runEncNotify(CBT_ENC_SD_MOUNT, 0, 0, nullptr); });
+    encoder.join();
+    QVERIFY(g_api.m_storageText.isEmpty());
+    QCOMPARE(g_api.m_log->log_count(), logged);
+
+    QTRY_COMPARE(g_api.m_log->log_count(), logged + 1);
+    QVERIFY(!g_api.m_storageText.isEmpty());
+    const LogRecord rec = lastLog();
+    QCOMPARE(int(rec.code), int(LOG_DB_HDD_BAD));
+    QCOMPARE(QByteArray(rec.contents), '(' + g_api.m_storageText.toUtf8() + ')');
 }
 
 void TestDvrEvents::diskJobTexts_data()
@@ -597,6 +617,29 @@ void TestDvrEvents::factoryTestDiskText()
     QCOMPARE(m_rx->of(SIG_STATE_UPDATE).size(), 0);
     QCOMPARE(m_rx->of(SIG_MSG_HDDCHECK).size(), 0);
     QCOMPARE(m_rx->of(SIG_STATE_END).size(), 0);
+}
+
+// The board test's clock tick comes on the library's I/O thread; the
+// windows get it, and the POS overlays count down, in the GUI thread, as in
+// recorder mode.
+void TestDvrEvents::factoryTickCountsDownInGuiThread()
+{
+    g_api.m_nPosDur[1] = 3;
+    QThread *sentFrom = nullptr;
+    const QMetaObject::Connection seen = connect(
+        &g_api, &TDVRAPI::sg_dvrNotify, this,
+        [&sentFrom](int type, int, int, int, const QString &, const QString &) {
+            if (type == SIG_IO_TIME)
+                sentFrom = QThread::currentThread();
+        },
+        Qt::DirectConnection);
+    std::thread io([] { CbTestIo(&g_api, CBT_IO_TIME, 0, 7); });
+    io.join();
+    QCOMPARE(g_api.m_nPosDur[1], 3);
+    QTRY_VERIFY(sentFrom != nullptr);
+    disconnect(seen);
+    QCOMPARE(sentFrom, QThread::currentThread());
+    QCOMPARE(g_api.m_nPosDur[1], 2);
 }
 
 QTEST_MAIN(TestDvrEvents)

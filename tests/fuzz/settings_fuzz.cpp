@@ -6,6 +6,7 @@
 // written back and loaded again, must come back unchanged: a setting that
 // changes over a restart is a fault.
 #include "fuzzenv.h"
+#include "fuzzunit.h"
 #include "tconfig.h"
 #include "tdefault.h"
 #include "tproperty.h"
@@ -14,22 +15,6 @@
 namespace {
 
 const char kFlash[] = "/dvr/DVR-1600HD.conf";
-
-PropDevices devices()
-{
-    PropDevices d;
-    memset(&d, 0, sizeof d);
-    qstrncpy(d.model, "DVR-1600HD", sizeof d.model);
-    qstrncpy(d.board, "SIM16", sizeof d.board);
-    d.version = 1047;
-    d.videos = 16;
-    d.audios = 4;
-    d.sensors = 16;
-    d.alarmouts = 7;
-    d.alarms_relay = 4;
-    d.users = 16;
-    return d;
-}
 
 PropDefault s_defaults;
 PropDevices s_devices;
@@ -40,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzEnv::init();
     initDefaults(&s_defaults);
-    s_devices = devices();
+    s_devices = FuzzEnv::unitDevices();
     return 0;
 }
 

@@ -165,6 +165,9 @@ private slots:
     void remoteApplyWaitsForLocalApply();
     void networkAssignment();
     void layoutAndResult();
+    void resultsQueuedFromManyThreads();
+    void infoQueriesWriteNothingShared_data();
+    void infoQueriesWriteNothingShared();
     void networkEvents();
     void uploadReportsOutsideUploadFolder_data();
     void uploadReportsOutsideUploadFolder();
@@ -405,6 +408,140 @@ void TestRemote::layoutAndResult()
     g_api.m_testResults << QStringLiteral("NTP OK");
     QCOMPARE(sendFromNetwork(packet(0x616, QByteArray())), QByteArray("NTP OK") + '\0');
     QCOMPARE(sendFromNetwork(packet(0xff01, QByteArray())), QByteArray(1, '\0'));
+}
+
+// A remote disk check's progress texts come from the library's encoder
+// thread, other results from its network-service and the job threads,
+// while the network thread hands them out: none is lost or damaged.
+void TestRemote::resultsQueuedFromManyThreads()
+{
+    const int writers = 3;
+    const int perWriter = 300;
+    g_api.m_nTestNet = 1;
+    std::atomic<int> running{writers};
+    std::vector<std::thread> threads;
+    for (int w = 0; w < writers; ++w) {
+        threads.emplace_back([w, &running] {
+            for (int i = 0; i < perWriter; ++i) {
+                const QByteArray text = QByteArray("disk ") + QByteArray::number(w) + '.' + QByteArray::number(i);
+                g_api.runEncNotify(CBT_ENC_HDDCHECK_PROG, 0, 0, text.constData());
+            }
+            --running;
+        });
+    }
+    QSet<QByteArray> taken;
+    std::thread net([&] {
+        const QByteArray result = packet(0x616, QByteArray());
+        QElapsedTimer t;
+        t.start();
+        while (taken.size() < writers * perWriter && t.elapsed() < 60000) {
+            NetReply reply;
+            memset(&reply, 0, sizeof reply);
+            DalSimNetSend(result.constData(), result.size(), &reply);
+            if (reply.len > 1)
+                taken.insert(QByteArray(reply.buf, int(reply.len) - 1));
+            else if (!running)
+                break;
+        }
+    });
+    for (std::thread &t : threads)
+        t.join();
+    net.join();
+    QCoreApplication::processEvents();
+    QCOMPARE(taken.size(), writers * perWriter);
+    for (int w = 0; w < writers; ++w)
+        for (int i = 0; i < perWriter; ++i)
+            QVERIFY(taken.contains(QByteArray("disk ") + QByteArray::number(w) + '.' + QByteArray::number(i)));
+    QVERIFY(g_api.m_testResults.isEmpty());
+}
+
+// An INFO query runs on the network thread: it answers from the library or
+// from what the GUI thread's checks keep, and writes none of the records
+// the GUI thread uses.  Only the address query's copy into the working
+// settings follows, in the GUI thread.
+void TestRemote::infoQueriesWriteNothingShared_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("camera signals") << 46;
+    QTest::newRow("pos scan") << 59;
+    QTest::newRow("addresses") << 60;
+    QTest::newRow("upnp") << 62;
+    QTest::newRow("ddns") << 64;
+    QTest::newRow("clients") << 66;
+    QTest::newRow("storage") << 69;
+    QTest::newRow("smart") << 72;
+}
+
+void TestRemote::infoQueriesWriteNothingShared()
+{
+    QFETCH(int, type);
+    g_api.checkStorage();
+    // What the GUI thread's checks make of the library's state now.
+    g_api.checkCamera();
+    g_api.scanPos();
+    g_api.checkIp();
+    QString ignored;
+    g_api.checkUpnp(ignored);
+    g_api.checkDdns(ignored);
+    g_api.getClientInfo();
+    g_api.checkSmart();
+    struct Shared {
+        void *at;
+        int size;
+    };
+    PropNetAddr *addr = ApiFixture::work<PropNetAddr>(IDX_PROP_NETADDR);
+    const Shared shared[] = {
+        {g_api.m_camSignal, int(sizeof g_api.m_camSignal)},   {g_api.m_posScan, int(sizeof g_api.m_posScan)},
+        {&g_api.m_netText, int(sizeof g_api.m_netText)},      {addr->ip, int(sizeof addr->ip)},
+        {&g_api.m_upnpResult, int(sizeof g_api.m_upnpResult)}, {&g_api.m_ddnsResult, int(sizeof g_api.m_ddnsResult)},
+        {&g_api.m_clientInfo, int(sizeof g_api.m_clientInfo)}, {&g_api.m_smartTable, int(sizeof g_api.m_smartTable)},
+        {g_api.m_smart, int(sizeof g_api.m_smart)},
+    };
+    QList<QByteArray> fresh;
+    for (const Shared &s : shared) {
+        fresh << QByteArray(static_cast<const char *>(s.at), s.size);
+        memset(s.at, 0x5a, size_t(s.size));
+    }
+    const QByteArray summary(reinterpret_cast<const char *>(&g_api.m_strgSummary), int(sizeof g_api.m_strgSummary));
+
+    // Sent without the GUI thread running in between.
+    NetReply reply;
+    memset(&reply, 0, sizeof reply);
+    const QByteArray query = packet(0x614, word(type));
+    std::thread net([&] { DalSimNetSend(query.constData(), query.size(), &reply); });
+    net.join();
+    for (const Shared &s : shared)
+        QCOMPARE(QByteArray(static_cast<const char *>(s.at), s.size), QByteArray(s.size, '\x5a'));
+
+    // The answer holds the library's values (the camera and address
+    // blocks go as they are, the others with some words turned
+    // big-endian).
+    const QByteArray answer(reply.buf, qBound(0, int(reply.len), int(sizeof reply.buf)));
+    QCOMPARE(answer.left(4), word(type));
+    const QByteArray block = answer.mid(4);
+    QCOMPARE(block.size(), type == 46 ? fresh.at(0).size() : type == 59 ? 32 : type == 60 ? 256
+                           : type == 62 ? 316 : type == 64 ? 548 : type == 66 ? 3344 : type == 69 ? 1248 : 448);
+    if (type == 46)
+        QCOMPARE(block, fresh.at(0));
+    if (type == 60)
+        QCOMPARE(block, fresh.at(2));
+    if (type == 66)
+        QCOMPARE(block.left(128), fresh.at(6).left(128));
+    if (type == 69)
+        QCOMPARE(block.mid(8, 64), summary.mid(8, 64));
+    if (type == 72) {
+        // The valid column, big-endian.
+        const auto *table = reinterpret_cast<const TDVRAPI::SmartTable *>(fresh.at(7).constData());
+        for (int d = 0; d < 16; ++d)
+            QCOMPARE(block.mid(4 * d, 4), word(table->valid[d]));
+    }
+
+    // The address texts of the working settings follow in the GUI thread.
+    QCoreApplication::processEvents();
+    if (type == 60) {
+        QCOMPARE(QByteArray(addr->ip), QByteArray(g_api.m_netText.ip));
+        QCOMPARE(QByteArray(g_api.m_netText.ip), QByteArray(block.constData()));
+    }
 }
 
 void TestRemote::networkEvents()

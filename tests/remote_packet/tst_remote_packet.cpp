@@ -7,7 +7,10 @@
 
 #include <QtTest>
 
+#include <climits>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -82,11 +85,11 @@ QByteArray ptzRecord(const QByteArray &driver, int addr, int baud)
     return b;
 }
 
-QByteArray ddnsRecord(bool terminated)
+QByteArray ddnsRecord(bool terminated, int dur = 3)
 {
     QByteArray b(420, '\0');
     memcpy(b.data(), "dyndns", 6);
-    b.replace(16, 4, word(10));
+    b.replace(16, 4, word(dur));
     if (!terminated)
         b.replace(20, 100, QByteArray(100, 'x'));
     return b;
@@ -101,13 +104,13 @@ QByteArray emailRecord(int port, int dur)
     return b;
 }
 
-QByteArray ntpRecord(int dst, bool terminated)
+QByteArray ntpRecord(int dst, bool terminated, int check = 1, int diff = 0)
 {
     QByteArray b(140, '\0');
     memcpy(b.data(), "UTC", 3);
     if (!terminated)
         b.replace(64, 64, QByteArray(64, 'n'));
-    b.replace(128, 12, words({dst, 1, 0}));
+    b.replace(128, 12, words({dst, check, diff}));
     return b;
 }
 
@@ -124,6 +127,70 @@ QByteArray run(int action, int val1, int val2, const QByteArray &data = QByteArr
     return words({action, val1, val2}) + data;
 }
 
+// One number of a command with its range, and the packet that carries a
+// value of it (every other number of the packet in range).
+struct Scalar {
+    QByteArray name;
+    int min;
+    int max;
+    std::function<QByteArray(int)> packet;
+};
+
+// Every number of the commands that has a range, on a 4-camera unit.
+std::vector<Scalar> scalars()
+{
+    using P = std::function<QByteArray(int)>;
+    auto runs = [](P data) { return P([=](int v) { return packet(Remote::CmdAppRun, data(v)); }); };
+    auto test = [](int type, P data) {
+        return P([=](int v) { return packet(Remote::CmdAppTest, run(type, 0, 0, data(v))); });
+    };
+    const QByteArray upnpPorts = QByteArray::fromHex("2329232a232b0050");
+    std::vector<Scalar> out = {
+        {"osd alpha", 1, 7, runs([](int v) { return run(38, v, 0); })},
+        {"monitor brightness", 1, 100, runs([](int v) { return run(45, 0, v); })},
+        {"monitor hue", 1, 100, runs([](int v) { return run(45, 3, v); })},
+        {"privacy camera", -1, 3, runs([](int v) { return run(47, v, 0, QByteArray(1152, '\0')); })},
+        {"audio monitor", 0, 1, runs([](int v) { return run(48, v, 0, audioRecord(0, 1)); })},
+        {"audio input", -1, 15, runs([](int v) { return run(48, 1, 0, audioRecord(v, 1)); })},
+        {"audio output", 0, 4, runs([](int v) { return run(48, 1, 0, audioRecord(0, v)); })},
+        {"motion camera", -1, 3, runs([](int v) { return run(49, v, 0, motionRecord(18, 22, 1, 1)); })},
+        {"motion sensitivity", 0, 2, runs([](int v) { return run(50, 0, 0, motionRecord(18, 22, v, 1)); })},
+        {"motion view camera", -1, 3, runs([](int v) { return run(52, v, 0); })},
+        {"ptz camera", -1, 3, runs([](int v) { return run(53, v, 0, ptzRecord("Pelco-D", 1, 2)); })},
+        {"ptz address", 0, 255, runs([](int v) { return run(53, 0, 0, ptzRecord("Pelco-D", v, 2)); })},
+        {"ptz baud rate", 0, 5, runs([](int v) { return run(53, 0, 0, ptzRecord("Pelco-D", 1, v)); })},
+        {"ptz test key", 0, 1, runs([](int v) { return run(55, 0, v); })},
+        {"upnp flag", 0, 1, test(61, [=](int v) { return upnpPorts + word(v); })},
+        {"ddns interval", 0, 8, test(63, [](int v) { return ddnsRecord(true, v); })},
+        {"email port", 1, 65535, test(65, [](int v) { return emailRecord(v, 0); })},
+        {"email interval", 0, 3, test(65, [](int v) { return emailRecord(25, v); })},
+        {"ntp daylight saving", 0, 1, test(67, [](int v) { return ntpRecord(v, true); })},
+        {"ntp interval", 0, 5, test(67, [](int v) { return ntpRecord(1, true, v); })},
+        {"ntp clock correction", -86400, 86400, test(67, [](int v) { return ntpRecord(1, true, 1, v); })},
+        {"layout page", 0, 3, [](int v) { return packet(Remote::CmdLayoutSet, words({4, v})); }},
+        {"colour set camera", 0, 3, [](int v) { return packet(Remote::CmdColorSet, words({v, 50, 50, 50, 50})); }},
+        {"panic", 0, 1, [](int v) { return packet(Remote::CmdPanic, word(v)); }},
+    };
+    // The camera colour previews and the colour set: the camera and each
+    // whole colour word.
+    static const char *const item[4] = {"brightness", "contrast", "saturation", "hue"};
+    for (int k = 0; k < 4; ++k) {
+        const int action = 40 + k;
+        out.push_back({QByteArray("preview camera ") + item[k], 0, 3,
+                       runs([=](int v) { return run(action, v, 50); })});
+        out.push_back({QByteArray("preview ") + item[k], 1, 100,
+                       runs([=](int v) { return run(action, 0, v); })});
+        out.push_back({"ptz test " + QByteArray::number(54 + k) + " camera", 0, 3,
+                       runs([=](int v) { return run(54 + k, v, 1); })});
+        out.push_back({QByteArray("colour set word ") + QByteArray::number(k + 1), 1, 100, [=](int v) {
+                           QByteArray b = words({0, 50, 50, 50, 50});
+                           b.replace(4 * (k + 1), 4, word(v));
+                           return packet(Remote::CmdColorSet, b);
+                       }});
+    }
+    return out;
+}
+
 } // namespace
 
 class TestRemotePacket : public QObject
@@ -133,6 +200,8 @@ class TestRemotePacket : public QObject
 private slots:
     void badPacketChangesNothing_data();
     void badPacketChangesNothing();
+    void scalarRange_data();
+    void scalarRange();
     void goodPacket_data();
     void goodPacket();
     void noReplyRecord();
@@ -194,19 +263,20 @@ void TestRemotePacket::badPacketChangesNothing_data()
     row("run brightness camera 4", packet(Remote::CmdAppRun, run(40, 4, 50)));
     row("run brightness camera -1", packet(Remote::CmdAppRun, run(40, -1, 50)));
     row("run hue 0", packet(Remote::CmdAppRun, run(43, 0, 0x100)));
+    row("run hue whole value", packet(Remote::CmdAppRun, run(43, 3, 0x1232)));
     row("run monitor colour 101", packet(Remote::CmdAppRun, run(45, 0, 101)));
     row("run privacy short", packet(Remote::CmdAppRun, run(47, 0, 0, QByteArray(1148, '\0'))));
     row("run privacy camera 5", packet(Remote::CmdAppRun, run(47, 5, 0, QByteArray(1152, '\0'))));
     row("run audio input 16", packet(Remote::CmdAppRun, run(48, 1, 0, audioRecord(16, 0))));
     row("run audio output 16", packet(Remote::CmdAppRun, run(48, 1, 0, audioRecord(0, 16))));
-    row("run motion other grid", packet(Remote::CmdAppRun, run(49, 0, 0, motionRecord(32, 32, 5, 1))));
+    row("run motion other grid", packet(Remote::CmdAppRun, run(49, 0, 0, motionRecord(32, 32, 1, 1))));
     row("run motion sensitivity", packet(Remote::CmdAppRun, run(49, 0, 0, motionRecord(18, 22, 101, 1))));
-    row("run motion column beyond", packet(Remote::CmdAppRun, run(50, 0, 0, motionRecord(18, 22, 5, 1u << 22))));
-    row("run motion row beyond", packet(Remote::CmdAppRun, run(50, 0, 0, motionRecord(18, 22, 5, 1, 18))));
+    row("run motion column beyond", packet(Remote::CmdAppRun, run(50, 0, 0, motionRecord(18, 22, 1, 1u << 22))));
+    row("run motion row beyond", packet(Remote::CmdAppRun, run(50, 0, 0, motionRecord(18, 22, 1, 1, 18))));
     row("run motion view camera 4", packet(Remote::CmdAppRun, run(52, 4, 0)));
-    row("run ptz driver unterminated", packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord(QByteArray(32, 'P'), 1, 9600))));
-    row("run ptz address 256", packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord("Pelco-D", 256, 9600))));
-    row("run ptz short", packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord("Pelco-D", 1, 9600).left(600))));
+    row("run ptz driver unterminated", packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord(QByteArray(32, 'P'), 1, 2))));
+    row("run ptz address 256", packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord("Pelco-D", 256, 2))));
+    row("run ptz short", packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord("Pelco-D", 1, 2).left(600))));
     row("run format disk", packet(Remote::CmdAppRun, run(70, 0, 0)));
     row("run delete settings", packet(Remote::CmdAppRun, run(87, 0, 0)));
     row("run power off", packet(Remote::CmdAppRun, run(0, 0, 0)));
@@ -243,6 +313,7 @@ void TestRemotePacket::badPacketChangesNothing_data()
     row("colour set camera -1", packet(Remote::CmdColorSet, words({-1, 50, 50, 50, 50})));
     row("colour set value 0", packet(Remote::CmdColorSet, words({0, 50, 0, 50, 50})));
     row("colour set value 101", packet(Remote::CmdColorSet, words({0, 50, 50, 50, 101})));
+    row("colour set whole word", packet(Remote::CmdColorSet, words({0, 50, 0x132, 50, 50})));
     row("colour apply short", packet(Remote::CmdColorApply, QByteArray()));
     row("colour apply oversized", packet(Remote::CmdColorApply, words({1, 1})));
 
@@ -281,6 +352,35 @@ void TestRemotePacket::badPacketChangesNothing()
     QVERIFY(quiet.untouched());
 }
 
+void TestRemotePacket::scalarRange_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("accepted");
+    for (const Scalar &f : scalars()) {
+        const qint64 values[] = {qint64(f.min) - 1, f.min, f.max, qint64(f.max) + 1, INT_MIN, INT_MAX};
+        for (qint64 v : values)
+            QTest::addRow("%s %lld", f.name.constData(), v) << f.packet(int(v)) << (v >= f.min && v <= f.max);
+    }
+}
+
+void TestRemotePacket::scalarRange()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, accepted);
+    FakeEnv env;
+    NetReply reply;
+    memset(&reply, 0x5a, sizeof reply);
+    const int result = send(bytes, &reply, env);
+    if (accepted) {
+        QCOMPARE(result, 0);
+        QCOMPARE(int(env.changes.size()), 1);
+    } else {
+        QCOMPARE(result, -1);
+        QCOMPARE(replyBytes(reply), word(Remote::ErrorWord));
+        QVERIFY(env.untouched());
+    }
+}
+
 void TestRemotePacket::goodPacket_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -304,7 +404,7 @@ void TestRemotePacket::goodPacket_data()
         << int(Remote::RemoteChange::Run) << -1;
     QTest::newRow("run colours") << packet(Remote::CmdAppRun, run(39, -1, 0, colorRecord(60))) << none
         << int(Remote::RemoteChange::Run) << int(IDX_PROP_COLOR);
-    QTest::newRow("run hue low byte") << packet(Remote::CmdAppRun, run(43, 3, 0x1232)) << none
+    QTest::newRow("run hue") << packet(Remote::CmdAppRun, run(43, 3, 0x32)) << none
         << int(Remote::RemoteChange::Run) << -1;
     QTest::newRow("run monitor colour restore") << packet(Remote::CmdAppRun, run(45, -1, 0)) << none
         << int(Remote::RemoteChange::Run) << -1;
@@ -312,9 +412,9 @@ void TestRemotePacket::goodPacket_data()
         << int(Remote::RemoteChange::Run) << int(IDX_PROP_PRIVATE);
     QTest::newRow("run audio") << packet(Remote::CmdAppRun, run(48, 1, 0, audioRecord(-1, 2))) << none
         << int(Remote::RemoteChange::Run) << int(IDX_PROP_AUDIO);
-    QTest::newRow("run motion") << packet(Remote::CmdAppRun, run(49, 2, 0, motionRecord(18, 22, 5, 0x3fffff, 17)))
+    QTest::newRow("run motion") << packet(Remote::CmdAppRun, run(49, 2, 0, motionRecord(18, 22, 2, 0x3fffff, 17)))
         << none << int(Remote::RemoteChange::Run) << int(IDX_PROP_MOTION);
-    QTest::newRow("run ptz") << packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord("Pelco-D", 1, 9600))) << none
+    QTest::newRow("run ptz") << packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord("Pelco-D", 1, 5))) << none
         << int(Remote::RemoteChange::Run) << int(IDX_PROP_PTZ);
     QTest::newRow("run ptz test") << packet(Remote::CmdAppRun, run(54, 0, 1)) << none
         << int(Remote::RemoteChange::Run) << -1;
