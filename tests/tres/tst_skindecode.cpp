@@ -75,7 +75,17 @@ void TestSkinDecode::sameAsWholeImage()
         const QImage expected = whole.copy(QRect(kRects[i].x, kRects[i].y, kRects[i].w, kRects[i].h));
         const QImage &part = cuts.parts[size_t(i)];
         QCOMPARE(part.size(), expected.size());
-        QVERIFY2(part.convertToFormat(QImage::Format_ARGB32) == expected, qPrintable(QString::number(i)));
+        // Each part comes in the form a pixmap keeps: RGB32 when it is
+        // wholly opaque, else premultiplied.
+        bool opaque = true;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                opaque = opaque && qAlpha(expected.pixel(x, y)) == 255;
+        if (!part.isNull())
+            QCOMPARE(part.format(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(part.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                     == expected.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 qPrintable(QString::number(i)));
     }
 }
 
