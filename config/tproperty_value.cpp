@@ -10,10 +10,19 @@
 
 namespace Ini {
 
+static thread_local const QSettings *t_absent = nullptr;
+
+void setAbsentGroup(const QSettings *store)
+{
+    t_absent = store;
+}
+
 // value(key, fallback), with a value that the INI format split at its
 // unquoted commas joined back into the text it was in the file.
 static QVariant plainValue(QSettings &s, const QString &key, const QVariant &fallback)
 {
+    if (&s == t_absent)
+        return fallback;
     const QVariant v = s.value(key, fallback);
     if (v.type() == QVariant::StringList)
         return v.toStringList().join(QLatin1String(", "));

@@ -12,14 +12,28 @@
 #include <QSettings>
 #include <QString>
 
+#include <cstdio>
+
 namespace Ini {
 
-// "sens%02d", "mask%02d%02d", "driver%d", "nridx[%d][%d].ratio" ...
+// "sens%02d", "mask%02d%02d", "driver%d", "nridx[%d][%d].ratio" ...: the
+// formats of keys are ASCII with integer arguments, formatted as printf
+// does.  Loaders and savers make thousands of keys: the C library's
+// formatting into a buffer is much quicker than QString's own.
 template <typename... Args>
 inline QString key(const char *fmt, Args... args)
 {
+    char buf[128];
+    const int n = std::snprintf(buf, sizeof buf, fmt, args...);
+    if (n >= 0 && n < int(sizeof buf))
+        return QString::fromLatin1(buf, n);
     return QString::asprintf(fmt, args...);
 }
+
+// While a store loads a group its file does not hold, every read of that
+// store gives the fallback without a look-up (the result is the same).
+// Set and cleared by the store around the group's loader, on its thread.
+void setAbsentGroup(const QSettings *store);
 
 // value(key, fallback) converted: text that is no number reads as 0.  A
 // value that holds unquoted commas is taken as the text it was in the file.
