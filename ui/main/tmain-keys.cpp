@@ -15,6 +15,7 @@
 #include "tfocuslink.h"
 #include "tres.h"
 #include "tsplitth.h"
+#include "tstartupreport.h"
 #include "tstring.h"
 
 namespace {
@@ -80,6 +81,7 @@ QString TMain::outputResetKeys()
 void TMain::routeKey(int type, int action, int key)
 {
     Q_UNUSED(type)
+    StartupReport::keyTaken();
     if (m_autoLogoff > 0)
         m_autoLogoff = autolockTime();
 
