@@ -13,9 +13,11 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "fileops.h"
+#include "skincache.h"
 #include "tstyle.h"
 
 TRes *g_res = nullptr;
@@ -94,9 +96,22 @@ bool sameRects(const std::vector<SkinRect> &a, const SkinRect *b, int count)
 }
 
 struct Prefetch {
+    ~Prefetch() { joinWriters(); }
+    void joinWriters()
+    {
+        for (std::thread &t : threads) {
+            if (t.joinable())
+                t.join();
+        }
+        threads.clear();
+    }
+
     QString path;
     std::vector<SkinRect> rects;
     std::future<SkinCuts> cuts;
+    // The decoding threads, which go on to write the cache once the parts
+    // are handed over.
+    std::vector<std::thread> threads;
     // Who waits for the decoding's end, and whether it has ended; shared
     // with the decoding thread.
     struct Waiter {
@@ -138,17 +153,38 @@ void TRes::prefetch(const QString &path, int oem)
     std::vector<SkinRect> rects = editionRects(oem);
     if (p.cuts.valid() && p.path == path && sameRects(p.rects, rects.data(), int(rects.size())))
         return;
+    // An earlier decoding has long been taken; its thread may still write
+    // the cache.
+    p.joinWriters();
     p.path = path;
     p.rects = rects;
     std::shared_ptr<Prefetch::Waiter> waiter = std::make_shared<Prefetch::Waiter>();
     p.waiter = waiter;
-    p.cuts = std::async(std::launch::async, [path, rects, waiter] {
-        SkinCuts cuts = decodeSkinParts(path, rects.data(), int(rects.size()));
-        std::lock_guard<std::mutex> g(waiter->lock);
-        waiter->done = true;
-        notifyWaiter(waiter.get());
-        return cuts;
+    auto promise = std::make_shared<std::promise<SkinCuts>>();
+    p.cuts = promise->get_future();
+    p.threads.emplace_back([path, rects, waiter, promise] {
+        bool cached = false;
+        SkinCuts cuts = TRes::decodeSkin(path, rects.data(), int(rects.size()), &cached);
+        // The parts are shared with the cache writer, which only reads them.
+        const SkinCuts kept = cached ? SkinCuts() : cuts;
+        promise->set_value(std::move(cuts));
+        {
+            std::lock_guard<std::mutex> g(waiter->lock);
+            waiter->done = true;
+            notifyWaiter(waiter.get());
+        }
+        if (kept.ok)
+            SkinCache::save(path, rects.data(), int(rects.size()), kept);
     });
+}
+
+SkinCuts TRes::decodeSkin(const QString &path, const SkinRect *rects, int count, bool *cached)
+{
+    SkinCuts cuts = SkinCache::load(path, rects, count);
+    *cached = cuts.ok;
+    if (!cuts.ok)
+        cuts = decodeSkinParts(path, rects, count);
+    return cuts;
 }
 
 bool TRes::prefetchReady()
@@ -186,7 +222,11 @@ SkinCuts TRes::loadSheet(const QString &path)
         if (same)
             return cuts.ok && int(cuts.parts.size()) == rows ? std::move(cuts) : SkinCuts();
     }
-    return decodeSkinParts(path, m_rects, rows);
+    bool cached = false;
+    SkinCuts cuts = decodeSkin(path, m_rects, rows, &cached);
+    if (cuts.ok && !cached)
+        SkinCache::save(path, m_rects, rows, cuts);
+    return cuts;
 }
 
 void TRes::makeStyleLater(const QString &path)

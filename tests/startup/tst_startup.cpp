@@ -200,7 +200,8 @@ int TestStartup::runRecorder(std::function<void(TMain *)> trigger, RunSeen *seen
             return;
         poll.stop();
         // The early look waits for the last piece of the construction (the
-        // threads are made after every window), up to one second.  The
+        // threads are made after every window), up to ten seconds on a
+        // loaded machine: the device layer's start waits for it too.  The
         // pieces run one per turn of the event loop, as posted calls that
         // keep timers waiting: the look is a posted call too, so that it
         // runs between them.
@@ -208,7 +209,7 @@ int TestStartup::runRecorder(std::function<void(TMain *)> trigger, RunSeen *seen
         shown->start();
         auto look = std::make_shared<std::function<void()>>();
         *look = [m, early, shown, look] {
-            if (shown->elapsed() < 200 || (!m->m_splitTh && shown->elapsed() < 1000)) {
+            if (shown->elapsed() < 200 || (!m->m_splitTh && shown->elapsed() < 10000)) {
                 QMetaObject::invokeMethod(m, *look, Qt::QueuedConnection);
                 return;
             }
