@@ -223,8 +223,9 @@ bool TProperty::mayHoldGroup(int idx)
 }
 
 // The section names of the file as they stand in it.  Any name the INI
-// format would read differently from its text (an escape, a key naming a
-// sub-group) leaves the sections unknown, and every group is read.
+// format would read differently from its text (an escaped section name, a
+// key naming a sub-group) leaves the sections unknown, and every group is
+// read.
 void TProperty::scanSections()
 {
     m_sections.clear();
@@ -260,7 +261,11 @@ void TProperty::scanSections()
             const char *eq = static_cast<const char *>(memchr(q, '=', size_t(eol - q)));
             const char *keyEnd = eq ? eq : eol;
             for (const char *c = q; c < keyEnd; ++c) {
-                if (*c == '/' || *c == '\\' || *c == '%')
+                if (*c == '/' || *c == '\\')
+                    return;
+                // "%XX" escapes a character; only '/' and "%U" ones matter.
+                if (*c == '%' && (c + 1 >= keyEnd || c[1] == 'U' || c[1] == 'u'
+                                  || (c + 2 < keyEnd && c[1] == '2' && (c[2] == 'F' || c[2] == 'f'))))
                     return;
             }
         }

@@ -12,21 +12,29 @@
 #include <QSettings>
 #include <QString>
 
-#include <cstdio>
+#include <type_traits>
 
 namespace Ini {
 
+// Formats `fmt` with integer arguments into buf as printf does, for the
+// conversions "%d", "%Nd" and "%0Nd" (N one digit) and "%%"; the length, or
+// -1 for any other format or when it does not fit.
+int formatInts(char *buf, int size, const char *fmt, const long long *args, int count);
+
 // "sens%02d", "mask%02d%02d", "driver%d", "nridx[%d][%d].ratio" ...: the
 // formats of keys are ASCII with integer arguments, formatted as printf
-// does.  Loaders and savers make thousands of keys: the C library's
-// formatting into a buffer is much quicker than QString's own.
+// does.  Loaders and savers make thousands of keys at every load and save,
+// so the plain integer forms are formatted here directly.
 template <typename... Args>
 inline QString key(const char *fmt, Args... args)
 {
-    char buf[128];
-    const int n = std::snprintf(buf, sizeof buf, fmt, args...);
-    if (n >= 0 && n < int(sizeof buf))
-        return QString::fromLatin1(buf, n);
+    if constexpr (sizeof...(Args) > 0 && (std::is_integral<Args>::value && ...)) {
+        char buf[128];
+        const long long values[] = {static_cast<long long>(args)...};
+        const int n = formatInts(buf, int(sizeof buf), fmt, values, int(sizeof...(Args)));
+        if (n >= 0)
+            return QString::fromLatin1(buf, n);
+    }
     return QString::asprintf(fmt, args...);
 }
 

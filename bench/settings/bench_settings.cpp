@@ -15,6 +15,8 @@
 //   of the same groups and syncing;
 // - load and a save that finds the file up to date, against the plain read.
 // Once on the disk and once in a RAM folder (/dev/shm).
+//
+//   bench_settings [settings file]   (default: the recorder's, as above)
 #include "pairstats.h"
 #include "tdefault.h"
 #include "tproperty.h"
@@ -219,7 +221,16 @@ int main(int argc, char **argv)
     QTemporaryDir root;
     if (!root.isValid())
         return 1;
-    const QByteArray text = unitSettingsFile(root.path());
+    // A settings file given on the command line stands in for the recorder's.
+    QByteArray text;
+    if (argc > 1) {
+        QFile given(QString::fromLocal8Bit(argv[1]));
+        if (given.open(QIODevice::ReadOnly))
+            text = given.readAll();
+        prepareRoot(root.path());
+    } else {
+        text = unitSettingsFile(root.path());
+    }
     if (text.isEmpty()) {
         std::fprintf(stderr, "bench_settings: no settings file from the recorder\n");
         return 1;
