@@ -31,21 +31,6 @@ namespace {
 
 const int SETTLE_S = 5;   // start-up and the device layer's start are not idle time
 
-bool start(QProcess *p, const QString &program, const QString &root)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (!root.isEmpty()) {
-        env.insert(QStringLiteral("DVR_ROOT"), root);
-        env.insert(QStringLiteral("QT_QWS_FONTDIR"), QStringLiteral("/dvr"));
-    }
-    p->setProcessEnvironment(env);
-    p->setStandardOutputFile(QProcess::nullDevice());
-    p->setStandardErrorFile(QProcess::nullDevice());
-    p->start(program, QStringList());
-    return p->waitForStarted(10000);
-}
-
 // A "Vm...:" figure of /proc/<pid>/status in kB; -1 when unreadable.
 long statusKb(qint64 pid, const char *field)
 {
@@ -59,12 +44,6 @@ long statusKb(qint64 pid, const char *field)
     return -1;
 }
 
-void stop(QProcess *p)
-{
-    p->terminate();
-    if (!p->waitForFinished(15000))
-        p->kill();
-}
 
 } // namespace
 
@@ -81,8 +60,8 @@ int main(int argc, char **argv)
     }
     QProcess ours;
     QProcess plain;
-    if (!start(&ours, QStringLiteral(DVR_BIN), root.path())
-        || !start(&plain, QStringLiteral(PLAIN_BIN), QString())) {
+    if (!startQuiet(&ours, QStringLiteral(DVR_BIN), root.path())
+        || !startQuiet(&plain, QStringLiteral(PLAIN_BIN), QString())) {
         std::fprintf(stderr, "bench_idle: a program did not start\n");
         return 1;
     }
@@ -97,13 +76,13 @@ int main(int argc, char **argv)
     const double elapsed = wall.nsecsElapsed() / 1e9;
     const long peak = statusKb(ours.processId(), "VmHWM:");
     const long plainPeak = statusKb(plain.processId(), "VmHWM:");
-    stop(&plain);
+    stopQuiet(&plain);
     long steadyKb = -1;
     if (steady > SETTLE_S + seconds) {
         QThread::sleep((unsigned long)(steady - SETTLE_S - seconds));
         steadyKb = statusKb(ours.processId(), "VmRSS:");
     }
-    stop(&ours);
+    stopQuiet(&ours);
     if (o0 < 0 || o1 < 0 || b0 < 0 || b1 < 0) {
         std::fprintf(stderr, "bench_idle: a program ended early\n");
         return 1;

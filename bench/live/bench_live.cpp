@@ -175,28 +175,6 @@ void repaintFigures()
     DalSimReset();
 }
 
-bool startProgram(QProcess *p, const QString &program, const QString &root)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (!root.isEmpty()) {
-        env.insert(QStringLiteral("DVR_ROOT"), root);
-        env.insert(QStringLiteral("QT_QWS_FONTDIR"), QStringLiteral("/dvr"));
-    }
-    p->setProcessEnvironment(env);
-    p->setStandardOutputFile(QProcess::nullDevice());
-    p->setStandardErrorFile(QProcess::nullDevice());
-    p->start(program, QStringList());
-    return p->waitForStarted(10000);
-}
-
-void stopProgram(QProcess *p)
-{
-    p->terminate();
-    if (!p->waitForFinished(15000))
-        p->kill();
-}
-
 void idleFigure(int seconds)
 {
     QTemporaryDir root;
@@ -206,8 +184,8 @@ void idleFigure(int seconds)
     }
     QProcess ours;
     QProcess plain;
-    if (!startProgram(&ours, QStringLiteral(DVR_BIN), root.path())
-        || !startProgram(&plain, QStringLiteral(PLAIN_BIN), QString())) {
+    if (!startQuiet(&ours, QStringLiteral(DVR_BIN), root.path())
+        || !startQuiet(&plain, QStringLiteral(PLAIN_BIN), QString())) {
         std::fprintf(stderr, "bench_live: a program did not start\n");
         return;
     }
@@ -221,8 +199,8 @@ void idleFigure(int seconds)
     const long long o1 = cpuTicks(ours.processId());
     const long long b1 = cpuTicks(plain.processId());
     const double elapsed = wall.nsecsElapsed() / 1e9;
-    stopProgram(&ours);
-    stopProgram(&plain);
+    stopQuiet(&ours);
+    stopQuiet(&plain);
     if (o0 < 0 || o1 < 0 || b0 < 0 || b1 < 0) {
         std::fprintf(stderr, "bench_live: a program ended early\n");
         return;
