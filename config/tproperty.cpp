@@ -2,6 +2,7 @@
 
 #include "fileops.h"
 #include "tdefault.h"
+#include "tproperty_value.h"
 
 #include <QDebug>
 #include <QFile>
@@ -240,9 +241,11 @@ void TProperty::setValue(const QString &key, const QVariant &value)
         QSettings::setValue(key, value);
         return;
     }
-    m_check->keys.insert(key);
+    // Once a value differs the group is written anyway: nothing more is
+    // compared or counted.
     if (m_check->differs)
         return;
+    m_check->keys.insert(key);
     // The INI file keeps a byte array as such and every other value as the
     // text QVariant makes of it; a value read back is that text.
     const QVariant stored = QSettings::value(key);
@@ -265,9 +268,16 @@ void TProperty::loadGroup(int idx)
         memcpy(group(idx), m_sync[idx].record.constData(), size_t(g->size));
         return;
     }
+    // A group the file does not hold reads its factory values without
+    // looking up every key.
+    const bool absent = !mayHoldGroup(idx);
+    if (absent)
+        Ini::setAbsentGroup(this);
     beginGroup(QLatin1String(g->name));
     (this->*g->load)();
     endGroup();
+    if (absent)
+        Ini::setAbsentGroup(nullptr);
     if (!m_memory) {
         const GroupSync &known = m_sync[idx];
         const bool same = known.state == FileWritten && known.record == recordBytes(idx)
@@ -288,6 +298,80 @@ void TProperty::saveGroup(int idx)
         endGroup();
     }
     noteSynced(idx, FileWritten);
+}
+
+bool TProperty::mayHoldGroup(int idx)
+{
+    // What this store wrote may not have reached the file.
+    if (m_sync[idx].state == FileWritten && !m_memory)
+        return true;
+    // A store without a file holds nothing but the records it saved, which
+    // load without the loader.
+    if (m_memory)
+        return false;
+    // The INI layer reads the file when it is opened and when this store
+    // syncs it: the file answers for it only while nobody else changed it.
+    const QByteArray stamp = fileStamp();
+    if (stamp != m_stamp)
+        return true;
+    if (!m_scanned || stamp != m_scanStamp) {
+        m_scanStamp = stamp;
+        m_scanned = true;
+        scanSections();
+    }
+    return !m_sectionsKnown || m_sections.contains(QByteArray(groupInfo(idx)->name));
+}
+
+// The section names of the file as they stand in it.  Any name the INI
+// format would read differently from its text (an escaped section name, a
+// key naming a sub-group) leaves the sections unknown, and every group is
+// read.
+void TProperty::scanSections()
+{
+    m_sections.clear();
+    m_sectionsKnown = false;
+    QFile f(fileName());
+    if (!f.open(QIODevice::ReadOnly)) {
+        // No file: no section.
+        m_sectionsKnown = !f.exists();
+        return;
+    }
+    const QByteArray text = f.readAll();
+    // Lines end in LF here; a CR may end a line for the INI reader.
+    if (text.contains('\r'))
+        return;
+    const char *p = text.constData();
+    const char *end = p + text.size();
+    while (p < end) {
+        const char *eol = static_cast<const char *>(memchr(p, '\n', size_t(end - p)));
+        if (!eol)
+            eol = end;
+        const char *q = p;
+        while (q < eol && (*q == ' ' || *q == '\t'))
+            ++q;
+        if (q < eol && *q == '[') {
+            const char *close = static_cast<const char *>(memchr(q, ']', size_t(eol - q)));
+            if (!close)
+                return;
+            const QByteArray name = QByteArray(q + 1, int(close - q - 1)).trimmed();
+            if (name.contains('%') || name.contains('\\') || name.contains('/'))
+                return;
+            m_sections.insert(name);
+        } else if (q < eol) {
+            const char *eq = static_cast<const char *>(memchr(q, '=', size_t(eol - q)));
+            const char *keyEnd = eq ? eq : eol;
+            for (const char *c = q; c < keyEnd; ++c) {
+                if (*c == '/' || *c == '\\')
+                    return;
+                // "%XX" escapes a character; only '/' and "%U" ones matter.
+                if (*c == '%' && (c + 1 >= keyEnd || c[1] == 'U' || c[1] == 'u'
+                                  || (c + 2 < keyEnd && c[1] == '2' && (c[2] == 'F' || c[2] == 'f'))))
+                    return;
+            }
+        }
+        p = eol + 1;
+    }
+    m_sectionsKnown = true;
 }
 
 QByteArray TProperty::recordBytes(int idx)
@@ -330,10 +414,10 @@ bool TProperty::fileFormMatches(int idx)
     m_check = &check;
     beginGroup(QLatin1String(g->name));
     (this->*g->save)();
-    const int stored = allKeys().size();
+    const bool same = !check.differs && check.keys.size() == allKeys().size();
     endGroup();
     m_check = nullptr;
-    return !check.differs && check.keys.size() == stored;
+    return same;
 }
 
 QByteArray TProperty::fileStamp() const

@@ -141,6 +141,10 @@ private:
     };
     QByteArray recordBytes(int idx);
     void noteSynced(int idx, FileState state);
+    // Whether the file (or what this store wrote to it) may hold keys of
+    // group idx; false only when the file is known to have no such section.
+    bool mayHoldGroup(int idx);
+    void scanSections();
     bool upToDate(int idx);
     bool fileFormMatches(int idx);
     // The mark of a whole file is in the store's map.
@@ -154,6 +158,13 @@ private:
     GroupSync m_sync[IDX_PROP_DALCAPS + 1];
     GroupCheck *m_check = nullptr;  // set while a group is checked
     QByteArray m_stamp;
+    // The sections of the file as last scanned (for the stamp m_scanStamp);
+    // m_sectionsKnown is false when a key or section name the scan cannot
+    // take plainly leaves it unsure.
+    QByteArray m_scanStamp;
+    bool m_scanned = false;
+    bool m_sectionsKnown = false;
+    QSet<QByteArray> m_sections;
 
     // ---- group operations, run through the group table; one block per
     // group family ----

@@ -10,10 +10,75 @@
 
 namespace Ini {
 
+int formatInts(char *buf, int size, const char *fmt, const long long *args, int count)
+{
+    int n = 0;
+    int used = 0;
+    for (const char *f = fmt; *f; ++f) {
+        if (*f != '%') {
+            if (n >= size - 1)
+                return -1;
+            buf[n++] = *f;
+            continue;
+        }
+        ++f;
+        if (*f == '%') {
+            if (n >= size - 1)
+                return -1;
+            buf[n++] = '%';
+            continue;
+        }
+        const bool zeros = *f == '0';
+        if (zeros)
+            ++f;
+        int width = 0;
+        if (*f >= '1' && *f <= '9')
+            width = *f++ - '0';
+        if (*f != 'd' || used >= count)
+            return -1;
+        // The digits, backwards; the sign counts toward the width.
+        const long long v = args[used++];
+        unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        char digits[24];
+        int nd = 0;
+        do {
+            digits[nd++] = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        const int len = nd + (v < 0 ? 1 : 0);
+        const int pad = width > len ? width - len : 0;
+        if (n + pad + len >= size)
+            return -1;
+        if (!zeros) {
+            for (int i = 0; i < pad; ++i)
+                buf[n++] = ' ';
+        }
+        if (v < 0)
+            buf[n++] = '-';
+        if (zeros) {
+            for (int i = 0; i < pad; ++i)
+                buf[n++] = '0';
+        }
+        while (nd > 0)
+            buf[n++] = digits[--nd];
+    }
+    buf[n] = '\0';
+    return used == count ? n : -1;
+}
+
+static thread_local const QSettings *t_absent = nullptr;
+
+void setAbsentGroup(const QSettings *store)
+{
+    t_absent = store;
+}
+
 // value(key, fallback), with a value that the INI format split at its
 // unquoted commas joined back into the text it was in the file.
 static QVariant plainValue(QSettings &s, const QString &key, const QVariant &fallback)
 {
+    if (&s == t_absent)
+        return fallback;
     const QVariant v = s.value(key, fallback);
     if (v.type() == QVariant::StringList)
         return v.toStringList().join(QLatin1String(", "));
@@ -95,10 +160,16 @@ int digitAt(const QByteArray &row, int pos)
 
 QString numberRow(const int *values, int count, const char *fmt)
 {
-    QStringList parts;
-    for (int k = 0; k < count; ++k)
-        parts << QString::asprintf(fmt, values[k]);
-    return parts.join(QLatin1Char(' '));
+    QString row;
+    char buf[32];
+    for (int k = 0; k < count; ++k) {
+        if (k > 0)
+            row += QLatin1Char(' ');
+        const long long v = values[k];
+        const int n = formatInts(buf, int(sizeof buf), fmt, &v, 1);
+        row += n >= 0 ? QString::fromLatin1(buf, n) : QString::asprintf(fmt, values[k]);
+    }
+    return row;
 }
 
 static bool isSpace(char c)

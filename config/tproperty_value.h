@@ -12,14 +12,36 @@
 #include <QSettings>
 #include <QString>
 
+#include <type_traits>
+
 namespace Ini {
 
-// "sens%02d", "mask%02d%02d", "driver%d", "nridx[%d][%d].ratio" ...
+// Formats `fmt` with integer arguments into buf as printf does, for the
+// conversions "%d", "%Nd" and "%0Nd" (N one digit) and "%%"; the length, or
+// -1 for any other format or when it does not fit.
+int formatInts(char *buf, int size, const char *fmt, const long long *args, int count);
+
+// "sens%02d", "mask%02d%02d", "driver%d", "nridx[%d][%d].ratio" ...: the
+// formats of keys are ASCII with integer arguments, formatted as printf
+// does.  Loaders and savers make thousands of keys at every load and save,
+// so the plain integer forms are formatted here directly.
 template <typename... Args>
 inline QString key(const char *fmt, Args... args)
 {
+    if constexpr (sizeof...(Args) > 0 && (std::is_integral<Args>::value && ...)) {
+        char buf[128];
+        const long long values[] = {static_cast<long long>(args)...};
+        const int n = formatInts(buf, int(sizeof buf), fmt, values, int(sizeof...(Args)));
+        if (n >= 0)
+            return QString::fromLatin1(buf, n);
+    }
     return QString::asprintf(fmt, args...);
 }
+
+// While a store loads a group its file does not hold, every read of that
+// store gives the fallback without a look-up (the result is the same).
+// Set and cleared by the store around the group's loader, on its thread.
+void setAbsentGroup(const QSettings *store);
 
 // value(key, fallback) converted: text that is no number reads as 0.  A
 // value that holds unquoted commas is taken as the text it was in the file.

@@ -18,17 +18,46 @@ QRect rectOf(const SkinRect &r)
     return QRect(r.x, r.y, r.w, r.h);
 }
 
-// Transparent parts of the rects' sizes (a rect of no size gives a null
-// image, as QImage::copy does).
-void makeEmptyParts(SkinCuts *out, const SkinRect *rects, int count)
+// A part of the rect's size (a rect of no size gives a null image, as
+// QImage::copy does), transparent only where it reaches past the image: the
+// rest is written row by row.
+QImage emptyPart(const SkinRect &r, const QRect &image)
 {
-    out->parts.clear();
-    out->parts.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
-        QImage part(qMax(0, int(rects[i].w)), qMax(0, int(rects[i].h)), QImage::Format_ARGB32);
+    QImage part(qMax(0, int(r.w)), qMax(0, int(r.h)), QImage::Format_ARGB32);
+    if (!image.contains(rectOf(r)))
         part.fill(0);
-        out->parts.push_back(part);
+    return part;
+}
+
+// The part in its final form: opaque parts are RGB32 as they stand (the
+// alpha bytes are all 0xff), the others premultiplied in place.
+void finishPart(QImage *part, bool opaque)
+{
+    if (part->isNull())
+        return;
+    if (opaque)
+        part->reinterpretAsFormat(QImage::Format_RGB32);
+    else
+        part->convertTo(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Whether every pixel of a run of ARGB32 pixels is opaque.
+bool allOpaque(const uchar *pixels, int count)
+{
+    quint32 all = 0xffffffffu;
+    const quint32 *p = reinterpret_cast<const quint32 *>(pixels);
+    for (int i = 0; i < count; ++i)
+        all &= p[i];
+    return (all >> 24) == 0xff;
+}
+
+bool partOpaque(const QImage &part)
+{
+    for (int y = 0; y < part.height(); ++y) {
+        if (!allOpaque(part.constScanLine(y), part.width()))
+            return false;
     }
+    return true;
 }
 
 // Any image Qt reads, whole, then cut.
@@ -44,8 +73,11 @@ SkinCuts cutWholeImage(const QString &path, const SkinRect *rects, int count)
     out.width = whole.width();
     out.height = whole.height();
     out.parts.reserve(size_t(count));
-    for (int i = 0; i < count; ++i)
-        out.parts.push_back(whole.copy(rectOf(rects[i])));
+    for (int i = 0; i < count; ++i) {
+        QImage part = whole.copy(rectOf(rects[i]));
+        finishPart(&part, partOpaque(part));
+        out.parts.push_back(std::move(part));
+    }
     return out;
 }
 
@@ -58,10 +90,11 @@ void pngError(png_structp png, png_const_charp msg)
 void pngWarning(png_structp, png_const_charp) {}
 
 // What a row of the image gives to the parts: the rect of part `index`
-// clipped to the image.
+// clipped to the image, and whether every pixel given so far was opaque.
 struct Span {
     int index;
     QRect clip;
+    bool opaque;
 };
 
 enum class PngResult { Done, Failed, NotHandled };
@@ -117,26 +150,37 @@ PngResult readPng(FILE *fp, SkinCuts *out, std::vector<png_byte> *row,
     out->width = int(width);
     out->height = int(height);
     const QRect image(0, 0, int(width), int(height));
+    out->parts.clear();
+    out->parts.reserve(size_t(count));
     spans->clear();
     for (int i = 0; i < count; ++i) {
+        out->parts.push_back(emptyPart(rects[i], image));
         const QRect clip = rectOf(rects[i]) & image;
+        // A part that reaches past the image has transparent pixels.
         if (!clip.isEmpty())
-            spans->push_back({i, clip});
+            spans->push_back({i, clip, clip == rectOf(rects[i])});
     }
     row->resize(size_t(width) * 4);
 
     for (int y = 0; y < int(height); ++y) {
         png_read_row(png, row->data(), nullptr);
-        for (const Span &s : *spans) {
+        for (Span &s : *spans) {
             if (y < s.clip.top() || y > s.clip.bottom())
                 continue;
             const SkinRect &r = rects[s.index];
             QImage &part = out->parts[size_t(s.index)];
-            memcpy(part.scanLine(y - r.y) + 4 * (s.clip.left() - r.x),
-                   row->data() + 4 * s.clip.left(), size_t(s.clip.width()) * 4);
+            const uchar *from = row->data() + 4 * s.clip.left();
+            memcpy(part.scanLine(y - r.y) + 4 * (s.clip.left() - r.x), from, size_t(s.clip.width()) * 4);
+            s.opaque = s.opaque && allOpaque(from, s.clip.width());
         }
     }
     png_destroy_read_struct(&png, &info, nullptr);
+    // Parts wholly outside the image stay transparent.
+    std::vector<bool> opaque(size_t(count), false);
+    for (const Span &s : *spans)
+        opaque[size_t(s.index)] = s.opaque;
+    for (int i = 0; i < count; ++i)
+        finishPart(&out->parts[size_t(i)], opaque[size_t(i)]);
     return PngResult::Done;
 }
 
@@ -153,7 +197,6 @@ SkinCuts decodeSkinParts(const QString &path, const SkinRect *rects, int count)
     const bool isPng = fread(sig, 1, sizeof sig, fp) == sizeof sig && png_sig_cmp(sig, 0, sizeof sig) == 0;
     PngResult result = PngResult::NotHandled;
     if (isPng && fseek(fp, 0, SEEK_SET) == 0) {
-        makeEmptyParts(&out, rects, count);
         std::vector<png_byte> row;
         std::vector<Span> spans;
         result = readPng(fp, &out, &row, &spans, rects, count);

@@ -16,8 +16,9 @@ struct SkinCuts {
     bool ok = false;        // the image was read
     int width = 0;          // its size; 0 x 0 when it could not be read
     int height = 0;
-    // One image per rect, ARGB32 (not premultiplied): the part of the skin
-    // image under the rect, transparent where the rect lies outside it.
+    // One image per rect: the part of the skin image under the rect,
+    // transparent where the rect lies outside it, in the form a pixmap keeps
+    // it: RGB32 when every pixel is opaque, else premultiplied ARGB32.
     std::vector<QImage> parts;
 };
 

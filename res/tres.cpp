@@ -1,15 +1,23 @@
 #include "tres.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 
+#include <chrono>
+#include <functional>
 #include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "fileops.h"
+#include "skincache.h"
 #include "tstyle.h"
 
 TRes *g_res = nullptr;
@@ -66,26 +74,69 @@ QRect TRes::rectOf(int id) const
 
 namespace {
 
-// The rows a prefetch cuts: every row of the table, then the output picture
-// of the wide edition, which is not known before the skin object exists.
-const int kPrefetchRows = PIX_COUNT - PIX_FIRST + 1;
-
-std::vector<SkinRect> prefetchRects()
+// The rect table of an edition.
+std::vector<SkinRect> editionRects(int oem)
 {
     std::vector<SkinRect> rects(styleRects, styleRects + (PIX_COUNT - PIX_FIRST));
-    rects.push_back(styleRectOutputWide);
+    if (oem == kEditionWideOutput)
+        rects[PIX_OUTPUT_PICTURE - PIX_FIRST] = styleRectOutputWide;
     return rects;
 }
 
-bool sameRect(const SkinRect &a, const SkinRect &b)
+bool sameRects(const std::vector<SkinRect> &a, const SkinRect *b, int count)
 {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    if (int(a.size()) != count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (a[size_t(i)].x != b[i].x || a[size_t(i)].y != b[i].y || a[size_t(i)].w != b[i].w
+            || a[size_t(i)].h != b[i].h)
+            return false;
+    }
+    return true;
 }
 
 struct Prefetch {
+    ~Prefetch() { joinWriters(); }
+    void joinWriters()
+    {
+        for (std::thread &t : threads) {
+            if (t.joinable())
+                t.join();
+        }
+        threads.clear();
+    }
+
     QString path;
+    std::vector<SkinRect> rects;
     std::future<SkinCuts> cuts;
+    // The decoding threads, which go on to write the cache once the parts
+    // are handed over.
+    std::vector<std::thread> threads;
+    // Who waits for the decoding's end, and whether it has ended; shared
+    // with the decoding thread.
+    struct Waiter {
+        std::mutex lock;
+        bool done = false;
+        QPointer<QObject> context;
+        std::function<void()> fn;
+    };
+    std::shared_ptr<Waiter> waiter;
 };
+
+// Runs the waiter's function in the application's thread, once, unless its
+// context is gone by then.
+void notifyWaiter(Prefetch::Waiter *w)
+{
+    if (w->fn && QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  [context = w->context, fn = std::move(w->fn)] {
+                                      if (context)
+                                          fn();
+                                  },
+                                  Qt::QueuedConnection);
+    }
+    w->fn = nullptr;
+}
 
 // Owned by the GUI thread, which starts and takes the decoding.
 Prefetch &prefetched()
@@ -96,45 +147,86 @@ Prefetch &prefetched()
 
 } // namespace
 
-void TRes::prefetch(const QString &path)
+void TRes::prefetch(const QString &path, int oem)
 {
     Prefetch &p = prefetched();
-    if (p.cuts.valid() && p.path == path)
+    std::vector<SkinRect> rects = editionRects(oem);
+    if (p.cuts.valid() && p.path == path && sameRects(p.rects, rects.data(), int(rects.size())))
         return;
+    // An earlier decoding has long been taken; its thread may still write
+    // the cache.
+    p.joinWriters();
     p.path = path;
-    p.cuts = std::async(std::launch::async, [path] {
-        const std::vector<SkinRect> rects = prefetchRects();
-        return decodeSkinParts(path, rects.data(), int(rects.size()));
+    p.rects = rects;
+    std::shared_ptr<Prefetch::Waiter> waiter = std::make_shared<Prefetch::Waiter>();
+    p.waiter = waiter;
+    auto promise = std::make_shared<std::promise<SkinCuts>>();
+    p.cuts = promise->get_future();
+    p.threads.emplace_back([path, rects, waiter, promise] {
+        bool cached = false;
+        SkinCuts cuts = TRes::decodeSkin(path, rects.data(), int(rects.size()), &cached);
+        // The parts are shared with the cache writer, which only reads them.
+        const SkinCuts kept = cached ? SkinCuts() : cuts;
+        promise->set_value(std::move(cuts));
+        {
+            std::lock_guard<std::mutex> g(waiter->lock);
+            waiter->done = true;
+            notifyWaiter(waiter.get());
+        }
+        if (kept.ok)
+            SkinCache::save(path, rects.data(), int(rects.size()), kept);
     });
 }
 
+SkinCuts TRes::decodeSkin(const QString &path, const SkinRect *rects, int count, bool *cached)
+{
+    SkinCuts cuts = SkinCache::load(path, rects, count);
+    *cached = cuts.ok;
+    if (!cuts.ok)
+        cuts = decodeSkinParts(path, rects, count);
+    return cuts;
+}
+
+bool TRes::prefetchReady()
+{
+    const Prefetch &p = prefetched();
+    return !p.cuts.valid() || p.cuts.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void TRes::whenPrefetched(QObject *context, std::function<void()> fn)
+{
+    Prefetch &p = prefetched();
+    if (!p.cuts.valid() || !p.waiter) {
+        QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
+        return;
+    }
+    std::lock_guard<std::mutex> g(p.waiter->lock);
+    p.waiter->context = context;
+    p.waiter->fn = std::move(fn);
+    if (p.waiter->done)
+        notifyWaiter(p.waiter.get());
+}
+
 // The parts of the image at `path` for this object's rects, taken from a
-// prefetch of the same path when there is one.  The whole image is never
-// held.
+// prefetch of the same path and rects when there is one.  The whole image
+// is never held.
 SkinCuts TRes::loadSheet(const QString &path)
 {
     const int rows = PIX_COUNT - PIX_FIRST;
     Prefetch &p = prefetched();
     if (p.cuts.valid() && p.path == path) {
         SkinCuts cuts = p.cuts.get();
+        const bool same = sameRects(p.rects, m_rects, rows);
         p.path.clear();
-        if (!cuts.ok || int(cuts.parts.size()) != kPrefetchRows)
-            return SkinCuts();
-        QImage wide = cuts.parts.back();
-        cuts.parts.pop_back();
-        bool same = true;
-        for (int i = 0; i < rows && same; ++i) {
-            if (sameRect(m_rects[i], styleRects[i]))
-                continue;
-            if (sameRect(m_rects[i], styleRectOutputWide))
-                cuts.parts[size_t(i)] = wide;
-            else
-                same = false;
-        }
+        p.rects.clear();
         if (same)
-            return cuts;
+            return cuts.ok && int(cuts.parts.size()) == rows ? std::move(cuts) : SkinCuts();
     }
-    return decodeSkinParts(path, m_rects, rows);
+    bool cached = false;
+    SkinCuts cuts = decodeSkin(path, m_rects, rows, &cached);
+    if (cuts.ok && !cached)
+        SkinCache::save(path, m_rects, rows, cuts);
+    return cuts;
 }
 
 void TRes::makeStyleLater(const QString &path)
@@ -191,7 +283,8 @@ int TRes::makeStyle(const QString &path)
 }
 
 // Without cuts every pixmap is a transparent picture of its size, so that
-// each stays usable.  The parts are moved into the pixmaps.
+// each stays usable.  The parts, already in a pixmap's form, become the
+// pixmaps without a copy.
 void TRes::cutPixmaps(SkinCuts *cuts)
 {
     for (int id = PIX_FIRST; id <= PIX_LAST; ++id) {
@@ -208,15 +301,17 @@ void TRes::cutPixmaps(SkinCuts *cuts)
             part.fill(Qt::transparent);
         }
         if (scaled) {
-            QPixmap pix = QPixmap::fromImage(part.scaled(getSize(id), Qt::IgnoreAspectRatio,
-                                                         Qt::SmoothTransformation));
+            const QSize size = getSize(id);
+            if (part.size() != size)
+                part = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QPixmap pix = QPixmap::fromImage(std::move(part), Qt::NoOpaqueDetection);
             // Screens hold these pointers: the same object takes the new picture.
             if (m_pix[id])
                 *m_pix[id] = std::move(pix);
             else
                 m_pix[id] = new QPixmap(std::move(pix));
         } else {
-            m_pix[id] = new QPixmap(QPixmap::fromImage(std::move(part)));
+            m_pix[id] = new QPixmap(QPixmap::fromImage(std::move(part), Qt::NoOpaqueDetection));
         }
     }
 }
@@ -274,8 +369,22 @@ void TRes::addIconPixmaps(QIcon *icon, QPixmap *strip, int frames, int state)
                                          QIcon::Disabled};
     const int w = strip->width() / 4;
     const int h = strip->height();
-    for (int i = 0; i < 4; ++i)
-        icon->addPixmap(strip->copy(i * w, 0, w, h), modes[i], st);
+    // The frames share the strip's pixels: many buttons make icons of the
+    // same strip, and a frame is never drawn into.
+    const QImage image = strip->toImage();
+    const int bytes = image.depth() / 8;
+    const bool share = w > 0 && h > 0 && image.depth() % 8 == 0 && image.size() == strip->size();
+    for (int i = 0; i < 4; ++i) {
+        if (!share) {
+            icon->addPixmap(strip->copy(i * w, 0, w, h), modes[i], st);
+            continue;
+        }
+        // The frame keeps a reference to the strip's pixels while it lives.
+        QImage *keep = new QImage(image);
+        const QImage frame(keep->constBits() + i * w * bytes, w, h, keep->bytesPerLine(), keep->format(),
+                           [](void *info) { delete static_cast<QImage *>(info); }, keep);
+        icon->addPixmap(QPixmap::fromImage(frame, Qt::NoOpaqueDetection), modes[i], st);
+    }
 }
 
 void TRes::freePixmap(int id)

@@ -55,10 +55,16 @@ public:
     // missing or empty image is restored once from `path` + ".bak".  Returns
     // 1, or 0 when the path is empty and no image was loaded before.
     int makeStyle(const QString &path);
-    // Starts decoding the skin image `path` on a worker thread, for a
-    // makeStyle of the same path to pick up.  Start-up calls it first thing,
-    // so that the decoding runs beside the rest of the start-up.
-    static void prefetch(const QString &path);
+    // Starts decoding the skin image `path` for edition `oem` on a worker
+    // thread, for a makeStyle of the same path to pick up.  Start-up calls
+    // it early, so that the decoding runs beside the rest of the start-up.
+    static void prefetch(const QString &path, int oem = 0);
+    // False while a prefetch is still decoding: a makeStyle now would wait
+    // for it.
+    static bool prefetchReady();
+    // Runs fn in context's thread (a queued call) once the prefetch has
+    // decoded, or soon when none is running.  The last call wins.
+    static void whenPrefetched(QObject *context, std::function<void()> fn);
     // makeStyle(path) on the first use of a pixmap, a colour or the style
     // (or on the next makeStyle), not now: start-up paints its first frame
     // before the skin is needed.  GUI thread only, like makeStyle.
@@ -103,6 +109,11 @@ public:
 
     void setDevicesSource(DevicesSource source) { m_devices = std::move(source); }
     void setScreenSource(ScreenSource source) { m_screen = std::move(source); }
+
+public:
+    // The parts of the skin image from its cache when that is valid, else
+    // decoded from the image (`cached` tells which).  Any thread.
+    static SkinCuts decodeSkin(const QString &path, const SkinRect *rects, int count, bool *cached);
 
 private:
     QRect rectOf(int id) const;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QProcess>
 #include <QString>
 
 // The unit root as the run command lays it out; false when a file is missing.
@@ -31,6 +32,30 @@ inline bool prepareRoot(const QString &root)
             QFile::copy(src, dvr + QFileInfo(src).fileName());
     }
     return ok;
+}
+
+// Starts a program on the offscreen platform, quiet; with a unit root, the
+// recorder on that root and its font folder.
+inline bool startQuiet(QProcess *p, const QString &program, const QString &root)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!root.isEmpty()) {
+        env.insert(QStringLiteral("DVR_ROOT"), root);
+        env.insert(QStringLiteral("QT_QWS_FONTDIR"), QStringLiteral("/dvr"));
+    }
+    p->setProcessEnvironment(env);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    p->start(program, QStringList());
+    return p->waitForStarted(10000);
+}
+
+inline void stopQuiet(QProcess *p)
+{
+    p->terminate();
+    if (!p->waitForFinished(15000))
+        p->kill();
 }
 
 // User plus system clock ticks of a process; -1 when unreadable.

@@ -4,7 +4,14 @@
 // same period.  Both on the offscreen platform; the user and system time of
 // each process over the period, in % of one core.
 //
-//   bench_idle [seconds]   (measured period, default 60)
+// Beside that, the recorder's memory on the same run (the live view idle at
+// the unit's 720p output, the simulated video plane included): its peak
+// resident size (VmHWM) from the start to the end of the measured period,
+// and, when a steady time is given, its resident size (VmRSS) that long
+// after the start.
+//
+//   bench_idle [seconds] [steady seconds]   (measured period, default 60;
+//                                            no steady figure by default)
 #include "unitroot.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -17,33 +24,26 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
 
 const int SETTLE_S = 5;   // start-up and the device layer's start are not idle time
 
-bool start(QProcess *p, const QString &program, const QString &root)
+// A "Vm...:" figure of /proc/<pid>/status in kB; -1 when unreadable.
+long statusKb(qint64 pid, const char *field)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (!root.isEmpty()) {
-        env.insert(QStringLiteral("DVR_ROOT"), root);
-        env.insert(QStringLiteral("QT_QWS_FONTDIR"), QStringLiteral("/dvr"));
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(strlen(field))).trimmed().split(' ').value(0).toLong();
     }
-    p->setProcessEnvironment(env);
-    p->setStandardOutputFile(QProcess::nullDevice());
-    p->setStandardErrorFile(QProcess::nullDevice());
-    p->start(program, QStringList());
-    return p->waitForStarted(10000);
+    return -1;
 }
 
-void stop(QProcess *p)
-{
-    p->terminate();
-    if (!p->waitForFinished(15000))
-        p->kill();
-}
 
 } // namespace
 
@@ -51,6 +51,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 60;
+    const int steady = argc > 2 ? qMax(0, atoi(argv[2])) : 0;
 
     QTemporaryDir root;
     if (!root.isValid() || !prepareRoot(root.path())) {
@@ -59,8 +60,8 @@ int main(int argc, char **argv)
     }
     QProcess ours;
     QProcess plain;
-    if (!start(&ours, QStringLiteral(DVR_BIN), root.path())
-        || !start(&plain, QStringLiteral(PLAIN_BIN), QString())) {
+    if (!startQuiet(&ours, QStringLiteral(DVR_BIN), root.path())
+        || !startQuiet(&plain, QStringLiteral(PLAIN_BIN), QString())) {
         std::fprintf(stderr, "bench_idle: a program did not start\n");
         return 1;
     }
@@ -73,8 +74,15 @@ int main(int argc, char **argv)
     const long long o1 = cpuTicks(ours.processId());
     const long long b1 = cpuTicks(plain.processId());
     const double elapsed = wall.nsecsElapsed() / 1e9;
-    stop(&ours);
-    stop(&plain);
+    const long peak = statusKb(ours.processId(), "VmHWM:");
+    const long plainPeak = statusKb(plain.processId(), "VmHWM:");
+    stopQuiet(&plain);
+    long steadyKb = -1;
+    if (steady > SETTLE_S + seconds) {
+        QThread::sleep((unsigned long)(steady - SETTLE_S - seconds));
+        steadyKb = statusKb(ours.processId(), "VmRSS:");
+    }
+    stopQuiet(&ours);
     if (o0 < 0 || o1 < 0 || b0 < 0 || b1 < 0) {
         std::fprintf(stderr, "bench_idle: a program ended early\n");
         return 1;
@@ -86,5 +94,9 @@ int main(int argc, char **argv)
     const double floor = 100.0 / hz / elapsed;
     std::printf("idle_cpu: ours %.2f %%, baseline %.2f %%, ratio %.2f\n", o, b, o / qMax(b, floor));
     std::printf("idle_cpu_above_baseline: %.2f %% of one core over %d s\n", o - b, seconds);
+    std::printf("idle_peak_rss over the first %d s: ours %ld kB, baseline %ld kB, ratio %.2f\n",
+                SETTLE_S + seconds, peak, plainPeak, plainPeak > 0 ? double(peak) / plainPeak : 0.0);
+    if (steadyKb >= 0)
+        std::printf("idle_rss %d s after the start: %ld kB\n", steady, steadyKb);
     return 0;
 }

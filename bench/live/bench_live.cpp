@@ -1,11 +1,14 @@
 // The live view's cost: one full repaint of the 16-camera live view (video
 // plane and on-screen display) against a plain widget that paints 16 filled
-// rectangles with 16 texts, in the same run; and the recorder's CPU use
-// over 30 seconds of idle live view on the offscreen platform; and a layout
-// change through the layout thread, from the request to the repainted frame.
+// rectangles with 16 texts, in interleaved pairs (the median of the per-pair
+// ratios); a layout change through the layout thread, from the request to
+// the repainted frame; and the recorder's CPU use over 30 seconds of idle
+// live view on the offscreen platform, against a plain Qt program with a
+// one-second timer over the same period.
 //
 //   bench_live [seconds]   (idle period, default 30)
 #include "unitroot.h"
+#include "pairstats.h"
 #include "dalsim_test.h"
 #include "sandbox.h"
 #include "tconfig.h"
@@ -69,14 +72,10 @@ protected:
     }
 };
 
-// Mean milliseconds of one full repaint over `n` repaints.
+// Milliseconds of one full repaint, the mean of `n` repaints.
 template <class Before>
 double timeRepaints(QWidget *w, int n, Before before)
 {
-    for (int i = 0; i < 5; ++i) {
-        before();
-        w->repaint();
-    }
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < n; ++i) {
@@ -147,13 +146,28 @@ void repaintFigures()
     plain.show();
     QCoreApplication::processEvents();
 
-    const int n = 200;
-    // Every repaint draws a new frame of the video plane.
-    const double ours = timeRepaints(&live, n, [&] { QMetaObject::invokeMethod(&live.view, "sl_frame"); });
-    const double base = timeRepaints(&plain, n, [] {});
-    std::printf("live_repaint: ours %.3f ms, baseline %.3f ms, ratio %.2f\n", ours, base, ours / base);
-    const double osdOnly = timeRepaints(&live, n, [] {});
-    std::printf("live_repaint_osd_only: %.3f ms\n", osdOnly);
+    // Every repaint of the live view draws a new frame of the video plane.
+    auto frame = [&] { QMetaObject::invokeMethod(&live.view, "sl_frame"); };
+    auto nothing = [] {};
+    timeRepaints(&live, 5, frame);
+    timeRepaints(&plain, 5, nothing);
+    const int pairs = 101;
+    const int perSample = 4;
+    PairStats repaint;
+    PairStats osdOnly;
+    for (int i = 0; i < pairs; ++i) {
+        // Alternate which side goes first.
+        if (i % 2) {
+            const double base = timeRepaints(&plain, perSample, nothing);
+            repaint.add(timeRepaints(&live, perSample, frame), base);
+        } else {
+            const double ours = timeRepaints(&live, perSample, frame);
+            repaint.add(ours, timeRepaints(&plain, perSample, nothing));
+        }
+        osdOnly.add(timeRepaints(&live, perSample, nothing), 1.0);
+    }
+    repaint.print("live_repaint", "ms");
+    std::printf("live_repaint_osd_only: %.3f ms\n", PairStats::median(osdOnly.ours));
     layoutChangeFigure(&live);
     live.view.setRunning(false);
     g_api.freeOsd();
@@ -168,36 +182,36 @@ void idleFigure(int seconds)
         std::fprintf(stderr, "bench_live: cannot prepare the unit root\n");
         return;
     }
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("DVR_ROOT"), root.path());
-    env.insert(QStringLiteral("QT_QWS_FONTDIR"), QStringLiteral("/dvr"));
-    p.setProcessEnvironment(env);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(QStringLiteral(DVR_BIN), QStringList());
-    if (!p.waitForStarted(10000)) {
-        std::fprintf(stderr, "bench_live: the recorder did not start\n");
+    QProcess ours;
+    QProcess plain;
+    if (!startQuiet(&ours, QStringLiteral(DVR_BIN), root.path())
+        || !startQuiet(&plain, QStringLiteral(PLAIN_BIN), QString())) {
+        std::fprintf(stderr, "bench_live: a program did not start\n");
         return;
     }
     // Start-up and the device layer's start are not idle time.
     QThread::sleep(5);
-    const long long t0 = cpuTicks(p.processId());
+    const long long o0 = cpuTicks(ours.processId());
+    const long long b0 = cpuTicks(plain.processId());
     QElapsedTimer wall;
     wall.start();
     QThread::sleep((unsigned long)seconds);
-    const long long t1 = cpuTicks(p.processId());
+    const long long o1 = cpuTicks(ours.processId());
+    const long long b1 = cpuTicks(plain.processId());
     const double elapsed = wall.nsecsElapsed() / 1e9;
-    p.terminate();
-    if (!p.waitForFinished(15000))
-        p.kill();
-    if (t0 < 0 || t1 < 0) {
-        std::fprintf(stderr, "bench_live: the recorder ended early\n");
+    stopQuiet(&ours);
+    stopQuiet(&plain);
+    if (o0 < 0 || o1 < 0 || b0 < 0 || b1 < 0) {
+        std::fprintf(stderr, "bench_live: a program ended early\n");
         return;
     }
-    const double percent = 100.0 * double(t1 - t0) / double(sysconf(_SC_CLK_TCK)) / elapsed;
-    std::printf("live_idle_cpu: %.2f %% of one core over %d s\n", percent, seconds);
+    const double hz = double(sysconf(_SC_CLK_TCK));
+    const double o = 100.0 * double(o1 - o0) / hz / elapsed;
+    const double b = 100.0 * double(b1 - b0) / hz / elapsed;
+    // One clock tick is the resolution of both figures.
+    const double floor = 100.0 / hz / elapsed;
+    std::printf("live_idle_cpu over %d s: ours %.2f %%, baseline %.2f %%, ratio %.2f\n", seconds, o, b,
+                o / qMax(b, floor));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
-// Record-database queries of the search window on a generated 90-day,
-// 16-camera database: the month, a day's time line, a ten-minute second
-// map and a full event listing with a POS-text filter.  Each figure is the
-// median time of one query over the repeats.
+// Record-database queries of the search window on generated 16-camera
+// databases of 30, 90, 180 and 366 days, all ending on the same day, so that
+// the growth with the recorded history shows: the month, a day's time line,
+// a ten-minute second map and a full event listing with a POS-text filter
+// (its filter calculated over the whole history).  Each figure is the median
+// time of one query over the repeats; the names end in the history's days.
 #include "searchquery.h"
 #include "tconfig.h"
 #include "tdvrapi.h"
@@ -9,6 +11,7 @@
 #include "dalsim_test.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -50,6 +53,56 @@ static SearchQuery query(int mode, int evttype, const char *text)
     return q;
 }
 
+// The figures of one history of `days` days ending on `last`.
+static void runHistory(int days, const QDate &last, int rounds)
+{
+    const QDate first = last.addDays(1 - days);
+    DalSimHistory h;
+    h.year = first.year();
+    h.month = first.month();
+    h.day = first.day();
+    h.days = days;
+    h.cameras = 16;
+    h.repeatDay = qMin(40, days - 1);
+    g_api.closeDb();
+    DalSimRecDbClear();
+    QElapsedTimer gen;
+    gen.start();
+    DalSimRecDbGenerate(h);
+    printf("recdb_generate_%dd_16cam: %.1f ms\n", days, gen.nsecsElapsed() / 1e6);
+
+    const SearchQuery timeQ = query(0, 0, nullptr);
+    printf("recdb_month_load_%dd: %.3f ms\n", days, medianMs(rounds, [&] {
+        g_api.readyFordb(&timeQ);
+        g_api.loadMonth();
+    }));
+
+    printf("recdb_day_timeline_%dd: %.3f ms\n", days, medianMs(rounds, [&] {
+        g_api.loadDay(15, 0, 0, 1);
+    }));
+
+    printf("recdb_second_map_%dd: %.3f ms\n", days, medianMs(rounds, [&] {
+        g_api.loadDaytimeSec(12, 30);
+    }));
+
+    // Open with the filter calculated over the whole history, the month,
+    // then every page of a marked day.
+    const SearchQuery posQ = query(2, 5, "COFFEE");
+    int items = 0;
+    printf("recdb_pos_listing_%dd: %.3f ms\n", days, medianMs(rounds, [&] {
+        g_api.readyFordb(&posQ);
+        g_api.loadMonth();
+        int day = 1;
+        while (day < 31 && !g_api.m_monthMap.day[day])
+            ++day;
+        items = g_api.loadDay(day, 0, 0, 1);
+        for (int page = 0; page < g_api.m_pages - 1; ++page)
+            items += g_api.loadDay(day, 0, page, 0);
+    }));
+    printf("recdb_pos_listing_items_%dd: %d items\n", days, items);
+    fflush(stdout);
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -71,44 +124,11 @@ int main(int argc, char **argv)
     g_config = &config;
     g_api.initApi();
 
-    DalSimHistory h;
-    h.days = 90;
-    h.cameras = 16;
-    h.repeatDay = 40;
-    QElapsedTimer gen;
-    gen.start();
-    DalSimRecDbGenerate(h);
-    printf("recdb_generate_90d_16cam: %.1f ms\n", gen.nsecsElapsed() / 1e6);
-
-    const SearchQuery timeQ = query(0, 0, nullptr);
-    printf("recdb_month_load: %.3f ms\n", medianMs(rounds, [&] {
-        g_api.readyFordb(&timeQ);
-        g_api.loadMonth();
-    }));
-
-    printf("recdb_day_timeline: %.3f ms\n", medianMs(rounds, [&] {
-        g_api.loadDay(15, 0, 0, 1);
-    }));
-
-    printf("recdb_second_map: %.3f ms\n", medianMs(rounds, [&] {
-        g_api.loadDaytimeSec(12, 30);
-    }));
-
-    // Open with the filter calculated over the 90 days, the month, then
-    // every page of a marked day.
-    const SearchQuery posQ = query(2, 5, "COFFEE");
-    int items = 0;
-    printf("recdb_pos_listing: %.3f ms\n", medianMs(rounds, [&] {
-        g_api.readyFordb(&posQ);
-        g_api.loadMonth();
-        int day = 1;
-        while (day < 31 && !g_api.m_monthMap.day[day])
-            ++day;
-        items = g_api.loadDay(day, 0, 0, 1);
-        for (int page = 0; page < g_api.m_pages - 1; ++page)
-            items += g_api.loadDay(day, 0, page, 0);
-    }));
-    printf("recdb_pos_listing_items: %d items\n", items);
+    // Every history ends on the last day of the 90-day one the figures
+    // without a suffix used.
+    const QDate last = QDate(2025, 11, 15).addDays(89);
+    for (const int days : {30, 90, 180, 366})
+        runHistory(days, last, rounds);
 
     g_api.closeDb();
     g_config = nullptr;

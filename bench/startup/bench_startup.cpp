@@ -1,13 +1,19 @@
-// Start-up of the recorder: the time from starting the program to the first
-// painted frame of its main window, and the process's peak memory (VmHWM),
-// beside a minimal Qt program that paints one full-screen frame.  Both run
-// in turn on the offscreen platform, the recorder in a fresh sandbox root
-// on the simulated device library.  Two starts of the recorder are measured:
-// the first start of a fresh unit, which writes its settings, and an
-// ordinary start of a unit whose settings are on flash (its /tmp empty, as
-// after a power cycle).  Each recorder run is paired with a run of the
-// yardstick right after it; the medians and the median of the per-pair
-// ratios with their spread are printed.
+// Start-up of the recorder beside a minimal Qt program that paints one
+// full-screen frame, both on the offscreen platform, the recorder in a fresh
+// sandbox root on the simulated device library:
+// - the time from starting the program to its first painted frame, for the
+//   first start of a fresh unit (which writes its settings) and for an
+//   ordinary start of a unit whose settings are on flash (its /tmp empty, as
+//   after a power cycle); each recorder run is paired with a run of the
+//   yardstick right after it, and the medians and the median of the per-pair
+//   ratios with their spread are printed;
+// - after the first frame, the longest time the GUI thread left a probe
+//   waiting (the recorder's own report, see tstartupreport.h);
+// - the time from the main window's first show until every window is built
+//   and until the main window took its first key (a key is pressed every
+//   10 ms from the first show on);
+// - the process's peak memory (VmHWM) over the whole run, which lasts until
+//   one second after the first key was taken.
 #include "unitroot.h"
 #include "pairstats.h"
 
@@ -29,10 +35,14 @@
 namespace {
 
 const int RUNS = 9;
-const int SETTLE_MS = 1500;   // after the first paint: the device layer starts
+const int AFTER_KEY_MS = 1000;    // the run goes on this long after the first key
+const int RUN_LIMIT_MS = 8000;    // a run without a taken key ends here
 
 struct Sample {
-    double paintMs = -1.0;
+    double paintMs = -1.0;      // start to the first painted frame
+    double builtMs = -1.0;      // first show to the windows built
+    double keyMs = -1.0;        // first show to the first key taken
+    double stallMs = 0.0;       // longest GUI-thread stall after the first frame
     long hwmKb = -1;
 };
 
@@ -54,44 +64,84 @@ long peakKb(qint64 pid)
     return m.hasMatch() ? m.captured(1).toLong() : -1;
 }
 
-// A unit root as the run command lays it out: the folders, the factory
-// defaults, the test marker, the skin image and its copy, the fonts.
-// Starts the program, waits for its first-paint line, lets it settle, reads
-// its peak memory and terminates it.
+// Starts the program, reads its report lines until the first key was taken
+// (the yardstick: until its first paint) and a second more, reads its peak
+// memory and terminates it.
 Sample measure(const QString &program, const QString &root)
 {
     Sample s;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("DVR_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("DVR_REPORT_STARTUP"), QStringLiteral("1"));
     if (!root.isEmpty())
         env.insert(QStringLiteral("DVR_ROOT"), root);
     p.setProcessEnvironment(env);
     p.setStandardErrorFile(QProcess::nullDevice());
 
+    const bool recorder = !root.isEmpty();
     const qint64 t0 = monotonicNs();
     p.start(program, QStringList());
     if (!p.waitForStarted(5000))
         return s;
-    static const QRegularExpression re(QStringLiteral("first paint monotonic_ns:(\\d+)"));
-    while (s.paintMs < 0 && p.waitForReadyRead(20000)) {
+    static const QRegularExpression event(QStringLiteral("^(?:startup )?([a-z ]+) monotonic_ns:(\\d+)"));
+    static const QRegularExpression stall(QStringLiteral("^startup stall ms:([0-9.]+) monotonic_ns:(\\d+)"));
+    qint64 shown = -1;
+    qint64 paint = -1;
+    qint64 end = -1;
+    for (;;) {
+        const qint64 now = monotonicNs();
+        if (end < 0 && (now - t0) / 1000000 > RUN_LIMIT_MS)
+            end = now;
+        if (end >= 0 && now >= end)
+            break;
+        const int waitMs = end >= 0 ? int(qMax<qint64>(1, (end - now) / 1000000)) : 100;
+        if (!p.waitForReadyRead(waitMs) && p.state() != QProcess::Running)
+            break;
         while (p.canReadLine()) {
-            const QRegularExpressionMatch m = re.match(QString::fromLatin1(p.readLine()));
-            if (m.hasMatch())
-                s.paintMs = (m.captured(1).toLongLong() - t0) / 1e6;
+            const QString line = QString::fromLatin1(p.readLine()).trimmed();
+            QRegularExpressionMatch m = stall.match(line);
+            if (m.hasMatch()) {
+                if (paint >= 0)
+                    s.stallMs = qMax(s.stallMs, m.captured(1).toDouble());
+                continue;
+            }
+            m = event.match(line);
+            if (!m.hasMatch())
+                continue;
+            const QString what = m.captured(1);
+            const qint64 at = m.captured(2).toLongLong();
+            if (what == QLatin1String("first show")) {
+                shown = at;
+            } else if (what.endsWith(QLatin1String("first paint")) && paint < 0) {
+                paint = at;
+                s.paintMs = (at - t0) / 1e6;
+                if (!recorder)
+                    end = monotonicNs();
+            } else if (what == QLatin1String("windows built") && shown >= 0) {
+                s.builtMs = (at - shown) / 1e6;
+            } else if (what == QLatin1String("first key") && shown >= 0) {
+                s.keyMs = (at - shown) / 1e6;
+                end = monotonicNs() + AFTER_KEY_MS * 1000000LL;
+            }
         }
     }
-    if (s.paintMs >= 0) {
-        QThread::msleep(SETTLE_MS);
-        s.hwmKb = peakKb(p.processId());
-    }
+    s.hwmKb = peakKb(p.processId());
     p.terminate();
     if (!p.waitForFinished(10000)) {
         p.kill();
         p.waitForFinished();
     }
     return s;
+}
+
+// Median and largest of a list of figures.
+void printSpread(const char *name, const std::vector<double> &v, const char *unit)
+{
+    const double worst = v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+    std::printf("%s: %.1f %s (median of %zu runs; worst %.1f %s)\n", name, PairStats::median(v), unit,
+                v.size(), worst, unit);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -134,6 +184,7 @@ int main(int argc, char **argv)
         return 1;
     }
     PairStats first, ordinary, memory;
+    std::vector<double> stalls, built, keys;
     for (int i = 0; i < RUNS; ++i) {
         QTemporaryDir fresh;
         QTemporaryDir copy;
@@ -153,9 +204,18 @@ int main(int argc, char **argv)
         first.add(d1.paintMs, m1.paintMs);
         ordinary.add(d2.paintMs, m2.paintMs);
         memory.add(double(qMax(d1.hwmKb, d2.hwmKb)), double(qMax(m1.hwmKb, m2.hwmKb)));
+        for (const Sample *d : {&d1, &d2}) {
+            stalls.push_back(d->stallMs);
+            // A run whose windows or key never came counts as its whole length.
+            built.push_back(d->builtMs >= 0 ? d->builtMs : RUN_LIMIT_MS);
+            keys.push_back(d->keyMs >= 0 ? d->keyMs : RUN_LIMIT_MS);
+        }
     }
     first.print("first start of a fresh unit to the first painted frame (offscreen)", "ms");
     ordinary.print("ordinary start, settings on flash, to the first painted frame (offscreen)", "ms");
-    memory.print("peak memory VmHWM", "kB");
+    printSpread("longest GUI-thread stall after the first frame", stalls, "ms");
+    printSpread("windows built, after the main window's first show", built, "ms");
+    printSpread("first key taken by the main window, after its first show", keys, "ms");
+    memory.print("peak memory VmHWM over the run (until 1 s after the first key)", "kB");
     return 0;
 }

@@ -161,113 +161,133 @@ void TDVRAPI::coreInit()
 
 void TDVRAPI::dvrinit()
 {
+    for (int n = 0; dvrinitPiece(n); ++n) {
+    }
+}
+
+// The pieces end where the start-up waits for nothing of its own: after
+// DalStart, after the OSD, after the recording's start.
+bool TDVRAPI::dvrinitPiece(int n)
+{
     const int oem = TDefault::currentOem();
-    const int videos = numVideos();
-    m_thumbCount = videos <= 11 ? videos : 12;
+    switch (n) {
+    case 0: {
+        const int videos = numVideos();
+        m_thumbCount = videos <= 11 ? videos : 12;
 
-    enableWdt(1);
-    setWdttime(30);
-    m_sowOsdOn = workGroup<PropOsd>(IDX_PROP_OSD)->osdOn;
-    if (oem != 4)
-        emit sg_dvrNotify(SIG_STATE_START, 0, 0, 0, TString::textById(Str_HddCheck),
-                          TString::textById(Str_PleaseWait));
+        enableWdt(1);
+        setWdttime(30);
+        m_sowOsdOn = workGroup<PropOsd>(IDX_PROP_OSD)->osdOn;
+        if (oem != 4)
+            emit sg_dvrNotify(SIG_STATE_START, 0, 0, 0, TString::textById(Str_HddCheck),
+                              TString::textById(Str_PleaseWait));
 
-    DalIoSetCb(CbIo, this);
-    DalEncrSetCb(CbEncCfg, CbEncNotify, this);
-    DalDecSetCb(CbDecInfo, this);
-    DalNetSetCb(CbNet, this);
-    DalBackupSetCb(CbBackup, this);
-    DalNeseSetCb(CbNese, this);
-    DalVinSetCb(CbVin, this);
-    DalPosSetCb(CbPos, this);
+        DalIoSetCb(CbIo, this);
+        DalEncrSetCb(CbEncCfg, CbEncNotify, this);
+        DalDecSetCb(CbDecInfo, this);
+        DalNetSetCb(CbNet, this);
+        DalBackupSetCb(CbBackup, this);
+        DalNeseSetCb(CbNese, this);
+        DalVinSetCb(CbVin, this);
+        DalPosSetCb(CbPos, this);
 
-    // The remote-setup files, unpacked beside the start-up when the unit
-    // has them.
-    const QString remoteSetup = unitPath("/dvr/rs.dll.tgz");
-    if (QFileInfo::exists(remoteSetup)) {
-        QProcess::startDetached(QStringLiteral("tar"), {QStringLiteral("-xzf"), remoteSetup,
-                                                       QStringLiteral("-C"), unitPath("/tmp")});
+        // The remote-setup files, unpacked beside the start-up when the unit
+        // has them.
+        const QString remoteSetup = unitPath("/dvr/rs.dll.tgz");
+        if (QFileInfo::exists(remoteSetup)) {
+            QProcess::startDetached(QStringLiteral("tar"), {QStringLiteral("-xzf"), remoteSetup,
+                                                           QStringLiteral("-C"), unitPath("/tmp")});
+        }
+
+        // A stamp left by the last run means it ended without dvrfinish.
+        const int alive = m_quickOpt->getTimeAlive();
+        qDebug("TDVRAPI::dvrinit timeAlive:%08x", unsigned(alive));
+        if (alive != 0) {
+            const QDateTime lastAlive = QDateTime::fromSecsSinceEpoch(alive);
+            m_log->log_write(LOG_ABNORMAL_RESET, nullptr, nullptr, &lastAlive);
+        }
+        // A settings file that was not whole at start-up.
+        const TConfig::LoadReport load = g_config ? g_config->takeLoadReport() : TConfig::LoadedFlash;
+        if (load != TConfig::LoadedFlash) {
+            const unsigned text = load == TConfig::LoadedCopy ? Str_ConfigurationLoad : Str_DefaultConfiguration;
+            writeEventLog(LOG_SETUP_CHANGED, nullptr, TString::textUtf8ById(text), 1);
+        }
+        writeEventLog(LOG_SYSTEM_START, nullptr, nullptr, 0);
+        camSetdevice(0);
+        alarmSetdevice();
+
+        if (oem == 6)
+            DalSetAvcCaps(50);
+        else
+            changeAvcCaps(1, -1);
+        DalStart();
+        return true;
     }
+    case 1:
+        setUserInfo();
+        setPrivacy(-1, 1);
+        clearWdt();
+        ptzSetdevice(-1, 1);
+        clearWdt();
+        controlSetdevice();
+        clearWdt();
 
-    // A stamp left by the last run means it ended without dvrfinish.
-    const int alive = m_quickOpt->getTimeAlive();
-    qDebug("TDVRAPI::dvrinit timeAlive:%08x", unsigned(alive));
-    if (alive != 0) {
-        const QDateTime lastAlive = QDateTime::fromSecsSinceEpoch(alive);
-        m_log->log_write(LOG_ABNORMAL_RESET, nullptr, nullptr, &lastAlive);
+        initOsd();
+        sendTimeFont();
+        return true;
+    case 2:
+        DalEncrMountSd();
+        colorSetdevice(-1, 1);
+        addrSetdevice();
+        clearWdt();
+        netportSetdevice();
+        clearWdt();
+        emailSetdevice(1);
+        setNetPort(1, 1);
+        strgSetdevice();
+
+        if (oem == 2 || oem == 4)
+            m_fPanic = isBootPanic();
+        checkRecordConfig();
+        encStart();
+        clearWdt();     // recording
+        return true;
+    case 3: {
+        PropAvcCaps avc;
+        storeCapabilities(oem, &avc);
+        writeWebAccount();
+        audioSetdevice();
+        storeMacAddress(m_macText);
+        connect(this, SIGNAL(sg_decInfo(int,QString)), this, SLOT(sl_decInfo(int,QString)),
+                Qt::UniqueConnection);
+        storeMotionGrid(avc);
+        eventinSetdevice();
+        motionSetdevice(1);
+        netctrlSetdevice();
+        smartSetdevice();
+        posSetdevice();
+
+        if (oem == 2 || oem == 4) {
+            char led[128] = {};
+            snprintf(led, sizeof led, "%d", m_fPanic);
+            DalCmd("PANIC_RECORD_LED", led, int(sizeof led));
+        }
+        if (oem == 13) {
+            DoemSipeSetCb(CbFinger, this);
+            DoemSipeStart();
+        }
+        // The saved de-interlace and date-overlap choices of the decoder.
+        searchoptSetdevice();
+        if (m_dalCaps.cpu == 1) {
+            m_fullOsdAlpha = 1;
+            m_osdPosNotify = 1;
+        }
+        osdSetdevice(1);
+        return true;
     }
-    // A settings file that was not whole at start-up.
-    const TConfig::LoadReport load = g_config ? g_config->takeLoadReport() : TConfig::LoadedFlash;
-    if (load != TConfig::LoadedFlash) {
-        const unsigned text = load == TConfig::LoadedCopy ? Str_ConfigurationLoad : Str_DefaultConfiguration;
-        writeEventLog(LOG_SETUP_CHANGED, nullptr, TString::textUtf8ById(text), 1);
+    default:
+        return false;
     }
-    writeEventLog(LOG_SYSTEM_START, nullptr, nullptr, 0);
-    camSetdevice(0);
-    alarmSetdevice();
-
-    if (oem == 6)
-        DalSetAvcCaps(50);
-    else
-        changeAvcCaps(1, -1);
-    DalStart();
-
-    setUserInfo();
-    setPrivacy(-1, 1);
-    clearWdt();
-    ptzSetdevice(-1, 1);
-    clearWdt();
-    controlSetdevice();
-    clearWdt();
-
-    initOsd();
-    sendTimeFont();
-    DalEncrMountSd();
-    colorSetdevice(-1, 1);
-    addrSetdevice();
-    clearWdt();
-    netportSetdevice();
-    clearWdt();
-    emailSetdevice(1);
-    setNetPort(1, 1);
-    strgSetdevice();
-
-    if (oem == 2 || oem == 4)
-        m_fPanic = isBootPanic();
-    checkRecordConfig();
-    encStart();
-    clearWdt();     // recording
-
-    PropAvcCaps avc;
-    storeCapabilities(oem, &avc);
-    writeWebAccount();
-    audioSetdevice();
-    storeMacAddress(m_macText);
-    connect(this, SIGNAL(sg_decInfo(int,QString)), this, SLOT(sl_decInfo(int,QString)),
-            Qt::UniqueConnection);
-    storeMotionGrid(avc);
-    eventinSetdevice();
-    motionSetdevice(1);
-    netctrlSetdevice();
-    smartSetdevice();
-    posSetdevice();
-
-    if (oem == 2 || oem == 4) {
-        char led[128] = {};
-        snprintf(led, sizeof led, "%d", m_fPanic);
-        DalCmd("PANIC_RECORD_LED", led, int(sizeof led));
-    }
-    if (oem == 13) {
-        DoemSipeSetCb(CbFinger, this);
-        DoemSipeStart();
-    }
-    // The saved de-interlace and date-overlap choices of the decoder.
-    searchoptSetdevice();
-    if (m_dalCaps.cpu == 1) {
-        m_fullOsdAlpha = 1;
-        m_osdPosNotify = 1;
-    }
-    osdSetdevice(1);
 }
 
 void TDVRAPI::dvrfinish()

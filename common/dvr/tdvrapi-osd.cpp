@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <cstring>
+#include <sys/mman.h>
 
 namespace {
 
@@ -39,6 +40,28 @@ QImage *newImage(int w, int h, QImage::Format format = QImage::Format_RGB32)
     QImage *img = new QImage(qMax(1, w), qMax(1, h), format);
     img->fill(kBlack);
     return img;
+}
+
+// An opaque black RGB555 image (black is 0 in that form) on zero pages of
+// its own: the pages never drawn into never take memory.
+QImage *newBlack555(int w, int h)
+{
+    const int bpl = (w * 2 + 3) & ~3;
+    const size_t size = size_t(bpl) * size_t(h);
+    void *bits = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (bits == MAP_FAILED)
+        return newImage(w, h, QImage::Format_RGB555);
+    struct Pages {
+        void *bits;
+        size_t size;
+    };
+    return new QImage(static_cast<uchar *>(bits), w, h, bpl, QImage::Format_RGB555,
+                      [](void *info) {
+                          Pages *p = static_cast<Pages *>(info);
+                          munmap(p->bits, p->size);
+                          delete p;
+                      },
+                      new Pages{bits, size});
 }
 
 // The skin picture `id` at `size` (smooth, aspect ignored); black when the
@@ -195,8 +218,7 @@ void TDVRAPI::initOsd()
     setupFont(m_txtinFont);
 
     if (!m_textIn.image) {
-        m_textIn.image = new QImage(1920, 1080, QImage::Format_RGB555);
-        m_textIn.image->fill(kBlack);
+        m_textIn.image = newBlack555(1920, 1080);
     }
     m_textIn.width = 1920;
     m_textIn.height = 1080;

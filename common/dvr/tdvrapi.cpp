@@ -27,6 +27,11 @@ static_assert(kRightCount == 8, "user rights");
 TDVRAPI::TDVRAPI()
     : QObject(nullptr)
 {
+    if (this != &g_api) {
+        memset(&m_reiMaps, 0, sizeof m_reiMaps);
+        memset(&m_dayEvents, 0, sizeof m_dayEvents);
+        memset(&m_decInfo, 0, sizeof m_decInfo);
+    }
     m_quickOpt = new TQuickOpt(unitPath("/dvr/quickOpt.conf"));
 }
 

@@ -179,6 +179,9 @@ public:
     // of the system log, DalStart, the capability groups of the settings and
     // the board's settings.
     void dvrinit();
+    // The same in its pieces, in order: piece n of dvrinit, false past the
+    // last.  The main window runs one piece per turn of its event loop.
+    bool dvrinitPiece(int n);
     // Shut-down: watchdog, PTZ tours, the device library stopped, the alive
     // time cleared.
     void dvrfinish();
@@ -326,11 +329,14 @@ public:
     int m_page = 0;
     int m_curDayId = -1;
     MonthMap m_monthMap{};
-    ReiMaps m_reiMaps{};
-    DayEventPage m_dayEvents{};
+    // The three large blocks (almost 900 KB) are zeroed by the constructor,
+    // except in g_api, whose static storage starts zeroed: its pages stay
+    // untouched until a search or a playback uses them.
+    ReiMaps m_reiMaps;
+    DayEventPage m_dayEvents;
 
     // Playback information that the decoder's reports fill.
-    DecInfoBlock m_decInfo{};
+    DecInfoBlock m_decInfo;
     int m_thumbCh = 0;
     int m_thumbDur = 0;
 

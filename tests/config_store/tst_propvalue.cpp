@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <climits>
+
 class TestPropValue : public QObject
 {
     Q_OBJECT
@@ -119,6 +121,11 @@ void TestPropValue::rowsAreWrittenAsStored()
     QCOMPARE(Ini::numberRow(numbers, 4, "%d"), QString("1 5 -1 123"));
     QCOMPARE(Ini::key("mask%02d%02d", 3, 17), QString("mask0317"));
     QCOMPARE(Ini::key("nridx[%d][%d].ratio", 1, 2), QString("nridx[1][2].ratio"));
+    // Keys are formatted as printf formats them, signs and widths included.
+    for (const char *fmt : {"a%d", "a%02d", "a%03d", "%2d_%%", "x%1d"}) {
+        for (int v : {0, 7, 42, 123, -5, -42, INT_MIN, INT_MAX})
+            QCOMPARE(Ini::key(fmt, v), QString::asprintf(fmt, v));
+    }
 }
 
 void TestPropValue::digitAt()

@@ -160,10 +160,11 @@ int TestStartup::aliveTime()
     return opt.getTimeAlive();
 }
 
-// Runs the program from the Qt application on: probes 200 ms and 1000 ms
-// after the main window was shown (the start-up before it takes its own
-// time), then `trigger` ends the run.  A run that does not end within 20 s
-// is stopped and fails.
+// Runs the program from the Qt application on: probes once the windows are
+// built (they are built piece by piece after the first frame; not before
+// 200 ms after the show) and 1000 ms after the main window was shown (the
+// start-up before it takes its own time), then `trigger` ends the run.  A
+// run that does not end within 20 s is stopped and fails.
 int TestStartup::runRecorder(std::function<void(TMain *)> trigger, RunSeen *seen)
 {
     auto early = [seen](TMain *m) {
@@ -198,7 +199,25 @@ int TestStartup::runRecorder(std::function<void(TMain *)> trigger, RunSeen *seen
         if (!m || !m->isVisible())
             return;
         poll.stop();
-        QTimer::singleShot(200, m, [m, early] { early(m); });
+        // The early look waits for the last piece of the construction (the
+        // threads are made after every window), up to ten seconds on a
+        // loaded machine: the device layer's start waits for it too.  The
+        // pieces run one per turn of the event loop, as posted calls that
+        // keep timers waiting: the look is a posted call too, so that it
+        // runs between them.
+        QElapsedTimer *shown = new QElapsedTimer;
+        shown->start();
+        auto look = std::make_shared<std::function<void()>>();
+        *look = [m, early, shown, look] {
+            if (shown->elapsed() < 200 || (!m->m_splitTh && shown->elapsed() < 10000)) {
+                QMetaObject::invokeMethod(m, *look, Qt::QueuedConnection);
+                return;
+            }
+            delete shown;
+            early(m);
+            *look = nullptr;
+        };
+        QMetaObject::invokeMethod(m, *look, Qt::QueuedConnection);
         // The device layer's start takes its time on a loaded machine: the
         // late look waits for it, up to ten seconds.
         QElapsedTimer *since = new QElapsedTimer;

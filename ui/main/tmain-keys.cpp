@@ -15,6 +15,7 @@
 #include "tfocuslink.h"
 #include "tres.h"
 #include "tsplitth.h"
+#include "tstartupreport.h"
 #include "tstring.h"
 
 namespace {
@@ -96,6 +97,7 @@ bool TMain::keyForPasswordPad(int action) const
 void TMain::routeKey(int type, int action, int key)
 {
     Q_UNUSED(type)
+    StartupReport::keyTaken();
     if (m_autoLogoff > 0)
         m_autoLogoff = autolockTime();
 

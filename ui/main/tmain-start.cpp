@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <malloc.h>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include "tlog.h"
 #include "tmain-live.h"
 #include "tsplitth.h"
+#include "tstartupreport.h"
 
 // The self-pipe of the termination signals: the handler only writes a byte,
 // the GUI thread reads it through a socket notifier.  One pair serves every
@@ -84,6 +86,7 @@ void TMain::connectTo()
     if (m_initScheduled)
         return;
     m_initScheduled = 1;
+    StartupReport::shown();
     QTimer::singleShot(500, this, SLOT(sl_initDvr()));
 }
 
@@ -99,45 +102,73 @@ void TMain::pointerToCorner()
 
 void TMain::sl_initDvr()
 {
+    if (m_stopping || m_initNext > 0)
+        return;
+    // While the windows are still being built, piece by piece, the start-up
+    // follows their last piece.
+    if (!m_windowsBuilt) {
+        m_initAfterBuild = 1;
+        return;
+    }
+    initStep();
+}
+
+// The start-up in pieces, one per turn of the event loop, in their order:
+// input and paints are served between them, and device messages reach the
+// main window from the piece that registers the callbacks on.  A shut-down
+// that began in between ends it.
+void TMain::initStep()
+{
     if (m_stopping)
         return;
-    buildWindows();
-    m_dvrStarted = 0;
-    g_api.coreInit();
-    qDebug("============== TMain::init() g_api.coreInit ==========");
-    updateAudioOut(1, 1);
-    g_api.setSendTo(this);
-    qDebug("============== TMain::init() g_api.setSendTo ==========");
-    g_api.dvrinit();
+    const int n = m_initNext++;
+    // dvrinit runs in its four pieces.
+    enum { Core, Dal, Display = Dal + 4, Started, Pieces };
+    if (n == Core) {
+        m_dvrStarted = 0;
+        g_api.coreInit();
+        qDebug("============== TMain::init() g_api.coreInit ==========");
+        updateAudioOut(1, 1);
+        g_api.setSendTo(this);
+        qDebug("============== TMain::init() g_api.setSendTo ==========");
+    } else if (n < Display) {
+        g_api.dvrinitPiece(n - Dal);
+    } else if (n == Display) {
+        // The layout thread starts from the layout the device shows.
+        m_splitTh->set(g_api.m_layout, g_api.m_sw);
+        m_osdOn = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 1))->osdOn;
+        // The device library learns the last user, then that nobody is logged in.
+        {
+            const PropUser *users = static_cast<PropUser *>(g_config->getgroup(IDX_PROP_USER, 1));
+            const UserRecord &rec = users->users[m_loginIdx >= 0 && m_loginIdx < PROP_MAX_USER ? m_loginIdx : 0];
+            g_api.login(QByteArray(rec.id, int(qstrnlen(rec.id, sizeof rec.id))).constData());
+            g_api.login("");
+        }
+        // The configured output resolution, every window rescaled to it.
+        changeDisplay(1);
+    } else if (n == Started) {
+        m_dvrStarted = 1;
+        m_live->setRunning(true);
+        repaint();
+        qDebug("============== TMain::init() end ==========");
+        qDebug("evtShow() cx:%d cy:%d", width(), height());
 
-    // The layout thread starts from the layout the device shows.
-    m_splitTh->set(g_api.m_layout, g_api.m_sw);
-    m_osdOn = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 1))->osdOn;
-    // The device library learns the last user, then that nobody is logged in.
-    {
-        const PropUser *users = static_cast<PropUser *>(g_config->getgroup(IDX_PROP_USER, 1));
-        const UserRecord &rec = users->users[m_loginIdx >= 0 && m_loginIdx < PROP_MAX_USER ? m_loginIdx : 0];
-        g_api.login(QByteArray(rec.id, int(qstrnlen(rec.id, sizeof rec.id))).constData());
-        g_api.login("");
+        g_api.checkStorage();
+        g_api.checkSmart();
+        diskReport();
+
+        g_config->reload(QString());
+        pointerToCorner();
+        if (TSearchWnd *search = qobject_cast<TSearchWnd *>(m_wnd[ID_WND_SEARCH]))
+            search->clearRunning();
+#ifdef __GLIBC__
+        // What the start-up allocated and freed again goes back to the system.
+        malloc_trim(0);
+#endif
+        qDebug("================ TMain::sl_init end ======================");
     }
-    // The configured output resolution, every window rescaled to it.
-    changeDisplay(1);
-
-    m_dvrStarted = 1;
-    m_live->setRunning(true);
-    repaint();
-    qDebug("============== TMain::init() end ==========");
-    qDebug("evtShow() cx:%d cy:%d", width(), height());
-
-    g_api.checkStorage();
-    g_api.checkSmart();
-    diskReport();
-
-    g_config->reload(QString());
-    pointerToCorner();
-    if (TSearchWnd *search = qobject_cast<TSearchWnd *>(m_wnd[ID_WND_SEARCH]))
-        search->clearRunning();
-    qDebug("================ TMain::sl_init end ======================");
+    if (m_initNext < Pieces)
+        QMetaObject::invokeMethod(this, [this] { initStep(); }, Qt::QueuedConnection);
 }
 
 void TMain::sl_shutdown()

@@ -31,6 +31,7 @@
 #include "tsetupwnd.h"
 #include "tsplitth.h"
 #include "tsplitwnd.h"
+#include "tstartupreport.h"
 #include "tstatuswnd.h"
 #include "tsysinfownd.h"
 #include "tvkeyboard.h"
@@ -70,7 +71,7 @@ TMain::TMain(QWidget *parent, int id, int width, int height)
     m_curDevice2 = disp->device2;
 
     // The windows and threads are built once the first frame is out
-    // (buildWindows): nothing on that frame needs them.
+    // (buildStep, buildWindows): nothing on that frame needs them.
 
     setBackgroundRole(QPalette::NoRole);
     watchSignals();
@@ -96,24 +97,119 @@ TMain::~TMain()
 
 void TMain::init()
 {
-    move(0, 0);
-    createWindows();
+    while (buildPiece(m_buildNext))
+        ++m_buildNext;
+}
 
-    m_setupTh = new TSetupth(this);
-    m_splitTh = new TSplitTh(this);
+// One piece of init, by number: the menu, each window in its order, then the
+// freeing of the icon strips, the threads, timers and connections.  False
+// past the last piece.
+bool TMain::buildPiece(int n)
+{
+    // The setup window's pages and the search window's background are the
+    // largest pieces; each window is one.
+    enum { Menu, Setup, Search, Backup, Info, Ptz, Zoom, Login, VKeyboard, VKeyNumboard, File,
+           Status, Msg, SysInfo, AlarmCtrl, Split, Audio, Links, Pieces };
+    QSize s;
+    switch (n) {
+    case Menu:
+        move(0, 0);
+        m_menu = new QMenu(this);
+        m_wnd[MAIN_MENU_ID] = m_menu;
+        break;
+    case Setup:
+        s = g_res->getSize(PIX_SETUP_BG);
+        addWnd(new TSetupWnd(this, ID_WND_SETUP, s.width(), s.height()), PlaceCentre, "setup");
+        break;
+    case Search:
+        s = g_res->getSize(ID_WND_SEARCH);
+        addWnd(new TSearchWnd(this, ID_WND_SEARCH, s.width(), s.height()), PlaceCentre, "search");
+        break;
+    case Backup:
+        s = g_res->getSize(PIX_BACKUP_BG);
+        addWnd(new TBackupWnd(this, ID_WND_BACKUP, s.width(), s.height()), PlaceCentre, "backup");
+        break;
+    case Info:
+        addWnd(new TInfo(this, ID_WND_INFO, g_res->getSize(PIX_INFOBAR_BG)), PlaceAboveBottom, "info");
+        break;
+    case Ptz:
+        addWnd(new TPtzWnd(this, ID_WND_PTZ, g_res->getSize(ID_WND_PTZ)), PlaceBottom, "ptz");
+        break;
+    case Zoom:
+        addWnd(new TZoomWnd(this, ID_WND_ZOOM, g_res->getSize(ID_WND_ZOOM)), PlaceBottom, "zoom");
+        break;
+    case Login:
+        addWnd(new TLogin(this, ID_WND_LOGIN, g_res->getSize(ID_WND_LOGIN)), PlaceCentre, "login");
+        break;
+    // The pop-ups below are top-level windows of their own.
+    case VKeyboard: {
+        TVKeyboard *vk = new TVKeyboard(nullptr, ID_WND_VK, g_res->getSize(ID_WND_VK));
+        vk->build();
+        placeWnd(vk, 2 * ((width() - vk->width()) / 4), (height() - vk->height()) / 2, nullptr);
+        qDebug("============== TMain::createWnd() vk x:%d y:%d wid:%d hi:%d==========",
+               vk->x(), vk->y(), vk->width(), vk->height());
+        g_vkeyboard = vk;
+        break;
+    }
+    case VKeyNumboard: {
+        TVKeyNumboard *vkn = new TVKeyNumboard(nullptr, ID_WND_VKN, g_res->getSize(ID_WND_VKN));
+        vkn->build();
+        g_vkeynumboard = addWnd(vkn, PlaceCentre, "vkn", false);
+        break;
+    }
+    case File:
+        g_fileWnd = addWnd(new TFileWnd(nullptr, ID_WND_FILE, g_res->getSize(ID_WND_FILE)),
+                           PlaceCentre, "FILE");
+        break;
+    case Status:
+        g_statusWnd = addWnd(new TStatusWnd(nullptr, ID_WND_STATUS, g_res->getSize(ID_WND_STATUS)),
+                             PlaceCentre, "status", false);
+        break;
+    case Msg:
+        g_msgWnd = addWnd(new TMsgWnd(nullptr, ID_WND_MSG, g_res->getSize(ID_WND_MSG)),
+                          PlaceCentre, "msg");
+        break;
+    case SysInfo:
+        // The system information pop-up has the file chooser's size.
+        addWnd(new TSysInfoWnd(nullptr, ID_WND_SYSINFO, g_res->getSize(ID_WND_FILE)),
+               PlaceCentre, "sysinfo");
+        break;
+    case AlarmCtrl:
+        addWnd(new TAlarmCtrlWnd(nullptr, ID_WND_ALARMCTRL, g_res->getSize(ID_WND_ALARMCTRL)),
+               PlaceCentre, "alarmctrl");
+        break;
+    case Split:
+        addWnd(new TSplitWnd(nullptr, ID_WND_SPLIT, g_res->getSize(PIX_SPLITBAR_BG)),
+               PlaceAboveBottom, "split");
+        break;
+    case Audio: {
+        TAudioWnd *audio = new TAudioWnd(nullptr, ID_WND_AUDIO, g_res->getSize(PIX_AUDIOBAR_BG));
+        placeWnd(audio, (width() - audio->width()) / 2, m_wnd[ID_WND_SPLIT]->y(), "audio");
+        break;
+    }
+    case Links:
+        g_res->freeIconStrips();
 
-    m_resoTimer = new QTimer(this);
-    m_skipPopupTimer = new QTimer(this);
-    m_fingerTimer = new QTimer(this);
-    m_showInfoTimer = new QTimer(this);
-    m_showInfoTimer->setSingleShot(true);
-    m_showInfoTimer->setInterval(100);
-    m_live = new TLiveView(this);
-    // On a desktop the keyboard stands in for the unit's key panel.
-    if (QwsScreen::hasDeviceInput())
-        qApp->installEventFilter(new TDesktopKeys(this));
+        m_setupTh = new TSetupth(this);
+        m_splitTh = new TSplitTh(this);
 
-    connectWindows();
+        m_resoTimer = new QTimer(this);
+        m_skipPopupTimer = new QTimer(this);
+        m_fingerTimer = new QTimer(this);
+        m_showInfoTimer = new QTimer(this);
+        m_showInfoTimer->setSingleShot(true);
+        m_showInfoTimer->setInterval(100);
+        m_live = new TLiveView(this);
+        // On a desktop the keyboard stands in for the unit's key panel.
+        if (QwsScreen::hasDeviceInput())
+            qApp->installEventFilter(new TDesktopKeys(this));
+
+        connectWindows();
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 // A window of the main window's making: kept by its id, moved to its place
@@ -141,52 +237,6 @@ W *TMain::addWnd(W *w, WndPlace place, const char *name, bool runInit)
         y = height() - w->height() - 16;
     placeWnd(w, (width() - w->width()) / 2, y, name);
     return w;
-}
-
-void TMain::createWindows()
-{
-    m_menu = new QMenu(this);
-    m_wnd[MAIN_MENU_ID] = m_menu;
-
-    QSize s = g_res->getSize(PIX_SETUP_BG);
-    addWnd(new TSetupWnd(this, ID_WND_SETUP, s.width(), s.height()), PlaceCentre, "setup");
-    s = g_res->getSize(ID_WND_SEARCH);
-    addWnd(new TSearchWnd(this, ID_WND_SEARCH, s.width(), s.height()), PlaceCentre, "search");
-    s = g_res->getSize(PIX_BACKUP_BG);
-    addWnd(new TBackupWnd(this, ID_WND_BACKUP, s.width(), s.height()), PlaceCentre, "backup");
-    addWnd(new TInfo(this, ID_WND_INFO, g_res->getSize(PIX_INFOBAR_BG)), PlaceAboveBottom, "info");
-    addWnd(new TPtzWnd(this, ID_WND_PTZ, g_res->getSize(ID_WND_PTZ)), PlaceBottom, "ptz");
-    addWnd(new TZoomWnd(this, ID_WND_ZOOM, g_res->getSize(ID_WND_ZOOM)), PlaceBottom, "zoom");
-    addWnd(new TLogin(this, ID_WND_LOGIN, g_res->getSize(ID_WND_LOGIN)), PlaceCentre, "login");
-
-    // The pop-ups below are top-level windows of their own.
-    TVKeyboard *vk = new TVKeyboard(nullptr, ID_WND_VK, g_res->getSize(ID_WND_VK));
-    vk->build();
-    placeWnd(vk, 2 * ((width() - vk->width()) / 4), (height() - vk->height()) / 2, nullptr);
-    qDebug("============== TMain::createWnd() vk x:%d y:%d wid:%d hi:%d==========",
-           vk->x(), vk->y(), vk->width(), vk->height());
-    g_vkeyboard = vk;
-
-    TVKeyNumboard *vkn = new TVKeyNumboard(nullptr, ID_WND_VKN, g_res->getSize(ID_WND_VKN));
-    vkn->build();
-    g_vkeynumboard = addWnd(vkn, PlaceCentre, "vkn", false);
-    g_fileWnd = addWnd(new TFileWnd(nullptr, ID_WND_FILE, g_res->getSize(ID_WND_FILE)),
-                       PlaceCentre, "FILE");
-    g_statusWnd = addWnd(new TStatusWnd(nullptr, ID_WND_STATUS, g_res->getSize(ID_WND_STATUS)),
-                         PlaceCentre, "status", false);
-    g_msgWnd = addWnd(new TMsgWnd(nullptr, ID_WND_MSG, g_res->getSize(ID_WND_MSG)),
-                      PlaceCentre, "msg");
-    // The system information pop-up has the file chooser's size.
-    addWnd(new TSysInfoWnd(nullptr, ID_WND_SYSINFO, g_res->getSize(ID_WND_FILE)),
-           PlaceCentre, "sysinfo");
-    addWnd(new TAlarmCtrlWnd(nullptr, ID_WND_ALARMCTRL, g_res->getSize(ID_WND_ALARMCTRL)),
-           PlaceCentre, "alarmctrl");
-    TSplitWnd *split = addWnd(new TSplitWnd(nullptr, ID_WND_SPLIT, g_res->getSize(PIX_SPLITBAR_BG)),
-                              PlaceAboveBottom, "split");
-    TAudioWnd *audio = new TAudioWnd(nullptr, ID_WND_AUDIO, g_res->getSize(PIX_AUDIOBAR_BG));
-    placeWnd(audio, (width() - audio->width()) / 2, split->y(), "audio");
-
-    g_res->freeIconStrips();
 }
 
 void TMain::connectWindows()
@@ -259,14 +309,20 @@ void TMain::sl_timeoutPopup()
     m_skipPopup = 0;
 }
 
-// The live view: the video beneath, the on-screen display over it.  With DVR_REPORT_FIRST_PAINT
-// set, the first paint is reported on stdout with the monotonic clock, for
-// start-up measurements.
+void TMain::setBeforeWindows(std::vector<std::function<void()>> steps)
+{
+    m_before = std::move(steps);
+}
+
 void TMain::buildWindows()
 {
     if (m_windowsBuilt)
         return;
     m_windowsBuilt = 1;
+    // What the step-wise construction has not done yet, at once: a
+    // pixmap asked for before the skin is decoded waits for it.
+    for (; m_beforeNext < int(m_before.size()); ++m_beforeNext)
+        m_before[size_t(m_beforeNext)]();
     qDebug("========== TMain::TMain init start ============");
     init();
     qDebug("========== TMain::TMain init end ============");
@@ -275,6 +331,39 @@ void TMain::buildWindows()
         info->setLoginMark(1);
     // The live view now exists.
     update();
+    StartupReport::mark("windows built");
+    if (m_initAfterBuild) {
+        m_initAfterBuild = 0;
+        QMetaObject::invokeMethod(this, "sl_initDvr", Qt::QueuedConnection);
+    }
+}
+
+// After the first frame the construction runs one piece per event-loop
+// turn, so that input and paints are served between the pieces.  The steps
+// before the windows start at once; the first window waits, without
+// blocking, until the skin decoded beside the start-up is ready.
+void TMain::buildStep()
+{
+    if (m_windowsBuilt)
+        return;
+    if (m_beforeNext == 0 && !m_before.empty()) {
+        m_before[0]();
+        m_beforeNext = 1;
+    } else if (!TRes::prefetchReady()) {
+        TRes::whenPrefetched(this, [this] { buildStep(); });
+        return;
+    } else if (m_beforeNext < int(m_before.size())) {
+        m_before[size_t(m_beforeNext++)]();
+    } else {
+        if (m_buildNext == 0)
+            qDebug("========== TMain::TMain init start ============");
+        if (!buildPiece(m_buildNext)) {
+            buildWindows();
+            return;
+        }
+        ++m_buildNext;
+    }
+    QMetaObject::invokeMethod(this, [this] { buildStep(); }, Qt::QueuedConnection);
 }
 
 namespace {
@@ -293,6 +382,7 @@ bool outOfScreen(const QRegion &rgn, QSize screen)
 
 } // namespace
 
+// The live view: the video beneath, the on-screen display over it.
 void TMain::paintEvent(QPaintEvent *e)
 {
     paintLive(e->region());
@@ -300,14 +390,8 @@ void TMain::paintEvent(QPaintEvent *e)
         return;
     m_painted = 1;
     // Queued: runs once this frame has reached the screen.
-    QMetaObject::invokeMethod(this, [this] { buildWindows(); }, Qt::QueuedConnection);
-    if (qEnvironmentVariableIntValue("DVR_REPORT_FIRST_PAINT")) {
-        timespec ts;
-        clock_gettime(CLOCK_MONOTONIC, &ts);
-        std::printf("TMain::paintEvent first paint monotonic_ns:%lld\n",
-                    (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
-        std::fflush(stdout);
-    }
+    QMetaObject::invokeMethod(this, [this] { buildStep(); }, Qt::QueuedConnection);
+    StartupReport::firstFrame();
 }
 
 // The graphics plane over the live video: the cells' frames and masks, the

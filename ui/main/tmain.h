@@ -10,6 +10,9 @@
 
 #include "tdefwnd.h"
 
+#include <functional>
+#include <vector>
+
 class QImage;
 class QMenu;
 class QMoveEvent;
@@ -45,8 +48,13 @@ class TMain : public TDefWnd
 public:
     TMain(QWidget *parent, int id, int width, int height);
     ~TMain() override;
-    // init() once: after the first frame, or earlier when the device layer
-    // starts first.
+    // Steps that run before the windows are built: the first at once after
+    // the first frame, the others once the skin is decoded (the program
+    // loads its fonts and installs its style there).  Each runs once.
+    void setBeforeWindows(std::vector<std::function<void()>> steps);
+    // The steps and init() once, at once (what the step-wise construction
+    // after the first frame has not done yet): when the device layer starts
+    // first, or for a window that is never shown.
     void buildWindows();
 
     // Centres w on the output screen of the working copy's (copy non-zero)
@@ -434,7 +442,9 @@ private slots:
     void sl_signal();
 
 private:
-    void createWindows();
+    bool buildPiece(int n);
+    void buildStep();
+    void initStep();
     enum WndPlace { PlaceCentre, PlaceBottom, PlaceAboveBottom };
     void placeWnd(TDefWnd *w, int x, int y, const char *name);
     template <class W>
@@ -449,6 +459,11 @@ private:
     int m_stopping;
     int m_painted;
     int m_windowsBuilt = 0;
+    std::vector<std::function<void()>> m_before;
+    int m_beforeNext = 0;       // the next of m_before to run
+    int m_buildNext = 0;        // the next piece of init to run
+    int m_initAfterBuild = 0;   // the device layer's start waits for the last piece
+    int m_initNext = 0;         // the next piece of the device layer's start
     QSocketNotifier *m_sigNotifier;
 };
 

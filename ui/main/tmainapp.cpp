@@ -1,12 +1,12 @@
 #include "tmainapp.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
 
 #include <cstring>
+#include <malloc.h>
 
 #include "devicelayer.h"
 #include "fileops.h"
@@ -78,40 +78,18 @@ void loadFonts()
     QwsScreen::loadFonts();
 }
 
-// Loads the fonts and installs the application style once the main
-// window's first frame is out, before its windows are built: nothing on
-// that frame draws text or needs the skin, which is decoded beside the
-// start-up.  A pixmap or colour asked for earlier finishes the skin at that
-// moment.
-class StyleAfterFirstFrame : public QObject
+// The language stored in the OSD group of the working copy.
+void selectLanguage()
 {
-public:
-    explicit StyleAfterFirstFrame(QWidget *window) : QObject(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued: runs once this paint has reached the screen.
-            QMetaObject::invokeMethod(this, [this] {
-                loadFonts();
-                QApplication::setStyle(g_res->style());
-                deleteLater();
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
+    const PropOsd *osd = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 1));
+    g_string->setLanguage(QString::fromUtf8(osd->lang, qstrnlen(osd->lang, sizeof osd->lang)),
+                          QString());
+}
 
 // The recorder: the main window at the screen's size and the event loop,
 // then the exit action the main window asked for.
 int runRecorder()
 {
-    const PropOsd *osd = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 1));
-    g_string->setLanguage(QString::fromUtf8(osd->lang, qstrnlen(osd->lang, sizeof osd->lang)),
-                          QString());
-
     // The largest screen the main output offers; start-up then applies the
     // configured resolution.
     VoutCaps caps;
@@ -124,7 +102,12 @@ int runRecorder()
     qDebug("screen size cx:%d cy:%d", screen.width(), screen.height());
     QwsScreen::activateShownWindows();
     TMain mainWnd(nullptr, MAIN_WND_ID, screen.width(), screen.height());
-    new StyleAfterFirstFrame(&mainWnd);
+    // Nothing on the first frame draws text or needs the skin, which is
+    // decoded beside the start-up: the fonts are loaded, the language (with
+    // the application font) is selected and the style is installed once
+    // that frame is out, each in a turn of its own before the windows are
+    // built.
+    mainWnd.setBeforeWindows({loadFonts, selectLanguage, [] { QApplication::setStyle(g_res->style()); }});
     mainWnd.show();
     const int result = QApplication::exec();
 
@@ -193,7 +176,7 @@ const PropDefault *loadDefaults()
 
 int runUi(int argc, char **argv, const PropDefault *defaults)
 {
-    TRes::prefetch(skinPath());
+    TRes::prefetch(skinPath(), g_default->getOem());
 
     getDeviceInfo(&s_devices);
     g_config = new TConfig(settingsFileName(s_devices), &s_devices, defaults);
@@ -218,13 +201,17 @@ int runUi(int argc, char **argv, const PropDefault *defaults)
 
 int run(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // Large blocks (pictures, mostly) always get pages of their own, which
+    // go back to the system when freed, whatever was freed before.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (daemonize(argc, argv) < 0)
         return 0;
     removeStaleTemps();
-    // The skin decodes while the defaults, the device library, Qt and the
-    // settings start.
-    TRes::prefetch(skinPath());
     const PropDefault *defaults = loadDefaults();
+    // The skin decodes while the device library, Qt and the settings start.
+    TRes::prefetch(skinPath(), g_default->getOem());
     initDeviceLayer();
     QApplication app(argc, argv);
     return runUi(argc, argv, defaults);

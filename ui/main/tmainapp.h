@@ -39,8 +39,9 @@ const PropDefault *loadDefaults();
 // With the Qt application made: device description, configuration, skin
 // (decoded on a worker thread), text catalogue, then the recorder or, on a
 // board without "/dvr/board_ok.txt", the factory board test, each with the
-// fonts and the style; the recorder loads these once its first frame is
-// out.  The recorder's result is the event loop's; the factory mode's is 0.
+// fonts and the style; the recorder loads these, and selects its language,
+// once its first frame is out.  The recorder's result is the event loop's;
+// the factory mode's is 0.
 int runUi(int argc, char **argv, const PropDefault *defaults);
 
 // Deletes the text catalogue, the skin and the configuration model, each

@@ -169,12 +169,16 @@ void TSearchWnd::loadBackground()
     const int W = width();
     const int H = height();
     if (W != m_bgW || H != m_bgH) {
-        m_bgPixmap = QPixmap(g_res->getSize(PIX_SEARCH_BG).expandedTo(QSize(W, H)));
+        // Everything composed lies inside the window: the buffer has its size.
+        m_bgPixmap = QPixmap(W, H);
         QPainter p(&m_bgPixmap);
         QImage picture(QCoreApplication::applicationDirPath() + QStringLiteral("/img_search_1920x1080.png"));
         if (picture.isNull()) {
-            // Without the picture the skin's search colour fills the window.
-            p.fillRect(QRect(0, 0, W, H), g_res->pixmap(PIX_SEARCH_BG)->toImage().pixelColor(0, 0));
+            // Without the picture the skin's search colour fills the window
+            // around the video rectangle.
+            const QColor colour = g_res->pixmap(PIX_SEARCH_BG)->toImage().pixelColor(0, 0);
+            for (const QRect &r : QRegion(0, 0, W, H).subtracted(innerRect()))
+                p.fillRect(r, colour);
         } else {
             const QSize size = g_res->getSize(PIX_SEARCH_BG);
             picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
