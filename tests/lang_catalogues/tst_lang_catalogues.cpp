@@ -7,6 +7,7 @@
 #include "unitpath.h"
 
 #include "sandbox.h"
+#include "unitfonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -183,18 +184,7 @@ void TstLangCatalogues::initTestCase()
     // The unit's font folder as the run script lays it out: every font file
     // it copies, under the unit root's /dvr, handed over by the start-up's
     // font loader.
-    QFile script(sourceDir() + QStringLiteral("/tools/dvr.sh"));
-    QVERIFY2(script.open(QIODevice::ReadOnly), qPrintable(script.fileName()));
-    const QString text = QString::fromUtf8(script.readAll());
-    const QRegularExpression fontFile(QStringLiteral("(/usr/share/fonts/\\S+\\.(ttf|ttc|otf))\\b"));
-    int copied = 0;
-    for (auto it = fontFile.globalMatch(text); it.hasNext();) {
-        const QString from = it.next().captured(1);
-        QVERIFY2(QFile::exists(from), qPrintable(from + " is missing: run tools/dvr.sh's install"));
-        const QString to = unitPath(QStringLiteral("/dvr/") + QFileInfo(from).fileName());
-        QVERIFY(QFile::copy(from, to));
-        ++copied;
-    }
+    const int copied = copyUnitFonts();
     QVERIFY(copied > 0);
     qputenv("QT_QWS_FONTDIR", "/dvr");
     QCOMPARE(QwsScreen::loadFonts(), copied);
@@ -282,11 +272,13 @@ void TstLangCatalogues::glyphs()
     const QFont font = QApplication::font();
     const QFontMetrics metrics(font);
 
-    // The unit families that stand in for the family the language asks
-    // for, in order (Qt keeps them in lower case); the font in use must be
-    // one of them.
-    const QStringList families = QFont::substitutes(font.family());
+    // The family the language asks for, where the unit carries a face of
+    // it (Tahoma), and the unit families that stand in for it or lend it the
+    // letters it lacks, in order (Qt keeps them in lower case); the font in
+    // use must be one of them.
+    QStringList families = QFont::substitutes(font.family());
     QVERIFY2(!families.isEmpty(), qPrintable(font.family()));
+    families.prepend(font.family());
     QVERIFY2(families.contains(QFontInfo(font).family(), Qt::CaseInsensitive),
              qPrintable(QFontInfo(font).family()));
     QList<QRawFont> unit;

@@ -14,6 +14,7 @@
 #include "tcalendarpop.h"
 #include "tres.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 namespace {
 enum { JogLeft = 14, JogRight = 15 };
@@ -515,14 +516,14 @@ void TCalendar::paintEvent(QPaintEvent *)
     p.fillRect(rect(), base);
     p.fillRect(QRect(0, 0, width(), m_cellH), frame);
     p.setPen(base);
-    p.drawText(QRect(0, 0, width(), m_cellH), Qt::AlignCenter,
+    drawFittedText(&p, QRect(0, 0, width(), m_cellH), Qt::AlignCenter,
                QString::asprintf("%04d / %02d", m_date.year(), m_date.month()));
 
     p.fillRect(QRect(QPoint(0, m_cellH + 2), QPoint(width() - 1, 2 * m_cellH - 1)),
                g_res->color(CLR_CTRL_DISABLED));
     for (int d = 0; d < 7; ++d) {
         p.setPen(d == 0 ? kSunday : base);
-        p.drawText(QRect(d * m_cellW, m_cellH + 2, m_cellW, m_cellH - 2), Qt::AlignCenter,
+        drawFittedText(&p, QRect(d * m_cellW, m_cellH + 2, m_cellW, m_cellH - 2), Qt::AlignCenter,
                    TString::textById(kTextSun + d));
     }
 
@@ -538,7 +539,7 @@ void TCalendar::paintEvent(QPaintEvent *)
             continue;
         const int mark = m_marks[i];
         p.setPen(mark == 0 ? (i % 7 == 0 ? kSunday : text) : mark == 1 ? focus : kSets);
-        p.drawText(cellRect(i), Qt::AlignCenter, QString::number(m_days[i]));
+        drawFittedText(&p, cellRect(i), Qt::AlignCenter, QString::number(m_days[i]));
     }
     if (m_enter && m_area == 1) {
         const int c = cellOfDay(m_date.day());

@@ -225,6 +225,7 @@ int run(int argc, char **argv)
     TRes::prefetch(skinPath());
     const PropDefault *defaults = loadDefaults();
     initDeviceLayer();
+    QwsScreen::pinPointSize();
     QApplication app(argc, argv);
     return runUi(argc, argv, defaults);
 }

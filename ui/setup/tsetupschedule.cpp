@@ -233,14 +233,14 @@ void TSetupSchedule::evtPaint()
     const QColor frame = g_res->color(CLR_CTRL_FRAME);
     const QColor title = g_res->color(CLR_PAGE_TITLE);
     p.setPen(text);
-    p.drawText(m_scheduleLabel, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_ScheduleOn));
-    p.drawText(m_holidayLabel, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_HolidayOn));
+    drawFittedText(&p, m_scheduleLabel, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_ScheduleOn));
+    drawFittedText(&p, m_holidayLabel, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_HolidayOn));
 
     // Legend.
     p.fillRect(m_legend, frame);
     const int lrow = g_res->scaled(28);
     p.setPen(title);
-    p.drawText(QRect(m_legend.left(), m_legend.top(), m_legend.width(), lrow), Qt::AlignCenter,
+    drawFittedText(&p, QRect(m_legend.left(), m_legend.top(), m_legend.width(), lrow), Qt::AlignCenter,
                TString::textById(Str_Group));
     p.setPen(text);
     for (int i = 0; i < 5; ++i) {
@@ -253,7 +253,7 @@ void TSetupSchedule::evtPaint()
         }
         p.fillRect(box, kSwatch[i - 1]);
         p.setPen(QColor(16, 16, 16));
-        p.drawText(box.adjusted(g_res->scaled(4), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        drawFittedText(&p, box.adjusted(g_res->scaled(4), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    QLatin1String(kLetters[i - 1]));
         p.setPen(text);
     }
@@ -262,7 +262,7 @@ void TSetupSchedule::evtPaint()
     const QRect head(m_statusRect.left(), m_statusRect.top(), m_statusRect.width(), g_res->scaled(20));
     p.fillRect(head, frame);
     p.setPen(title);
-    p.drawText(head, Qt::AlignCenter, TString::textById(Str_Status));
+    drawFittedText(&p, head, Qt::AlignCenter, TString::textById(Str_Status));
     const int n = cameraCount();
     const int numW = g_res->scaled(24);
     for (int cam = 0; cam < n; ++cam) {
@@ -270,7 +270,7 @@ void TSetupSchedule::evtPaint()
         const QRect num(cell.left(), cell.top(), numW, cell.height());
         p.fillRect(num, frame);
         p.setPen(title);
-        p.drawText(num, Qt::AlignCenter, QString::number(cam + 1));
+        drawFittedText(&p, num, Qt::AlignCenter, QString::number(cam + 1));
         if (cam < m_status.size()) {
             p.setPen(text);
             drawFittedText(&p, cell.adjusted(numW + g_res->scaled(4), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,

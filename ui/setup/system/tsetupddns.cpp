@@ -18,6 +18,7 @@
 #include "tres.h"
 #include "tsetupaddrtext.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 const char *const TSetupDdns::kZ8Domain = "ddns.z8dvr.net";
 const char *const TSetupDdns::kKarstDomain = "karst-ddns.net";
@@ -458,5 +459,5 @@ void TSetupDdns::evtPaint()
     TSetupPage::evtPaint();
     QPainter p(this);
     p.setPen(g_res->color(CLR_PAGE_TEXT));
-    p.drawText(m_rcStatus, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_Status));
+    drawFittedText(&p, m_rcStatus, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_Status));
 }

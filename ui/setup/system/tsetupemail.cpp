@@ -87,7 +87,8 @@ void TSetupEmail::createControls()
                                                    : FocusKind_Button;
         addFocus(w, kind);
         if (r < 10)
-            addLabel(rowRect(r, g_res->metric(MET_LABEL_X), g_res->metric(MET_LABEL_W)), labels[r]);
+            addLabel([r] { return rowRect(r, g_res->metric(MET_LABEL_X), g_res->metric(MET_LABEL_W)); },
+                     labels[r]);
     }
 
     const QSize sub = g_res->getSize(PIX_SUBDLG_BG);
@@ -124,6 +125,7 @@ void TSetupEmail::layoutControls()
 
     const QSize sub = g_res->getSize(PIX_SUBDLG_BG);
     const QSize screen = g_res->getSize(SZ_SCREEN);
+    m_evtWnd->resize(sub);
     m_evtWnd->move((screen.width() - sub.width()) / 2, (screen.height() - sub.height()) / 2);
     m_evtWnd->hideWnd();
 }
