@@ -1,6 +1,9 @@
 #include "layoutcheck.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStyleOptionComboBox>
@@ -54,6 +57,23 @@ LayoutCheck::LayoutCheck()
         p.bounds = t.bounds.translated(at);
         p.text = t.text;
         p.narrowing = t.narrowing;
+        // The ink of the letters in the line as Qt lays it out, with the
+        // faces that lend letters to the font (one line: no screen draws
+        // more in one box).
+        QFont natural = t.font;
+        natural.setStretch(100);
+        QTextLayout layout(t.text, natural, const_cast<QPaintDevice *>(t.device));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        QRectF ink;
+        if (line.isValid()) {
+            const QList<QGlyphRun> runs = line.glyphRuns();
+            for (const QGlyphRun &run : runs)
+                ink = ink.united(run.boundingRect());
+        }
+        p.inkTop = p.bounds.top() + ink.top();
+        p.inkBottom = p.bounds.top() + ink.bottom();
         m_drawn.append(p);
     });
 }
@@ -67,8 +87,15 @@ void LayoutCheck::check(QWidget *window, const QString &where)
 {
     m_drawn.clear();
     m_window = window;
-    window->grab();
+    const QPixmap picture = window->grab();
     m_window = nullptr;
+    // DVR_SHOTS=<folder> keeps the pictures.
+    const QString shots = qEnvironmentVariable("DVR_SHOTS");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        picture.save(shots + QLatin1Char('/') + QString(where).replace(QLatin1Char(' '), QLatin1Char('_'))
+                     + QStringLiteral(".png"));
+    }
     checkTexts(window, m_drawn, where);
     checkFields(window, where);
 }
@@ -101,9 +128,10 @@ void LayoutCheck::checkTexts(QWidget *window, const QList<PlacedText> &drawn, co
                 m_problems << name + QStringLiteral(": %1 px wide in a box of %2 px%3")
                                          .arg(qRound(b.width())).arg(t.box.width())
                                          .arg(t.narrowing < 1 ? QStringLiteral(" (narrowed)") : QString());
-            if (b.top() < box.top() - 1 || b.bottom() > box.bottom() + 1)
-                m_problems << name + QStringLiteral(": %1 px high in a box of %2 px")
-                                         .arg(qRound(b.height())).arg(t.box.height());
+            // The line may spill its leading, 2 px above and below.
+            if (t.inkTop < box.top() - 2 || t.inkBottom > box.bottom() + 2)
+                m_problems << name + QStringLiteral(": letters %1 px high in a box of %2 px")
+                                         .arg(qRound(t.inkBottom - t.inkTop)).arg(t.box.height());
         }
         if (!inner(screen).contains(inner(b.translated(origin))))
             m_problems << name + QStringLiteral(": off the screen at %1").arg(describe(b.translated(origin)));

@@ -10,6 +10,7 @@
 #include "qwsscreen.h"
 #include "setupids.h"
 #include "tfonts.h"
+#include "tcombo.h"
 #include "tsearchwnd.h"
 #include "tsetuppage.h"
 #include "tsetupwnd.h"
@@ -137,12 +138,13 @@ void TestLayout::checkSearch(const QString &where)
     search->move(0, 0);
     search->show();
     QCoreApplication::processEvents();
+    // Each mode as the user picks it from the Mode list.
     for (int mode = 0; mode < 5; ++mode) {
-        search->changeMode(mode);
+        search->m_cbMode->setCurrentIndex(mode);
         QCoreApplication::processEvents();
         m_check.check(search, where + QStringLiteral(" search mode %1").arg(mode));
     }
-    search->changeMode(0);
+    search->m_cbMode->setCurrentIndex(0);
     search->hide();
     QCoreApplication::processEvents();
 }

@@ -31,7 +31,10 @@ void TButton::setState(int state, QIcon *icon)
 void TButton::setAlign(int alignFlags, int indent)
 {
     m_align = alignFlags;
+    const bool refit = indent != m_indent && !m_text.isEmpty();
     m_indent = indent;
+    if (refit)
+        setFitText(m_text);
     update();
 }
 
@@ -40,7 +43,8 @@ void TButton::setFitText(const QString &text)
     QFont f = font();
     f.setStretch(100);
     const int tw = QFontMetrics(f, this).horizontalAdvance(text);
-    const int avail = static_cast<int>(width() * 0.9 - 4);
+    // The width the text has beside the indent (all of it without one).
+    const int avail = static_cast<int>((width() - m_indent) * 0.9 - 4);
     if (tw > 0 && tw >= avail)
         f.setStretch(qMax(1, avail * 100 / tw));
     setFont(f);

@@ -184,6 +184,9 @@ void TSetupWnd::createButtons()
     m_btn[Btn_Shutdown]->hide();
 }
 
+// Where the picture on a tab's strip ends, in design pixels.
+static const int kTabIconRight = 52;
+
 void TSetupWnd::layoutButtons()
 {
     if (!m_btn[Btn_Ok])
@@ -196,6 +199,8 @@ void TSetupWnd::layoutButtons()
         QFont f = b->font();
         f.setPointSize(g_res->scaled(14));
         b->setFont(f);
+        // The text keeps to the right of the tab's picture.
+        b->setAlign(Qt::AlignRight | Qt::AlignVCenter, g_res->scaled(kTabIconRight));
         b->setGeometry(k * tab.width(), 0, tab.width(), tab.height());
     }
     const int colW = g_res->scaled(110);
