@@ -310,11 +310,18 @@ void TstLangCatalogues::glyphs()
         while (layout.createLine().isValid()) {
         }
         layout.endLayout();
+        // A run's face is known by its font file's tables: the family name
+        // Qt reports for the primary face is the request's family list.
         const QList<QGlyphRun> runs = layout.glyphRuns();
         for (const QGlyphRun &run : runs) {
-            const QString family = run.rawFont().familyName();
-            if (!families.contains(family, Qt::CaseInsensitive) || run.glyphIndexes().contains(0)) {
-                problems << QStringLiteral("%1 \"%2\": drawn with %3").arg(id).arg(text, family);
+            const QRawFont raw = run.rawFont();
+            const QByteArray head = raw.fontTable("head");
+            const QByteArray names = raw.fontTable("name");
+            bool fromUnit = false;
+            for (const QRawFont &u : qAsConst(unit))
+                fromUnit = fromUnit || (!head.isEmpty() && u.fontTable("head") == head && u.fontTable("name") == names);
+            if (!fromUnit || run.glyphIndexes().contains(0)) {
+                problems << QStringLiteral("%1 \"%2\": drawn with %3").arg(id).arg(text, raw.familyName());
                 break;
             }
         }
