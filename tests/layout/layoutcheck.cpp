@@ -1,12 +1,14 @@
 #include "layoutcheck.h"
 
-#include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QTextLayout>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPixmap>
-#include <QStyleOptionComboBox>
+#include <QRawFont>
+#include <QStyle>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "qwsscreen.h"
@@ -31,9 +33,72 @@ bool allowed(const QWidget *device, const char *over)
     return false;
 }
 
-QRectF inner(const QRectF &r)
+// The ink of the letters of t as the text helpers drew it, relative to the
+// top left of its lines and before their narrowing: the glyphs' outlines
+// in the line as Qt lays it out at the font's natural width, with the faces
+// that lend letters to the font, the lines placed and aligned as QPainter
+// places them.  Null for a text without ink.
+QRectF inkOf(const DrawnText &t)
 {
-    return r.adjusted(1, 1, -1, -1);
+    QFont natural = t.font;
+    natural.setStretch(100);
+    const QString text = QString(t.text).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, natural, const_cast<QPaintDevice *>(t.device));
+    // Each line from its own left edge, unwrapped, in either direction.
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(natural, t.device).leading();
+    QList<QTextLine> lines;
+    qreal y = -leading, widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        y += leading;
+        line.setLineWidth(1e6);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = qMax(widest, line.naturalTextWidth());
+        lines << line;
+    }
+    layout.endLayout();
+    QRectF ink;
+    for (const QTextLine &line : qAsConst(lines)) {
+        qreal x = 0;
+        if (t.flags & Qt::AlignRight)
+            x = widest - line.naturalTextWidth();
+        else if (t.flags & Qt::AlignHCenter)
+            x = (widest - line.naturalTextWidth()) / 2;
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        for (const QGlyphRun &run : runs) {
+            const QRawFont raw = run.rawFont();
+            const QVector<quint32> glyphs = run.glyphIndexes();
+            const QVector<QPointF> at = run.positions();
+            for (int i = 0; i < glyphs.size() && i < at.size(); ++i) {
+                const QRectF glyph = raw.pathForGlyph(glyphs.at(i)).boundingRect();
+                if (!glyph.isEmpty())
+                    ink = ink.united(glyph.translated(at.at(i) + QPointF(x, 0)));
+            }
+        }
+    }
+    return ink;
+}
+
+// a and b share more than a smoothed edge: over a pixel each way.
+bool overlap(const QRectF &a, const QRectF &b)
+{
+    const QRectF both = a & b;
+    return both.width() > 1 && both.height() > 1;
+}
+
+// "3 px left", "2 px above and 1 px below": how far ink leaves its box.
+QString outside(qreal before, qreal after, const char *beforeName, const char *afterName)
+{
+    QStringList sides;
+    if (before > 1)
+        sides << QStringLiteral("%1 px %2").arg(qRound(before)).arg(QLatin1String(beforeName));
+    if (after > 1)
+        sides << QStringLiteral("%1 px %2").arg(qRound(after)).arg(QLatin1String(afterName));
+    return sides.join(QStringLiteral(" and "));
 }
 
 QString describe(const QRectF &r)
@@ -57,23 +122,10 @@ LayoutCheck::LayoutCheck()
         p.bounds = t.bounds.translated(at);
         p.text = t.text;
         p.narrowing = t.narrowing;
-        // The ink of the letters in the line as Qt lays it out, with the
-        // faces that lend letters to the font (one line: no screen draws
-        // more in one box).
-        QFont natural = t.font;
-        natural.setStretch(100);
-        QTextLayout layout(t.text, natural, const_cast<QPaintDevice *>(t.device));
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        QRectF ink;
-        if (line.isValid()) {
-            const QList<QGlyphRun> runs = line.glyphRuns();
-            for (const QGlyphRun &run : runs)
-                ink = ink.united(run.boundingRect());
-        }
-        p.inkTop = p.bounds.top() + ink.top();
-        p.inkBottom = p.bounds.top() + ink.bottom();
+        const QRectF ink = inkOf(t);
+        p.ink = ink.isNull() ? QRectF()
+                             : QRectF(p.bounds.left() + ink.left() * t.narrowing, p.bounds.top() + ink.top(),
+                                      ink.width() * t.narrowing, ink.height());
         m_drawn.append(p);
     });
 }
@@ -122,32 +174,40 @@ void LayoutCheck::checkTexts(QWidget *window, const QList<PlacedText> &drawn, co
         const QString name = QStringLiteral("%1 %2 \"%3\"")
                                  .arg(where, QLatin1String(t.device->metaObject()->className()), t.text);
         const QRectF box(t.box);
-        const QRectF &b = t.bounds;
-        if (!qobject_cast<const QComboBox *>(t.device)) {
-            if (b.left() < box.left() - 1 || b.right() > box.right() + 1)
-                m_problems << name + QStringLiteral(": %1 px wide in a box of %2 px%3")
-                                         .arg(qRound(b.width())).arg(t.box.width())
-                                         .arg(t.narrowing < 1 ? QStringLiteral(" (narrowed)") : QString());
-            // The line may spill its leading, 2 px above and below.
-            if (t.inkTop < box.top() - 2 || t.inkBottom > box.bottom() + 2)
-                m_problems << name + QStringLiteral(": letters %1 px high in a box of %2 px")
-                                         .arg(qRound(t.inkBottom - t.inkTop)).arg(t.box.height());
-        }
-        if (!inner(screen).contains(inner(b.translated(origin))))
-            m_problems << name + QStringLiteral(": off the screen at %1").arg(describe(b.translated(origin)));
+        // What the user sees of a text is its letters' ink: a line is
+        // taller than its letters (Thai's much taller), and the ink may
+        // start or end inside the advance.  Where the ink leaves the box,
+        // it is cut there (the painter clips a line that outgrows its box)
+        // or lies beside it.  One pixel may stray: a smoothed letter's edge.
+        const QRectF &ink = t.ink;
+        if (ink.isNull())
+            continue;
+        const qreal left = box.left() - ink.left(), right = ink.right() - (box.left() + box.width());
+        if (left > 1 || right > 1)
+            m_problems << name + QStringLiteral(": %1 px wide in a box of %2 px%3, out %4")
+                                     .arg(qRound(ink.width())).arg(t.box.width())
+                                     .arg(t.narrowing < 1 ? QStringLiteral(" (narrowed)") : QString())
+                                     .arg(outside(left, right, "left", "right"));
+        const qreal above = box.top() - ink.top(), below = ink.bottom() - (box.top() + box.height());
+        if (above > 1 || below > 1)
+            m_problems << name + QStringLiteral(": letters %1 px high in a box of %2 px, out %3")
+                                     .arg(qRound(ink.height())).arg(t.box.height())
+                                     .arg(outside(above, below, "above", "below"));
+        if (!screen.adjusted(-1, -1, 1, 1).contains(ink.translated(origin)))
+            m_problems << name + QStringLiteral(": off the screen at %1").arg(describe(ink.translated(origin)));
         // Under a control of the widget that drew it.
         const QList<QWidget *> children = t.device->findChildren<QWidget *>();
         for (const QWidget *c : children) {
             if (!c->isVisibleTo(window) || c->isWindow())
                 continue;
             const QRectF area(QRect(c->mapTo(window, QPoint(0, 0)), c->size()));
-            if (inner(area).intersects(inner(b)) && !allowed(t.device, c->metaObject()->className()))
+            if (overlap(area, ink) && !allowed(t.device, c->metaObject()->className()))
                 m_problems << name + QStringLiteral(": under a %1 at %2")
                                          .arg(QLatin1String(c->metaObject()->className()), describe(area));
         }
         for (int j = i + 1; j < texts.size(); ++j) {
             const PlacedText &o = texts.at(j);
-            if (!inner(o.bounds).intersects(inner(b)))
+            if (o.ink.isNull() || !overlap(o.ink, ink))
                 continue;
             if (t.device->isAncestorOf(o.device) || o.device->isAncestorOf(t.device))
                 continue; // reported as under a control
@@ -165,18 +225,7 @@ void LayoutCheck::checkFields(QWidget *window, const QString &where)
         if (!w->isVisibleTo(window))
             continue;
         const QString name = QStringLiteral("%1 %2").arg(where, QLatin1String(w->metaObject()->className()));
-        if (QComboBox *c = qobject_cast<QComboBox *>(w)) {
-            QStyleOptionComboBox opt;
-            opt.initFrom(c);
-            opt.editable = c->isEditable();
-            opt.subControls = QStyle::SC_All;
-            const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt,
-                                                           QStyle::SC_ComboBoxEditField, c);
-            const int need = c->fontMetrics().horizontalAdvance(c->currentText());
-            if (need > field.width() - 2)
-                m_problems << name + QStringLiteral(" \"%1\": %2 px wide in a field of %3 px")
-                                         .arg(c->currentText()).arg(need).arg(field.width() - 2);
-        } else if (QLineEdit *e = qobject_cast<QLineEdit *>(w)) {
+        if (QLineEdit *e = qobject_cast<QLineEdit *>(w)) {
             const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
             const QMargins m = e->textMargins();
             const int room = e->width() - 2 * frame - 4 - m.left() - m.right();

@@ -15,8 +15,8 @@ class QWidget;
 struct PlacedText {
     const QWidget *device = nullptr; // the widget that drew it
     QRect box;                       // its box, in the window's coordinates
-    QRectF bounds;                   // its line, in the window's coordinates
-    qreal inkTop = 0, inkBottom = 0; // how high its letters' ink reaches
+    QRectF bounds;                   // its lines, in the window's coordinates
+    QRectF ink;                      // its letters' ink there (null: none)
     QString text;
     qreal narrowing = 1.0;
 };

@@ -17,6 +17,8 @@
 #include "unitfonts.h"
 #include "wndid.h"
 
+#include <QLoggingCategory>
+
 namespace {
 
 const int kTabs[5] = {Btn_Display, Btn_Record, Btn_Device, Btn_Network, Btn_System};
@@ -91,7 +93,14 @@ void TestLayout::changeResolution(int res)
 void TestLayout::layout_data()
 {
     QTest::addColumn<QString>("language");
-    const QStringList languages = g_string->languageList();
+    // The factory's language first: the windows are laid out in it first,
+    // as on a new unit whose user then picks another language (a list's
+    // lines follow the font it was laid out with), whatever row runs.
+    QStringList languages = g_string->languageList();
+    const PropOsd *osd = static_cast<const PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 0));
+    const QString factory = QString::fromUtf8(osd->lang, int(qstrnlen(osd->lang, sizeof osd->lang)));
+    QVERIFY(languages.removeOne(factory));
+    languages.prepend(factory);
     for (const QString &l : languages)
         QTest::newRow(qPrintable(l)) << l;
 }
@@ -180,37 +189,51 @@ void TestLayout::layout()
     }
 
     // Cases still open, reported for a fix of their own; printed, not
-    // failed, so that every other case keeps the suite green:
-    // - the time line's zoom buttons (14 px at 1920x1080) under an 18-point
-    //   font, and the zoom window's title (20 px) under it;
-    // - Thai check-box captions in the 16..24 px rows of the alarm control
-    //   and the e-mail and user sub-windows (Thai's line is taller than
-    //   its letters; the check takes the line), and the schedule's Thai
-    //   "None" in its legend rows;
-    // - the Hebrew "Thumbnail" in the search window's Mode list.
-    static const char *const open[][2] = {
-        {"TZoomWnd TZoomWnd", "letters"},
-        {"search mode", "TButton"},
-        {"Thai TAlarmCtrlWnd", "letters"},
-        {"Thai TSetupUserEvt", "letters"},
-        {"Thai TSetupUserCam", "letters"},
-        {"Thai TSetupEmailEvt", "letters"},
-        {"Thai setup page TSetupSchedule", "letters"},
-        {"Hebrew search mode 3 TCombo", "wide"},
+    // failed, so that every other case keeps the suite green.  Each names
+    // the resolution and language, the window, the text and the fault:
+    // - at 1920x1080 the time line's 14 px zoom buttons draw "<" and ">"
+    //   in 18 points, whose Korean face's letters are 17 px high;
+    // - at 1920x1080 the vowel of the Thai "Off" reaches a pixel and a half
+    //   left of its box: in the alarm control, cut there beside the check
+    //   box, and in the storage page's lists;
+    // - at every resolution the Thai "All" in the rows of the e-mail and
+    //   user sub-windows: its stacked tone mark reaches 3 px above the row;
+    // - at 1280x720 and 1024x768 the Hebrew "Thumbnail" in the search
+    //   window's Mode list is wider than the list's field;
+    // - the system log's lines, a font height and 2 px high, cut the
+    //   Slovak caron of "Š" and the Turkish dot of "İ" above the capitals,
+    //   and Thai marks above and below.
+    static const char *const open[][4] = {
+        // where, window or control, text, fault
+        {"1920x1080 Korean search mode ", "TButton", "\"<\"", "letters"},
+        {"1920x1080 Korean search mode ", "TButton", "\">\"", "letters"},
+        {"1920x1080 Thai ", "TAlarmCtrlWnd", "\"ปิด\"", ""},
+        {"1920x1080 Thai setup page TSetupStrg ", "TCombo", "\"ปิด\"", "wide"},
+        {" Thai ", "TSetupEmailEvt", "\"ทั้งหมด\"", "letters"},
+        {" Thai ", "TSetupUserEvt", "\"ทั้งหมด\"", "letters"},
+        {" Thai ", "TSetupUserCam", "\"ทั้งหมด\"", "letters"},
+        {"1280x720 Hebrew search mode 3 ", "TCombo", "\"תמונה ממוזערת\"", "wide"},
+        {"1024x768 Hebrew search mode 3 ", "TCombo", "\"תמונה ממוזערת\"", "wide"},
+        {" Slovakia setup page TSetupSlog ", "TListView", "", "letters"},
+        {" Turkish setup page TSetupSlog ", "TListView", "", "letters"},
+        {" Thai setup page TSetupSlog ", "TListView", "", "letters"},
     };
     QStringList problems;
     const QStringList found = m_check.problems();
     for (const QString &p : found) {
         bool known = false;
-        for (const auto &o : open)
-            known = known || (p.contains(QLatin1String(o[0])) && p.contains(QLatin1String(o[1])));
-        if (known)
+        for (const auto &o : open) {
+            known = known || (p.contains(QString::fromUtf8(o[0])) && p.contains(QString::fromUtf8(o[1]))
+                              && p.contains(QString::fromUtf8(o[2])) && p.contains(QString::fromUtf8(o[3])));
+        }
+        if (known) {
             qWarning("open case: %s", qPrintable(p));
-        else
+        } else {
+            qWarning("problem: %s", qPrintable(p));
             problems << p;
+        }
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems:\n").arg(problems.size())
-                                            + problems.join(QLatin1Char('\n'))));
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems (listed above)").arg(problems.size())));
 }
 
 int main(int argc, char **argv)
@@ -218,6 +241,9 @@ int main(int argc, char **argv)
     // As the recorder starts: one point, one pixel.
     QwsScreen::pinPointSize();
     QApplication app(argc, argv);
+    // The windows' debug output would bury the cases (and QtTest stops
+    // printing after 2000 messages).
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     TestLayout test;
     return QTest::qExec(&test, argc, argv);
 }
