@@ -48,6 +48,14 @@ QRect cvbsRect()
     return envGeometry("CVBS_SIZE", QRect());
 }
 
+void pinPointSize()
+{
+    // 72 dots per inch: the platform's logical resolution for every screen
+    // then maps a point to a pixel.
+    qputenv("QT_FONT_DPI", "72");
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+}
+
 QString fontDir()
 {
     QByteArray dir = qgetenv("QT_QWS_FONTDIR");

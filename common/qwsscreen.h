@@ -24,6 +24,13 @@ QRect screenRect();
 // unset or malformed.
 QRect cvbsRect();
 
+// Fonts as on the unit's framebuffer screen: one point is one pixel,
+// whatever resolution the platform reports (a desktop says 96 dots per
+// inch, the offscreen platform 100), so a 12-point font is 12 pixels high
+// as the screens are designed.  The platform reads it when the GUI
+// application is made: call it before.
+void pinPointSize();
+
 // The unit's font folder that QT_QWS_FONTDIR names, placed under the unit
 // root; empty when the variable is unset or empty.
 QString fontDir();

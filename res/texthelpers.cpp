@@ -56,23 +56,89 @@ QTextCodec *utf8Codec()
     return QTextCodec::codecForMib(MIB_UTF8);
 }
 
+std::function<void(const DrawnText &)> &textRecorder()
+{
+    static std::function<void(const DrawnText &)> recorder;
+    return recorder;
+}
+
+void drawText(QPainter *painter, const QRect &box, int flags, const QString &text, bool fitted)
+{
+    if (text.isEmpty())
+        return;
+    const QFont font = painter->font();
+    const int stretch = font.stretch();
+    QRectF bounds;
+    qreal narrowing = 1.0;
+    if (stretch <= 0 || stretch == 100) {
+        painter->drawText(QRectF(box), flags, text, &bounds);
+    } else {
+        // The box seen through the narrowing: as wide as the text may be at
+        // its natural width, scaled about the box's left edge.
+        narrowing = stretch / 100.0;
+        QFont natural = font;
+        natural.setStretch(100);
+        painter->save();
+        painter->setFont(natural);
+        painter->translate(box.left(), 0);
+        painter->scale(narrowing, 1.0);
+        const QRectF wide(0, box.top(), box.width() / narrowing, box.height());
+        painter->drawText(wide, flags, text, &bounds);
+        painter->restore();
+        bounds = QRectF(box.left() + bounds.left() * narrowing, bounds.top(),
+                        bounds.width() * narrowing, bounds.height());
+    }
+    const auto &recorder = textRecorder();
+    if (!recorder)
+        return;
+    DrawnText t;
+    t.device = painter->device();
+    // The painter's own coordinates of the device, without the offset of
+    // a redirection to a backing store or a grab.
+    const QTransform toDevice = painter->combinedTransform();
+    t.box = toDevice.mapRect(box);
+    t.bounds = toDevice.mapRect(bounds);
+    t.flags = flags;
+    t.text = text;
+    t.font = font;
+    t.narrowing = narrowing;
+    t.fitted = fitted;
+    recorder(t);
+}
+
 } // namespace
+
+void setTextRecorder(std::function<void(const DrawnText &)> recorder)
+{
+    textRecorder() = std::move(recorder);
+}
+
+void drawBoxText(QPainter *painter, const QRect &box, int flags, const QString &text)
+{
+    drawText(painter, box, flags, text, false);
+}
 
 void drawFittedText(QPainter *painter, const QRect &box, int flags, const QString &text)
 {
     const int boxWidth = box.width();
     if (text.isEmpty() || boxWidth <= 0)
         return;
-    const int textWidth = painter->fontMetrics().horizontalAdvance(text);
+    // The width at the font's own stretch, the same in every script.
+    const QFont &font = painter->font();
+    QFont natural = font;
+    natural.setStretch(100);
+    int textWidth = QFontMetrics(natural, painter->device()).horizontalAdvance(text);
+    if (font.stretch() > 0 && font.stretch() != 100)
+        textWidth = textWidth * font.stretch() / 100;
     if (textWidth < boxWidth) {
-        painter->drawText(box, flags, text);
+        drawText(painter, box, flags, text, true);
         return;
     }
-    const QFont saved = painter->font();
+    const QFont saved = font;
     QFont narrow = saved;
     narrow.setStretch(qMax(1, boxWidth * 90 / textWidth));
     painter->setFont(narrow);
-    painter->drawText(box, flags, text);
+    drawText(painter, box, flags, text, true);
     painter->setFont(saved);
 }
 

@@ -1,10 +1,14 @@
 #ifndef TEXTHELPERS_H
 #define TEXTHELPERS_H
 
+#include <QFont>
+#include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
-class QRect;
+class QPaintDevice;
 
 // Small text tools shared by every screen: fitting a label into its box,
 // number and resolution labels, and moving text between QString and the
@@ -18,6 +22,29 @@ class QRect;
 // Draws text in box with the painter's font, narrowed (font stretch) when it
 // would not fit; the painter's font is restored afterwards.
 void drawFittedText(QPainter *painter, const QRect &box, int flags, const QString &text);
+
+// Draws text in box with the painter's font as it is.  A font with a
+// stretch factor is drawn narrowed (or widened) by that factor in every
+// script: the font engine stretches only the glyphs of the font's own face,
+// not those that other faces lend it (Thai, Hebrew, Vietnamese marks), so
+// the whole text is scaled instead.
+void drawBoxText(QPainter *painter, const QRect &box, int flags, const QString &text);
+
+// A text as the helpers above drew it, for a recorder.
+struct DrawnText {
+    const QPaintDevice *device = nullptr; // what the painter painted on
+    QRect box;        // the box it was given, in device coordinates
+    QRectF bounds;    // where its letters went, in device coordinates
+    int flags = 0;
+    QString text;
+    QFont font;       // the font as asked for, with its stretch
+    qreal narrowing = 1.0; // horizontal scale the text was drawn with
+    bool fitted = false;   // drawn by drawFittedText
+};
+
+// Every text the helpers draw is handed to recorder (the layout test's);
+// an empty function stops it.  GUI thread only.
+void setTextRecorder(std::function<void(const DrawnText &)> recorder);
 
 // value with up to `decimals` digits after the point, cut (not rounded);
 // no point when those digits are all zero ("2", "0.25", "-1.5").

@@ -22,10 +22,12 @@ const char *const s_resourceFonts[] = {
 
 // Family asked for -> families of the font files in the unit's font folder
 // (DejaVuSans*.ttf, Loma*.ttf, NanumGothic.ttf, wqy-microhei.ttc,
-// ipagp.ttf), in the order they are tried for a character.  The Latin
-// family also serves every language drawn with it: DejaVu Sans has the
-// Cyrillic, Greek, Hebrew, Arabic (Persian) and Vietnamese letters, Loma
-// the Thai ones.
+// ipagp.ttf), in the order they are tried for a character.  The unit's
+// folder also holds tahoma*.ttf, a Tahoma look-alike of Tahoma's widths:
+// where it is, it draws the Latin family itself (Latin, Cyrillic, Greek,
+// Arabic letters) and the families below serve as fallbacks for the
+// letters it lacks: DejaVu Sans the Hebrew and Vietnamese ones, Loma the
+// Thai ones.  Without it they draw the whole family.
 const struct {
     const char *asked;
     const char *unit[2];

@@ -6,6 +6,7 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include "texthelpers.h"
 #include "tres.h"
 
 int g_kbdActive = 0;
@@ -210,6 +211,25 @@ void TStyle::drawComplexControl(ComplexControl control, const QStyleOptionComple
     default:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
+}
+
+void TStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal,
+                          bool enabled, const QString &text, QPalette::ColorRole textRole) const
+{
+    if (text.isEmpty())
+        return;
+    const QPen saved = painter->pen();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(pal.brush(textRole), saved.widthF()));
+    // As the Windows style: a disabled label is etched.
+    if (!enabled && styleHint(SH_EtchDisabledText)) {
+        const QPen pen = painter->pen();
+        painter->setPen(pal.light().color());
+        drawBoxText(painter, rect.adjusted(1, 1, 1, 1), flags, text);
+        painter->setPen(pen);
+    }
+    drawBoxText(painter, rect, flags, text);
+    painter->setPen(saved);
 }
 
 void TStyle::drawSpinBox(const QStyleOptionComplex *option, QPainter *painter,

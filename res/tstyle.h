@@ -38,6 +38,11 @@ public:
     // the control's own edge, as on every other control.
     QRect subElementRect(SubElement element, const QStyleOption *option,
                          const QWidget *widget = nullptr) const override;
+    // The labels Qt draws (push buttons, combo boxes): through the text
+    // helper, so that a narrowed font narrows every script.
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal,
+                      bool enabled, const QString &text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
 private:
     void drawScrollBarPart(ControlElement element, const QStyleOption *option,

@@ -19,8 +19,8 @@ jobs=${JOBS:-$(nproc)}
 
 packages=(cmake g++ make pkg-config
           qtbase5-dev qttools5-dev qttools5-dev-tools libhangul-dev libpng-dev
-          fonts-dejavu-core fonts-tlwg-loma-ttf fonts-nanum fonts-wqy-microhei
-          fonts-ipafont-gothic clang)
+          fonts-wine fonts-dejavu-core fonts-tlwg-loma-ttf fonts-nanum
+          fonts-wqy-microhei fonts-ipafont-gothic clang)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -62,9 +62,12 @@ prepare_sandbox() {
         cp "$build/img_res.png" "$root/dvr/img_res.png.bak"
     fi
     # The unit's font folder: the families the screens ask for, served by
-    # free fonts.
+    # free fonts of their widths (Wine's Tahoma look-alike for Tahoma; the
+    # others for the letters it lacks and for the Asian languages).
     local f
-    for f in /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+    for f in /usr/share/wine/fonts/tahoma.ttf \
+             /usr/share/wine/fonts/tahomabd.ttf \
+             /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
              /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
              /usr/share/fonts/truetype/tlwg/Loma.ttf \
              /usr/share/fonts/truetype/tlwg/Loma-Bold.ttf \

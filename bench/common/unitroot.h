@@ -22,7 +22,9 @@ inline bool prepareRoot(const QString &root)
               && QFile::copy(QStringLiteral(DVR_SKIN_IMAGE), dvr + "img_res.png.bak");
     QFile marker(dvr + "board_ok.txt");
     ok = ok && marker.open(QIODevice::WriteOnly);
-    for (const char *f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    for (const char *f : {"/usr/share/wine/fonts/tahoma.ttf",
+                          "/usr/share/wine/fonts/tahomabd.ttf",
+                          "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                           "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
                           "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",

@@ -7,6 +7,7 @@
 #include "unitpath.h"
 
 #include "sandbox.h"
+#include "unitfonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -183,18 +184,7 @@ void TstLangCatalogues::initTestCase()
     // The unit's font folder as the run script lays it out: every font file
     // it copies, under the unit root's /dvr, handed over by the start-up's
     // font loader.
-    QFile script(sourceDir() + QStringLiteral("/tools/dvr.sh"));
-    QVERIFY2(script.open(QIODevice::ReadOnly), qPrintable(script.fileName()));
-    const QString text = QString::fromUtf8(script.readAll());
-    const QRegularExpression fontFile(QStringLiteral("(/usr/share/fonts/\\S+\\.(ttf|ttc|otf))\\b"));
-    int copied = 0;
-    for (auto it = fontFile.globalMatch(text); it.hasNext();) {
-        const QString from = it.next().captured(1);
-        QVERIFY2(QFile::exists(from), qPrintable(from + " is missing: run tools/dvr.sh's install"));
-        const QString to = unitPath(QStringLiteral("/dvr/") + QFileInfo(from).fileName());
-        QVERIFY(QFile::copy(from, to));
-        ++copied;
-    }
+    const int copied = copyUnitFonts();
     QVERIFY(copied > 0);
     qputenv("QT_QWS_FONTDIR", "/dvr");
     QCOMPARE(QwsScreen::loadFonts(), copied);
@@ -282,11 +272,13 @@ void TstLangCatalogues::glyphs()
     const QFont font = QApplication::font();
     const QFontMetrics metrics(font);
 
-    // The unit families that stand in for the family the language asks
-    // for, in order (Qt keeps them in lower case); the font in use must be
-    // one of them.
-    const QStringList families = QFont::substitutes(font.family());
+    // The family the language asks for, where the unit carries a face of
+    // it (Tahoma), and the unit families that stand in for it or lend it the
+    // letters it lacks, in order (Qt keeps them in lower case); the font in
+    // use must be one of them.
+    QStringList families = QFont::substitutes(font.family());
     QVERIFY2(!families.isEmpty(), qPrintable(font.family()));
+    families.prepend(font.family());
     QVERIFY2(families.contains(QFontInfo(font).family(), Qt::CaseInsensitive),
              qPrintable(QFontInfo(font).family()));
     QList<QRawFont> unit;
@@ -318,11 +310,18 @@ void TstLangCatalogues::glyphs()
         while (layout.createLine().isValid()) {
         }
         layout.endLayout();
+        // A run's face is known by its font file's tables: the family name
+        // Qt reports for the primary face is the request's family list.
         const QList<QGlyphRun> runs = layout.glyphRuns();
         for (const QGlyphRun &run : runs) {
-            const QString family = run.rawFont().familyName();
-            if (!families.contains(family, Qt::CaseInsensitive) || run.glyphIndexes().contains(0)) {
-                problems << QStringLiteral("%1 \"%2\": drawn with %3").arg(id).arg(text, family);
+            const QRawFont raw = run.rawFont();
+            const QByteArray head = raw.fontTable("head");
+            const QByteArray names = raw.fontTable("name");
+            bool fromUnit = false;
+            for (const QRawFont &u : qAsConst(unit))
+                fromUnit = fromUnit || (!head.isEmpty() && u.fontTable("head") == head && u.fontTable("name") == names);
+            if (!fromUnit || run.glyphIndexes().contains(0)) {
+                problems << QStringLiteral("%1 \"%2\": drawn with %3").arg(id).arg(text, raw.familyName());
                 break;
             }
         }

@@ -62,6 +62,9 @@ public:
                 static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, working ? 1 : 0));
             TResDevices counts;
             counts.videos = dev->videos;
+            counts.audios = dev->audios;
+            counts.alarmouts = dev->alarmouts;
+            counts.storage = dev->storage;
             return counts;
         });
         g_res->setScreenSource([] { return TDVRAPI::displaySize(1); });

@@ -43,31 +43,57 @@ QImage render(const QFont &font, const std::function<void(QPainter &)> &draw)
 
 } // namespace
 
+// Columns of the picture that hold ink (any pixel darker than mid grey):
+// the first and the last, or (-1, -1) for none.
+static QPair<int, int> inkColumns(const QImage &image)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
 void TstTextHelpers::fittedText_data()
 {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<int>("widthChange");  // box width - text width
     QTest::addColumn<int>("halve");        // 1: box half as wide as the text
-    QTest::addColumn<int>("stretch");      // 0: unchanged, -1: box * 90 / text
+    QTest::addColumn<bool>("narrowed");
 
-    QTest::newRow("one pixel wider") << 1 << 0 << 0;
-    QTest::newRow("exactly as wide") << 0 << 0 << 90;
-    QTest::newRow("one pixel narrower") << -1 << 0 << -1;
-    QTest::newRow("twice as wide") << 0 << 1 << -1;
+    const QString latin = QStringLiteral("Motion Detection");
+    // Thai letters come from a face of their own (the Latin family lends
+    // them): they narrow all the same.
+    const QString thai = QString::fromUtf8("\u0e15\u0e31\u0e49\u0e07\u0e04\u0e48\u0e32\u0e01\u0e32\u0e23\u0e1a\u0e31\u0e19\u0e17\u0e36\u0e01");
+    QTest::newRow("one pixel wider") << "DejaVu Sans" << latin << 1 << 0 << false;
+    QTest::newRow("exactly as wide") << "DejaVu Sans" << latin << 0 << 0 << true;
+    QTest::newRow("one pixel narrower") << "DejaVu Sans" << latin << -1 << 0 << true;
+    QTest::newRow("twice as wide") << "DejaVu Sans" << latin << 0 << 1 << true;
+    QTest::newRow("Thai twice as wide") << "Loma" << thai << 0 << 1 << true;
+    QTest::newRow("Thai from the Latin family") << "DejaVu Sans" << thai << 0 << 1 << true;
 }
 
 void TstTextHelpers::fittedText()
 {
+    QFETCH(QString, family);
+    QFETCH(QString, text);
     QFETCH(int, widthChange);
     QFETCH(int, halve);
-    QFETCH(int, stretch);
+    QFETCH(bool, narrowed);
 
-    const QString text = QStringLiteral("Motion Detection");
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(family);
     font.setPixelSize(16);
-    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    const int textWidth = QFontMetrics(font, &probe).horizontalAdvance(text);
     const int boxWidth = (halve ? textWidth / 2 : textWidth) + widthChange;
-    if (stretch < 0)
-        stretch = boxWidth * 90 / textWidth;
     const QRect box(10, 5, boxWidth, 30);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -80,14 +106,18 @@ void TstTextHelpers::fittedText()
     });
     QCOMPARE(fontAfter, fontBefore);
 
-    QFont expectedFont = font;
-    if (stretch)
-        expectedFont.setStretch(stretch);
-    const QImage expected = render(expectedFont, [&](QPainter &p) { p.drawText(box, flags, text); });
-    QVERIFY(fitted == expected);
-
     const QImage plain = render(font, [&](QPainter &p) { p.drawText(box, flags, text); });
-    QCOMPARE(fitted == plain, stretch == 0);
+    QCOMPARE(fitted == plain, !narrowed);
+    if (!narrowed)
+        return;
+    // Narrowed to box * 90 / text: the letters take about nine tenths of
+    // the box, all of them inside it.
+    const QPair<int, int> ink = inkColumns(fitted);
+    QVERIFY(ink.first >= box.left());
+    QVERIFY2(ink.second <= box.right(), qPrintable(QStringLiteral("ink to %1, box to %2").arg(ink.second).arg(box.right())));
+    const int inkWidth = ink.second - ink.first + 1;
+    QVERIFY2(qAbs(inkWidth - boxWidth * 9 / 10) <= 4 + boxWidth / 20,
+             qPrintable(QStringLiteral("ink %1 px in a box of %2 px").arg(inkWidth).arg(boxWidth)));
 }
 
 void TstTextHelpers::fittedTextNothingToDraw()

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "texthelpers.h"
+
 TButton::TButton(QWidget *parent, QIcon *icon, const QString &text, int id,
                  const QColor &textColor, int type)
     : QPushButton(text, parent), m_textColor(textColor), m_icon(icon), m_text(text),
@@ -29,7 +31,10 @@ void TButton::setState(int state, QIcon *icon)
 void TButton::setAlign(int alignFlags, int indent)
 {
     m_align = alignFlags;
+    const bool refit = indent != m_indent && !m_text.isEmpty();
     m_indent = indent;
+    if (refit)
+        setFitText(m_text);
     update();
 }
 
@@ -37,8 +42,9 @@ void TButton::setFitText(const QString &text)
 {
     QFont f = font();
     f.setStretch(100);
-    const int tw = QFontMetrics(f).horizontalAdvance(text);
-    const int avail = static_cast<int>(width() * 0.9 - 4);
+    const int tw = QFontMetrics(f, this).horizontalAdvance(text);
+    // The width the text has beside the indent (all of it without one).
+    const int avail = static_cast<int>((width() - m_indent) * 0.9 - 4);
     if (tw > 0 && tw >= avail)
         f.setStretch(qMax(1, avail * 100 / tw));
     setFont(f);
@@ -154,10 +160,10 @@ void TButton::paintEvent(QPaintEvent *e)
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (dx || dy)
-                    p.drawText(box.translated(dx, dy), m_align, m_text);
+                    drawBoxText(&p, box.translated(dx, dy), m_align, m_text);
     }
     p.setPen(m_textColor);
-    p.drawText(box, m_align, m_text);
+    drawBoxText(&p, box, m_align, m_text);
 }
 
 void TButton::resizeEvent(QResizeEvent *e)

@@ -14,6 +14,7 @@
 #include "tcalendarpop.h"
 #include "tres.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 namespace {
 enum { JogLeft = 14, JogRight = 15 };
@@ -515,7 +516,7 @@ void TCalendar::paintEvent(QPaintEvent *)
     p.fillRect(rect(), base);
     p.fillRect(QRect(0, 0, width(), m_cellH), frame);
     p.setPen(base);
-    p.drawText(QRect(0, 0, width(), m_cellH), Qt::AlignCenter,
+    drawFittedText(&p, QRect(0, 0, width(), m_cellH), Qt::AlignCenter,
                QString::asprintf("%04d / %02d", m_date.year(), m_date.month()));
 
     // The weekday band is light: the blue Sunday and the names in the fill
@@ -524,7 +525,7 @@ void TCalendar::paintEvent(QPaintEvent *)
                g_res->color(CLR_LIGHT));
     for (int d = 0; d < 7; ++d) {
         p.setPen(d == 0 ? kSunday : base);
-        p.drawText(QRect(d * m_cellW, m_cellH + 2, m_cellW, m_cellH - 2), Qt::AlignCenter,
+        drawFittedText(&p, QRect(d * m_cellW, m_cellH + 2, m_cellW, m_cellH - 2), Qt::AlignCenter,
                    TString::textById(kTextSun + d));
     }
 
@@ -550,7 +551,7 @@ void TCalendar::paintEvent(QPaintEvent *)
             continue;
         const int mark = m_marks[i];
         p.setPen(mark == 0 ? (i % 7 == 0 ? kSunday : text) : mark == 1 ? focus : kSets);
-        p.drawText(cellRect(i), Qt::AlignCenter, QString::number(m_days[i]));
+        drawFittedText(&p, cellRect(i), Qt::AlignCenter, QString::number(m_days[i]));
     }
     // One focus mark: the selected day's frame or a month button's own mark
     // while the calendar is entered, else the calendar's frame.

@@ -8,6 +8,7 @@
 
 #include "tbutton.h"
 #include "tres.h"
+#include "texthelpers.h"
 
 namespace {
 void postSpaceClick(QWidget *w)
@@ -230,7 +231,7 @@ void TCalendarPop::paintEvent(QPaintEvent *)
     p.fillRect(rect(), g_res->color(CLR_CTRL_FRAME));
     p.setPen(g_res->color(CLR_CTRL_BASE));
     for (int i = 0; i < inUse(); ++i)
-        p.drawText(cellRect(i), Qt::AlignCenter, QString::number(m_first + i + 1));
+        drawFittedText(&p, cellRect(i), Qt::AlignCenter, QString::number(m_first + i + 1));
     if (hasFocus()) {
         p.setPen(QPen(g_res->color(CLR_CTRL_FOCUS), 2));
         p.setBrush(Qt::NoBrush);

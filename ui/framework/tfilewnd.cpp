@@ -327,8 +327,8 @@ void TFileWnd::evtPaint()
             p.drawPixmap(0, 0, m_pixBack->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     p.setPen(g_res->color(CLR_POPUP_TITLE));
-    p.drawText(m_titleRect, Qt::AlignCenter, m_title);
+    drawFittedText(&p, m_titleRect, Qt::AlignCenter, m_title);
     p.setPen(g_res->color(CLR_POPUP_TEXT));
-    p.drawText(m_devRect, Qt::AlignLeft | Qt::AlignVCenter, TString::textById(kTextDevice));
+    drawFittedText(&p, m_devRect, Qt::AlignLeft | Qt::AlignVCenter, TString::textById(kTextDevice));
     drawFittedText(&p, m_nameRect, Qt::AlignLeft | Qt::AlignVCenter, TString::textById(kTextFileName));
 }

@@ -8,6 +8,7 @@
 
 #include "tbutton.h"
 #include "tres.h"
+#include "texthelpers.h"
 
 namespace {
 enum { BtnEarlier = 0, BtnZoomIn = 1, BtnZoomOut = 4, BtnLater = 5 };
@@ -435,7 +436,7 @@ void TLineGraph::paintEvent(QPaintEvent *)
         const int y = m_top + i * m_rowH;
         if (m_rows <= 8) {
             p.setPen(base);
-            p.drawText(QRect(0, y, m_left - 4, m_rowH), Qt::AlignRight | Qt::AlignVCenter,
+            drawFittedText(&p, QRect(0, y, m_left - 4, m_rowH), Qt::AlignRight | Qt::AlignVCenter,
                        QString::asprintf("CH%d", m_chBase + i + 1));
             p.setPen(frame);
         }
@@ -447,10 +448,10 @@ void TLineGraph::paintEvent(QPaintEvent *)
         if (k < n) {
             p.setPen(base);
             if (m_zoom == 0) {
-                p.drawText(QRect(x - m_cellW / 2, 0, m_cellW, m_top), Qt::AlignCenter, QString::number(k));
+                drawFittedText(&p, QRect(x - m_cellW / 2, 0, m_cellW, m_top), Qt::AlignCenter, QString::number(k));
             } else if (k % (m_zoom == 1 ? 3 : 2) == 0) {
                 const int t = m_ts + k * perStep;
-                p.drawText(QRect(x - m_cellW, 0, 2 * m_cellW, m_top), Qt::AlignCenter,
+                drawFittedText(&p, QRect(x - m_cellW, 0, 2 * m_cellW, m_top), Qt::AlignCenter,
                            QString::asprintf("%02d:%02d", t / 3600, t / 60 % 60));
             }
         }
@@ -463,7 +464,7 @@ void TLineGraph::paintEvent(QPaintEvent *)
     p.setPen(base);
     const int ch = m_chBase + 1 + (m_rowH > 0 ? (m_hover.y() - m_top) / m_rowH : 0);
     const int t = pos2time(m_hover.x());
-    p.drawText(band, Qt::AlignCenter,
+    drawFittedText(&p, band, Qt::AlignCenter,
                QString::asprintf("CH%d %02d:%02d:%02d", ch, t / 3600, t / 60 % 60, t % 60));
 
     const bool focused = hasFocus();

@@ -11,6 +11,7 @@
 
 #include "tbutton.h"
 #include "tres.h"
+#include "texthelpers.h"
 
 namespace {
 enum { JogLeft = 14, JogRight = 15 };
@@ -575,7 +576,7 @@ void TListView::paintEvent(QPaintEvent *)
         p.fillRect(line, (i % 2 == 0) ? base.darker(120) : base);
         const int idx = m_pageCur * m_maxLine + i;
         if (idx >= 0 && idx < m_items.size())
-            p.drawText(line.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_items.at(idx));
+            drawFittedText(&p, line.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_items.at(idx));
     }
     p.drawLine(0, m_maxLine * m_lineH, m_textRight, m_maxLine * m_lineH);
     p.setBrush(Qt::NoBrush);

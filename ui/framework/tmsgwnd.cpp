@@ -6,6 +6,7 @@
 #include "tbutton.h"
 #include "tres.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 TMsgWnd *g_msgWnd = nullptr;
 
@@ -189,18 +190,18 @@ void TMsgWnd::evtPaint()
     }
     const int top = g_res->metric(155);
     p.setPen(g_res->color(CLR_MSGWND_TITLE));
-    p.drawText(QRect(0, 0, w, top), Qt::AlignCenter, m_title);
+    drawFittedText(&p, QRect(0, 0, w, top), Qt::AlignCenter, m_title);
 
     const int h = g_res->scaled(64);
     p.setPen(g_res->color(CLR_MSGWND_TEXT));
     if (m_lines.isEmpty()) {
-        p.drawText(QRect(0, top, w, h), Qt::AlignCenter, m_text);
+        drawFittedText(&p, QRect(0, top, w, h), Qt::AlignCenter, m_text);
         return;
     }
     const int n = m_lines.size();
     const int lh = h / n;
     for (int i = 0; i < n; ++i)
-        p.drawText(QRect(0, top + i * lh, w, lh), Qt::AlignCenter, m_lines[i]);
+        drawFittedText(&p, QRect(0, top + i * lh, w, lh), Qt::AlignCenter, m_lines[i]);
 }
 
 void TMsgWnd::evtKeydown(int key)

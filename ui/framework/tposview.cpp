@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "tres.h"
+#include "texthelpers.h"
 
 TPosView::TPosView(QWidget *parent, int, QSize size)
     : QWidget(parent, Qt::FramelessWindowHint)
@@ -42,7 +43,7 @@ void TPosView::paintEvent(QPaintEvent *)
         const QRect row(0, i * m_lineH, w, m_lineH);
         p.fillRect(row, (i % 2 == 0) ? base.darker(120) : base);
         if (i < m_textLines.size())
-            p.drawText(row.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_textLines.at(i));
+            drawFittedText(&p, row.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_textLines.at(i));
     }
     p.drawLine(0, m_maxLine * m_lineH, w, m_maxLine * m_lineH);
     p.setPen(QPen(g_res->color(CLR_CTRL_FRAME), 2));

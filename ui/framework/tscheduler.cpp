@@ -694,7 +694,7 @@ void TScheduler::paintEvent(QPaintEvent *)
     }
 
     p.setPen(base);
-    p.drawText(m_cornerRect, Qt::AlignHCenter | Qt::AlignVCenter, TString::textById(kTextAll));
+    drawFittedText(&p, m_cornerRect, Qt::AlignHCenter | Qt::AlignVCenter, TString::textById(kTextAll));
     for (int r = 0; r < Rows; ++r)
         drawFittedText(&p, inclusive(0, h + r * h, 4 * w - 1, h + r * h + h - 1),
                        Qt::AlignHCenter | Qt::AlignVCenter, TString::textById(kTextSun + r));

@@ -16,6 +16,7 @@
 #include "tedit.h"
 #include "tres.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 TVKeyboard *g_vkeyboard = nullptr;
 
@@ -438,7 +439,7 @@ void TVKeyboard::evtPaint()
     QPainter p(this);
     paintBackground(p, PIX_KEYBOARD_BG);
     p.setPen(g_res->color(CLR_KEYBOARD_TITLE));
-    p.drawText(QRect(QPoint(8, 0), QPoint(width() - 1, 31)), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    drawFittedText(&p, QRect(QPoint(8, 0), QPoint(width() - 1, 31)), Qt::AlignLeft | Qt::AlignVCenter, m_title);
 
     p.setPen(g_res->color(CLR_KEYBOARD_TEXT));
     for (int r = 0; r < 4; ++r)
@@ -446,23 +447,9 @@ void TVKeyboard::evtPaint()
             const Key &k = m_keys[r][c];
             const QString label = keyText(r, c);
             const QRect box(k.x, k.y, k.w, k.h);
-            // A word label ("Shift", "Space") wider than its key is drawn
-            // in a smaller font rather than cut at the key's edges.
-            const int room = k.w - 4;
-            const int need = p.fontMetrics().horizontalAdvance(label);
-            if (room > 0 && need > room) {
-                p.save();
-                QFont small = p.font();
-                if (small.pixelSize() > 0)
-                    small.setPixelSize(qMax(6, small.pixelSize() * room / need));
-                else
-                    small.setPointSizeF(qMax(5.0, small.pointSizeF() * room / need));
-                p.setFont(small);
-                p.drawText(box, Qt::AlignCenter, label);
-                p.restore();
-            } else {
-                p.drawText(box, Qt::AlignCenter, label);
-            }
+            // A word label ("Shift", "Space") wider than its key is
+            // narrowed rather than cut at the key's edges.
+            drawFittedText(&p, box, Qt::AlignCenter, label);
         }
     paintFocusFrame(p);
 }

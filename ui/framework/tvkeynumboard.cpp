@@ -10,6 +10,7 @@
 #include "tmsgwnd.h"
 #include "tres.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 TVKeyNumboard *g_vkeynumboard = nullptr;
 
@@ -257,7 +258,7 @@ void TVKeyNumboard::evtPaint()
     paintBackground(p, PIX_NUMPAD_BG);
     const int s8 = g_res->scaled(8), s32 = g_res->scaled(32);
     p.setPen(g_res->color(CLR_NUMPAD_TITLE));
-    p.drawText(QRect(QPoint(s8, 0), QPoint(width() - 1, s32 - 1)), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    drawFittedText(&p, QRect(QPoint(s8, 0), QPoint(width() - 1, s32 - 1)), Qt::AlignLeft | Qt::AlignVCenter, m_title);
 
     p.setPen(g_res->color(CLR_NUMPAD_TEXT));
     for (int r = 0; r < 4; ++r)
@@ -266,7 +267,7 @@ void TVKeyNumboard::evtPaint()
             QRect box(k.x, k.y, k.w, k.h);
             if (m_pressed && qstrcmp(m_pressed->label, k.label) == 0)
                 box.translate(1, 1);
-            p.drawText(box, Qt::AlignCenter, QString::fromLatin1(k.label));
+            drawFittedText(&p, box, Qt::AlignCenter, QString::fromLatin1(k.label));
         }
     paintFocusFrame(p);
 }

@@ -217,7 +217,7 @@ void TAlarmCtrlWnd::evtPaint()
             p.drawPixmap(QRect(0, h / 2, w, h - h / 2), *m_pixBack, QRect(0, ph - h / 2, w, h - h / 2));
     }
     p.setPen(g_res->color(CLR_POPUP_TITLE));
-    p.drawText(QRect(QPoint(0, 0), QPoint(width() - 1, g_res->scaled(32) - 1)), Qt::AlignCenter,
+    drawFittedText(&p, QRect(QPoint(0, 0), QPoint(width() - 1, g_res->scaled(32) - 1)), Qt::AlignCenter,
                text(Str_AlarmControl));
 
     p.setPen(g_res->color(CLR_POPUP_TEXT));
@@ -235,7 +235,7 @@ void TAlarmCtrlWnd::evtPaint()
         drawFittedText(&p, m_capRects[r], Qt::AlignRight | Qt::AlignVCenter, cap);
         for (int k = 0; k < 2; ++k) {
             const QRect g = m_btnOnOff[2 * r + k]->geometry();
-            p.drawText(QRect(g.right() + 1, g.top(), b.width() - rb.width(), rb.height()),
+            drawFittedText(&p, QRect(g.right() + 1, g.top(), b.width() - rb.width(), rb.height()),
                        Qt::AlignLeft | Qt::AlignVCenter, text(k == 0 ? Str_On : Str_Off));
         }
     }

@@ -10,6 +10,7 @@
 #include "tfocuslink.h"
 #include "tres.h"
 #include "tsplitwnd.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void TAudioWnd::evtPaint()
     }
     p.setPen(QPen(g_res->color(CLR_BAR), 2));
     for (int i = 1; i < m_count && i < MaxCells; ++i)
-        p.drawText(m_cellRects[i], Qt::AlignCenter, QString::number(i));
+        drawFittedText(&p, m_cellRects[i], Qt::AlignCenter, QString::number(i));
     if (m_cur >= 0 && m_cur < MaxCells) {
         p.setPen(QPen(g_res->color(CLR_CTRL_FOCUS), 2));
         p.drawRect(m_cellRects[m_cur]);

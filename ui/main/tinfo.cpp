@@ -191,10 +191,10 @@ void TInfo::evtPaint()
     const QColor text = g_res->color(CLR_INFOBAR_TEXT);
     if (m_panicOn) {
         p.setPen(QColor(255, 0, 0));
-        p.drawText(m_rcId, Qt::AlignHCenter | Qt::AlignVCenter, m_idText);
+        drawFittedText(&p, m_rcId, Qt::AlignHCenter | Qt::AlignVCenter, m_idText);
     } else if (m_idOn) {
         p.setPen(text);
-        p.drawText(m_rcId, Qt::AlignLeft | Qt::AlignVCenter, m_idText);
+        drawFittedText(&p, m_rcId, Qt::AlignLeft | Qt::AlignVCenter, m_idText);
     } else {
         if (edition() == 4) {
             QFont f = QApplication::font();
@@ -202,23 +202,23 @@ void TInfo::evtPaint()
             p.setFont(f);
         }
         p.setPen(text);
-        p.drawText(m_rcDate, Qt::AlignLeft | Qt::AlignVCenter, m_dateText);
+        drawFittedText(&p, m_rcDate, Qt::AlignLeft | Qt::AlignVCenter, m_dateText);
     }
     p.setPen(text);
-    p.drawText(m_rcTime, Qt::AlignLeft | Qt::AlignVCenter, m_timeText);
+    drawFittedText(&p, m_rcTime, Qt::AlignLeft | Qt::AlignVCenter, m_timeText);
     if (edition() == 7)
         p.setPen(g_res->color(CLR_BAR));
-    p.drawText(m_rcAudio, Qt::AlignLeft | Qt::AlignVCenter, m_audioText);
+    drawFittedText(&p, m_rcAudio, Qt::AlignLeft | Qt::AlignVCenter, m_audioText);
 
     if (m_playMode) {
-        p.drawText(m_rcRate, Qt::AlignHCenter | Qt::AlignVCenter, m_rateText);
+        drawFittedText(&p, m_rcRate, Qt::AlignHCenter | Qt::AlignVCenter, m_rateText);
     } else {
         if (osdGroup(0)->hdddisp == 1) {
             QFont f = QApplication::font();
             f.setPixelSize(g_res->scaled(11));
             p.setFont(f);
         }
-        p.drawText(m_rcHdd, Qt::AlignLeft | Qt::AlignVCenter, m_hddText);
+        drawFittedText(&p, m_rcHdd, Qt::AlignLeft | Qt::AlignVCenter, m_hddText);
     }
 }
 

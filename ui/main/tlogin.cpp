@@ -7,6 +7,7 @@
 #include "tconfig.h"
 #include "tres.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 TLogin::TLogin(QWidget *parent, int id, QSize size)
     : TDefWnd(parent, id, size)
@@ -121,7 +122,7 @@ void TLogin::evtPaint()
             p.drawPixmap(0, 0, *back);
     }
     p.setPen(g_res->color(CLR_LOGIN_TITLE));
-    p.drawText(m_rcTitle, Qt::AlignCenter, TString::textById(Str_LogIn));
+    drawFittedText(&p, m_rcTitle, Qt::AlignCenter, TString::textById(Str_LogIn));
 
     QString name;
     if (g_config) {
@@ -130,7 +131,7 @@ void TLogin::evtPaint()
         name = QString::fromUtf8(rec.id, int(qstrnlen(rec.id, sizeof rec.id)));
     }
     p.setPen(g_res->color(CLR_LOGIN_TEXT));
-    p.drawText(m_rcName, Qt::AlignCenter, name);
+    drawFittedText(&p, m_rcName, Qt::AlignCenter, name);
 }
 
 int TLogin::nextUser(int step) const

@@ -15,6 +15,7 @@
 #include "tstring.h"
 #include "unitpath.h"
 #include "wndid.h"
+#include "texthelpers.h"
 
 #include <cstdio>
 
@@ -45,13 +46,13 @@ QImage TMain::upgradeImage(const char *newVersion)
     if (QPixmap *bg = g_res->pixmap(PIX_UPGRADE_BG))
         p.drawPixmap(0, 0, *bg);
     p.setPen(g_res->color(CLR_UPGRADE_TITLE));
-    p.drawText(QRect(QPoint(0, 0), QPoint(size.width() - 1, 31)), Qt::AlignCenter, text(Str_Updating));
+    drawFittedText(&p, QRect(QPoint(0, 0), QPoint(size.width() - 1, 31)), Qt::AlignCenter, text(Str_Updating));
 
     const int tops[4] = {50, 84, 118, 152};
     const int labels[4] = {Str_CurrentVersion, Str_NewVersion, Str_Download, Str_Status};
     p.setPen(g_res->color(CLR_UPGRADE_TEXT));
     for (int i = 0; i < 4; ++i)
-        p.drawText(QRect(QPoint(20, tops[i]), QPoint(139, tops[i] + 23)), Qt::AlignRight | Qt::AlignVCenter,
+        drawFittedText(&p, QRect(QPoint(20, tops[i]), QPoint(139, tops[i] + 23)), Qt::AlignRight | Qt::AlignVCenter,
                    text(labels[i]));
 
     auto box = [&](int i) {
@@ -61,7 +62,7 @@ QImage TMain::upgradeImage(const char *newVersion)
     };
     auto value = [&](int i, const QString &s) {
         p.setPen(g_res->color(CLR_UPGRADE_TEXT));
-        p.drawText(QRect(QPoint(174, tops[i]), QPoint(389, tops[i] + 23)), Qt::AlignLeft | Qt::AlignVCenter, s);
+        drawFittedText(&p, QRect(QPoint(174, tops[i]), QPoint(389, tops[i] + 23)), Qt::AlignLeft | Qt::AlignVCenter, s);
     };
     box(0);
     value(0, current);

@@ -37,6 +37,7 @@
 #include "tvkeyboard.h"
 #include "tvkeynumboard.h"
 #include "tzoomwnd.h"
+#include "texthelpers.h"
 
 TMain::TMain(QWidget *parent, int id, int width, int height)
     : TDefWnd(parent, id, QSize(width, height)),
@@ -508,11 +509,11 @@ void TMain::paintLive(const QRegion &region)
         for (int dy = 0; dy <= 2; ++dy) {
             for (int dx = 0; dx <= 2; ++dx) {
                 if (dx != 1 || dy != 1)
-                    p.drawText(mark.translated(dx, dy), Qt::AlignCenter, f);
+                    drawFittedText(&p, mark.translated(dx, dy), Qt::AlignCenter, f);
             }
         }
         p.setPen(QColor(240, 240, 240));
-        p.drawText(mark.translated(1, 1), Qt::AlignCenter, f);
+        drawFittedText(&p, mark.translated(1, 1), Qt::AlignCenter, f);
     }
     qDebug("TMain::paintEvent.. exit");
 }

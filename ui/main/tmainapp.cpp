@@ -213,6 +213,7 @@ int run(int argc, char **argv)
     // The skin decodes while the device library, Qt and the settings start.
     TRes::prefetch(skinPath(), g_default->getOem());
     initDeviceLayer();
+    QwsScreen::pinPointSize();
     QApplication app(argc, argv);
     return runUi(argc, argv, defaults);
 }

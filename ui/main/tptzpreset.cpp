@@ -294,14 +294,14 @@ void TPtzpreset::evtPaint()
             p.drawPixmap(0, 0, bg->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     p.setPen(g_res->color(CLR_PTZPRESET_TITLE));
-    p.drawText(QRect(QPoint(8, 0), QPoint(width() - 1, 31)), Qt::AlignLeft | Qt::AlignVCenter,
+    drawFittedText(&p, QRect(QPoint(8, 0), QPoint(width() - 1, 31)), Qt::AlignLeft | Qt::AlignVCenter,
                TString::textById(Str_Preset));
     p.setPen(g_res->color(CLR_PTZPRESET_TEXT));
     for (int g = 0; g < KeyCount / 3; ++g) {
         for (int i = g * 3; i < g * 3 + 3; ++i) {
             if (!m_keys[i].text[0])
                 break;
-            p.drawText(keyRect(&m_keys[i]), Qt::AlignCenter, QString::fromLatin1(m_keys[i].text));
+            drawFittedText(&p, keyRect(&m_keys[i]), Qt::AlignCenter, QString::fromLatin1(m_keys[i].text));
         }
     }
     if (m_hoverRect.isValid()) {

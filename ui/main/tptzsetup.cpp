@@ -410,7 +410,7 @@ void TPtzsetup::evtPaint()
             p.drawPixmap(0, 0, bg->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     p.setPen(g_res->color(CLR_PTZSETUP_TITLE));
-    p.drawText(QRect(s(12), s(8), width(), s(32)), Qt::AlignLeft | Qt::AlignVCenter,
+    drawFittedText(&p, QRect(s(12), s(8), width(), s(32)), Qt::AlignLeft | Qt::AlignVCenter,
                TString::textById(Str_Ptz) + QLatin1Char(' ') + TString::textById(Str_Setup));
     const QColor text = g_res->color(CLR_PTZSETUP_TEXT);
     p.setPen(QPen(text, 4));
@@ -418,13 +418,13 @@ void TPtzsetup::evtPaint()
     p.setPen(text);
     const int right = Qt::AlignRight | Qt::AlignVCenter;
     drawFittedText(&p, m_rcPan, right, TString::textById(Str_PanSpeed));
-    p.drawText(m_rcTilt, right, TString::textById(Str_TiltSpeed));
+    drawFittedText(&p, m_rcTilt, right, TString::textById(Str_TiltSpeed));
     drawFittedText(&p, m_rcDwell, right, TString::textById(Str_PresetDwellTime));
-    p.drawText(m_rcTour, right, TString::textById(Str_Tour));
+    drawFittedText(&p, m_rcTour, right, TString::textById(Str_Tour));
     for (int r = 0; r < 8; ++r)
         drawFittedText(&p, m_rcRow[r], right,
                        TString::textById(Str_Preset) + QString::asprintf(" %d", m_page * 8 + r + 1));
-    p.drawText(m_rcSteps, right, TString::textById(Str_Tour));
+    drawFittedText(&p, m_rcSteps, right, TString::textById(Str_Tour));
 }
 
 // ---- keys ----

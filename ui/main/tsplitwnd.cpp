@@ -12,6 +12,7 @@
 #include "tdvrapi.h"
 #include "tfocuslink.h"
 #include "tres.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -251,7 +252,7 @@ void TSplitWnd::evtPaint()
     p.setPen(QPen(g_res->color(CLR_BAR), 2));
     const int n = qMin(m_cams, int(MaxCells));
     for (int k = 0; k < n; ++k)
-        p.drawText(m_camRects[k], Qt::AlignCenter, QString::number(k + 1));
+        drawFittedText(&p, m_camRects[k], Qt::AlignCenter, QString::number(k + 1));
     const int L = layouts();
     if (m_cur >= L && m_cur - L < n) {
         p.setPen(QPen(g_res->color(CLR_CTRL_FOCUS), 2));

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "tres.h"
+#include "texthelpers.h"
 
 TStatusWnd *g_statusWnd = nullptr;
 
@@ -62,7 +63,7 @@ void TStatusWnd::evtPaint()
     }
 
     p.setPen(g_res->color(CLR_STATUSWND_TITLE));
-    p.drawText(QRect(0, 0, w, t), Qt::AlignHCenter | Qt::AlignVCenter, m_title);
+    drawFittedText(&p, QRect(0, 0, w, t), Qt::AlignHCenter | Qt::AlignVCenter, m_title);
 
     p.setPen(g_res->color(CLR_STATUSWND_TEXT));
     const int n = m_textLines.size();
@@ -71,9 +72,9 @@ void TStatusWnd::evtPaint()
         // that every line given is shown.
         const int d = (h - t - g_res->scaled(12)) / qMax(n, 2);
         for (int i = 0; i < n; ++i)
-            p.drawText(QRect(0, t + i * d, w, d), Qt::AlignHCenter | Qt::AlignVCenter,
+            drawFittedText(&p, QRect(0, t + i * d, w, d), Qt::AlignHCenter | Qt::AlignVCenter,
                        m_textLines.at(i));
     } else if (!m_message.isEmpty()) {
-        p.drawText(QRect(0, t, w, h - t), Qt::AlignHCenter | Qt::AlignVCenter, m_message);
+        drawFittedText(&p, QRect(0, t, w, h - t), Qt::AlignHCenter | Qt::AlignVCenter, m_message);
     }
 }

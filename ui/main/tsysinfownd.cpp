@@ -268,7 +268,7 @@ void TSysInfoWnd::evtPaint()
             p.drawPixmap(0, 0, *m_pixBack);
     }
     p.setPen(g_res->color(CLR_POPUP_TITLE));
-    p.drawText(QRect(QPoint(0, 0), QPoint(width() - 1, g_res->scaled(32) - 1)), Qt::AlignCenter, text(Str_SysInfo));
+    drawFittedText(&p, QRect(QPoint(0, 0), QPoint(width() - 1, g_res->scaled(32) - 1)), Qt::AlignCenter, text(Str_SysInfo));
 
     const bool two = twoBays();
     const QString hdd = text(Str_Hdd);

@@ -290,7 +290,7 @@ void TBackupWnd::evtPaint()
     const QColor title = g_res ? g_res->color(CLR_BACKUP_TITLE) : QColor(Qt::white);
     const QColor text = g_res ? g_res->color(CLR_BACKUP_TEXT) : QColor(Qt::white);
     p.setPen(title);
-    p.drawText(QRect(0, 0, width(), s(32)), Qt::AlignCenter, TString::textById(Str_Backup));
+    drawFittedText(&p, QRect(0, 0, width(), s(32)), Qt::AlignCenter, TString::textById(Str_Backup));
 
     p.setPen(text);
     const int right = Qt::AlignRight | Qt::AlignVCenter;
@@ -313,7 +313,7 @@ void TBackupWnd::evtPaint()
         p.fillRect(QRect(box.left() + 1, box.top() + 1, (box.width() - 1) * progress / 100, box.height() - 1),
                    progressColor());
     p.setPen(QPen(statusColor(), 2));
-    p.drawText(box, Qt::AlignCenter, m_status);
+    drawFittedText(&p, box, Qt::AlignCenter, m_status);
 }
 
 // ---- keys ----

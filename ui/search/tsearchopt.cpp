@@ -261,7 +261,7 @@ void TSearchOpt::evtPaint()
         }
     }
     p.setPen(g_res ? g_res->color(CLR_POPUP_TITLE) : QColor(Qt::white));
-    p.drawText(QRect(0, 0, width(), s(40)), Qt::AlignCenter, TString::textById(Str_SearchOption));
+    drawFittedText(&p, QRect(0, 0, width(), s(40)), Qt::AlignCenter, TString::textById(Str_SearchOption));
     p.setPen(g_res ? g_res->color(CLR_POPUP_TEXT) : QColor(Qt::white));
     static const struct { int y; unsigned text; } kLabels[] = {
         {50, Str_DefaultMode}, {76, Str_DefaultEvent}, {102, Str_DefaultChannel}, {128, Str_DefaultInterval},

@@ -18,6 +18,7 @@
 #include "tstring.h"
 #include "ttime.h"
 #include "qwsscreen.h"
+#include "texthelpers.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -46,6 +47,44 @@ int edition()
 QRect TSearchWnd::innerRect() const
 {
     return QRect(QPoint(M(200), M(201)), QPoint(width() - M(202) - 1, height() - M(203) - 1));
+}
+
+QSize TSearchWnd::calendarSize() const
+{
+    return QSize(M(183) - 2 * M(189), M(207) - S(20));
+}
+
+void TSearchWnd::sizeCtrl()
+{
+    if (!m_cbMode)
+        return;
+    const QSize btn = g_res->getSize(PIX_BUTTON);
+    const int fieldW = M(212);
+    const int fieldH = M(205);
+    m_cbMode->resize(fieldW, btn.height());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_cbType, m_cbChannel, m_time, m_dateFrom,
+                                                       m_dateTo, m_cbInterval, m_posEdit})
+        w->resize(fieldW, fieldH);
+    for (int id = Btn_Refresh; id <= Btn_FullScreen; ++id)
+        m_btn[id]->resize(btn);
+    m_btn[Btn_PosSearch]->resize(btn);
+    m_btn[Btn_Goto]->resize(btn);
+    const QSize cam(S(20), S(videoCount() >= 32 ? 18 : 20));
+    for (int i = 0; i < 16; ++i)
+        m_btn[Btn_Cam0 + i]->resize(cam);
+    for (int i = 0; i < 12; ++i)
+        m_btn[Btn_Layout0 + i]->resize(g_res->getSize(157));
+    for (int i = 0; i < 6; ++i)
+        m_btn[Btn_Rew + i]->resize(g_res->getSize(27));
+    for (int id : {Btn_EventChk, Btn_DateChk})
+        m_btn[id]->resize(g_res->getSize(PIX_CHECK_ON));
+    m_calendar->resize(calendarSize());
+    // The options pop-up stays in the middle of the screen.
+    if (m_opt) {
+        const QSize popup = g_res->getSize(PIX_POPUP_BG);
+        const QSize screen = g_res->getSize(SZ_SCREEN);
+        m_opt->move((screen.width() - popup.width()) / 2, (screen.height() - popup.height()) / 2);
+    }
 }
 
 void TSearchWnd::layoutCtrl(int mode)
@@ -212,6 +251,7 @@ void TSearchWnd::loadBackground()
 
 void TSearchWnd::evtResize()
 {
+    sizeCtrl();
     loadBackground();
     layoutCtrl(m_mode);
 }
@@ -244,7 +284,7 @@ void TSearchWnd::evtPaint()
                                        Str_Date, Str_Start, Str_End, Str_Interval};
     for (int i = 0; i < 9; ++i) {
         if (!m_labelRect[i].isNull())
-            p.drawText(m_labelRect[i], Qt::AlignRight | Qt::AlignVCenter, TString::textById(labels[i]));
+            drawFittedText(&p, m_labelRect[i], Qt::AlignRight | Qt::AlignVCenter, TString::textById(labels[i]));
     }
     if (g_api.isPlay()) {
         QFont f = p.font();
@@ -252,16 +292,8 @@ void TSearchWnd::evtPaint()
             f.setPointSize(16);
         p.setFont(f);
         p.setPen(g_res->color(CLR_BAR));
-        // A date and time wider than the column is narrowed to fit.
-        const int need = QFontMetrics(f).horizontalAdvance(m_playTimeText);
-        if (need > m_playTimeRect.width() && need > 0) {
-            QFont narrow = f;
-            narrow.setStretch(qMax(50, 100 * m_playTimeRect.width() / need));
-            p.setFont(narrow);
-        }
-        p.drawText(m_playTimeRect, Qt::AlignCenter, m_playTimeText);
-        p.setFont(f);
-        p.drawText(m_rateRect, Qt::AlignCenter, m_rateText);
+        drawFittedText(&p, m_playTimeRect, Qt::AlignCenter, m_playTimeText);
+        drawFittedText(&p, m_rateRect, Qt::AlignCenter, m_rateText);
     }
     if (m_skipPaint > 0) {
         --m_skipPaint;

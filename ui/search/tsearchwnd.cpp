@@ -121,6 +121,7 @@ int TSearchWnd::intervalSecs(int idx)
 void TSearchWnd::init()
 {
     createCtrl();
+    sizeCtrl();
     loadBackground();
     layoutCtrl(m_mode);
     evtLanguage();
@@ -132,83 +133,58 @@ void TSearchWnd::createCtrl()
 {
     const int videos = videoCount();
     const int cams = cameraButtons();
-    const QSize btnSize = g_res->getSize(PIX_BUTTON);
-    const int fieldW = g_res->metric(212);
-    const int fieldH = g_res->metric(205);
 
     m_cbMode = new TCombo(this, 0);
-    m_cbMode->resize(fieldW, btnSize.height());
     m_cbType = new TCombo(this, 1);
-    m_cbType->resize(fieldW, fieldH);
     m_cbType->setMaxVisibleItems(8);
     m_cbChannel = new TCombo(this, 2);
-    m_cbChannel->resize(fieldW, fieldH);
     m_cbChannel->setMaxVisibleItems(7);
     m_time = new TTime(this);
     m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    m_time->resize(fieldW, fieldH);
     m_dateFrom = new TDate(this);
     m_dateTo = new TDate(this);
-    for (TDate *d : {m_dateFrom, m_dateTo}) {
+    for (TDate *d : {m_dateFrom, m_dateTo})
         d->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-        d->resize(fieldW, fieldH);
-    }
     m_cbInterval = new TCombo(this, 3);
-    m_cbInterval->resize(fieldW, fieldH);
     m_cbInterval->setMaxVisibleItems(6);
     m_posEdit = new TEdit(this, 0, 1);
-    m_posEdit->resize(fieldW, fieldH);
     m_posEdit->setMaxLength(PosTextMax);
 
     QIcon *btnIcon = g_res->makeIcon(g_res->pixmap(PIX_BUTTON), 4, 0);
     const QColor btnText = g_res->color(0);
-    for (int id = Btn_Refresh; id <= Btn_FullScreen; ++id) {
+    for (int id = Btn_Refresh; id <= Btn_FullScreen; ++id)
         m_btn[id] = new TButton(this, btnIcon, QString(), id, btnText, 1);
-        m_btn[id]->resize(btnSize);
-    }
-    const int camW = g_res->scaled(20);
-    const int camH = g_res->scaled(videos >= 32 ? 18 : 20);
     for (int i = 0; i < 16; ++i) {
         TButton *b = new TButton(this, nullptr, QString::number(i + 1), Btn_Cam0 + i, Qt::white, -1);
-        b->resize(camW, camH);
         b->setVisible(i < cams);
         m_btn[Btn_Cam0 + i] = b;
     }
     const int (*pix)[2] = countA(videos) ? kLayoutPixA : kLayoutPixB;
-    const QSize laySize = g_res->getSize(157);
     for (int i = 0; i < 12; ++i) {
         QIcon *icon = g_res->makeIcon(g_res->pixmap(pix[i][0]), 4, 1);
         g_res->addIconPixmaps(icon, g_res->pixmap(pix[i][1]), 4, 0);
         TButton *b = new TButton(this, icon, QString(), Btn_Layout0 + i, btnText, 1);
-        b->resize(laySize);
         b->setState(2);
         b->hide();
         m_btn[Btn_Layout0 + i] = b;
     }
     for (int i = 0; i < layoutButtons(); ++i)
         m_btn[Btn_Layout0 + i]->show();
-    const QSize pbSize = g_res->getSize(27);
     for (int i = 0; i < 6; ++i) {
         QIcon *icon = g_res->makeIcon(g_res->pixmap(kPbPix[i]), 4, 0);
         m_btn[Btn_Rew + i] = new TButton(this, icon, QString(), Btn_Rew + i, btnText, 1);
-        m_btn[Btn_Rew + i]->resize(pbSize);
     }
-    m_calendar = new TCalendar(this, -1,
-                               QSize(g_res->metric(183) - 2 * g_res->metric(189),
-                                     g_res->metric(207) - g_res->scaled(20)));
+    m_calendar = new TCalendar(this, -1, calendarSize());
     m_calendar->init();
     QIcon *check = g_res->makeIcon(g_res->pixmap(PIX_CHECK_ON), 4, 1);
     g_res->addIconPixmaps(check, g_res->pixmap(PIX_CHECK_OFF), 4, 0);
     for (int id : {Btn_EventChk, Btn_DateChk}) {
         m_btn[id] = new TButton(this, check, QString(), id, btnText, 5);
-        m_btn[id]->resize(g_res->getSize(PIX_CHECK_ON));
         m_btn[id]->setState(2);
     }
     m_btn[Btn_PosSearch] = new TButton(this, btnIcon, QString(), Btn_PosSearch, btnText, 1);
-    m_btn[Btn_PosSearch]->resize(btnSize);
     m_btn[Btn_PosSearch]->setFitText(TString::textById(Str_Goto));
     m_btn[Btn_Goto] = new TButton(this, btnIcon, QString(), Btn_Goto, btnText, 1);
-    m_btn[Btn_Goto]->resize(btnSize);
 
     m_graph = new TLineGraph(this, qMax(1, cams), -1);
     m_graph->init();
@@ -221,8 +197,6 @@ void TSearchWnd::createCtrl()
     const QSize popup = g_res->getSize(PIX_POPUP_BG);
     TSearchOpt *opt = new TSearchOpt(nullptr, -1, popup.width(), popup.height());
     opt->init();
-    const QSize screen = g_res->getSize(SZ_SCREEN);
-    opt->move((screen.width() - popup.width()) / 2, (screen.height() - popup.height()) / 2);
     opt->hide();
     m_opt = opt;
     m_th = new TDatasetTh(this);

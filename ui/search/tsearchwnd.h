@@ -112,6 +112,10 @@ public:
 
     void init() override;
     void createCtrl();
+    // Sizes every control from the skin, as at creation; run again when the
+    // output resolution changes.
+    void sizeCtrl();
+    QSize calendarSize() const;
     void loadOptions();
     void changeMode(int mode);
     void layoutCtrl(int mode);

@@ -10,6 +10,7 @@
 #include "tres.h"
 #include "tslider.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ void TSetupColor::evtPaint()
                      g_res->metric(MET_PANEL_H)));
     p.setPen(g_res->color(CLR_PAGE_TEXT));
     for (int k = 0; k < 4; ++k)
-        p.drawText(m_label[k], Qt::AlignHCenter | Qt::AlignBottom, TString::textById(kSliderText[k]));
+        drawFittedText(&p, m_label[k], Qt::AlignHCenter | Qt::AlignBottom, TString::textById(kSliderText[k]));
     QColor fill(16, 16, 16);
     if (m_pipOn) {
         fill = Qt::black;

@@ -218,7 +218,7 @@ void TSetupDisp::evtPaint()
         if (row == RowDwell || row == RowSkip || row == RowSwitch)
             drawFittedText(&p, r, flags, text);
         else
-            p.drawText(r, flags, text);
+            drawFittedText(&p, r, flags, text);
     }
 }
 

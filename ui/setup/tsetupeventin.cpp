@@ -8,6 +8,7 @@
 #include "tconfig.h"
 #include "tres.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -150,11 +151,11 @@ void TSetupEventin::evtPaint()
     QPainter p(this);
     p.setPen(g_res->color(CLR_PAGE_TEXT));
     const int n = cameraCount();
-    p.drawText(m_title, Qt::AlignCenter, TString::textById(Str_Event));
+    drawFittedText(&p, m_title, Qt::AlignCenter, TString::textById(Str_Event));
     const QString camera = TString::textById(Str_Camera);
     for (int k = 0; k < n; ++k) {
-        p.drawText(m_colText[k], Qt::AlignCenter, QString::asprintf("%d", k + 1));
-        p.drawText(m_rowText[k], Qt::AlignRight | Qt::AlignVCenter, camera + QString::number(k + 1));
+        drawFittedText(&p, m_colText[k], Qt::AlignCenter, QString::asprintf("%d", k + 1));
+        drawFittedText(&p, m_rowText[k], Qt::AlignRight | Qt::AlignVCenter, camera + QString::number(k + 1));
     }
 }
 

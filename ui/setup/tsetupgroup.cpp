@@ -10,6 +10,7 @@
 #include "tres.h"
 #include "tsetupbudget.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 TSetupGroup::TSetupGroup(QWidget *parent, int id, int width, int height)
     : TSetupRecordBase(parent, id, width, height, 1)
@@ -58,7 +59,7 @@ void TSetupGroup::extraLanguage()
 
 void TSetupGroup::paintExtraLabels(QPainter &p)
 {
-    p.drawText(QRect(g_res->metric(45), m_cmbGroup->y(), g_res->metric(46), m_cmbGroup->height()),
+    drawFittedText(&p, QRect(g_res->metric(45), m_cmbGroup->y(), g_res->metric(46), m_cmbGroup->height()),
                Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_Group));
 }
 

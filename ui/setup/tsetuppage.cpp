@@ -78,12 +78,12 @@ QRect TSetupPage::labelRect(int row)
 
 void TSetupPage::addLabel(int row, unsigned textId, QWidget *ctrl)
 {
-    addLabel(labelRect(row), textId, ctrl);
+    addLabel([row] { return labelRect(row); }, textId, ctrl);
 }
 
-void TSetupPage::addLabel(const QRect &rect, unsigned textId, QWidget *ctrl)
+void TSetupPage::addLabel(std::function<QRect()> rect, unsigned textId, QWidget *ctrl)
 {
-    m_labels.append({rect, textId, ctrl});
+    m_labels.append({std::move(rect), textId, ctrl});
 }
 
 void TSetupPage::setFocusControl(int ref, QWidget *w)
@@ -395,7 +395,7 @@ void TSetupPage::evtPaint()
     for (const Label &l : m_labels) {
         if (l.ctrl && l.ctrl->isHidden())
             continue;
-        p.drawText(l.rect, Qt::AlignRight | Qt::AlignVCenter, TString::textById(l.textId));
+        drawFittedText(&p, l.rect(), Qt::AlignRight | Qt::AlignVCenter, TString::textById(l.textId));
     }
 }
 

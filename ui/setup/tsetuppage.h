@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 #include "tdefwnd.h"
 #include "tfocustable.h"
 
@@ -157,8 +159,11 @@ protected:
     static QRect ctrlRect(int row);
     static QRect labelRect(int row);
     // A label painted on row `row` with text `textId`; hidden with `ctrl`.
+    // Its rectangle follows the skin's metrics, so it moves with the
+    // controls when the output resolution changes.
     void addLabel(int row, unsigned textId, QWidget *ctrl = nullptr);
-    void addLabel(const QRect &rect, unsigned textId, QWidget *ctrl = nullptr);
+    // The same in the rectangle `rect` gives at each paint.
+    void addLabel(std::function<QRect()> rect, unsigned textId, QWidget *ctrl = nullptr);
     // Numbers a focusable control for the page's focus rows.
     void setFocusControl(int ref, QWidget *w);
     template <class T>
@@ -226,7 +231,7 @@ protected:
 
 private:
     struct Label {
-        QRect rect;
+        std::function<QRect()> rect;
         unsigned textId;
         QWidget *ctrl;
     };

@@ -358,13 +358,13 @@ void TSetupRecordBase::evtPaint()
     const int rowH = g_res->metric(m_geo.rowH);
     const int tsY = g_res->metric(m_geo.tsY);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    p.drawText(QRect(labelX, tsY, labelW, rowH), right, TString::textById(Str_Timestamp));
-    p.drawText(QRect(labelX, rowRect(1).y(), labelW, rowH), right, TString::textById(Str_AudioRec));
+    drawFittedText(&p, QRect(labelX, tsY, labelW, rowH), right, TString::textById(Str_Timestamp));
+    drawFittedText(&p, QRect(labelX, rowRect(1).y(), labelW, rowH), right, TString::textById(Str_AudioRec));
     for (int k = 0; k < DetailCombos; ++k)
-        p.drawText(labelOf(m_cmb[k]), right, TString::textById(kComboLabels[k]));
-    p.drawText(m_totalLabel, right, TString::textById(Str_Total));
-    p.drawText(m_contHead, Qt::AlignLeft | Qt::AlignBottom, TString::textById(Str_ContinuousRecording));
-    p.drawText(m_evtHead, Qt::AlignLeft | Qt::AlignBottom, TString::textById(Str_EventRecording));
+        drawFittedText(&p, labelOf(m_cmb[k]), right, TString::textById(kComboLabels[k]));
+    drawFittedText(&p, m_totalLabel, right, TString::textById(Str_Total));
+    drawFittedText(&p, m_contHead, Qt::AlignLeft | Qt::AlignBottom, TString::textById(Str_ContinuousRecording));
+    drawFittedText(&p, m_evtHead, Qt::AlignLeft | Qt::AlignBottom, TString::textById(Str_EventRecording));
     drawFittedText(&p, m_daysLabel, right, TString::textById(Str_EstimatedRecordingDays));
     paintExtraLabels(p);
 
@@ -373,7 +373,7 @@ void TSetupRecordBase::evtPaint()
         drawFittedText(&p, m_totalRect, Qt::AlignLeft | Qt::AlignVCenter, totalText());
         if (m_hddTotal > 0.0) {
             p.setPen(g_res->color(CLR_PAGE_TEXT));
-            p.drawText(m_daysRect, Qt::AlignLeft | Qt::AlignVCenter, daysText());
+            drawFittedText(&p, m_daysRect, Qt::AlignLeft | Qt::AlignVCenter, daysText());
         }
     }
 }

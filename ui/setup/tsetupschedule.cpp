@@ -261,16 +261,16 @@ void TSetupSchedule::evtPaint()
     const QColor frame = g_res->color(CLR_CTRL_FRAME);
     const QColor title = g_res->color(CLR_PAGE_TITLE);
     p.setPen(text);
-    p.drawText(m_scheduleLabel, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_ScheduleOn));
-    p.drawText(m_holidayLabel, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_HolidayOn));
+    drawFittedText(&p, m_scheduleLabel, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_ScheduleOn));
+    drawFittedText(&p, m_holidayLabel, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_HolidayOn));
 
     // Legend: on its panel the heading and "None" are written in the fill
     // colour, which reads there as on every control-frame band.
     p.fillRect(m_legend, frame);
     const int lrow = g_res->scaled(28);
     p.setPen(g_res->color(CLR_CTRL_BASE));
-    p.drawText(QRect(m_legend.left(), m_legend.top(), m_legend.width(), lrow), Qt::AlignCenter,
-               TString::textById(Str_Group));
+    drawFittedText(&p, QRect(m_legend.left(), m_legend.top(), m_legend.width(), lrow), Qt::AlignCenter,
+                   TString::textById(Str_Group));
     for (int i = 0; i < 5; ++i) {
         const QRect b = m_btnGroup[i]->geometry();
         const QRect box(b.right() + g_res->scaled(8), m_legend.top() + lrow * (i + 1) + g_res->scaled(3),
@@ -281,15 +281,15 @@ void TSetupSchedule::evtPaint()
         }
         p.fillRect(box, groupSwatch(i - 1));
         p.setPen(groupLetterColor(i - 1));
-        p.drawText(box.adjusted(g_res->scaled(4), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QLatin1String(kLetters[i - 1]));
+        drawFittedText(&p, box.adjusted(g_res->scaled(4), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       QLatin1String(kLetters[i - 1]));
     }
 
     // Status table: a header bar, then four cameras a row.
     const QRect head(m_statusRect.left(), m_statusRect.top(), m_statusRect.width(), g_res->scaled(20));
     p.fillRect(head, frame);
     p.setPen(title);
-    p.drawText(head, Qt::AlignCenter, TString::textById(Str_Status));
+    drawFittedText(&p, head, Qt::AlignCenter, TString::textById(Str_Status));
     const int n = cameraCount();
     const int numW = g_res->scaled(24);
     for (int cam = 0; cam < n; ++cam) {
@@ -297,7 +297,7 @@ void TSetupSchedule::evtPaint()
         const QRect num(cell.left(), cell.top(), numW, cell.height());
         p.fillRect(num, frame);
         p.setPen(title);
-        p.drawText(num, Qt::AlignCenter, QString::number(cam + 1));
+        drawFittedText(&p, num, Qt::AlignCenter, QString::number(cam + 1));
         if (cam < m_status.size()) {
             p.setPen(text);
             drawFittedText(&p, cell.adjusted(numW + g_res->scaled(4), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,

@@ -167,9 +167,6 @@ void TSetupWnd::createButtons()
 
     for (int k = 0; k < 5; ++k) {
         TButton *b = new TButton(this, m_tabIcon[k], QString(), kTabs[k], g_res->color(CLR_MENU_TITLE), 1);
-        QFont f = b->font();
-        f.setPointSize(g_res->scaled(14));
-        b->setFont(f);
         b->setAlign(Qt::AlignRight | Qt::AlignVCenter, 0);
         b->setState(2);
         m_btn[kTabs[k]] = b;
@@ -187,13 +184,25 @@ void TSetupWnd::createButtons()
     m_btn[Btn_Shutdown]->hide();
 }
 
+// Where the picture on a tab's strip ends, in design pixels.
+static const int kTabIconRight = 52;
+
 void TSetupWnd::layoutButtons()
 {
     if (!m_btn[Btn_Ok])
         return;
     const QSize tab = g_res->getSize(PIX_MENU_ICON_0);
-    for (int k = 0; k < 5; ++k)
-        m_btn[kTabs[k]]->setGeometry(k * tab.width(), 0, tab.width(), tab.height());
+    for (int k = 0; k < 5; ++k) {
+        // The tabs' point size follows the output resolution; the new size
+        // fits the text again.
+        TButton *b = m_btn[kTabs[k]];
+        QFont f = b->font();
+        f.setPointSize(g_res->scaled(14));
+        b->setFont(f);
+        // The text keeps to the right of the tab's picture.
+        b->setAlign(Qt::AlignRight | Qt::AlignVCenter, g_res->scaled(kTabIconRight));
+        b->setGeometry(k * tab.width(), 0, tab.width(), tab.height());
+    }
     const int colW = g_res->scaled(110);
     const int rowH = g_res->getSize(PIX_MENU_TAB_0).height();
     // Only the open tab's visible buttons take rows.

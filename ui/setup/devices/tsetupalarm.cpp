@@ -482,7 +482,7 @@ void TSetupAlarm::evtPaint()
     switch (m_tab) {
     case TabSensorType:
         for (int i = 0; i < m_sensors; ++i)
-            p.drawText(leftOf(m_typeCombo[i], 40), flags, QString::number(i + 1));
+            drawFittedText(&p, leftOf(m_typeCombo[i], 40), flags, QString::number(i + 1));
         break;
     case TabDuration:
         for (int i = 0; i < m_numRows; ++i)
@@ -497,7 +497,7 @@ void TSetupAlarm::evtPaint()
         break;
     case TabSensorIn:
     case TabMotion:
-        p.drawText(m_rcPreset, flags, TString::textById(Str_Preset));
+        drawFittedText(&p, m_rcPreset, flags, TString::textById(Str_Preset));
         break;
     default:
         break;

@@ -13,6 +13,7 @@
 #include "tres.h"
 #include "tsetuppage.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -275,11 +276,11 @@ void TSetupAlarmPreset::evtPaint()
     p.setBrush(Qt::NoBrush);
     p.drawRect(m_rcFrame);
     p.setPen(g_res->color(CLR_SUBDLG_TITLE));
-    p.drawText(m_rcTitle, Qt::AlignCenter, m_title);
+    drawFittedText(&p, m_rcTitle, Qt::AlignCenter, m_title);
     p.setPen(g_res->color(CLR_SUBDLG_TEXT));
     const int n = cameraCount();
     for (int i = 0; i < n; ++i)
-        p.drawText(m_rcLabel[i], Qt::AlignHCenter | Qt::AlignBottom,
+        drawFittedText(&p, m_rcLabel[i], Qt::AlignHCenter | Qt::AlignBottom,
                    TString::textById(Str_Camera) + QString::number(i + 1));
 }
 

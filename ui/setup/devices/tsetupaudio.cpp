@@ -9,6 +9,7 @@
 #include "tconfig.h"
 #include "tres.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ void TSetupAudio::evtPaint()
     p.setPen(g_res->color(CLR_PAGE_TEXT));
     const int m = inputs();
     for (int k = 0; k < m; ++k)
-        p.drawText(rowRect(k, true), Qt::AlignRight | Qt::AlignVCenter,
+        drawFittedText(&p, rowRect(k, true), Qt::AlignRight | Qt::AlignVCenter,
                    TString::textById(Str_Audio) + QString::asprintf("%d", k + 1));
-    p.drawText(rowRect(m + 1, true), Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_AudioOut));
+    drawFittedText(&p, rowRect(m + 1, true), Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_AudioOut));
 }

@@ -14,6 +14,7 @@
 #include "tmotiongrid.h"
 #include "tres.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ void TSetupMotion::evtPaint()
     p.drawRect(g_res->metric(MET_PANEL_X), g_res->metric(MET_PANEL_Y), g_res->metric(MET_PANEL_W),
                g_res->metric(MET_PANEL_H));
     p.setPen(g_res->color(CLR_PAGE_TEXT));
-    p.drawText(m_rcLabel, 196, TString::textById(Str_Sensitivity2));
+    drawFittedText(&p, m_rcLabel, 196, TString::textById(Str_Sensitivity2));
     QColor fill(16, 16, 16);
     if (m_pipOn)
         fill = g_api.m_dalCaps.cpu == 1 && g_api.isChMasked(m_selch) ? QColor(16, 16, 240) : QColor(0, 0, 0);

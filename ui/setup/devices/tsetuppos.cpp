@@ -271,7 +271,7 @@ void TSetupPos::evtPaint()
         {0, Str_Channel}, {1, Str_Baudrate}, {2, Str_StartWord}, {3, Str_EndWord}, {4, Str_IgnoreWord},
         {8, Str_NumberOfAddLine}, {9, Str_OverlayPosition}};
     for (const auto &l : labels)
-        p.drawText(QRect(x, rowY(l.row), w, h), Qt::AlignRight | Qt::AlignVCenter, TString::textById(l.text));
+        drawFittedText(&p, QRect(x, rowY(l.row), w, h), Qt::AlignRight | Qt::AlignVCenter, TString::textById(l.text));
     drawFittedText(&p, QRect(x, rowY(10), w, h), Qt::AlignRight | Qt::AlignVCenter,
                    TString::textById(Str_TextOverlayingDuration));
 }

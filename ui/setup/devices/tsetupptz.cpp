@@ -16,6 +16,7 @@
 #include "tres.h"
 #include "tstring.h"
 #include "tsetupaddrtext.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -293,7 +294,7 @@ void TSetupPtz::evtPaint()
     p.setPen(g_res->color(CLR_PAGE_TEXT));
     const unsigned labels[3] = {Str_Driver, Str_Address, Str_Baudrate};
     for (int k = 0; k < 3; ++k)
-        p.drawText(m_rcLabel[k], Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBottom, TString::textById(labels[k]));
+        drawFittedText(&p, m_rcLabel[k], Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBottom, TString::textById(labels[k]));
     QColor fill(0, 0, 0);
     if (!m_pipOn)
         fill = QColor(16, 16, 16);

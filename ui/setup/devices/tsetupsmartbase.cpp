@@ -241,13 +241,13 @@ void TSetupSmartBase::evtPaint()
     QPainter p(this);
     p.setPen(g_res->color(CLR_PAGE_TEXT));
     const int right = Qt::AlignRight | Qt::AlignVCenter;
-    p.drawText(m_rcOn, right, TString::textById(Str_SmartOn));
+    drawFittedText(&p, m_rcOn, right, TString::textById(Str_SmartOn));
     for (int k = 0; k < 5; ++k)
-        p.drawText(m_rcCombo[k], right, TString::textById(kComboText[k]));
-    p.drawText(m_rcTitleSmart, Qt::AlignLeft | Qt::AlignBottom, TString::textById(Str_Smart));
-    p.drawText(m_rcTitleTemp, Qt::AlignLeft | Qt::AlignBottom, TString::textById(Str_Temperature));
+        drawFittedText(&p, m_rcCombo[k], right, TString::textById(kComboText[k]));
+    drawFittedText(&p, m_rcTitleSmart, Qt::AlignLeft | Qt::AlignBottom, TString::textById(Str_Smart));
+    drawFittedText(&p, m_rcTitleTemp, Qt::AlignLeft | Qt::AlignBottom, TString::textById(Str_Temperature));
     for (int c = 0; c < 4; ++c)
         drawFittedText(&p, m_rcHead[c], Qt::AlignCenter, TString::textById(kHeadText[c]));
     for (int r = 0; r < m_shownRows; ++r)
-        p.drawText(m_rcNumber[r], Qt::AlignCenter, QString::asprintf("%d  ", r + 1));
+        drawFittedText(&p, m_rcNumber[r], Qt::AlignCenter, QString::asprintf("%d  ", r + 1));
 }

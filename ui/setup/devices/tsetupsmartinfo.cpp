@@ -150,12 +150,12 @@ void TSetupSmartInfo::evtPaint()
     if (m_pixBack && !m_pixBack->isNull())
         p.drawPixmap(0, 0, m_pixBack->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     p.setPen(g_res->color(CLR_SUBDLG_TITLE));
-    p.drawText(m_rcTitle, Qt::AlignCenter, m_title);
+    drawFittedText(&p, m_rcTitle, Qt::AlignCenter, m_title);
     p.setPen(g_res->color(CLR_SUBDLG_TEXT));
     for (int c = 0; c < 4; ++c)
         drawFittedText(&p, m_rcHead[c], Qt::AlignCenter, TString::textById(kHeadText[c]));
     for (int r = 0; r < 6; ++r)
-        p.drawText(m_rcNumber[r], Qt::AlignCenter, QString::asprintf("%d  ", m_firstDisk + r + 1));
+        drawFittedText(&p, m_rcNumber[r], Qt::AlignCenter, QString::asprintf("%d  ", m_firstDisk + r + 1));
 }
 
 void TSetupSmartInfo::evtKeydown(int key)

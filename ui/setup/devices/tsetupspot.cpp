@@ -138,7 +138,7 @@ void TSetupSpot::evtPaint()
     p.setPen(g_res->color(CLR_PAGE_TEXT));
     const int flags = Qt::AlignRight | Qt::AlignVCenter;
     paintTop(p);
-    p.drawText(m_labelMode, flags, TString::textById(Str_Mode));
+    drawFittedText(&p, m_labelMode, flags, TString::textById(Str_Mode));
     drawFittedText(&p, m_labelDwell, flags, TString::textById(Str_SequenceDwellTime));
     drawFittedText(&p, m_labelSkip, flags, TString::textById(Str_SkipVideoloss));
     if (cameras() > 0)

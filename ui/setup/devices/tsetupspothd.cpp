@@ -8,6 +8,7 @@
 #include "tconfig.h"
 #include "tres.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ void TSetupSpotHd::loadTop()
 void TSetupSpotHd::paintTop(QPainter &p)
 {
     const int flags = Qt::AlignRight | Qt::AlignVCenter;
-    p.drawText(labelRect(0), flags, TString::textById(Str_Resolution));
-    p.drawText(labelRect(1), flags, TString::textById(Str_Device));
+    drawFittedText(&p, labelRect(0), flags, TString::textById(Str_Resolution));
+    drawFittedText(&p, labelRect(1), flags, TString::textById(Str_Device));
 }
 
 void TSetupSpotHd::sl_changeIndex(int id, int idx)

@@ -121,9 +121,9 @@ void TSetupStrg::evtPaint()
     drawFittedText(&p, m_rcAutoDel, kRightV, TString::textById(Str_AutoDeletion));
     drawFittedText(&p, m_rcAlarm, kRightV, TString::textById(Str_AlarmCheckHdd));
     drawFittedText(&p, m_rcAlarmOut, kRightV, TString::textById(Str_AlarmOut));
-    p.drawText(m_rcOverwrite, kRightV, TString::textById(Str_HddOverwrite));
+    drawFittedText(&p, m_rcOverwrite, kRightV, TString::textById(Str_HddOverwrite));
     if (m_rcMirror.isValid())
-        p.drawText(m_rcMirror, kRightV, TString::textById(Str_DiskMirroring));
+        drawFittedText(&p, m_rcMirror, kRightV, TString::textById(Str_DiskMirroring));
 
     p.setPen(QPen(color, 2));
     for (int k = 1; k <= m_hddNum; ++k) {

@@ -141,9 +141,9 @@ void TSetupStrgEsata::evtPaint()
     for (int j = 0; j < 3; ++j)
         drawFittedText(&p, m_rcAlarm[j], kRightV, alarmRows[j]);
     drawFittedText(&p, m_rcAlarmOut, kRightV, TString::textById(Str_AlarmOut));
-    p.drawText(m_rcOverwrite, kRightV, TString::textById(Str_HddOverwrite));
-    p.drawText(m_rcMirror, kRightV, TString::textById(Str_DiskMirroring));
-    p.drawText(m_rcAutoDel, kRightV, TString::textById(Str_AutoDeletion));
+    drawFittedText(&p, m_rcOverwrite, kRightV, TString::textById(Str_HddOverwrite));
+    drawFittedText(&p, m_rcMirror, kRightV, TString::textById(Str_DiskMirroring));
+    drawFittedText(&p, m_rcAutoDel, kRightV, TString::textById(Str_AutoDeletion));
 
     const int x0 = m_autoDel->x();
     for (int j = 0; j < 3; ++j)

@@ -19,6 +19,7 @@
 #include "tres.h"
 #include "tsetupaddrtext.h"
 #include "tstring.h"
+#include "texthelpers.h"
 
 using namespace DdnsProvider;
 
@@ -416,5 +417,5 @@ void TSetupDdns::evtPaint()
     TSetupPage::evtPaint();
     QPainter p(this);
     p.setPen(g_res->color(CLR_PAGE_TEXT));
-    p.drawText(m_rcStatus, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_Status));
+    drawFittedText(&p, m_rcStatus, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_Status));
 }

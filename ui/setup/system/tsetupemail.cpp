@@ -82,7 +82,7 @@ void TSetupEmail::createControls()
                                         Str_Interval};
     setFocusControls(F_On, rows, 12);
     for (int r = 0; r < 10; ++r)
-        addLabel(rowRect(r, g_res->metric(MET_LABEL_X), g_res->metric(MET_LABEL_W)), labels[r]);
+        addLabel([r] { return rowRect(r, g_res->metric(MET_LABEL_X), g_res->metric(MET_LABEL_W)); }, labels[r]);
 
     const QSize sub = g_res->getSize(PIX_SUBDLG_BG);
     m_evtWnd = new TSetupEmailEvt(nullptr, -1, sub.width(), sub.height());
@@ -124,6 +124,7 @@ void TSetupEmail::layoutControls()
 
     const QSize sub = g_res->getSize(PIX_SUBDLG_BG);
     const QSize screen = g_res->getSize(SZ_SCREEN);
+    m_evtWnd->resize(sub);
     m_evtWnd->move((screen.width() - sub.width()) / 2, (screen.height() - sub.height()) / 2);
     m_evtWnd->hideWnd();
 }

@@ -392,15 +392,15 @@ void TSetupNetCtrl::evtPaint()
     const unsigned labels[9] = {Str_On, Str_HighResolution, Str_Fps, Str_Quality, Str_Bandwidth,
                                 Str_LowResolution, Str_Fps, Str_Quality, Str_Bandwidth};
     for (int k = 0; k < 9; ++k)
-        p.drawText(m_rcLabel[k], Qt::AlignRight | Qt::AlignVCenter, TString::textById(labels[k]));
-    p.drawText(QRect(g_res->metric(MET_LABEL_X), m_rcTotal.y(), g_res->metric(MET_LABEL_W), m_rcTotal.height()),
+        drawFittedText(&p, m_rcLabel[k], Qt::AlignRight | Qt::AlignVCenter, TString::textById(labels[k]));
+    drawFittedText(&p, QRect(g_res->metric(MET_LABEL_X), m_rcTotal.y(), g_res->metric(MET_LABEL_W), m_rcTotal.height()),
                Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_Total));
     if (isOverLimit())
         p.setPen(QColor(255, 0, 0));
     drawFittedText(&p, m_rcTotal, Qt::AlignLeft | Qt::AlignVCenter, totalText());
     const QString kbps = QStringLiteral(" Kbps");
-    p.drawText(m_rcBw[0], Qt::AlignCenter, formatDecimal(totalNetBwKbps(1), 1) + kbps);
-    p.drawText(m_rcBw[1], Qt::AlignCenter, formatDecimal(totalNetBwKbps(0), 1) + kbps);
+    drawFittedText(&p, m_rcBw[0], Qt::AlignCenter, formatDecimal(totalNetBwKbps(1), 1) + kbps);
+    drawFittedText(&p, m_rcBw[1], Qt::AlignCenter, formatDecimal(totalNetBwKbps(0), 1) + kbps);
 }
 
 void TSetupNetCtrl::evtKeydown(int key)

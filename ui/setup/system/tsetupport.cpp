@@ -13,6 +13,7 @@
 #include "tres.h"
 #include "tstring.h"
 #include "tvkeynumboard.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -225,14 +226,14 @@ void TSetupPort::evtPaint()
         return;
     QPainter p(this);
     p.setPen(g_res->color(CLR_PAGE_TEXT));
-    p.drawText(m_rcStatus, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_Status));
-    p.drawText(labelRect(4), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("uPNP"));
+    drawFittedText(&p, m_rcStatus, Qt::AlignRight | Qt::AlignVCenter, TString::textById(Str_Status));
+    drawFittedText(&p, labelRect(4), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("uPNP"));
     const QString range = QString::asprintf("(%d-%d)", def->port_min, def->port_max);
     const QString web = QString::asprintf("(%d,%d-%d)", def->port_web, def->port_min, def->port_max);
     const int w = g_res->metric(MET_LABEL_W);
     for (int i = 0; i < EditCount; ++i) {
         const QRect f = m_edit[i]->geometry();
-        p.drawText(QRect(f.right() + 1 + 12, f.y(), w, f.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        drawFittedText(&p, QRect(f.right() + 1 + 12, f.y(), w, f.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    i == EdWeb ? web : range);
     }
 }

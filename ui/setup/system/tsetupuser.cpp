@@ -198,6 +198,7 @@ void TSetupUser::layoutControls()
     const QSize sub = g_res->getSize(PIX_SUBDLG_BG);
     const QSize screen = g_res->getSize(SZ_SCREEN);
     for (TDefWnd *w : {static_cast<TDefWnd *>(m_evtWnd), static_cast<TDefWnd *>(m_camWnd)}) {
+        w->resize(sub);
         w->move((screen.width() - sub.width()) / 2, (screen.height() - sub.height()) / 2);
         w->hideWnd();
     }
@@ -215,7 +216,7 @@ void TSetupUser::evtPaint()
         if (l.textId == Str_NetworkEventNotification)
             drawFittedText(&p, l.rect, Qt::AlignRight | Qt::AlignVCenter, TString::textById(l.textId));
         else
-            p.drawText(l.rect, Qt::AlignRight | Qt::AlignVCenter, TString::textById(l.textId));
+            drawFittedText(&p, l.rect, Qt::AlignRight | Qt::AlignVCenter, TString::textById(l.textId));
     }
 }
 

@@ -220,7 +220,7 @@ void TSetupGridWnd::evtPaint()
             p.drawPixmap(0, 0, m_pixBack->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     p.setPen(g_res->color(titleColor()));
-    p.drawText(m_titleRect, Qt::AlignHCenter | Qt::AlignVCenter, title());
+    drawFittedText(&p, m_titleRect, Qt::AlignHCenter | Qt::AlignVCenter, title());
 
     p.setPen(g_res->color(CLR_SUBDLG_TEXT));
     const int videos = TSetupPage::cameraCount();
@@ -229,7 +229,7 @@ void TSetupGridWnd::evtPaint()
         for (int c = 0; c < videos; ++c)
             drawFittedText(&p, m_headRects[c].adjusted(g_res->scaled(3), 0, -g_res->scaled(3), 0),
                            Qt::AlignHCenter | Qt::AlignBottom, QString::number(c + 1));
-        p.drawText(m_headRects[16], Qt::AlignHCenter | Qt::AlignBottom, TString::textById(Str_All));
+        drawFittedText(&p, m_headRects[16], Qt::AlignHCenter | Qt::AlignBottom, TString::textById(Str_All));
     }
     for (int r = 0; r < m_rowRects.size(); ++r)
         drawFittedText(&p, m_rowRects[r], Qt::AlignRight | Qt::AlignVCenter, TString::textById(rowLabel(r)));
