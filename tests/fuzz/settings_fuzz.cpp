@@ -6,7 +6,7 @@
 // written back and loaded again, must come back unchanged: a setting that
 // changes over a restart is a fault.
 #include "fuzzenv.h"
-#include "fuzzunit.h"
+#include "../common/unitdevices.h"
 #include "tconfig.h"
 #include "tdefault.h"
 #include "tproperty.h"
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzEnv::init();
     initDefaults(&s_defaults);
-    s_devices = FuzzEnv::unitDevices();
+    s_devices = unitDevices16();
     return 0;
 }
 

@@ -18,7 +18,7 @@
 // A load must depend on the keys alone: loading the same keys again gives
 // the same record.
 #include "fuzzenv.h"
-#include "fuzzunit.h"
+#include "../common/unitdevices.h"
 
 #include "dalsim_test.h"
 #include "tconfig.h"
@@ -257,7 +257,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     DalSimReset();
     DalSimSetManualTick(true);
     initDefaults(&s_defaults);
-    s_devices = FuzzEnv::unitDevices();
+    s_devices = unitDevices16();
 
     s_config.reset(new TConfig(QStringLiteral("/dvr/DVR-1600HD.conf"), &s_devices, &s_defaults));
     g_config = s_config.get();

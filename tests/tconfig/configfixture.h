@@ -6,6 +6,7 @@
 #include "sandbox.h"
 #include "tconfig.h"
 #include "tdefault.h"
+#include "unitdevices.h"
 #include "unitpath.h"
 
 #include <QtTest>
@@ -31,21 +32,7 @@ public:
         g_default = nullptr;
     }
 
-    static PropDevices devices16()
-    {
-        PropDevices d;
-        memset(&d, 0, sizeof d);
-        qstrncpy(d.model, "DVR-1600HD", sizeof d.model);
-        qstrncpy(d.board, "SIM16", sizeof d.board);
-        d.version = 1047;
-        d.videos = 16;
-        d.audios = 4;
-        d.sensors = 16;
-        d.alarmouts = 7;
-        d.alarms_relay = 4;
-        d.users = 16;
-        return d;
-    }
+    static PropDevices devices16() { return unitDevices16(); }
 
     // g_default names the edition with code `oem`.
     void setEdition(const char *oem)

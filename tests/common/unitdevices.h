@@ -1,7 +1,8 @@
-// The unit the settings targets load their files for: a 16-camera model
-// with 4 audio inputs, 4 relays and 16 users.
-#ifndef FUZZUNIT_H
-#define FUZZUNIT_H
+// The device description of the 16-camera unit the settings tests and the
+// settings fuzz targets load their files for: 4 audio inputs, 16 sensors,
+// 7 alarm outputs (4 of them relays) and 16 users.
+#ifndef UNITDEVICES_H
+#define UNITDEVICES_H
 
 #include "propgroups.h"
 
@@ -9,9 +10,7 @@
 
 #include <cstring>
 
-namespace FuzzEnv {
-
-inline PropDevices unitDevices()
+inline PropDevices unitDevices16()
 {
     PropDevices d;
     memset(&d, 0, sizeof d);
@@ -26,7 +25,5 @@ inline PropDevices unitDevices()
     d.users = 16;
     return d;
 }
-
-} // namespace FuzzEnv
 
 #endif
