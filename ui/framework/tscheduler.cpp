@@ -706,7 +706,9 @@ void TScheduler::paintEvent(QPaintEvent *)
         if (k < Columns) {
             p.setPen(base);
             if (!m_zoomed) {
-                drawFittedText(&p, inclusive(x, 0, x + w - 1, h - 1), Qt::AlignHCenter | Qt::AlignVCenter,
+                // A pixel kept free at each side, so that two-digit hours
+                // in narrow cells stand apart instead of reading as one run.
+                drawFittedText(&p, inclusive(x + 1, 0, x + w - 2, h - 1), Qt::AlignHCenter | Qt::AlignVCenter,
                                QString::number(k));
             } else if (k % 6 == 0) {
                 p.drawLine(x, h / 2, x, h);
