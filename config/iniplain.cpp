@@ -221,6 +221,50 @@ int PlainFile::section(const char *name) const
     return -1;
 }
 
+void PlainFile::KeyDigest::add(const char *key, int len)
+{
+    // FNV-1a, then a 64-bit mix, so that sums of different key sets do
+    // not meet by their structure.
+    quint64 h = 14695981039346656037ull;
+    for (int i = 0; i < len; ++i) {
+        h ^= uchar(key[i]);
+        h *= 1099511628211ull;
+    }
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebull;
+    h ^= h >> 31;
+    ++count;
+    sum += h;
+}
+
+bool PlainFile::KeyDigest::add(const QString &key)
+{
+    char buf[256];
+    const int len = key.size();
+    if (len > int(sizeof buf))
+        return false;
+    for (int i = 0; i < len; ++i) {
+        const ushort u = key.at(i).unicode();
+        if (u > 0xFF || u == '/')
+            return false;
+        buf[i] = char(u);
+    }
+    add(buf, len);
+    return true;
+}
+
+PlainFile::KeyDigest PlainFile::keysOf(int section) const
+{
+    KeyDigest d;
+    for (const Entry &e : m_entries) {
+        if (e.section == section)
+            d.add(m_keys.constData() + e.key, e.keyLen);
+    }
+    return d;
+}
+
 PlainFile::Found PlainFile::find(int section, const QString &key, const char **value, int *size) const
 {
     if (!m_ok)

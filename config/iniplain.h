@@ -41,6 +41,19 @@ public:
     // text stays valid as long as this object.
     Found find(int section, const QString &key, const char **value, int *size) const;
 
+    // An order-free digest of a set of keys: how many and a sum of their
+    // hashes.  Two equal digests stand for the same keys.
+    struct KeyDigest {
+        int count = 0;
+        quint64 sum = 0;
+        void add(const char *key, int len);
+        // False when the key cannot be in a file this reader took.
+        bool add(const QString &key);
+        bool operator==(const KeyDigest &o) const { return count == o.count && sum == o.sum; }
+    };
+    // The keys of group `section` (-1: none).
+    KeyDigest keysOf(int section) const;
+
 private:
     struct Entry {
         uint hash;

@@ -86,10 +86,21 @@ TProperty::TProperty(const QString &fileName, const PropDevices *devices, const 
     // it and nobody changed it since.  The first load takes the plain
     // values straight from the file's text.
     Ini::PlainFile plain;
-    if (!m_memory && status() == QSettings::NoError && readPlain(&plain))
+    if (!m_memory && status() == QSettings::NoError && readPlain(&plain)) {
         m_plain = &plain;
+        for (int g = 0; g <= IDX_PROP_DALCAPS; ++g) {
+            const Ini::PlainFile::KeyDigest d = plain.keysOf(plain.section(groupInfo(g)->name));
+            m_held[g] = HeldKeys{true, d.count, d.sum};
+        }
+    }
     load(IDX_PROP_ALL);
     m_plain = nullptr;
+}
+
+void TProperty::forgetHeldKeys()
+{
+    for (HeldKeys &h : m_held)
+        h.known = false;
 }
 
 TProperty::~TProperty() = default;
@@ -108,6 +119,7 @@ void TProperty::save(int idx)
     // Another writer changed the file: read it again before comparing.
     if (!m_memory && fileStamp() != m_stamp) {
         QSettings::sync();
+        forgetHeldKeys();
         for (GroupSync &g : m_sync)
             g.state = FileUnknown;
         m_stamp = fileStamp();
@@ -248,6 +260,10 @@ const char *TProperty::groupName(int idx)
 void TProperty::setValue(const QString &key, const QVariant &value)
 {
     if (!m_check) {
+        // A value written from outside a saver: which keys the INI layer
+        // holds is no longer known.
+        if (!m_inSaver)
+            forgetHeldKeys();
         QSettings::setValue(key, value);
         return;
     }
@@ -307,25 +323,36 @@ void TProperty::saveGroup(int idx, const GroupCheck *written)
         return;
     if (!m_memory) {
         beginGroup(QLatin1String(g->name));
+        HeldKeys &held = m_held[idx];
         if (written && written->keep && !written->written.isEmpty()) {
             // The group's old keys go, unless the saver writes each of
             // them again anyway.
-            const QStringList present = allKeys();
-            QSet<QString> keys;
-            keys.reserve(written->written.size());
+            Ini::PlainFile::KeyDigest d;
+            bool digest = true;
             for (const auto &kv : written->written)
-                keys.insert(kv.first);
-            for (const QString &k : present) {
-                if (!keys.contains(k)) {
-                    remove(QString());
-                    break;
+                digest = d.add(kv.first) && digest;
+            if (!digest || !held.known || held.count != d.count || held.sum != d.sum) {
+                const QStringList present = allKeys();
+                QSet<QString> keys;
+                keys.reserve(written->written.size());
+                for (const auto &kv : written->written)
+                    keys.insert(kv.first);
+                for (const QString &k : present) {
+                    if (!keys.contains(k)) {
+                        remove(QString());
+                        break;
+                    }
                 }
             }
             for (const auto &kv : written->written)
                 QSettings::setValue(kv.first, kv.second);
+            held = HeldKeys{digest, d.count, d.sum};
         } else {
             remove(QString());
+            m_inSaver = true;
             (this->*g->save)();
+            m_inSaver = false;
+            held.known = false;
         }
         endGroup();
     }

@@ -172,6 +172,16 @@ private:
     // While the constructor loads: the file's text, which the INI layer
     // holds as it stands.
     const Ini::PlainFile *m_plain = nullptr;
+    // The keys the INI layer holds per group, as far as known: a save that
+    // writes the same keys again needs not remove the old ones first.
+    struct HeldKeys {
+        bool known = false;
+        int count = 0;
+        quint64 sum = 0;
+    };
+    HeldKeys m_held[IDX_PROP_DALCAPS + 1];
+    bool m_inSaver = false;
+    void forgetHeldKeys();
     GroupSync m_sync[IDX_PROP_DALCAPS + 1];
     GroupCheck *m_check = nullptr;  // set while a group is checked
     QByteArray m_stamp;
