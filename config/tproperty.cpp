@@ -1,6 +1,7 @@
 #include "tproperty.h"
 
 #include "fileops.h"
+#include "iniplain.h"
 #include "tdefault.h"
 #include "tproperty_value.h"
 
@@ -81,7 +82,25 @@ TProperty::TProperty(const QString &fileName, const PropDevices *devices, const 
         if (wrote)
             syncFile();
     }
+    // The INI layer holds just what the file holds: it read it, or wrote
+    // it and nobody changed it since.  The first load takes the plain
+    // values straight from the file's text.
+    Ini::PlainFile plain;
+    if (!m_memory && status() == QSettings::NoError && readPlain(&plain)) {
+        m_plain = &plain;
+        for (int g = 0; g <= IDX_PROP_DALCAPS; ++g) {
+            const Ini::PlainFile::KeyDigest d = plain.keysOf(plain.section(groupInfo(g)->name));
+            m_held[g] = HeldKeys{true, d.count, d.sum};
+        }
+    }
     load(IDX_PROP_ALL);
+    m_plain = nullptr;
+}
+
+void TProperty::forgetHeldKeys()
+{
+    for (HeldKeys &h : m_held)
+        h.known = false;
 }
 
 TProperty::~TProperty() = default;
@@ -100,14 +119,17 @@ void TProperty::save(int idx)
     // Another writer changed the file: read it again before comparing.
     if (!m_memory && fileStamp() != m_stamp) {
         QSettings::sync();
+        forgetHeldKeys();
         for (GroupSync &g : m_sync)
             g.state = FileUnknown;
         m_stamp = fileStamp();
     }
     bool wrote = false;
     auto saveOne = [&](int g) {
-        if (m_memory || !upToDate(g)) {
-            saveGroup(g);
+        GroupCheck check;
+        check.keep = true;
+        if (m_memory || !upToDate(g, &check)) {
+            saveGroup(g, &check);
             wrote = true;
         }
     };
@@ -238,9 +260,15 @@ const char *TProperty::groupName(int idx)
 void TProperty::setValue(const QString &key, const QVariant &value)
 {
     if (!m_check) {
+        // A value written from outside a saver: which keys the INI layer
+        // holds is no longer known.
+        if (!m_inSaver)
+            forgetHeldKeys();
         QSettings::setValue(key, value);
         return;
     }
+    if (m_check->keep)
+        m_check->written.append(qMakePair(key, value));
     // Once a value differs the group is written anyway: nothing more is
     // compared or counted.
     if (m_check->differs)
@@ -270,13 +298,15 @@ void TProperty::loadGroup(int idx)
     }
     // A group the file does not hold reads its factory values without
     // looking up every key.
-    const bool absent = !mayHoldGroup(idx);
-    if (absent)
+    const bool absent = !m_plain && !mayHoldGroup(idx);
+    if (m_plain)
+        Ini::setPlainGroup(this, m_plain, m_plain->section(g->name));
+    else if (absent)
         Ini::setAbsentGroup(this);
     beginGroup(QLatin1String(g->name));
     (this->*g->load)();
     endGroup();
-    if (absent)
+    if (m_plain || absent)
         Ini::setAbsentGroup(nullptr);
     if (!m_memory) {
         const GroupSync &known = m_sync[idx];
@@ -286,15 +316,44 @@ void TProperty::loadGroup(int idx)
     }
 }
 
-void TProperty::saveGroup(int idx)
+void TProperty::saveGroup(int idx, const GroupCheck *written)
 {
     const TPropGroup *g = groupInfo(idx);
     if (!g || !g->save)
         return;
     if (!m_memory) {
         beginGroup(QLatin1String(g->name));
-        remove(QString());
-        (this->*g->save)();
+        HeldKeys &held = m_held[idx];
+        if (written && written->keep && !written->written.isEmpty()) {
+            // The group's old keys go, unless the saver writes each of
+            // them again anyway.
+            Ini::PlainFile::KeyDigest d;
+            bool digest = true;
+            for (const auto &kv : written->written)
+                digest = d.add(kv.first) && digest;
+            if (!digest || !held.known || held.count != d.count || held.sum != d.sum) {
+                const QStringList present = allKeys();
+                QSet<QString> keys;
+                keys.reserve(written->written.size());
+                for (const auto &kv : written->written)
+                    keys.insert(kv.first);
+                for (const QString &k : present) {
+                    if (!keys.contains(k)) {
+                        remove(QString());
+                        break;
+                    }
+                }
+            }
+            for (const auto &kv : written->written)
+                QSettings::setValue(kv.first, kv.second);
+            held = HeldKeys{digest, d.count, d.sum};
+        } else {
+            remove(QString());
+            m_inSaver = true;
+            (this->*g->save)();
+            m_inSaver = false;
+            held.known = false;
+        }
         endGroup();
     }
     noteSynced(idx, FileWritten);
@@ -390,7 +449,7 @@ void TProperty::noteSynced(int idx, FileState state)
 // True when the file already holds what saving group idx would write.  A
 // record changed since it was read or written is written without a look;
 // else the file's keys of the group are compared with the saver's once.
-bool TProperty::upToDate(int idx)
+bool TProperty::upToDate(int idx, GroupCheck *check)
 {
     const TPropGroup *g = groupInfo(idx);
     if (!g || !g->save)
@@ -401,23 +460,34 @@ bool TProperty::upToDate(int idx)
         return false;
     if (known.state == FileWritten && known.devices == recordBytes(IDX_PROP_DEVICES))
         return true;
-    if (!fileFormMatches(idx))
+    GroupCheck own;
+    if (!fileFormMatches(idx, check ? check : &own))
         return false;
     noteSynced(idx, FileWritten);
     return true;
 }
 
-bool TProperty::fileFormMatches(int idx)
+bool TProperty::fileFormMatches(int idx, GroupCheck *check)
 {
     const TPropGroup *g = groupInfo(idx);
-    GroupCheck check;
-    m_check = &check;
+    if (check->keep)
+        check->written.reserve(256);
+    m_check = check;
     beginGroup(QLatin1String(g->name));
     (this->*g->save)();
-    const bool same = !check.differs && check.keys.size() == allKeys().size();
+    const bool same = !check->differs && check->keys.size() == allKeys().size();
     endGroup();
     m_check = nullptr;
     return same;
+}
+
+static QByteArray stampOf(const struct stat &st)
+{
+    QByteArray stamp;
+    stamp.append(reinterpret_cast<const char *>(&st.st_size), sizeof st.st_size);
+    stamp.append(reinterpret_cast<const char *>(&st.st_mtim), sizeof st.st_mtim);
+    stamp.append(reinterpret_cast<const char *>(&st.st_ino), sizeof st.st_ino);
+    return stamp;
 }
 
 QByteArray TProperty::fileStamp() const
@@ -425,11 +495,30 @@ QByteArray TProperty::fileStamp() const
     struct stat st;
     if (m_memory || ::stat(QFile::encodeName(fileName()).constData(), &st) != 0)
         return QByteArray();
-    QByteArray stamp;
-    stamp.append(reinterpret_cast<const char *>(&st.st_size), sizeof st.st_size);
-    stamp.append(reinterpret_cast<const char *>(&st.st_mtim), sizeof st.st_mtim);
-    stamp.append(reinterpret_cast<const char *>(&st.st_ino), sizeof st.st_ino);
-    return stamp;
+    return stampOf(st);
+}
+
+bool TProperty::readPlain(Ini::PlainFile *out) const
+{
+    const int fd = ::open(QFile::encodeName(fileName()).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    QByteArray text;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && stampOf(st) == m_stamp && st.st_size < (1 << 30);
+    if (ok) {
+        text.resize(int(st.st_size));
+        qint64 got = 0;
+        while (ok && got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, size_t(text.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            got += n > 0 ? n : 0;
+        }
+    }
+    ::close(fd);
+    return ok && out->parse(text);
 }
 
 void TProperty::resetGroup(int idx)

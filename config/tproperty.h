@@ -32,8 +32,12 @@
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 class TProperty;
+namespace Ini {
+class PlainFile;
+}
 
 struct TPropGroup {
     const char *name;                     // INI group
@@ -119,7 +123,9 @@ public:
 private:
     static const TPropGroup *groupInfo(int idx);
     void loadGroup(int idx);
-    void saveGroup(int idx);
+    struct GroupCheck;
+    // `written`: the keys and values the group's saver writes, when known.
+    void saveGroup(int idx, const GroupCheck *written = nullptr);
     void resetGroup(int idx);
     void syncFile();
 
@@ -134,10 +140,15 @@ private:
         QByteArray record;      // the group record
         QByteArray devices;     // the device description it was written with
     };
-    // The keys a check of a group saw and whether a value differed.
+    // The keys a check of a group saw and whether a value differed; a
+    // check before a save also keeps what the saver wrote, in order, so
+    // that a group found out of date is written without running its saver
+    // again.
     struct GroupCheck {
         QSet<QString> keys;
         bool differs = false;
+        bool keep = false;
+        QVector<QPair<QString, QVariant>> written;
     };
     QByteArray recordBytes(int idx);
     void noteSynced(int idx, FileState state);
@@ -145,16 +156,32 @@ private:
     // group idx; false only when the file is known to have no such section.
     bool mayHoldGroup(int idx);
     void scanSections();
-    bool upToDate(int idx);
-    bool fileFormMatches(int idx);
+    bool upToDate(int idx, GroupCheck *check = nullptr);
+    bool fileFormMatches(int idx, GroupCheck *check);
     // The mark of a whole file is in the store's map.
     bool marked();
     // The file holds every key the saver of group idx would write.
     bool holdsEveryKey(int idx);
     // The settings file's size and change time, to notice another writer.
     QByteArray fileStamp() const;
+    // Reads the file's plain values, when the file still has the stamp
+    // m_stamp.
+    bool readPlain(Ini::PlainFile *out) const;
 
     bool m_memory;                  // no file name: nothing reaches a file
+    // While the constructor loads: the file's text, which the INI layer
+    // holds as it stands.
+    const Ini::PlainFile *m_plain = nullptr;
+    // The keys the INI layer holds per group, as far as known: a save that
+    // writes the same keys again needs not remove the old ones first.
+    struct HeldKeys {
+        bool known = false;
+        int count = 0;
+        quint64 sum = 0;
+    };
+    HeldKeys m_held[IDX_PROP_DALCAPS + 1];
+    bool m_inSaver = false;
+    void forgetHeldKeys();
     GroupSync m_sync[IDX_PROP_DALCAPS + 1];
     GroupCheck *m_check = nullptr;  // set while a group is checked
     QByteArray m_stamp;

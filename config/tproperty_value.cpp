@@ -1,5 +1,6 @@
 #include "tproperty_value.h"
 
+#include "iniplain.h"
 #include "texthelpers.h"
 
 #include <QStringList>
@@ -66,47 +67,159 @@ int formatInts(char *buf, int size, const char *fmt, const long long *args, int 
     return used == count ? n : -1;
 }
 
-static thread_local const QSettings *t_absent = nullptr;
+namespace {
 
-void setAbsentGroup(const QSettings *store)
+// The store whose reads are answered here, and from what.
+struct Source {
+    const QSettings *store = nullptr;
+    const PlainFile *file = nullptr;    // null: the group is absent
+    int section = -1;
+};
+thread_local Source t_source;
+
+enum Lookup { FromStore, Fallback, FromText };
+
+struct Text {
+    const char *data = nullptr;
+    int size = 0;
+    QVariant variant() const { return QString::fromLatin1(data, size); }
+};
+
+Lookup lookUp(const QSettings &s, const QString &key, Text *text)
 {
-    t_absent = store;
+    if (&s != t_source.store)
+        return FromStore;
+    if (!t_source.file)
+        return Fallback;
+    switch (t_source.file->find(t_source.section, key, &text->data, &text->size)) {
+    case PlainFile::Missing:
+        return Fallback;
+    case PlainFile::Plain:
+        return FromText;
+    case PlainFile::Other:
+        break;
+    }
+    return FromStore;
+}
+
+// A decimal number of one to nine digits, with a '-' or none, as the text
+// variant converts it; false for any other text.
+bool smallDecimal(const Text &t, bool allowSign, int *out)
+{
+    int i = 0;
+    const bool negative = allowSign && t.size > 0 && t.data[0] == '-';
+    if (negative)
+        i = 1;
+    if (t.size - i < 1 || t.size - i > 9)
+        return false;
+    int v = 0;
+    for (; i < t.size; ++i) {
+        const char c = t.data[i];
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    *out = negative ? -v : v;
+    return true;
 }
 
 // value(key, fallback), with a value that the INI format split at its
 // unquoted commas joined back into the text it was in the file.
-static QVariant plainValue(QSettings &s, const QString &key, const QVariant &fallback)
+QVariant plainValue(QSettings &s, const QString &key, const QVariant &fallback)
 {
-    if (&s == t_absent)
-        return fallback;
     const QVariant v = s.value(key, fallback);
     if (v.type() == QVariant::StringList)
         return v.toStringList().join(QLatin1String(", "));
     return v;
 }
 
+} // namespace
+
+void setAbsentGroup(const QSettings *store)
+{
+    t_source = Source{store, nullptr, -1};
+}
+
+void setPlainGroup(const QSettings *store, const PlainFile *file, int section)
+{
+    t_source = Source{store, file, section};
+}
+
 int readInt(QSettings &s, const QString &key, int fallback)
 {
+    Text t;
+    switch (lookUp(s, key, &t)) {
+    case Fallback:
+        return fallback;
+    case FromText: {
+        int v;
+        return smallDecimal(t, true, &v) ? v : t.variant().toInt();
+    }
+    case FromStore:
+        break;
+    }
     return plainValue(s, key, fallback).toInt();
 }
 
 unsigned int readUInt(QSettings &s, const QString &key, unsigned int fallback)
 {
+    Text t;
+    switch (lookUp(s, key, &t)) {
+    case Fallback:
+        return fallback;
+    case FromText: {
+        int v;
+        return smallDecimal(t, false, &v) ? unsigned(v) : t.variant().toUInt();
+    }
+    case FromStore:
+        break;
+    }
     return plainValue(s, key, fallback).toUInt();
 }
 
 double readDouble(QSettings &s, const QString &key, double fallback)
 {
+    Text t;
+    switch (lookUp(s, key, &t)) {
+    case Fallback:
+        return fallback;
+    case FromText:
+        return t.variant().toDouble();
+    case FromStore:
+        break;
+    }
     return plainValue(s, key, fallback).toDouble();
 }
 
 int readFlag(QSettings &s, const QString &key, int fallback)
 {
+    Text t;
+    switch (lookUp(s, key, &t)) {
+    case Fallback:
+        return fallback != 0 ? 1 : 0;
+    case FromText:
+        if (t.size == 1 && (t.data[0] == '0' || t.data[0] == '1'))
+            return t.data[0] - '0';
+        return t.variant().toBool() ? 1 : 0;
+    case FromStore:
+        break;
+    }
     return plainValue(s, key, fallback != 0).toBool() ? 1 : 0;
 }
 
 QByteArray readText(QSettings &s, const QString &key, const QByteArray &fallback)
 {
+    Text t;
+    switch (lookUp(s, key, &t)) {
+    case Fallback:
+        // As the text variant makes of it: up to the first NUL.
+        return fallback.left(int(qstrnlen(fallback.constData(), uint(fallback.size()))));
+    case FromText:
+        // Latin-1 text and back: the bytes as they stand.
+        return QByteArray(t.data, t.size);
+    case FromStore:
+        break;
+    }
     return plainValue(s, key, QString::fromLatin1(fallback)).toString().toLatin1();
 }
 

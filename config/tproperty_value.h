@@ -38,10 +38,17 @@ inline QString key(const char *fmt, Args... args)
     return QString::asprintf(fmt, args...);
 }
 
+class PlainFile;
+
 // While a store loads a group its file does not hold, every read of that
 // store gives the fallback without a look-up (the result is the same).
 // Set and cleared by the store around the group's loader, on its thread.
 void setAbsentGroup(const QSettings *store);
+// While a store loads group `section` of `file`, the text the store's INI
+// layer holds, the reads of that store take plain values from `file` and
+// read through the INI layer only what `file` leaves to it.  Set and
+// cleared (a null store) as setAbsentGroup().
+void setPlainGroup(const QSettings *store, const PlainFile *file, int section);
 
 // value(key, fallback) converted: text that is no number reads as 0.  A
 // value that holds unquoted commas is taken as the text it was in the file.

@@ -105,6 +105,7 @@ void TestPropSync::staleFileFormRewritten_data()
     QTest::newRow("key missing") << "remove";
     QTest::newRow("key the saver does not write") << "extra";
     QTest::newRow("number spelled otherwise") << "respell";
+    QTest::newRow("key the saver does not write, through the store") << "store-extra";
 }
 
 // The file holds the group's values in another form than its saver writes:
@@ -115,6 +116,14 @@ void TestPropSync::staleFileFormRewritten()
     makeFile();
     const QMap<QString, QString> written = groupOf(m_conf, "DISPLAY");
     QVERIFY(written.contains("seqdur"));
+    if (edit == "store-extra") {
+        // Written through the store after it read the file.
+        TProperty p(m_conf, &m_dev, &m_def);
+        p.setValue("DISPLAY/stale", 1);
+        p.save(IDX_PROP_ALL);
+        QCOMPARE(groupOf(m_conf, "DISPLAY"), written);
+        return;
+    }
     {
         QSettings s(m_conf, QSettings::IniFormat);
         if (edit == "remove")

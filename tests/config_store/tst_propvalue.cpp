@@ -1,5 +1,7 @@
 #include "tproperty_value.h"
 
+#include "iniplain.h"
+
 #include "inifile.h"
 #include "sandbox.h"
 
@@ -22,6 +24,8 @@ private slots:
     void readConversions_data();
     void readConversions();
     void textRoundTripKeepsBytes();
+    void plainFileReadsAsIniLayer_data();
+    void plainFileReadsAsIniLayer();
 };
 
 void TestPropValue::copyText_data()
@@ -187,6 +191,85 @@ void TestPropValue::textRoundTripKeepsBytes()
     char missing[8] = "keep";
     Ini::readField(s, "missing", missing, sizeof missing);
     QCOMPARE(QByteArray(missing), QByteArray("keep"));
+}
+
+// The store's first load reads plain values straight from the file's text:
+// every read gives what reading through the INI layer gives, and a file the
+// plain reader cannot take plainly is not taken at all.
+void TestPropValue::plainFileReadsAsIniLayer_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QStringList>("keys");
+    const QStringList vwxyz = {"v", "w", "x", "y", "z"};
+    QTest::newRow("plain") << QByteArray("[G]\nv=42\nw=abc\nx= 7 \t\ny=\n") << true << vwxyz;
+    QTest::newRow("blanks around") << QByteArray("  [ G ]  \n\n  v  =  12  \n\tw=1\n") << true << vwxyz;
+    QTest::newRow("numbers") << QByteArray("[G]\nv=12345678901\nw=-5\nx=+5\ny=0x10\nz=1.5\n") << true << vwxyz;
+    QTest::newRow("long digits") << QByteArray("[G]\nv=000000000042\nw=-0\nx=4294967295\ny=-2147483649\n") << true
+                                 << vwxyz;
+    QTest::newRow("flags") << QByteArray("[G]\nv=true\nw=FALSE\nx=00\ny=no\nz= 0\n") << true << vwxyz;
+    QTest::newRow("latin-1 and NUL") << QByteArray("[G]\nv=caf\xe9\nw=a\0b\n", 20) << true << vwxyz;
+    QTest::newRow("quoted values") << QByteArray("[G]\nv=\"a,b\"\nw=\" x \"\nx=\"a;b\"\ny=5\n") << true << vwxyz;
+    QTest::newRow("commas") << QByteArray("[G]\nv=GMT+01:00 Amsterdam, Berlin\nw=1,2\nx=,\n") << true << vwxyz;
+    QTest::newRow("comments") << QByteArray("[G]\n;w=1\nv=5;x\n  ; y=2\nz=3 ; c\n") << true << vwxyz;
+    QTest::newRow("escapes in values") << QByteArray("[G]\nv=a\\tb\nw=\\x41\nx=a\\\"b\ny=\\0\n") << true << vwxyz;
+    QTest::newRow("variant values") << QByteArray("[G]\nv=@Invalid()\nw=@@x\nx=@ByteArray(ab)\ny=@String(7)\n") << true
+                                    << vwxyz;
+    QTest::newRow("escaped keys") << QByteArray("[G]\nn%5B0%5D=9\nn%5b1%5d=8\nv%3D=7\n") << true
+                                  << QStringList{"n[0]", "n[1]", "v=", "v"};
+    QTest::newRow("key case and spaces") << QByteArray("[G]\nV=1\na b=2\n") << true << QStringList{"v", "V", "a b"};
+    QTest::newRow("key twice") << QByteArray("[G]\nv=1\nw=1\nv=2\n") << true << vwxyz;
+    QTest::newRow("group twice") << QByteArray("[G]\nv=1\n[H]\nv=5\nx=6\n[G]\nv=3\nw=4\n") << true << vwxyz;
+    QTest::newRow("group missing") << QByteArray("[H]\nv=1\n") << true << vwxyz;
+    QTest::newRow("group case") << QByteArray("[g]\nv=1\n") << true << vwxyz;
+    QTest::newRow("no equals") << QByteArray("[G]\njunk\nv=1\n") << true << vwxyz;
+    QTest::newRow("keys before any group") << QByteArray("v=1\n[G]\nw=2\n") << true << vwxyz;
+    QTest::newRow("no line break at the end") << QByteArray("[G]\nv=1\nw=2") << true << vwxyz;
+    QTest::newRow("sub-group key") << QByteArray("[G]\na%2Fb=1\nv=2\n") << false << QStringList{"v", "a/b"};
+    QTest::newRow("slash key") << QByteArray("[G]\nv/w=1\nv=2\n") << false << QStringList{"v", "v/w"};
+    QTest::newRow("backslash key") << QByteArray("[G]\nv\\w=1\nv=2\n") << false << vwxyz;
+    QTest::newRow("unicode key escape") << QByteArray("[G]\nv%U0041=1\nv=2\n") << false << vwxyz;
+    QTest::newRow("quotes across lines") << QByteArray("[G]\nv=\"a\nw=1\"\nx=2\n") << false << vwxyz;
+    QTest::newRow("line continued") << QByteArray("[G]\nv=a\\\nw=1\n") << false << vwxyz;
+    QTest::newRow("CR line ends") << QByteArray("[G]\r\nv=1\r\nw=2\r\n") << false << vwxyz;
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[G]\nv=1\n") << false << vwxyz;
+    QTest::newRow("General group") << QByteArray("[General]\nv=1\n[G]\nv=2\n") << false << vwxyz;
+    QTest::newRow("escaped group") << QByteArray("[%47]\nv=1\n") << false << vwxyz;
+    QTest::newRow("group not closed") << QByteArray("[G\nv=1\n") << false << vwxyz;
+}
+
+void TestPropValue::plainFileReadsAsIniLayer()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, taken);
+    QFETCH(QStringList, keys);
+    Sandbox box;
+    const QString path = box.path("/tmp/plain.ini");
+    writeText(path, text);
+    QSettings s(path, QSettings::IniFormat);
+    s.beginGroup("G");
+    Ini::PlainFile plain;
+    QCOMPARE(plain.parse(text), taken);
+    const QByteArray fallback("fb\0x", 4);
+    for (const QString &key : keys) {
+        const int asInt = Ini::readInt(s, key, 7);
+        const unsigned asUInt = Ini::readUInt(s, key, 7u);
+        const double asDouble = Ini::readDouble(s, key, 0.5);
+        const int asFlag = Ini::readFlag(s, key, 2);
+        const QByteArray asText = Ini::readText(s, key, fallback);
+        Ini::setPlainGroup(&s, &plain, plain.section("G"));
+        const int fromInt = Ini::readInt(s, key, 7);
+        const unsigned fromUInt = Ini::readUInt(s, key, 7u);
+        const double fromDouble = Ini::readDouble(s, key, 0.5);
+        const int fromFlag = Ini::readFlag(s, key, 2);
+        const QByteArray fromText = Ini::readText(s, key, fallback);
+        Ini::setAbsentGroup(nullptr);
+        QCOMPARE(fromInt, asInt);
+        QCOMPARE(fromUInt, asUInt);
+        QCOMPARE(fromDouble, asDouble);
+        QCOMPARE(fromFlag, asFlag);
+        QCOMPARE(fromText, asText);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPropValue)

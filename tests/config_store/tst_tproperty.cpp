@@ -74,6 +74,8 @@ private slots:
     void deviceInfoFromLibrary();
     void settingsFileName_data();
     void settingsFileName();
+    void firstLoadReadsAsReload_data();
+    void firstLoadReadsAsReload();
 
 private:
     std::unique_ptr<Sandbox> m_box;
@@ -599,6 +601,53 @@ void TestTProperty::settingsFileName()
     PropDevices d = devices16();
     qstrncpy(d.model, model.constData(), sizeof d.model);
     QCOMPARE(::settingsFileName(d), expected);
+}
+
+// The first load, which takes plain values from the file's text, gives the
+// records a later load through the INI layer gives.
+void TestTProperty::firstLoadReadsAsReload_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("as written") << "none";
+    QTest::newRow("numbers respelled") << "respell";
+    QTest::newRow("texts quoted, commented and given twice") << "texts";
+    QTest::newRow("CR line ends") << "crlf";
+}
+
+void TestTProperty::firstLoadReadsAsReload()
+{
+    QFETCH(QString, edit);
+    const PropDevices dev = devices16();
+    const PropDefault def = builtinDefaults();
+    {
+        TProperty w(m_conf, &dev, &def);
+        qstrcpy(w.m_camera.data[3].name, "Dock");
+        w.m_osd.alpha = 3;
+        w.save(IDX_PROP_ALL);
+    }
+    QString text = QString::fromLatin1(readAllText(m_conf));
+    if (edit == "respell") {
+        static const QRegularExpression number(QStringLiteral("^([^=\\[\\n]+=)(\\d+)$"),
+                                               QRegularExpression::MultilineOption);
+        text.replace(number, QStringLiteral("\\10\\2"));
+    } else if (edit == "texts") {
+        text += "[CAMERA]\nname00=\"Gate, east\"\nname01=Yard ; west\nname02=a,b\nname03=@@x\n"
+                ";name04=x\nname05=\\x41\\tB\n[OSD]\nalpha= 5 \n";
+    } else if (edit == "crlf") {
+        text.replace("\n", "\r\n");
+    }
+    writeText(m_conf, text.toLatin1());
+    TProperty p(m_conf, nullptr, &def);
+    QVector<QByteArray> first;
+    for (int g = 0; g < IDX_PROP_COUNT; ++g)
+        first << recordBytes(p, g);
+    p.load(IDX_PROP_ALL);
+    for (int g = 0; g < IDX_PROP_COUNT; ++g)
+        QVERIFY2(recordBytes(p, g) == first.at(g), TProperty::groupName(g));
+    if (edit == "texts") {
+        QCOMPARE(QByteArray(p.m_camera.data[0].name), QByteArray("Gate, east"));
+        QCOMPARE(p.m_osd.alpha, 5);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTProperty)
