@@ -12,6 +12,12 @@
 #include "tproperty.h"
 #include "dal.h"
 
+#include <QVector>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 const char kFlash[] = "/dvr/DVR-1600HD.conf";
@@ -43,6 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_config = &config;
     for (int idx = 0; idx <= 36; ++idx)
         FuzzEnv::check(config.getgroup(idx, 0) && config.getgroup(idx, 1));
+
+    // The first load reads the file's own text where it can; a later load
+    // goes through QSettings.  Both give the same records.
+    {
+        TProperty direct(FuzzEnv::root() + QLatin1String(kFlash), &s_devices, &s_defaults);
+        QVector<QByteArray> first;
+        for (int idx = 0; idx < IDX_PROP_COUNT; ++idx)
+            first << QByteArray(static_cast<const char *>(direct.group(idx)), TProperty::groupSize(idx));
+        direct.load(IDX_PROP_ALL);
+        for (int idx = 0; idx < IDX_PROP_COUNT; ++idx) {
+            if (memcmp(first.at(idx).constData(), direct.group(idx), size_t(first.at(idx).size())) != 0) {
+                fprintf(stderr, "group %d: the first load and a reload through QSettings differ\n", idx);
+                abort();
+            }
+        }
+    }
 
     // The slower checks for one input in eight (the first byte decides, so
     // the fuzzer can reach them on purpose).
