@@ -224,6 +224,9 @@ extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int h
         PlaneCache &c = cache();
         std::lock_guard<std::mutex> g(c.m);
         if (!c.valid || !c.state.sameLook(st)) {
+            // The old picture goes before the new one is drawn: two whole
+            // pictures are never held at once.
+            c.still = QImage();
             c.still = drawStill(st);
             c.state = st;
             c.valid = true;
