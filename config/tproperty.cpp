@@ -1,14 +1,19 @@
 #include "tproperty.h"
 
 #include "fileops.h"
+#include "iniform.h"
 #include "iniplain.h"
 #include "tdefault.h"
 #include "tproperty_value.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+
+#include <QVarLengthArray>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,15 +77,8 @@ TProperty::TProperty(const QString &fileName, const PropDevices *devices, const 
         m_default = *defaults;
     if (devices) {
         m_devices = *devices;
-        bool wrote = false;
-        for (int g : {int(IDX_PROP_DEVICES), int(IDX_PROP_DEFAULT)}) {
-            if (m_memory || !upToDate(g)) {
-                saveGroup(g);
-                wrote = true;
-            }
-        }
-        if (wrote)
-            syncFile();
+        const int groups[] = {IDX_PROP_DEVICES, IDX_PROP_DEFAULT};
+        writeGroups(groups, 2, false);
     }
     // The INI layer holds just what the file holds: it read it, or wrote
     // it and nobody changed it since.  The first load takes the plain
@@ -105,6 +103,14 @@ void TProperty::forgetHeldKeys()
 
 TProperty::~TProperty() = default;
 
+void TProperty::refreshIni()
+{
+    if (m_iniStale) {
+        m_iniStale = false;
+        QSettings::sync();
+    }
+}
+
 void TProperty::load(int idx)
 {
     qDebug("TProperty::load idx:%d", idx);
@@ -118,34 +124,89 @@ void TProperty::save(int idx)
 {
     // Another writer changed the file: read it again before comparing.
     if (!m_memory && fileStamp() != m_stamp) {
+        m_iniStale = false;
         QSettings::sync();
         forgetHeldKeys();
         for (GroupSync &g : m_sync)
             g.state = FileUnknown;
         m_stamp = fileStamp();
     }
+    if (idx < 0)
+        writeGroups(s_saveAllOrder, int(sizeof s_saveAllOrder / sizeof *s_saveAllOrder), true);
+    else
+        writeGroups(&idx, 1, false);
+}
+
+void TProperty::writeGroups(const int *groups, int count, bool whole)
+{
+    // Values set from outside a saver wait in the INI layer: it writes them
+    // together with the groups.
+    if (!m_memory && !m_iniPending && writeGroupsAsText(groups, count, whole))
+        return;
+    refreshIni();
     bool wrote = false;
-    auto saveOne = [&](int g) {
+    for (int i = 0; i < count; ++i) {
         GroupCheck check;
         check.keep = true;
-        if (m_memory || !upToDate(g, &check)) {
-            saveGroup(g, &check);
+        if (m_memory || !upToDate(groups[i], &check)) {
+            saveGroup(groups[i], &check);
             wrote = true;
         }
-    };
-    if (idx < 0) {
-        for (int g : s_saveAllOrder)
-            saveOne(g);
-        // The file now holds every group: a file that lacks the mark gets it.
-        if (!m_memory && !marked()) {
-            QSettings::setValue(QLatin1String(kMarkKey), QLatin1String(kMarkValue));
-            wrote = true;
-        }
-    } else {
-        saveOne(idx);
+    }
+    // The file now holds every group: a file that lacks the mark gets it.
+    if (whole && !m_memory && !marked()) {
+        QSettings::setValue(QLatin1String(kMarkKey), QLatin1String(kMarkValue));
+        wrote = true;
     }
     if (wrote)
         syncFile();
+}
+
+bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
+{
+    QByteArray text;
+    Ini::FileForm form;
+    if (!readText(&text) || !form.parse(text))
+        return false;
+    Ini::GroupLines lines;
+    QVarLengthArray<int, 40> saved;
+    bool changed = false;
+    for (int i = 0; i < count; ++i) {
+        const int g = groups[i];
+        const TPropGroup *info = groupInfo(g);
+        if (!info || !info->save)
+            continue;
+        // Written or found in the file since the record last changed.
+        const GroupSync &known = m_sync[g];
+        if (known.state == FileWritten && known.record == recordBytes(g)
+            && known.devices == recordBytes(IDX_PROP_DEVICES))
+            continue;
+        lines.clear();
+        m_lines = &lines;
+        m_linesFailed = false;
+        (this->*info->save)();
+        m_lines = nullptr;
+        if (m_linesFailed)
+            return false;
+        changed = form.setGroup(info->name, lines, true) || changed;
+        saved.append(g);
+    }
+    // The file now holds every group: a file that lacks the mark gets it.
+    if (whole && !form.holds("zzEND", "whole", kMarkValue)) {
+        lines.clear();
+        lines.add(QStringLiteral("whole"), QLatin1String(kMarkValue));
+        changed = form.setGroup("zzEND", lines, false) || changed;
+    }
+    if (changed) {
+        if (!writeFileText(form.text()))
+            return false;
+        m_iniStale = true;
+        forgetHeldKeys();
+        m_stamp = fileStamp();
+    }
+    for (int g : saved)
+        noteSynced(g, FileWritten);
+    return true;
 }
 
 bool TProperty::marked()
@@ -158,6 +219,7 @@ bool TProperty::holdsEveryKey(int idx)
     const TPropGroup *g = groupInfo(idx);
     if (!g || !g->save)
         return true;
+    refreshIni();
     GroupCheck check;
     m_check = &check;
     beginGroup(QLatin1String(g->name));
@@ -259,11 +321,18 @@ const char *TProperty::groupName(int idx)
 
 void TProperty::setValue(const QString &key, const QVariant &value)
 {
+    if (m_lines) {
+        if (!m_lines->add(key, value))
+            m_linesFailed = true;
+        return;
+    }
     if (!m_check) {
         // A value written from outside a saver: which keys the INI layer
         // holds is no longer known.
         if (!m_inSaver)
             forgetHeldKeys();
+        refreshIni();
+        m_iniPending = true;
         QSettings::setValue(key, value);
         return;
     }
@@ -291,6 +360,7 @@ void TProperty::loadGroup(int idx)
     const TPropGroup *g = groupInfo(idx);
     if (!g || !g->load)
         return;
+    refreshIni();
     if (m_memory && m_sync[idx].state == FileWritten) {
         // What was saved comes back.
         memcpy(group(idx), m_sync[idx].record.constData(), size_t(g->size));
@@ -498,19 +568,19 @@ QByteArray TProperty::fileStamp() const
     return stampOf(st);
 }
 
-bool TProperty::readPlain(Ini::PlainFile *out) const
+bool TProperty::readText(QByteArray *text) const
 {
+    text->clear();
     const int fd = ::open(QFile::encodeName(fileName()).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno == ENOENT && m_stamp.isEmpty();
     struct stat st;
-    QByteArray text;
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && stampOf(st) == m_stamp && st.st_size < (1 << 30);
     if (ok) {
-        text.resize(int(st.st_size));
+        text->resize(int(st.st_size));
         qint64 got = 0;
-        while (ok && got < text.size()) {
-            const ssize_t n = ::read(fd, text.data() + got, size_t(text.size() - got));
+        while (ok && got < text->size()) {
+            const ssize_t n = ::read(fd, text->data() + got, size_t(text->size() - got));
             if (n < 0 && errno == EINTR)
                 continue;
             ok = n > 0;
@@ -518,7 +588,63 @@ bool TProperty::readPlain(Ini::PlainFile *out) const
         }
     }
     ::close(fd);
-    return ok && out->parse(text);
+    return ok;
+}
+
+bool TProperty::readPlain(Ini::PlainFile *out) const
+{
+    QByteArray text;
+    return readText(&text) && !m_stamp.isEmpty() && out->parse(text);
+}
+
+static qint64 mtimeMs(const struct stat &st)
+{
+    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
+
+bool TProperty::writeFileText(const QByteArray &text)
+{
+    const QString path = fileName();
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray tmpl = QFile::encodeName(FileOps::tempTemplate(path));
+    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) {
+        qDebug("TProperty::writeFileText cannot create a file beside %s errno:%d", target.constData(), errno);
+        return false;
+    }
+    bool ok = ::fchmod(fd, 0600) == 0;
+    for (qint64 done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += n > 0 ? n : 0;
+    }
+    // The INI layer (of every settings object on this file) notices a new
+    // text by its size and its time in milliseconds: the time moves on.
+    struct stat was;
+    struct stat now;
+    if (ok && ::stat(target.constData(), &was) == 0 && ::fstat(fd, &now) == 0 && mtimeMs(now) <= mtimeMs(was)) {
+        const qint64 ms = mtimeMs(was) + 1;
+        struct timespec times[2];
+        times[0].tv_sec = 0;
+        times[0].tv_nsec = UTIME_OMIT;
+        times[1].tv_sec = time_t(ms / 1000);
+        times[1].tv_nsec = long(ms % 1000) * 1000000;
+        ok = ::futimens(fd, times) == 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmpl.constData(), target.constData()) == 0;
+    if (!ok) {
+        qDebug("TProperty::writeFileText failed path:%s errno:%d", target.constData(), errno);
+        ::unlink(tmpl.constData());
+        return false;
+    }
+    // The new text is in place; a folder that cannot be synced is reported
+    // by FileOps.
+    FileOps::syncDir(QFileInfo(path).absolutePath());
+    return true;
 }
 
 void TProperty::resetGroup(int idx)
@@ -548,6 +674,7 @@ void TProperty::syncFile()
         ::close(fd);
     }
     sync();
+    m_iniPending = false;
     if (status() != QSettings::NoError)
         qDebug("TProperty::syncFile status:%d", int(status()));
     m_stamp = fileStamp();

@@ -36,6 +36,7 @@
 
 class TProperty;
 namespace Ini {
+class GroupLines;
 class PlainFile;
 }
 
@@ -128,6 +129,19 @@ private:
     void saveGroup(int idx, const GroupCheck *written = nullptr);
     void resetGroup(int idx);
     void syncFile();
+    // Saves the groups (and, with `whole`, marks the file whole): only
+    // those whose file form would change are written.
+    void writeGroups(const int *groups, int count, bool whole);
+    // The same, on the file's text: false, with nothing done, when the
+    // file's text is not the INI writer's own or a saver writes a value
+    // the text writer does not take; the INI layer saves then.
+    bool writeGroupsAsText(const int *groups, int count, bool whole);
+    // Replaces the file with `text` (temporary file, fsync, rename, fsync
+    // of the folder); false when it could not.
+    bool writeFileText(const QByteArray &text);
+    // The INI layer reads the file again after the text writer wrote it,
+    // before its first use.
+    void refreshIni();
 
     // ---- what the file is known to hold, per group ----
     enum FileState : unsigned char {
@@ -167,6 +181,9 @@ private:
     // Reads the file's plain values, when the file still has the stamp
     // m_stamp.
     bool readPlain(Ini::PlainFile *out) const;
+    // The file's text, when the file still has the stamp m_stamp (a missing
+    // file that was missing reads as empty).
+    bool readText(QByteArray *text) const;
 
     bool m_memory;                  // no file name: nothing reaches a file
     // While the constructor loads: the file's text, which the INI layer
@@ -184,6 +201,10 @@ private:
     void forgetHeldKeys();
     GroupSync m_sync[IDX_PROP_DALCAPS + 1];
     GroupCheck *m_check = nullptr;  // set while a group is checked
+    Ini::GroupLines *m_lines = nullptr;  // set while a saver's lines are taken
+    bool m_linesFailed = false;
+    bool m_iniStale = false;        // the text writer changed the file
+    bool m_iniPending = false;      // the INI layer holds values not synced
     QByteArray m_stamp;
     // The sections of the file as last scanned (for the stamp m_scanStamp);
     // m_sectionsKnown is false when a key or section name the scan cannot
