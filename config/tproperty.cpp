@@ -621,10 +621,13 @@ bool TProperty::writeFileText(const QByteArray &text)
         done += n > 0 ? n : 0;
     }
     // The INI layer (of every settings object on this file) notices a new
-    // text by its size and its time in milliseconds: the time moves on.
+    // text by its size and its time in milliseconds: within a second of the
+    // old text's time (the clock's grain), the new text's time moves past
+    // it.  A clock set back meanwhile gives the new text its own time.
     struct stat was;
     struct stat now;
-    if (ok && ::stat(target.constData(), &was) == 0 && ::fstat(fd, &now) == 0 && mtimeMs(now) <= mtimeMs(was)) {
+    if (ok && ::stat(target.constData(), &was) == 0 && ::fstat(fd, &now) == 0 && mtimeMs(now) <= mtimeMs(was)
+        && mtimeMs(was) - mtimeMs(now) < 1000) {
         const qint64 ms = mtimeMs(was) + 1;
         struct timespec times[2];
         times[0].tv_sec = 0;

@@ -4,6 +4,8 @@
 // changed by another writer gets the store's values on the next save.
 #include "tproperty.h"
 
+#include "iniform.h"
+
 #include "devices16.h"
 #include "groupfixture.h"
 #include "inifile.h"
@@ -11,6 +13,9 @@
 
 #include <QtTest>
 
+#include <QRegularExpression>
+
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 
@@ -39,6 +44,11 @@ private slots:
     void staleFileFormRewritten_data();
     void staleFileFormRewritten();
     void otherWriterOverwritten();
+    void textWriterWritesAsIniLayer_data();
+    void textWriterWritesAsIniLayer();
+    void readersSeeEveryTextWrite();
+    void changeTimeMovesOn_data();
+    void changeTimeMovesOn();
 
 private:
     // A file as a first start leaves it: every group written.
@@ -155,6 +165,136 @@ void TestPropSync::otherWriterOverwritten()
     QCOMPARE(groupOf(m_conf, "DISPLAY").value("seqdur"), QString::number(own + 7));
     mine.save(IDX_PROP_DISPLAY);
     QCOMPARE(groupOf(m_conf, "DISPLAY").value("seqdur"), QString::number(own));
+}
+
+void TestPropSync::textWriterWritesAsIniLayer_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("idx");
+    QTest::newRow("numbers respelled, full save") << "respell" << int(IDX_PROP_ALL);
+    QTest::newRow("numbers respelled, one group") << "respell" << int(IDX_PROP_RECORD);
+    QTest::newRow("one value changed") << "seqdur" << int(IDX_PROP_ALL);
+    QTest::newRow("names with commas, quotes and Latin-1") << "names" << int(IDX_PROP_ALL);
+    QTest::newRow("file without the mark") << "unmark" << int(IDX_PROP_ALL);
+    QTest::newRow("group missing from the file") << "drop PTZDRV" << int(IDX_PROP_PTZDRV);
+    QTest::newRow("key the saver does not write") << "extra" << int(IDX_PROP_ALL);
+    QTest::newRow("key missing") << "remove" << int(IDX_PROP_ALL);
+}
+
+// The same save on the same settings, once on a file the text writer takes
+// and once on the same file with a comment, which leaves the save to the
+// INI layer: the same bytes.
+void TestPropSync::textWriterWritesAsIniLayer()
+{
+    QFETCH(QString, change);
+    QFETCH(int, idx);
+    makeFile();
+    {
+        QSettings s(m_conf, QSettings::IniFormat);
+        if (change == "respell") {
+            for (const QString &k : s.allKeys()) {
+                const QString v = s.value(k).toString();
+                if (!v.isEmpty() && v.toInt() >= 0 && QString::number(v.toInt()) == v)
+                    s.setValue(k, "0" + v);
+            }
+        } else if (change == "unmark") {
+            s.remove("zzEND");
+        } else if (change == "drop PTZDRV") {
+            s.remove("PTZDRV");
+        } else if (change == "extra") {
+            s.setValue("CAMERA/stale", 1);
+        } else if (change == "remove") {
+            s.remove("USER/id00");
+        }
+    }
+    const QByteArray text = readAllText(m_conf);
+    Ini::FileForm form;
+    QVERIFY(form.parse(text));
+    const QString viaIni = m_box->path("/tmp/ini.conf");
+    writeText(viaIni, "; left to the INI layer\n" + text);
+    QVERIFY(!form.parse(readAllText(viaIni)));
+
+    QByteArray results[2];
+    const QString files[2] = {m_conf, viaIni};
+    for (int i = 0; i < 2; ++i) {
+        TProperty p(files[i], &m_dev, &m_def);
+        if (change == "seqdur")
+            p.m_display.seqdur += 3;
+        if (change == "names") {
+            qstrcpy(p.m_camera.data[0].name, "Gate, \"north\"");
+            qstrcpy(p.m_camera.data[1].name, " Caf\xe9 1 ");
+            qstrcpy(p.m_camera.data[2].name, "@yard; back=1\\");
+        }
+        p.save(idx);
+        results[i] = readAllText(files[i]);
+    }
+    QVERIFY(results[0] != text);
+    QCOMPARE(results[0], results[1]);
+}
+
+// Every settings object of the process opened on the file after a save
+// reads what the save wrote, however close the saves follow each other,
+// and so does the store itself.
+void TestPropSync::readersSeeEveryTextWrite()
+{
+    makeFile();
+    TProperty p(m_conf, &m_dev, &m_def);
+    QSettings before(m_conf, QSettings::IniFormat);
+    QVERIFY(before.contains("DISPLAY/seqdur"));
+    for (int i = 0; i < 8; ++i) {
+        // The same size every time: only the change time tells the texts
+        // apart.
+        const int seqdur = 3 + i % 2;
+        p.m_display.seqdur = seqdur;
+        p.save(IDX_PROP_DISPLAY);
+        QCOMPARE(groupOf(m_conf, "DISPLAY").value("seqdur"), QString::number(seqdur));
+        p.m_display.seqdur = 0;
+        p.load(IDX_PROP_DISPLAY);
+        QCOMPARE(p.m_display.seqdur, seqdur);
+    }
+}
+
+namespace {
+
+qint64 mtimeMs(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
+
+} // namespace
+
+void TestPropSync::changeTimeMovesOn_data()
+{
+    QTest::addColumn<int>("ahead");     // ms the old text's time is ahead of the clock
+    QTest::addColumn<bool>("after");    // the new text's time is after the old one's
+    QTest::newRow("same millisecond") << 0 << true;
+    QTest::newRow("clock's grain") << 400 << true;
+    QTest::newRow("clock set back") << 3600 * 1000 << false;
+}
+
+// Readers tell the file's texts apart by size and time in milliseconds: a
+// save gives the new text a later time than the old one, unless the clock
+// was set back.
+void TestPropSync::changeTimeMovesOn()
+{
+    QFETCH(int, ahead);
+    QFETCH(bool, after);
+    makeFile();
+    TProperty p(m_conf, &m_dev, &m_def);
+    const qint64 old = QDateTime::currentMSecsSinceEpoch() + ahead;
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = time_t(old / 1000);
+    times[1].tv_nsec = long(old % 1000) * 1000000;
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(m_conf).constData(), times, 0), 0);
+    p.m_display.seqdur += 1;
+    p.save(IDX_PROP_DISPLAY);
+    QCOMPARE(groupOf(m_conf, "DISPLAY").value("seqdur"), QString::number(p.m_display.seqdur));
+    QCOMPARE(mtimeMs(m_conf) > old, after);
 }
 
 QTEST_GUILESS_MAIN(TestPropSync)
