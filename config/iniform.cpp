@@ -1,5 +1,7 @@
 #include "iniform.h"
 
+#include "iniplain.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -22,17 +24,6 @@ bool isPlainKeyChar(uint c)
 bool isHexDigit(uint c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // "\x" and the code in lower-case hex digits, as few as it takes.

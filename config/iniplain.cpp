@@ -4,13 +4,6 @@
 
 namespace Ini {
 
-namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -20,6 +13,13 @@ int hexValue(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
 }
 
 // What one line holds for the INI reader: where it ends for it (a ';'

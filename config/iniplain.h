@@ -21,6 +21,9 @@
 
 namespace Ini {
 
+// The value of a hex digit, -1 for any other character.
+int hexValue(char c);
+
 class PlainFile
 {
 public:

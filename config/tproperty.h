@@ -20,6 +20,14 @@
 // skipped.  A store on an empty file name never touches a file: it keeps
 // each saved record, and loading a saved group gives that record back.
 //
+// A file in the INI writer's own form (every file this store wrote) is
+// saved on its text: each group's saver makes its lines, the text takes
+// them as the INI layer would, and the file is replaced by the new text
+// (temporary file, fsync, rename, fsync of the folder) without turning
+// every value into a variant and back; the INI layer reads the file again
+// before the store next uses it.  Any other file, or values set from
+// outside a saver, are saved through the INI layer.
+//
 // A full save marks the file as whole: the group "zzEND" with the key
 // "whole=1".  The INI writer sorts the groups by name, so the mark is the
 // file's last line and a file cut anywhere before it has no mark.  The

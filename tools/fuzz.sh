@@ -9,7 +9,8 @@
 # push and the option lists its values feed), defaults (the factory-defaults
 # file), quickopt (the quick options), log (the system log reader), scenario
 # (the simulation's scenario file), records (search queries and the setup
-# menu's file names), remote (the remote client's packet handler); "all"
+# menu's file names), remote (the remote client's packet handler), iniform
+# (the settings text writer against the INI layer); "all"
 # runs each in turn for SECONDS.  SECONDS: how long (default 30; 0 runs
 # until a crash or Ctrl-C, or for the count an option such as
 # -runs=10000000 gives).  FUZZ_JOBS=N runs N worker processes (libFuzzer
@@ -25,7 +26,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-all_targets=(settings settingsgroup defaults quickopt log scenario records remote)
+all_targets=(settings settingsgroup defaults quickopt log scenario records remote iniform)
 target=${1:?usage: tools/fuzz.sh TARGET|all [SECONDS] [options...]}
 seconds=${2:-30}
 shift $(( $# >= 2 ? 2 : 1 ))
