@@ -179,6 +179,7 @@ void TestPropSync::textWriterWritesAsIniLayer_data()
     QTest::newRow("group missing from the file") << "drop PTZDRV" << int(IDX_PROP_PTZDRV);
     QTest::newRow("key the saver does not write") << "extra" << int(IDX_PROP_ALL);
     QTest::newRow("key missing") << "remove" << int(IDX_PROP_ALL);
+    QTest::newRow("file without groups") << "empty" << int(IDX_PROP_ALL);
 }
 
 // The same save on the same settings, once on a file the text writer takes
@@ -205,6 +206,8 @@ void TestPropSync::textWriterWritesAsIniLayer()
             s.setValue("CAMERA/stale", 1);
         } else if (change == "remove") {
             s.remove("USER/id00");
+        } else if (change == "empty") {
+            s.clear();
         }
     }
     const QByteArray text = readAllText(m_conf);
