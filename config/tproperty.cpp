@@ -677,7 +677,10 @@ void TProperty::syncFile()
         ::close(fd);
     }
     sync();
-    m_iniPending = false;
+    // A write that failed leaves its values waiting in the INI layer, which
+    // writes them at its next sync: from then on every save goes through
+    // it, or it would put them over newer ones.
+    m_iniPending = status() == QSettings::AccessError;
     if (status() != QSettings::NoError)
         qDebug("TProperty::syncFile status:%d", int(status()));
     m_stamp = fileStamp();

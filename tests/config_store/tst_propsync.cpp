@@ -49,6 +49,7 @@ private slots:
     void readersSeeEveryTextWrite();
     void changeTimeMovesOn_data();
     void changeTimeMovesOn();
+    void failedWriteNotReplayedOverNewer();
 
 private:
     // A file as a first start leaves it: every group written.
@@ -298,6 +299,29 @@ void TestPropSync::changeTimeMovesOn()
     p.save(IDX_PROP_DISPLAY);
     QCOMPARE(groupOf(m_conf, "DISPLAY").value("seqdur"), QString::number(p.m_display.seqdur));
     QCOMPARE(mtimeMs(m_conf) > old, after);
+}
+
+// A write that failed (here: the folder of the file is a plain file) is not
+// put over the values of a later save once writing works again.
+void TestPropSync::failedWriteNotReplayedOverNewer()
+{
+    const QString folder = m_box->path("/tmp/unwritable");
+    const QString conf = folder + "/DVR-1600HD.conf";
+    writeText(folder, "no folder\n");
+    {
+        TProperty p(conf, &m_dev, &m_def);
+        p.m_display.seqdur = 5;
+        p.save(IDX_PROP_ALL);
+        QVERIFY(!QFile::exists(conf));
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+        p.m_display.seqdur = 6;
+        p.save(IDX_PROP_ALL);
+        QCOMPARE(groupOf(conf, "DISPLAY").value("seqdur"), QString("6"));
+        p.m_display.seqdur = 7;
+        p.save(IDX_PROP_DISPLAY);
+    }
+    QCOMPARE(groupOf(conf, "DISPLAY").value("seqdur"), QString("7"));
 }
 
 QTEST_GUILESS_MAIN(TestPropSync)
