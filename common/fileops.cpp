@@ -1,5 +1,7 @@
 #include "fileops.h"
 
+#include "unitpath.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -28,8 +30,20 @@ static bool writeAll(int fd, const char *p, qint64 n)
     return true;
 }
 
+bool inMemory(const QString &path)
+{
+    for (const char *dir : {"/tmp/", "/var/volatile/"}) {
+        const QString folder = unitPath(dir);
+        if (path.startsWith(folder) || path == folder.chopped(1))
+            return true;
+    }
+    return false;
+}
+
 bool syncDir(const QString &dir)
 {
+    if (inMemory(dir))
+        return true;
     int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         qDebug("FileOps::syncDir open failed dir:%s errno:%d", qPrintable(dir), errno);
@@ -42,6 +56,8 @@ bool syncDir(const QString &dir)
 
 bool syncFile(const QString &path)
 {
+    if (inMemory(path))
+        return true;
     int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -96,7 +112,7 @@ bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode)
     }
     bool ok = ::fchmod(fd, mode) == 0
            && writeAll(fd, data.constData(), data.size())
-           && ::fsync(fd) == 0;
+           && (inMemory(path) || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = ::rename(tmpl.constData(), QFile::encodeName(path).constData()) == 0;

@@ -23,7 +23,8 @@ int removeStaleTemps(const QString &dir);
 
 // Replaces `path` with `data` so that a power cut leaves either the old or the
 // new file whole: a temporary file beside it is written and fsync'ed, renamed
-// over the target and the folder is fsync'ed.  `mode` is applied to the new
+// over the target and the folder is fsync'ed (in memory folders the rename
+// alone).  `mode` is applied to the new
 // file (0600 for files holding secrets).
 bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode = 0644);
 
@@ -40,9 +41,16 @@ bool removeFile(const QString &path);
 // Renames a file and syncs the target's folder.
 bool moveFile(const QString &src, const QString &dst);
 
-// fsync of a file and of a folder.
+// fsync of a file and of a folder.  Nothing is synced in the folders the
+// unit keeps in memory (see inMemory).
 bool syncFile(const QString &path);
 bool syncDir(const QString &dir);
+
+// True for a path in a folder the unit keeps in memory, "/tmp" and
+// "/var/volatile" under the unit root: their files do not outlive a power
+// cut, so writes there are not synced to the medium (on the unit an fsync
+// there does nothing; in a sandbox it would wait for the desktop's disk).
+bool inMemory(const QString &path);
 
 // Creates a folder and its parents.
 bool makeDirs(const QString &dir);

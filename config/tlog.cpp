@@ -1,5 +1,6 @@
 #include "tlog.h"
 
+#include "fileops.h"
 #include "texthelpers.h"
 #include "tstring.h"
 #include "unitpath.h"
@@ -371,6 +372,8 @@ bool TLog::writeHeader(const LogHeader &hdr)
 
 void TLog::syncFile()
 {
+    if (FileOps::inMemory(unitPath(m_path)))
+        return;
     if (fsync(m_fd) != 0)
         qDebug("TLog::syncFile fsync failed err:%s", strerror(errno));
 }

@@ -34,7 +34,7 @@
 
 namespace {
 
-const int RUNS = 9;
+const int RUNS = 21;
 const int AFTER_KEY_MS = 1000;    // the run goes on this long after the first key
 const int RUN_LIMIT_MS = 8000;    // a run without a taken key ends here
 

@@ -16,6 +16,8 @@ private slots:
     void copyKeepsMode();
     void safeNames_data();
     void safeNames();
+    void foldersInMemory_data();
+    void foldersInMemory();
 };
 
 void TestUnitPath::mapping_data()
@@ -103,6 +105,44 @@ void TestUnitPath::safeNames()
     QFETCH(bool, safe);
     QCOMPARE(FileOps::isSafeName(name), safe);
     QCOMPARE(FileOps::childPath("/backup", name).isEmpty(), !safe);
+}
+
+
+// Writes are synced to the medium except in the folders the unit keeps in
+// memory; a folder that only begins like one is on the medium.
+void TestUnitPath::foldersInMemory_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("inMemory");
+    for (const QString &root : {QString(), QStringLiteral("/srv/box")}) {
+        const QString r = root.isEmpty() ? QStringLiteral("unit: ") : QStringLiteral("sandbox: ");
+        QTest::newRow(qPrintable(r + "working settings")) << root << "/tmp/DVR.conf" << true;
+        QTest::newRow(qPrintable(r + "tmp itself")) << root << "/tmp" << true;
+        QTest::newRow(qPrintable(r + "web accounts")) << root << "/var/volatile/web_account.txt" << true;
+        QTest::newRow(qPrintable(r + "flash settings")) << root << "/dvr/DVR.conf" << false;
+        QTest::newRow(qPrintable(r + "flash log")) << root << "/dvr/SYSTEM.log" << false;
+        QTest::newRow(qPrintable(r + "backup")) << root << "/backup/a.avi" << false;
+        QTest::newRow(qPrintable(r + "name beginning like tmp")) << root << "/tmpx/a" << false;
+        QTest::newRow(qPrintable(r + "var")) << root << "/var/lib/a" << false;
+    }
+    QTest::newRow("sandbox: the unit's own tmp") << "/srv/box" << "!/tmp/DVR.conf" << false;
+}
+
+void TestUnitPath::foldersInMemory()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, path);
+    QFETCH(bool, inMemory);
+    const QByteArray saved = qgetenv("DVR_ROOT");
+    if (root.isNull())
+        qunsetenv("DVR_ROOT");
+    else
+        qputenv("DVR_ROOT", root.toLocal8Bit());
+    // "!" marks a real path given as it stands (outside the sandbox).
+    const QString real = path.startsWith(QLatin1Char('!')) ? path.mid(1) : unitPath(path);
+    QCOMPARE(FileOps::inMemory(real), inMemory);
+    qputenv("DVR_ROOT", saved);
 }
 
 QTEST_GUILESS_MAIN(TestUnitPath)
