@@ -636,7 +636,7 @@ bool TProperty::writeFileText(const QByteArray &text)
         times[1].tv_nsec = long(ms % 1000) * 1000000;
         ok = ::futimens(fd, times) == 0;
     }
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && (FileOps::inMemory(path) || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(tmpl.constData(), target.constData()) == 0;
     if (!ok) {
