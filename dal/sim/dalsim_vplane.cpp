@@ -34,25 +34,13 @@ struct PlaneState {
     QRect pip;
     bool pipVloss = false;
     bool pipCovert = false;
-
-    bool sameLook(const PlaneState &o) const
-    {
-        return w == o.w && h == o.h && count == o.count && vlossColor == o.vlossColor
-            && memcmp(cells, o.cells, sizeof(VidWnd) * (size_t)count) == 0
-            && memcmp(vloss, o.vloss, sizeof vloss) == 0 && memcmp(covert, o.covert, sizeof covert) == 0
-            && zoomed == o.zoomed && pipCh == o.pipCh && pip == o.pip && pipVloss == o.pipVloss
-            && pipCovert == o.pipCovert;
-    }
 };
 
-// The still part of the picture (colour fields, numbers) of the last state
-// asked for; the moving bar and the clock are drawn over it as it is drawn
-// out.  Beside it, the moment each output's last new frame shows.
-struct PlaneCache {
+// The moment each output's last new frame shows.  The picture itself is
+// drawn anew, inside the painter's clip, each time it is painted: no
+// picture of the screen is kept.
+struct FrameMoments {
     std::mutex m;
-    PlaneState state;
-    QImage still;
-    bool valid = false;
     struct Moment {
         bool set = false;
         qint64 ms = 0;         // the bars' position
@@ -60,10 +48,17 @@ struct PlaneCache {
     } frame[3];
 };
 
-PlaneCache &cache()
+FrameMoments &moments()
 {
-    static PlaneCache *c = new PlaneCache;   // lives until exit
+    static FrameMoments *c = new FrameMoments;   // lives until exit
     return *c;
+}
+
+// The part of the painter's clip, in its coordinates; a null rectangle
+// when it does not clip.
+QRect clipOf(const QPainter &p)
+{
+    return p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
 }
 
 QColor cameraColor(int ch)
@@ -152,20 +147,24 @@ void drawCamera(QPainter &p, const QRect &r, int ch, bool vloss, bool covert, un
     p.drawText(r, Qt::AlignCenter, QString::number(ch + 1));
 }
 
-QImage drawStill(const PlaneState &st)
+// The still part of the picture (black, the cells' colour fields and
+// numbers, the seams) over `screen`, the cells inside the output's size.
+void drawStill(QPainter &p, const PlaneState &st, const QRect &screen)
 {
-    QImage img(st.w, st.h, QImage::Format_RGB32);
-    img.fill(Qt::black);
-    QPainter p(&img);
+    p.fillRect(screen, Qt::black);
+    p.save();
+    p.setClipRect(QRect(0, 0, st.w, st.h), Qt::IntersectClip);
+    const QRect clip = clipOf(p);
     for (int i = 0; i < st.count; ++i) {
         const VidWnd &c = st.cells[i];
-        drawCamera(p, cellRect(c), c.ch, st.vloss[i], st.covert[i], st.vlossColor);
+        if (clip.intersects(cellRect(c)))
+            drawCamera(p, cellRect(c), c.ch, st.vloss[i], st.covert[i], st.vlossColor);
     }
     // The seams between cells.
     p.setPen(QColor(40, 40, 40));
     for (int i = 0; i < st.count; ++i)
         p.drawRect(cellRect(st.cells[i]).adjusted(0, 0, -1, -1));
-    return img;
+    p.restore();
 }
 
 // The PIP window over the rest: the camera's picture in a light frame.
@@ -190,7 +189,7 @@ void drawMasks(QPainter &p, const PlaneState &st)
 // The moving parts at moment `ms`, of the cells inside the painter's clip.
 void drawMoving(QPainter &p, const PlaneState &st, qint64 ms)
 {
-    const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
+    const QRect clip = clipOf(p);
     const time_t t = (time_t)st.simTime;
     struct tm tmv;
     localtime_r(&t, &tmv);
@@ -220,21 +219,11 @@ void drawMoving(QPainter &p, const PlaneState &st, qint64 ms)
 void paintPlane(QPainter &p, int out, int width, int height, bool newFrame)
 {
     PlaneState st = snapshot(out);
-    QImage still;
     qint64 ms;
     {
-        PlaneCache &c = cache();
+        FrameMoments &c = moments();
         std::lock_guard<std::mutex> g(c.m);
-        if (!c.valid || !c.state.sameLook(st)) {
-            // The old picture goes before the new one is drawn: two whole
-            // pictures are never held at once.
-            c.still = QImage();
-            c.still = drawStill(st);
-            c.state = st;
-            c.valid = true;
-        }
-        still = c.still;   // shared, not copied
-        PlaneCache::Moment &frame = c.frame[out];
+        FrameMoments::Moment &frame = c.frame[out];
         if (newFrame || !frame.set) {
             frame.set = true;
             frame.ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -252,20 +241,17 @@ void paintPlane(QPainter &p, int out, int width, int height, bool newFrame)
         return;
     }
     if (st.zoomed.isEmpty()) {
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        if (width > still.width() || height > still.height())
-            p.fillRect(screen, Qt::black);
-        p.drawImage(0, 0, still);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        drawStill(p, st, screen);
         drawMoving(p, st, ms);
         drawPtzView(p, st.cells, st.count);
         drawMasks(p, st);
     } else {
         // The zoomed part of the whole picture, moving parts included,
         // magnified to the output.
-        QImage frame = still.copy();
+        QImage frame(st.w, st.h, QImage::Format_RGB32);
         {
             QPainter fp(&frame);
+            drawStill(fp, st, frame.rect());
             drawMoving(fp, st, ms);
             drawPtzView(fp, st.cells, st.count);
             drawMasks(fp, st);
