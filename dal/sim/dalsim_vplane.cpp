@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
 
 using namespace dalsim;
@@ -151,7 +152,14 @@ void drawCamera(QPainter &p, const QRect &r, int ch, bool vloss, bool covert, un
 // numbers, the seams) over `screen`, the cells inside the output's size.
 void drawStill(QPainter &p, const PlaneState &st, const QRect &screen)
 {
-    p.fillRect(screen, Qt::black);
+    // Black where no camera's field covers the screen.
+    QRegion black(screen);
+    for (int i = 0; i < st.count; ++i) {
+        if (st.cells[i].ch >= 0 && !st.covert[i])
+            black -= cellRect(st.cells[i]).intersected(QRect(0, 0, st.w, st.h));
+    }
+    for (const QRect &r : black)
+        p.fillRect(r, Qt::black);
     p.save();
     p.setClipRect(QRect(0, 0, st.w, st.h), Qt::IntersectClip);
     const QRect clip = clipOf(p);
