@@ -137,7 +137,7 @@ void TLiveView::paint(QPainter *p, const QRect &area, QSize screen)
 }
 
 // The device library paints the plane straight onto the window: no picture
-// of the whole screen is kept beside the one it draws from.
+// of the whole screen is kept for it.
 void TLiveView::paintVideo(QPainter *p, const QRect &area, QSize screen)
 {
     bool painted = false;
