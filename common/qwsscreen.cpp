@@ -11,6 +11,7 @@
 #include "unitpath.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <dlfcn.h>
 
@@ -192,6 +193,7 @@ void activateShownWindows()
 namespace {
 
 using PlaneFn = int (*)(int out, unsigned char *bits, int width, int height, int bytesPerLine);
+using PlanePaintFn = int (*)(int out, QPainter *painter, int width, int height, int newFrame);
 using IoFn = int (*)(int type, int ch, int data);
 
 template <class Fn>
@@ -203,6 +205,12 @@ Fn lookUp(const char *name)
 PlaneFn planeFn()
 {
     static const PlaneFn fn = lookUp<PlaneFn>("DalSimVplaneRender");
+    return fn;
+}
+
+PlanePaintFn planePaintFn()
+{
+    static const PlanePaintFn fn = lookUp<PlanePaintFn>("DalSimVplanePaint");
     return fn;
 }
 
@@ -225,6 +233,14 @@ bool paintVideoPlane(QImage *target)
     if (!fn || !target || target->isNull() || target->format() != QImage::Format_RGB32)
         return false;
     return fn(0, target->bits(), target->width(), target->height(), target->bytesPerLine()) == 0;
+}
+
+bool paintVideoPlane(QPainter *painter, const QSize &size, bool newFrame)
+{
+    const PlanePaintFn fn = planePaintFn();
+    if (!fn || !painter || !painter->isActive() || size.isEmpty())
+        return false;
+    return fn(0, painter, size.width(), size.height(), newFrame ? 1 : 0) == 0;
 }
 
 bool hasDeviceInput()

@@ -6,6 +6,8 @@
 #include <QString>
 
 class QImage;
+class QPainter;
+class QSize;
 
 // The screen as the embedded window system would give it, on a desktop Qt:
 // the geometry that QWS_SIZE and CVBS_SIZE name, the font folder that
@@ -70,6 +72,12 @@ bool hasVideoPlane();
 // Draws the main output's video plane into target (RGB32, output pixels);
 // false when there is none or target is unfit.
 bool paintVideoPlane(QImage *target);
+// Paints the main output's video plane through painter on a screen of
+// `size`, inside the painter's clip only, without a picture of the screen
+// of its own.  With `newFrame` the moving picture moves on to the present,
+// without it stays where the last frame had it, so that a part painted
+// again matches the rest.  False (nothing painted) when there is none.
+bool paintVideoPlane(QPainter *painter, const QSize &size, bool newFrame);
 // Whether the device library takes key events from the desktop.
 bool hasDeviceInput();
 // Hands an I/O event (the I/O callback's type, ch, data) to the device

@@ -5,9 +5,9 @@
 // nothing was recorded at that second.
 #include "dalsim_pbpic.h"
 #include "dalsim_test.h"
+#include "dalsim_vplane.h"
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -16,18 +16,16 @@
 
 namespace dalsim {
 
-bool renderPlayback(QImage *img, const VidWnd *cells, int count)
+bool renderPlayback(QPainter &p, const QRect &screen, const VidWnd *cells, int count)
 {
     PlaybackView v;
-    if (!img || !playbackState(&v))
+    if (!playbackState(&v))
         return false;
-    QPainter p(img);
-    p.fillRect(img->rect(), Qt::black);
+    p.fillRect(screen, Qt::black);
     const int s = int(v.sec);
     const QString stamp = QString::asprintf("%04d/%02d/%02d %02d:%02d:%02d", v.year, v.month, v.day,
                                             s / 3600, s / 60 % 60, s % 60);
     const double phase = std::fmod(v.sec, 4.0) / 4.0;
-    QFont font;
     for (int i = 0; i < count && i < 32; ++i) {
         const VidWnd &c = cells[i];
         if (c.ch < 0 || c.ch >= 32 || !((v.shown >> c.ch) & 1u))
@@ -35,17 +33,13 @@ bool renderPlayback(QImage *img, const VidWnd *cells, int count)
         const QRect r(c.x, c.y, c.w, c.h);
         const QColor colour = QColor(QRgb(DalSimCameraColor(c.ch))).darker(125);
         p.fillRect(r, colour);
-        font.setPixelSize(qMax(8, r.height() / 3));
-        font.setBold(true);
-        p.setFont(font);
+        p.setFont(planeFont(qMax(8, r.height() / 3), true));
         p.setPen(colour.lighter(160));
         p.drawText(r, Qt::AlignCenter, QString::number(c.ch + 1));
         const int barW = qMax(2, r.width() / 40);
         const int x = r.x() + int(phase * qMax(1, r.width() - barW));
         p.fillRect(QRect(x, r.y() + r.height() * 6 / 10, barW, r.height() / 5), QColor(220, 220, 220));
-        font.setPixelSize(qMax(6, r.height() / 12));
-        font.setBold(false);
-        p.setFont(font);
+        p.setFont(planeFont(qMax(6, r.height() / 12)));
         p.setPen(Qt::white);
         p.drawText(r.adjusted(4, 0, -6, -4), Qt::AlignRight | Qt::AlignBottom, stamp);
     }

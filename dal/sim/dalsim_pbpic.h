@@ -2,7 +2,8 @@
 #pragma once
 #include "dal.h"
 
-class QImage;
+class QPainter;
+class QRect;
 
 namespace dalsim {
 
@@ -18,9 +19,10 @@ struct PlaybackView {
 // False while the main output shows live video (dalsim_dec.cpp).
 bool playbackState(PlaybackView *v);
 
-// Draws the playback picture of the cells over *img: each camera with a
-// recording at the position shows its picture with the recorded date and
-// time, the others stay black.  False while the output is live.
-bool renderPlayback(QImage *img, const VidWnd *cells, int count);
+// Draws the playback picture of the cells over `screen` through p: each
+// camera with a recording at the position shows its picture with the
+// recorded date and time, the others stay black.  False while the output is
+// live.
+bool renderPlayback(QPainter &p, const QRect &screen, const VidWnd *cells, int count);
 
 } // namespace dalsim

@@ -69,15 +69,14 @@ extern "C" int DalVinSetPrivacy(int ch, int idx, double x, double y, double w, d
 
 namespace dalsim {
 
-void drawPrivacyRect(QImage *img, const QRect &r, int ch)
+void drawPrivacyRect(QPainter &p, const QRect &r, int ch)
 {
     double box[4];
-    if (!img || !privacyOf(ch, box))
+    if (!privacyOf(ch, box))
         return;
     const QRect b = boxIn(r, box);
     if (b.isEmpty())
         return;
-    QPainter p(img);
     p.fillRect(b, kMaskColor);
 }
 

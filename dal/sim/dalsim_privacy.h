@@ -3,14 +3,14 @@
 
 #include "dalsim_core.h"
 
-class QImage;
+class QPainter;
 class QRect;
 
 namespace dalsim {
 
-// Blanks camera ch's privacy box in its picture at `r` on the video plane
-// image.
-void drawPrivacyRect(QImage *img, const QRect &r, int ch);
+// Blanks camera ch's privacy box in its picture at `r` on the video plane,
+// through p.
+void drawPrivacyRect(QPainter &p, const QRect &r, int ch);
 
 } // namespace dalsim
 

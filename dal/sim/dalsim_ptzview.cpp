@@ -3,6 +3,7 @@
 #include "dalsim_ptzview.h"
 
 #include "dalsim_core.h"
+#include "dalsim_vplane.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,7 +20,7 @@ namespace {
 void drawScene(QPainter &p, const QRect &r, const DalSimPtz &cam)
 {
     p.save();
-    p.setClipRect(r);
+    p.setClipRect(r, Qt::IntersectClip);
     const int spacing = qMax(12, r.width() / 8 + cam.zoom * 4);
     const int shiftX = -cam.pan * 6;
     const int shiftY = cam.tilt * 6;
@@ -41,9 +42,7 @@ void drawScene(QPainter &p, const QRect &r, const DalSimPtz &cam)
     const QPoint c = r.center();
     p.drawLine(c.x() - 10, c.y(), c.x() + 10, c.y());
     p.drawLine(c.x(), c.y() - 10, c.x(), c.y() + 10);
-    QFont f;
-    f.setPixelSize(qMax(8, r.height() / 16));
-    p.setFont(f);
+    p.setFont(planeFont(qMax(8, r.height() / 16)));
     QString text = QString::asprintf("PAN %d  TILT %d  ZOOM %d", cam.pan, cam.tilt, cam.zoom);
     if (cam.lastGoto >= 0)
         text += QString::asprintf("  PRESET %d", cam.lastGoto + 1);
@@ -55,9 +54,9 @@ void drawScene(QPainter &p, const QRect &r, const DalSimPtz &cam)
 
 namespace dalsim {
 
-void drawPtzView(QImage *img, const VidWnd *cells, int count)
+void drawPtzView(QPainter &p, const VidWnd *cells, int count)
 {
-    if (!img || !cells)
+    if (!cells)
         return;
     // Which cells show a bound PTZ camera, read under the lock.
     struct Cam { QRect r; int addr; };
@@ -78,7 +77,6 @@ void drawPtzView(QImage *img, const VidWnd *cells, int count)
     }
     if (cams.empty())
         return;
-    QPainter p(img);
     for (const Cam &c : cams)
         drawScene(p, c.r.adjusted(1, 1, -1, -1), DalSimPtzState(c.addr));
 }

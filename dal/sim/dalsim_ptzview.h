@@ -3,13 +3,14 @@
 #pragma once
 #include "dal.h"
 
-class QImage;
+class QPainter;
 
 namespace dalsim {
 
-// Over a drawn plane (cells as laid out): each live cell of a camera bound
-// to a PTZ address shows a scene that pans, tilts and zooms with the
-// camera.  Takes the library's lock itself; the caller must not hold it.
-void drawPtzView(QImage *img, const VidWnd *cells, int count);
+// Over a drawn plane (cells as laid out), through p: each live cell of a
+// camera bound to a PTZ address shows a scene that pans, tilts and zooms
+// with the camera.  Takes the library's lock itself; the caller must not
+// hold it.
+void drawPtzView(QPainter &p, const VidWnd *cells, int count);
 
 } // namespace dalsim

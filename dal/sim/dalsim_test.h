@@ -50,6 +50,8 @@
 #include <thread>
 #include <vector>
 
+class QPainter;
+
 struct DalSimCall {
     std::string name;   // e.g. "DalVoutSetLayout"
     std::string args;   // short argument text, e.g. "out:0 lay:4"
@@ -200,6 +202,13 @@ RecCfg DalSimLastRecCfg();
 // bad output or buffer.  C linkage: a program looks it up at run time.
 extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int height,
                                   int bytesPerLine);
+// The same picture painted through `painter` (active, on any device) on a
+// screen of width x height output pixels, inside the painter's clip only,
+// the painter's state left as it was: the caller needs no picture of the
+// screen of its own.  With newFrame 0 the moving parts stay where this output's
+// last frame had them, so that a part painted again matches the rest.  0,
+// or -1 for a bad output or painter.  C linkage, looked up at run time.
+extern "C" int DalSimVplanePaint(int out, QPainter *painter, int width, int height, int newFrame);
 // Queues an I/O event (CbIo type, ch, data) as the board's key panel, jog
 // or shuttle would send it; -1 when the library is stopped.  C linkage, for
 // the keyboard of a desktop run.

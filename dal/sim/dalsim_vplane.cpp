@@ -5,11 +5,13 @@
 #include "dalsim_pbpic.h"
 #include "dalsim_privacy.h"
 #include "dalsim_ptzview.h"
+#include "dalsim_vplane.h"
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
 
 using namespace dalsim;
@@ -33,30 +35,31 @@ struct PlaneState {
     QRect pip;
     bool pipVloss = false;
     bool pipCovert = false;
-
-    bool sameLook(const PlaneState &o) const
-    {
-        return w == o.w && h == o.h && count == o.count && vlossColor == o.vlossColor
-            && memcmp(cells, o.cells, sizeof(VidWnd) * (size_t)count) == 0
-            && memcmp(vloss, o.vloss, sizeof vloss) == 0 && memcmp(covert, o.covert, sizeof covert) == 0
-            && zoomed == o.zoomed && pipCh == o.pipCh && pip == o.pip && pipVloss == o.pipVloss
-            && pipCovert == o.pipCovert;
-    }
 };
 
-// The still part of the picture (colour fields, numbers) of the last state
-// asked for; the moving bar and the clock are drawn over a copy of it.
-struct PlaneCache {
+// The moment each output's last new frame shows.  The picture itself is
+// drawn anew, inside the painter's clip, each time it is painted: no
+// picture of the screen is kept.
+struct FrameMoments {
     std::mutex m;
-    PlaneState state;
-    QImage still;
-    bool valid = false;
+    struct Moment {
+        bool set = false;
+        qint64 ms = 0;         // the bars' position
+        int64_t simTime = 0;   // the cells' clock
+    } frame[3];
 };
 
-PlaneCache &cache()
+FrameMoments &moments()
 {
-    static PlaneCache *c = new PlaneCache;   // lives until exit
+    static FrameMoments *c = new FrameMoments;   // lives until exit
     return *c;
+}
+
+// The part of the painter's clip, in its coordinates; a null rectangle
+// when it does not clip.
+QRect clipOf(const QPainter &p)
+{
+    return p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
 }
 
 QColor cameraColor(int ch)
@@ -140,36 +143,43 @@ void drawCamera(QPainter &p, const QRect &r, int ch, bool vloss, bool covert, un
                          r.width() * (k + 1) / 8 - r.width() * k / 8, band);
         p.fillRect(step, k % 2 ? colour.lighter(130) : colour.darker(130));
     }
-    QFont big;
-    big.setPixelSize(qMax(8, r.height() / 3));
-    big.setBold(true);
-    p.setFont(big);
+    p.setFont(planeFont(qMax(8, r.height() / 3), true));
     p.setPen(colour.lighter(160));
     p.drawText(r, Qt::AlignCenter, QString::number(ch + 1));
 }
 
-QImage drawStill(const PlaneState &st)
+// The still part of the picture (black, the cells' colour fields and
+// numbers, the seams) over `screen`, the cells inside the output's size.
+void drawStill(QPainter &p, const PlaneState &st, const QRect &screen)
 {
-    QImage img(st.w, st.h, QImage::Format_RGB32);
-    img.fill(Qt::black);
-    QPainter p(&img);
+    // Black where no camera's field covers the screen.
+    QRegion black(screen);
+    for (int i = 0; i < st.count; ++i) {
+        if (st.cells[i].ch >= 0 && !st.covert[i])
+            black -= cellRect(st.cells[i]).intersected(QRect(0, 0, st.w, st.h));
+    }
+    for (const QRect &r : black)
+        p.fillRect(r, Qt::black);
+    p.save();
+    p.setClipRect(QRect(0, 0, st.w, st.h), Qt::IntersectClip);
+    const QRect clip = clipOf(p);
     for (int i = 0; i < st.count; ++i) {
         const VidWnd &c = st.cells[i];
-        drawCamera(p, cellRect(c), c.ch, st.vloss[i], st.covert[i], st.vlossColor);
+        if (clip.intersects(cellRect(c)))
+            drawCamera(p, cellRect(c), c.ch, st.vloss[i], st.covert[i], st.vlossColor);
     }
     // The seams between cells.
     p.setPen(QColor(40, 40, 40));
     for (int i = 0; i < st.count; ++i)
         p.drawRect(cellRect(st.cells[i]).adjusted(0, 0, -1, -1));
-    return img;
+    p.restore();
 }
 
 // The PIP window over the rest: the camera's picture in a light frame.
-void drawPip(QImage *img, const PlaneState &st)
+void drawPip(QPainter &p, const PlaneState &st)
 {
     if (st.pipCh < 0 || st.pip.isEmpty())
         return;
-    QPainter p(img);
     p.fillRect(st.pip, Qt::black);
     drawCamera(p, st.pip, st.pipCh, st.pipVloss, st.pipCovert, st.vlossColor);
     p.setPen(QColor(220, 220, 220));
@@ -177,19 +187,17 @@ void drawPip(QImage *img, const PlaneState &st)
 }
 
 // The privacy boxes of the live cameras.
-void drawMasks(QImage *img, const PlaneState &st)
+void drawMasks(QPainter &p, const PlaneState &st)
 {
     for (int i = 0; i < st.count; ++i)
         if (live(st, i))
-            drawPrivacyRect(img, cellRect(st.cells[i]), st.cells[i].ch);
+            drawPrivacyRect(p, cellRect(st.cells[i]), st.cells[i].ch);
 }
 
-void drawMoving(QImage *img, const PlaneState &st)
+// The moving parts at moment `ms`, of the cells inside the painter's clip.
+void drawMoving(QPainter &p, const PlaneState &st, qint64 ms)
 {
-    QPainter p(img);
-    QFont small;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        Clock::now().time_since_epoch()).count();
+    const QRect clip = clipOf(p);
     const time_t t = (time_t)st.simTime;
     struct tm tmv;
     localtime_r(&t, &tmv);
@@ -198,6 +206,8 @@ void drawMoving(QImage *img, const PlaneState &st)
         if (!live(st, i))
             continue;
         const QRect r = cellRect(st.cells[i]);
+        if (!clip.isNull() && !clip.intersects(r))
+            continue;
         // A bar that crosses the cell in four seconds, each camera at its
         // own phase.
         const int barW = qMax(2, r.width() / 40);
@@ -205,64 +215,99 @@ void drawMoving(QImage *img, const PlaneState &st)
         const int x = r.x() + int(((ms + st.cells[i].ch * 250) % 4000) * span / 4000);
         const int top = r.y() + r.height() * 6 / 10;
         p.fillRect(QRect(x, top, barW, r.height() / 5), QColor(235, 235, 235));
-        small.setPixelSize(qMax(6, r.height() / 12));
-        p.setFont(small);
+        p.setFont(planeFont(qMax(6, r.height() / 12)));
         p.setPen(Qt::white);
         p.drawText(r.adjusted(0, 0, -6, -(r.height() / 10) - 4), Qt::AlignRight | Qt::AlignBottom, clock);
     }
 }
 
+// Output `out` through p at width x height output pixels, what lies inside
+// the painter's clip; the moving parts at the present moment with
+// `newFrame`, else where the output's last new frame had them.
+void paintPlane(QPainter &p, int out, int width, int height, bool newFrame)
+{
+    PlaneState st = snapshot(out);
+    qint64 ms;
+    {
+        FrameMoments &c = moments();
+        std::lock_guard<std::mutex> g(c.m);
+        FrameMoments::Moment &frame = c.frame[out];
+        if (newFrame || !frame.set) {
+            frame.set = true;
+            frame.ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           Clock::now().time_since_epoch()).count();
+            frame.simTime = st.simTime;
+        }
+        ms = frame.ms;
+        st.simTime = frame.simTime;
+    }
+    const QRect screen(0, 0, width, height);
+    p.save();
+    p.setClipRect(screen, Qt::IntersectClip);
+    if (out == 0 && renderPlayback(p, screen, st.cells, st.count)) {
+        p.restore();
+        return;
+    }
+    if (st.zoomed.isEmpty()) {
+        drawStill(p, st, screen);
+        drawMoving(p, st, ms);
+        drawPtzView(p, st.cells, st.count);
+        drawMasks(p, st);
+    } else {
+        // The zoomed part of the whole picture, moving parts included,
+        // magnified to the output.
+        QImage frame(st.w, st.h, QImage::Format_RGB32);
+        {
+            QPainter fp(&frame);
+            drawStill(fp, st, frame.rect());
+            drawMoving(fp, st, ms);
+            drawPtzView(fp, st.cells, st.count);
+            drawMasks(fp, st);
+        }
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(screen, Qt::black);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRectF(0, 0, st.w, st.h), frame, st.zoomed);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    drawPip(p, st);
+    if (st.pipCh >= 0 && !st.pipVloss && !st.pipCovert)
+        drawPrivacyRect(p, st.pip, st.pipCh);
+    p.restore();
+}
+
 } // namespace
+
+namespace dalsim {
+
+QFont planeFont(int pixelSize, bool bold)
+{
+    QFont f;
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    // Every property is the font's own: a painter takes those left open
+    // from its device, and a window's font is not a picture's.
+    f.resolve(QFont::AllPropertiesResolved);
+    return f;
+}
+
+} // namespace dalsim
 
 extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int height, int bytesPerLine)
 {
     if (out < 0 || out > 2 || !bits || width <= 0 || height <= 0 || bytesPerLine < 4 * width)
         return -1;
-    const PlaneState st = snapshot(out);
-    QImage still;
-    {
-        PlaneCache &c = cache();
-        std::lock_guard<std::mutex> g(c.m);
-        if (!c.valid || !c.state.sameLook(st)) {
-            // The old picture goes before the new one is drawn: two whole
-            // pictures are never held at once.
-            c.still = QImage();
-            c.still = drawStill(st);
-            c.state = st;
-            c.valid = true;
-        }
-        still = c.still;   // shared, not copied
-    }
     QImage target(bits, width, height, bytesPerLine, QImage::Format_RGB32);
-    if (out == 0 && renderPlayback(&target, st.cells, st.count))
-        return 0;
-    if (st.zoomed.isEmpty()) {
-        {
-            QPainter p(&target);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            if (width > still.width() || height > still.height())
-                p.fillRect(QRect(0, 0, width, height), Qt::black);
-            p.drawImage(0, 0, still);
-        }
-        drawMoving(&target, st);
-        drawPtzView(&target, st.cells, st.count);
-        drawMasks(&target, st);
-    } else {
-        // The zoomed part of the whole picture, moving parts included,
-        // magnified to the output.
-        QImage frame = still.copy();
-        drawMoving(&frame, st);
-        drawPtzView(&frame, st.cells, st.count);
-        drawMasks(&frame, st);
-        QPainter p(&target);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(QRect(0, 0, width, height), Qt::black);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QRectF(0, 0, st.w, st.h), frame, st.zoomed);
-    }
-    drawPip(&target, st);
-    if (st.pipCh >= 0 && !st.pipVloss && !st.pipCovert)
-        drawPrivacyRect(&target, st.pip, st.pipCh);
+    QPainter p(&target);
+    paintPlane(p, out, width, height, true);
+    return 0;
+}
+
+extern "C" int DalSimVplanePaint(int out, QPainter *painter, int width, int height, int newFrame)
+{
+    if (out < 0 || out > 2 || !painter || !painter->isActive() || width <= 0 || height <= 0)
+        return -1;
+    paintPlane(*painter, out, width, height, newFrame != 0);
     return 0;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QThread>
+#include <QWidget>
 
 namespace {
 
@@ -33,6 +35,45 @@ bool hasColour(const QImage &img, const QRect &r, QRgb colour)
 
 const QRgb kTextColour = qRgb(240, 240, 240);
 
+// A window with a font of its own that paints the live view's video plane
+// over `area` (the whole window when empty), as the main window does.
+class PlaneHost : public QWidget
+{
+public:
+    PlaneHost() : view(this)
+    {
+        resize(1280, 720);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(31);
+        f.setItalic(true);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+        setFont(f);
+    }
+
+    // The window as painted, over a magenta picture.
+    QImage shot()
+    {
+        QImage img(size(), QImage::Format_RGB32);
+        img.fill(Qt::magenta);
+        render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        return img;
+    }
+
+    TLiveView view;
+    QRect area;
+    bool stateKept = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(Qt::red);
+        view.paintVideo(&p, area.isEmpty() ? rect() : area, size());
+        stateKept = !p.hasClipping() && p.font() == font() && p.pen().color() == Qt::red
+                    && p.compositionMode() == QPainter::CompositionMode_SourceOver;
+    }
+};
+
 } // namespace
 
 class TestOsd : public QObject
@@ -56,6 +97,7 @@ private slots:
     void textLines();
     void textOffWithOsd();
     void renderedFrame();
+    void planePaintedOnTheWindow();
     void statusIconsFromTheSkin();
 
 private:
@@ -393,6 +435,52 @@ void TestOsd::renderedFrame()
     QCOMPARE(frame.pixel(100, 120) & 0xffffff, DalSimVlossColor());
     QCOMPARE(frame.pixel(740, 120) & 0xffffff, DalSimCameraColor(1));
     QCOMPARE(frame.pixel(740, 480) & 0xffffff, 0u);
+}
+
+// The live view keeps no picture of the video plane: the device library
+// paints it straight onto the window.  What it paints there is the picture
+// the library renders, whatever the window's own font; a part painted again
+// before the next frame matches the frame around it, and the next frame
+// moves on.
+void TestOsd::planePaintedOnTheWindow()
+{
+    LiveFixture::show(2, 0);
+    PlaneHost host;
+    host.view.setRunning(true);
+    const QImage whole = host.shot();
+    QVERIFY(host.stateKept);
+    QImage rendered(host.size(), QImage::Format_RGB32);
+    QCOMPARE(DalSimVplaneRender(0, rendered.bits(), rendered.width(), rendered.height(),
+                                rendered.bytesPerLine()), 0);
+
+    // The bars move between the two; everything else agrees, the cells'
+    // clock texts included.
+    QVector<bool> barRow(whole.height(), false);
+    for (int i = 0; i < 4; ++i) {
+        const VidWnd &c = g_api.m_vidWnd[i];
+        for (int y = c.y + c.h * 6 / 10; y < c.y + c.h * 6 / 10 + c.h / 5; ++y)
+            barRow[y] = true;
+    }
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; !barRow[y] && x < whole.width(); ++x)
+            differing += whole.pixel(x, y) != rendered.pixel(x, y);
+    QCOMPARE(differing, 0);
+
+    // The band of the top cells' bars, painted again a while later.
+    const VidWnd &top = g_api.m_vidWnd[0];
+    host.area = QRect(0, top.y + top.h * 6 / 10 - 10, host.width(), top.h / 5 + 20);
+    // Events wait: the view's frame timer does not run in between.
+    QThread::msleep(120);
+    const QImage part = host.shot();
+    QVERIFY(host.stateKept);
+    QCOMPARE(part.copy(host.area), whole.copy(host.area));
+    QCOMPARE(part.pixel(host.area.left(), host.area.top() - 1), QColor(Qt::magenta).rgb());
+    QCOMPARE(part.pixel(host.area.left(), host.area.bottom() + 1), QColor(Qt::magenta).rgb());
+
+    QVERIFY(QMetaObject::invokeMethod(&host.view, "sl_frame"));
+    const QImage next = host.shot();
+    QVERIFY(next.copy(host.area) != whole.copy(host.area));
 }
 
 // With the unit's skin the status marks are its icons, painted over the

@@ -136,22 +136,24 @@ void TLiveView::paint(QPainter *p, const QRect &area, QSize screen)
         paintOsd(p, area, screen, true);
 }
 
+// The device library paints the plane straight onto the window: no picture
+// of the whole screen is kept for it.
 void TLiveView::paintVideo(QPainter *p, const QRect &area, QSize screen)
 {
+    bool painted = false;
     if (m_running && m_hasPlane) {
-        if (m_plane.size() != screen) {
-            m_plane = QImage(screen, QImage::Format_RGB32);
+        if (screen != m_planeSize) {
+            m_planeSize = screen;
             m_planeStale = true;
         }
-        if (m_planeStale) {
-            if (!QwsScreen::paintVideoPlane(&m_plane))
-                m_plane.fill(Qt::black);
-            m_planeStale = false;
-        }
-        p->drawImage(area, m_plane, area);
-    } else {
-        p->fillRect(area, Qt::black);
+        p->save();
+        p->setClipRect(area, Qt::IntersectClip);
+        painted = QwsScreen::paintVideoPlane(p, screen, m_planeStale);
+        p->restore();
+        m_planeStale = false;
     }
+    if (!painted)
+        p->fillRect(area, Qt::black);
 }
 
 void TLiveView::paintOsd(QPainter *p, const QRect &area, QSize screen, bool clock)

@@ -61,8 +61,9 @@ private:
     QTimer *m_frameTimer;
     bool m_running = false;
     bool m_hasPlane = false;
+    // The next paint of the video plane shows a new frame.
     bool m_planeStale = true;
-    QImage m_plane;
+    QSize m_planeSize;
     // Copies of the display images with black made transparent, valid for
     // one rewrite count of the device interface.
     QHash<const QImage *, QImage> m_keyed;
