@@ -103,6 +103,12 @@ int removeStaleTemps(const QString &dir)
 
 bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode)
 {
+    return writeFileAtomic(path, data, mode, std::function<bool(int)>());
+}
+
+bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode,
+                     const std::function<bool(int fd)> &beforeSync)
+{
     const QString dir = QFileInfo(path).absolutePath();
     QByteArray tmpl = QFile::encodeName(tempTemplate(path));
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
@@ -112,6 +118,7 @@ bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode)
     }
     bool ok = ::fchmod(fd, mode) == 0
            && writeAll(fd, data.constData(), data.size())
+           && (!beforeSync || beforeSync(fd))
            && (inMemory(path) || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     if (ok)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <sys/types.h>
 
 // File work without a shell.  All paths here are real paths (already passed
@@ -27,6 +28,11 @@ int removeStaleTemps(const QString &dir);
 // alone).  `mode` is applied to the new
 // file (0600 for files holding secrets).
 bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode = 0644);
+
+// The same; `beforeSync` runs on the new file's descriptor once its bytes are
+// written, before it is synced and renamed (false fails the write).
+bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode,
+                     const std::function<bool(int fd)> &beforeSync);
 
 // Copies `src` over `dst` in the same safe way.  With mode -1 the new file
 // takes the mode of `src`.

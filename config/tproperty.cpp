@@ -606,48 +606,28 @@ bool TProperty::writeFileText(const QByteArray &text)
 {
     const QString path = fileName();
     const QByteArray target = QFile::encodeName(path);
-    QByteArray tmpl = QFile::encodeName(FileOps::tempTemplate(path));
-    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) {
-        qDebug("TProperty::writeFileText cannot create a file beside %s errno:%d", target.constData(), errno);
-        return false;
-    }
-    bool ok = ::fchmod(fd, 0600) == 0;
-    for (qint64 done = 0; ok && done < text.size();) {
-        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        done += n > 0 ? n : 0;
-    }
     // The INI layer (of every settings object on this file) notices a new
     // text by its size and its time in milliseconds: within a second of the
     // old text's time (the clock's grain), the new text's time moves past
     // it.  A clock set back meanwhile gives the new text its own time.
-    struct stat was;
-    struct stat now;
-    if (ok && ::stat(target.constData(), &was) == 0 && ::fstat(fd, &now) == 0 && mtimeMs(now) <= mtimeMs(was)
-        && mtimeMs(was) - mtimeMs(now) < 1000) {
+    const auto timeMovesOn = [&target](int fd) {
+        struct stat was;
+        struct stat now;
+        if (::stat(target.constData(), &was) != 0 || ::fstat(fd, &now) != 0 || mtimeMs(now) > mtimeMs(was)
+            || mtimeMs(was) - mtimeMs(now) >= 1000)
+            return true;
         const qint64 ms = mtimeMs(was) + 1;
         struct timespec times[2];
         times[0].tv_sec = 0;
         times[0].tv_nsec = UTIME_OMIT;
         times[1].tv_sec = time_t(ms / 1000);
         times[1].tv_nsec = long(ms % 1000) * 1000000;
-        ok = ::futimens(fd, times) == 0;
-    }
-    ok = ok && (FileOps::inMemory(path) || ::fsync(fd) == 0);
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(tmpl.constData(), target.constData()) == 0;
-    if (!ok) {
-        qDebug("TProperty::writeFileText failed path:%s errno:%d", target.constData(), errno);
-        ::unlink(tmpl.constData());
-        return false;
-    }
-    // The new text is in place; a folder that cannot be synced is reported
-    // by FileOps.
-    FileOps::syncDir(QFileInfo(path).absolutePath());
-    return true;
+        return ::futimens(fd, times) == 0;
+    };
+    if (FileOps::writeFileAtomic(path, text, 0600, timeMovesOn))
+        return true;
+    qDebug("TProperty::writeFileText failed path:%s", target.constData());
+    return false;
 }
 
 void TProperty::resetGroup(int idx)

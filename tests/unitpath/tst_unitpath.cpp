@@ -5,6 +5,23 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+namespace {
+
+// DVR_ROOT as a row gives it (null: unset) for the life of the object.
+struct RootForRow {
+    explicit RootForRow(const QString &root) : saved(qgetenv("DVR_ROOT"))
+    {
+        if (root.isNull())
+            qunsetenv("DVR_ROOT");
+        else
+            qputenv("DVR_ROOT", root.toLocal8Bit());
+    }
+    ~RootForRow() { qputenv("DVR_ROOT", saved); }
+    const QByteArray saved;
+};
+
+} // namespace
+
 class TestUnitPath : public QObject
 {
     Q_OBJECT
@@ -37,15 +54,10 @@ void TestUnitPath::mapping()
     QFETCH(QString, root);
     QFETCH(QString, path);
     QFETCH(QString, expected);
-    const QByteArray saved = qgetenv("DVR_ROOT");
-    if (root.isNull())
-        qunsetenv("DVR_ROOT");
-    else
-        qputenv("DVR_ROOT", root.toLocal8Bit());
+    RootForRow env(root);
     QCOMPARE(unitPath(path), expected);
     QCOMPARE(unitPath(path.toUtf8().constData()), expected);
     QCOMPARE(unitRootIsSystem(), root.isEmpty() || root == "/");
-    qputenv("DVR_ROOT", saved);
 }
 
 void TestUnitPath::atomicWrite()
@@ -134,15 +146,10 @@ void TestUnitPath::foldersInMemory()
     QFETCH(QString, root);
     QFETCH(QString, path);
     QFETCH(bool, inMemory);
-    const QByteArray saved = qgetenv("DVR_ROOT");
-    if (root.isNull())
-        qunsetenv("DVR_ROOT");
-    else
-        qputenv("DVR_ROOT", root.toLocal8Bit());
+    RootForRow env(root);
     // "!" marks a real path given as it stands (outside the sandbox).
     const QString real = path.startsWith(QLatin1Char('!')) ? path.mid(1) : unitPath(path);
     QCOMPARE(FileOps::inMemory(real), inMemory);
-    qputenv("DVR_ROOT", saved);
 }
 
 QTEST_GUILESS_MAIN(TestUnitPath)
