@@ -444,17 +444,35 @@ void TestOsd::renderedFrame()
 // moves on.
 void TestOsd::planePaintedOnTheWindow()
 {
+    // The simulated clock (the cells' clock texts) holds still; the bars
+    // move with the real clock.
+    DalSimSetManualTick(true);
+    struct AutoTick {
+        ~AutoTick() { DalSimSetManualTick(false); }
+    } autoTick;
     LiveFixture::show(2, 0);
     PlaneHost host;
     host.view.setRunning(true);
     const QImage whole = host.shot();
     QVERIFY(host.stateKept);
+
+    // The band of the top cells' bars, painted again a while later: the
+    // bars stay where the frame around them has them.
+    const VidWnd &top = g_api.m_vidWnd[0];
+    host.area = QRect(0, top.y + top.h * 6 / 10 - 10, host.width(), top.h / 5 + 20);
+    // Events wait: the view's frame timer does not run in between.
+    QThread::msleep(120);
+    const QImage part = host.shot();
+    QVERIFY(host.stateKept);
+    QCOMPARE(part.copy(host.area), whole.copy(host.area));
+    QCOMPARE(part.pixel(host.area.left(), host.area.top() - 1), QColor(Qt::magenta).rgb());
+    QCOMPARE(part.pixel(host.area.left(), host.area.bottom() + 1), QColor(Qt::magenta).rgb());
+
+    // The picture the library renders (a new frame): the bars have moved,
+    // everything else agrees, the cells' clock texts included.
     QImage rendered(host.size(), QImage::Format_RGB32);
     QCOMPARE(DalSimVplaneRender(0, rendered.bits(), rendered.width(), rendered.height(),
                                 rendered.bytesPerLine()), 0);
-
-    // The bars move between the two; everything else agrees, the cells'
-    // clock texts included.
     QVector<bool> barRow(whole.height(), false);
     for (int i = 0; i < 4; ++i) {
         const VidWnd &c = g_api.m_vidWnd[i];
@@ -467,20 +485,10 @@ void TestOsd::planePaintedOnTheWindow()
             differing += whole.pixel(x, y) != rendered.pixel(x, y);
     QCOMPARE(differing, 0);
 
-    // The band of the top cells' bars, painted again a while later.
-    const VidWnd &top = g_api.m_vidWnd[0];
-    host.area = QRect(0, top.y + top.h * 6 / 10 - 10, host.width(), top.h / 5 + 20);
-    // Events wait: the view's frame timer does not run in between.
-    QThread::msleep(120);
-    const QImage part = host.shot();
-    QVERIFY(host.stateKept);
-    QCOMPARE(part.copy(host.area), whole.copy(host.area));
-    QCOMPARE(part.pixel(host.area.left(), host.area.top() - 1), QColor(Qt::magenta).rgb());
-    QCOMPARE(part.pixel(host.area.left(), host.area.bottom() + 1), QColor(Qt::magenta).rgb());
-
+    // The view's next frame moves the bars on.
     QVERIFY(QMetaObject::invokeMethod(&host.view, "sl_frame"));
     const QImage next = host.shot();
-    QVERIFY(next.copy(host.area) != whole.copy(host.area));
+    QVERIFY(next.copy(host.area) != part.copy(host.area));
 }
 
 // With the unit's skin the status marks are its icons, painted over the
