@@ -127,16 +127,19 @@ void drawFittedText(QPainter *painter, const QRect &box, int flags, const QStrin
     const QFont &font = painter->font();
     QFont natural = font;
     natural.setStretch(100);
-    int textWidth = QFontMetrics(natural, painter->device()).horizontalAdvance(text);
+    const int naturalWidth = QFontMetrics(natural, painter->device()).horizontalAdvance(text);
+    int textWidth = naturalWidth;
     if (font.stretch() > 0 && font.stretch() != 100)
         textWidth = textWidth * font.stretch() / 100;
     if (textWidth < boxWidth) {
         drawText(painter, box, flags, text, true);
         return;
     }
+    // The new stretch is taken from the natural width: it replaces the
+    // font's own.
     const QFont saved = font;
     QFont narrow = saved;
-    narrow.setStretch(qMax(1, boxWidth * 90 / textWidth));
+    narrow.setStretch(qMax(1, boxWidth * 90 / qMax(1, naturalWidth)));
     painter->setFont(narrow);
     drawText(painter, box, flags, text, true);
     painter->setFont(saved);

@@ -68,17 +68,21 @@ void TstTextHelpers::fittedText_data()
     QTest::addColumn<int>("widthChange");  // box width - text width
     QTest::addColumn<int>("halve");        // 1: box half as wide as the text
     QTest::addColumn<bool>("narrowed");
+    QTest::addColumn<int>("stretch");      // the font's own stretch
 
     const QString latin = QStringLiteral("Motion Detection");
     // Thai letters come from a face of their own (the Latin family lends
     // them): they narrow all the same.
     const QString thai = QString::fromUtf8("\u0e15\u0e31\u0e49\u0e07\u0e04\u0e48\u0e32\u0e01\u0e32\u0e23\u0e1a\u0e31\u0e19\u0e17\u0e36\u0e01");
-    QTest::newRow("one pixel wider") << "DejaVu Sans" << latin << 1 << 0 << false;
-    QTest::newRow("exactly as wide") << "DejaVu Sans" << latin << 0 << 0 << true;
-    QTest::newRow("one pixel narrower") << "DejaVu Sans" << latin << -1 << 0 << true;
-    QTest::newRow("twice as wide") << "DejaVu Sans" << latin << 0 << 1 << true;
-    QTest::newRow("Thai twice as wide") << "Loma" << thai << 0 << 1 << true;
-    QTest::newRow("Thai from the Latin family") << "DejaVu Sans" << thai << 0 << 1 << true;
+    QTest::newRow("one pixel wider") << "DejaVu Sans" << latin << 1 << 0 << false << 100;
+    QTest::newRow("exactly as wide") << "DejaVu Sans" << latin << 0 << 0 << true << 100;
+    QTest::newRow("one pixel narrower") << "DejaVu Sans" << latin << -1 << 0 << true << 100;
+    QTest::newRow("twice as wide") << "DejaVu Sans" << latin << 0 << 1 << true << 100;
+    QTest::newRow("Thai twice as wide") << "Loma" << thai << 0 << 1 << true << 100;
+    QTest::newRow("Thai from the Latin family") << "DejaVu Sans" << thai << 0 << 1 << true << 100;
+    // A font narrowed already: narrowed again from its natural width, not
+    // by its own (its letters would reach past the box and be cut).
+    QTest::newRow("narrowed font, twice as wide") << "DejaVu Sans" << latin << 0 << 1 << true << 80;
 }
 
 void TstTextHelpers::fittedText()
@@ -88,11 +92,14 @@ void TstTextHelpers::fittedText()
     QFETCH(int, widthChange);
     QFETCH(int, halve);
     QFETCH(bool, narrowed);
+    QFETCH(int, stretch);
 
     QFont font(family);
     font.setPixelSize(16);
     QImage probe(1, 1, QImage::Format_ARGB32);
-    const int textWidth = QFontMetrics(font, &probe).horizontalAdvance(text);
+    const int textWidth = QFontMetrics(font, &probe).horizontalAdvance(text) * stretch / 100;
+    if (stretch != 100)
+        font.setStretch(stretch);
     const int boxWidth = (halve ? textWidth / 2 : textWidth) + widthChange;
     const QRect box(10, 5, boxWidth, 30);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
@@ -118,6 +125,9 @@ void TstTextHelpers::fittedText()
     const int inkWidth = ink.second - ink.first + 1;
     QVERIFY2(qAbs(inkWidth - boxWidth * 9 / 10) <= 4 + boxWidth / 20,
              qPrintable(QStringLiteral("ink %1 px in a box of %2 px").arg(inkWidth).arg(boxWidth)));
+    if (stretch != 100)
+        QVERIFY2(ink.second < box.left() + boxWidth * 95 / 100,
+                 qPrintable(QStringLiteral("ink to %1, box to %2").arg(ink.second).arg(box.right())));
 }
 
 void TstTextHelpers::fittedTextNothingToDraw()
