@@ -198,8 +198,10 @@ RecCfg DalSimLastRecCfg();
 // bar and the simulated time), a camera without signal the video-loss
 // colour, a covert camera, an empty cell and the rest of the screen black.
 // The picture is in output pixels, the coordinates of DalVoutGetLayoutInfo,
-// clipped to the buffer (RGB32, bytesPerLine >= 4 * width).  0, or -1 for a
-// bad output or buffer.  C linkage: a program looks it up at run time.
+// clipped to the buffer (RGB32, bytesPerLine >= 4 * width), its moving parts
+// at the present moment (the frame that painters keep is left as it was).
+// 0, or -1 for a bad output or buffer.  C linkage: a program looks it up at
+// run time.
 extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int height,
                                   int bytesPerLine);
 // The same picture painted through `painter` (active, on any device) on a

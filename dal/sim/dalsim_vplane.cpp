@@ -221,21 +221,26 @@ void drawMoving(QPainter &p, const PlaneState &st, qint64 ms)
     }
 }
 
+// The moment the moving parts are drawn at.
+enum class FrameAt {
+    Kept,      // where the output's last new frame had them
+    NewFrame,  // the present, which becomes the output's new frame
+    Present,   // the present, the output's frame left as it is
+};
+
 // Output `out` through p at width x height output pixels, what lies inside
-// the painter's clip; the moving parts at the present moment with
-// `newFrame`, else where the output's last new frame had them.
-void paintPlane(QPainter &p, int out, int width, int height, bool newFrame)
+// the painter's clip, the moving parts at `moment`.
+void paintPlane(QPainter &p, int out, int width, int height, FrameAt moment)
 {
     PlaneState st = snapshot(out);
-    qint64 ms;
-    {
+    qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+    if (moment != FrameAt::Present) {
         FrameMoments &c = moments();
         std::lock_guard<std::mutex> g(c.m);
         FrameMoments::Moment &frame = c.frame[out];
-        if (newFrame || !frame.set) {
+        if (moment == FrameAt::NewFrame || !frame.set) {
             frame.set = true;
-            frame.ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           Clock::now().time_since_epoch()).count();
+            frame.ms = ms;
             frame.simTime = st.simTime;
         }
         ms = frame.ms;
@@ -259,6 +264,15 @@ void paintPlane(QPainter &p, int out, int width, int height, bool newFrame)
         QImage frame(st.w, st.h, QImage::Format_RGB32);
         {
             QPainter fp(&frame);
+            // Only the part of the picture the painter's clip shows.
+            const QRect clip = clipOf(p);
+            if (!clip.isNull() && st.w > 0 && st.h > 0) {
+                const qreal sx = st.zoomed.width() / st.w;
+                const qreal sy = st.zoomed.height() / st.h;
+                const QRectF part(st.zoomed.x() + clip.x() * sx, st.zoomed.y() + clip.y() * sy,
+                                  clip.width() * sx, clip.height() * sy);
+                fp.setClipRect(part.toAlignedRect().adjusted(-2, -2, 2, 2) & frame.rect());
+            }
             drawStill(fp, st, frame.rect());
             drawMoving(fp, st, ms);
             drawPtzView(fp, st.cells, st.count);
@@ -299,7 +313,7 @@ extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int h
         return -1;
     QImage target(bits, width, height, bytesPerLine, QImage::Format_RGB32);
     QPainter p(&target);
-    paintPlane(p, out, width, height, true);
+    paintPlane(p, out, width, height, FrameAt::Present);
     return 0;
 }
 
@@ -307,7 +321,7 @@ extern "C" int DalSimVplanePaint(int out, QPainter *painter, int width, int heig
 {
     if (out < 0 || out > 2 || !painter || !painter->isActive() || width <= 0 || height <= 0)
         return -1;
-    paintPlane(*painter, out, width, height, newFrame != 0);
+    paintPlane(*painter, out, width, height, newFrame ? FrameAt::NewFrame : FrameAt::Kept);
     return 0;
 }
 

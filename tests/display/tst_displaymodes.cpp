@@ -11,6 +11,7 @@
 #include "qwsscreen.h"
 #include "tres.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -533,6 +534,19 @@ void TestDisplayModes::renderedZoomAndPip()
     QCOMPARE(at(zoomed, 40, 700), cam3);
     QCOMPARE(at(zoomed, 2, 2), cam3);
     QVERIFY(zoomed != whole);
+    // A part painted through a painter's clip is that part of the whole
+    // zoomed picture, and nothing outside it is painted.
+    QImage part(1280, 720, QImage::Format_RGB32);
+    part.fill(Qt::magenta);
+    const QRect clip(301, 203, 250, 181);
+    {
+        QPainter p(&part);
+        p.setClipRect(clip);
+        QCOMPARE(DalSimVplanePaint(0, &p, part.width(), part.height(), 1), 0);
+    }
+    QCOMPARE(part.copy(clip), zoomed.copy(clip));
+    QCOMPARE(part.pixel(clip.left() - 1, clip.top()), QColor(Qt::magenta).rgb());
+    QCOMPARE(part.pixel(clip.right() + 1, clip.bottom()), QColor(Qt::magenta).rgb());
 
     // At the top-left corner of the movable range the band stays out and
     // the cell's seam comes in.

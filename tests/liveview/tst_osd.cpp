@@ -468,8 +468,8 @@ void TestOsd::planePaintedOnTheWindow()
     QCOMPARE(part.pixel(host.area.left(), host.area.top() - 1), QColor(Qt::magenta).rgb());
     QCOMPARE(part.pixel(host.area.left(), host.area.bottom() + 1), QColor(Qt::magenta).rgb());
 
-    // The picture the library renders (a new frame): the bars have moved,
-    // everything else agrees, the cells' clock texts included.
+    // The picture the library renders at the present moment: the bars
+    // have moved, everything else agrees, the cells' clock texts included.
     QImage rendered(host.size(), QImage::Format_RGB32);
     QCOMPARE(DalSimVplaneRender(0, rendered.bits(), rendered.width(), rendered.height(),
                                 rendered.bytesPerLine()), 0);

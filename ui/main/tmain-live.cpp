@@ -138,22 +138,20 @@ void TLiveView::paint(QPainter *p, const QRect &area, QSize screen)
 
 // The device library paints the plane straight onto the window: no picture
 // of the whole screen is kept for it.
-void TLiveView::paintVideo(QPainter *p, const QRect &area, QSize screen)
+void TLiveView::paintVideo(QPainter *p, const QRegion &area, QSize screen)
 {
     bool painted = false;
     if (m_running && m_hasPlane) {
-        if (screen != m_planeSize) {
-            m_planeSize = screen;
-            m_planeStale = true;
-        }
         p->save();
-        p->setClipRect(area, Qt::IntersectClip);
+        p->setClipRegion(area, Qt::IntersectClip);
         painted = QwsScreen::paintVideoPlane(p, screen, m_planeStale);
         p->restore();
         m_planeStale = false;
     }
-    if (!painted)
-        p->fillRect(area, Qt::black);
+    if (!painted) {
+        for (const QRect &r : area)
+            p->fillRect(r, Qt::black);
+    }
 }
 
 void TLiveView::paintOsd(QPainter *p, const QRect &area, QSize screen, bool clock)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 class QPainter;
@@ -34,8 +35,9 @@ public:
     // plane (black without one), then the visible display items and the
     // clock.
     void paint(QPainter *p, const QRect &area, QSize screen);
-    // The video plane alone (black without one).
-    void paintVideo(QPainter *p, const QRect &area, QSize screen);
+    // The video plane alone (black without one), in one pass over the
+    // whole area.
+    void paintVideo(QPainter *p, const QRegion &area, QSize screen);
     // The display items and text overlays of the cells; with `clock` the
     // screen clock too.
     void paintOsd(QPainter *p, const QRect &area, QSize screen, bool clock);
@@ -63,7 +65,6 @@ private:
     bool m_hasPlane = false;
     // The next paint of the video plane shows a new frame.
     bool m_planeStale = true;
-    QSize m_planeSize;
     // Copies of the display images with black made transparent, valid for
     // one rewrite count of the device interface.
     QHash<const QImage *, QImage> m_keyed;

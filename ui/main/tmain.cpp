@@ -36,8 +36,8 @@
 #include "tsysinfownd.h"
 #include "tvkeyboard.h"
 #include "tvkeynumboard.h"
+#include "toutlinetext.h"
 #include "tzoomwnd.h"
-#include "texthelpers.h"
 
 TMain::TMain(QWidget *parent, int id, int width, int height)
     : TDefWnd(parent, id, QSize(width, height)),
@@ -439,8 +439,7 @@ void TMain::paintLive(const QRegion &region)
     }
     // Black is see-through on the unit's graphics plane; a desktop run
     // shows the simulated video beneath it instead.
-    for (const QRect &r : region)
-        m_live->paintVideo(&p, r, screen);
+    m_live->paintVideo(&p, region, screen);
     p.setClipRegion(region);
 
     const QImage *picture = g_api.m_maskPicture;
@@ -504,16 +503,7 @@ void TMain::paintLive(const QRegion &region)
             const int mh = g_res ? g_res->scaled(30) : 30;
             mark = QRect(W - mw, 0, mw, mh);
         }
-        const QString f = QStringLiteral("F");
-        p.setPen(kDark);
-        for (int dy = 0; dy <= 2; ++dy) {
-            for (int dx = 0; dx <= 2; ++dx) {
-                if (dx != 1 || dy != 1)
-                    drawFittedText(&p, mark.translated(dx, dy), Qt::AlignCenter, f);
-            }
-        }
-        p.setPen(QColor(240, 240, 240));
-        drawFittedText(&p, mark.translated(1, 1), Qt::AlignCenter, f);
+        drawOutlinedText(&p, mark, Qt::AlignCenter, QStringLiteral("F"));
     }
     qDebug("TMain::paintEvent.. exit");
 }
