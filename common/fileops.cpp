@@ -101,11 +101,6 @@ int removeStaleTemps(const QString &dir)
     return removed;
 }
 
-bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode)
-{
-    return writeFileAtomic(path, data, mode, std::function<bool(int)>());
-}
-
 bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode,
                      const std::function<bool(int fd)> &beforeSync)
 {

@@ -25,14 +25,12 @@ int removeStaleTemps(const QString &dir);
 // Replaces `path` with `data` so that a power cut leaves either the old or the
 // new file whole: a temporary file beside it is written and fsync'ed, renamed
 // over the target and the folder is fsync'ed (in memory folders the rename
-// alone).  `mode` is applied to the new
-// file (0600 for files holding secrets).
-bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode = 0644);
-
-// The same; `beforeSync` runs on the new file's descriptor once its bytes are
-// written, before it is synced and renamed (false fails the write).
-bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode,
-                     const std::function<bool(int fd)> &beforeSync);
+// alone).  `mode` is applied to the new file (0600 for files holding
+// secrets).  `beforeSync`, when given, runs on the new file's descriptor once
+// its bytes are written, before it is synced and renamed (false fails the
+// write).
+bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode = 0644,
+                     const std::function<bool(int fd)> &beforeSync = {});
 
 // Copies `src` over `dst` in the same safe way.  With mode -1 the new file
 // takes the mode of `src`.

@@ -43,7 +43,6 @@ public:
     // Adds "key=value"; false for a key with a '/', an empty key or a value
     // appendValue() does not take (the line is not added).
     bool add(const QString &key, const QVariant &value);
-    int count() const { return m_lines.size(); }
     // Every line, in order, each ended.
     const QByteArray &text() const { return m_text; }
 

@@ -52,7 +52,6 @@ public:
         void add(const char *key, int len);
         // False when the key cannot be in a file this reader took.
         bool add(const QString &key);
-        bool operator==(const KeyDigest &o) const { return count == o.count && sum == o.sum; }
     };
     // The keys of group `section` (-1: none).
     KeyDigest keysOf(int section) const;

@@ -158,6 +158,7 @@ void TLog::log_open(const QString &path)
     QMutexLocker lock(&m_mutex);
     log_close();
     m_path = path;
+    m_inMemory = FileOps::inMemory(unitPath(path));
     memset(&m_hdr, 0, sizeof(m_hdr));
 
     const QByteArray native = unitPathNative(path);
@@ -372,7 +373,7 @@ bool TLog::writeHeader(const LogHeader &hdr)
 
 void TLog::syncFile()
 {
-    if (FileOps::inMemory(unitPath(m_path)))
+    if (m_inMemory)
         return;
     if (fsync(m_fd) != 0)
         qDebug("TLog::syncFile fsync failed err:%s", strerror(errno));

@@ -149,6 +149,7 @@ private:
     LogHeader m_hdr;
     int m_fd;
     QString m_path;
+    bool m_inMemory = false;    // the file is in a memory folder: not synced
     LogRecord m_last;
 };
 

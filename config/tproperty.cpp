@@ -8,12 +8,10 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 
 #include <QVarLengthArray>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,9 +50,14 @@ static const int s_saveAllOrder[] = {
 
 // The mark of a whole file: a group whose name sorts after every other
 // group, so that the INI writer puts it last.
-static const char kMarkKey[] = "zzEND/whole";
-static const char kMarkValue[] = "1";
-static const char kMarkLines[] = "\n[zzEND]\nwhole=1\n";
+#define MARK_GROUP "zzEND"
+#define MARK_NAME "whole"
+#define MARK_VALUE "1"
+static const char kMarkGroup[] = MARK_GROUP;
+static const char kMarkName[] = MARK_NAME;
+static const char kMarkKey[] = MARK_GROUP "/" MARK_NAME;
+static const char kMarkValue[] = MARK_VALUE;
+static const char kMarkLines[] = "\n[" MARK_GROUP "]\n" MARK_NAME "=" MARK_VALUE "\n";
 
 // Resetting everything covers the groups 1 to 30 and 32.
 static const int s_defaultAllOrder[] = {
@@ -192,10 +195,10 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
         saved.append(g);
     }
     // The file now holds every group: a file that lacks the mark gets it.
-    if (whole && !form.holds("zzEND", "whole", kMarkValue)) {
+    if (whole && !form.holds(kMarkGroup, kMarkName, kMarkValue)) {
         lines.clear();
-        lines.add(QStringLiteral("whole"), QLatin1String(kMarkValue));
-        changed = form.setGroup("zzEND", lines, false) || changed;
+        lines.add(QLatin1String(kMarkName), QLatin1String(kMarkValue));
+        changed = form.setGroup(kMarkGroup, lines, false) || changed;
     }
     if (changed) {
         if (!writeFileText(form.text()))

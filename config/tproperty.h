@@ -23,7 +23,7 @@
 // A file in the INI writer's own form (every file this store wrote) is
 // saved on its text: each group's saver makes its lines, the text takes
 // them as the INI layer would, and the file is replaced by the new text
-// (temporary file, fsync, rename, fsync of the folder) without turning
+// (FileOps::writeFileAtomic) without turning
 // every value into a variant and back; the INI layer reads the file again
 // before the store next uses it.  Any other file, or values set from
 // outside a saver, are saved through the INI layer.
@@ -144,8 +144,8 @@ private:
     // file's text is not the INI writer's own or a saver writes a value
     // the text writer does not take; the INI layer saves then.
     bool writeGroupsAsText(const int *groups, int count, bool whole);
-    // Replaces the file with `text` (temporary file, fsync, rename, fsync
-    // of the folder); false when it could not.
+    // Replaces the file with `text` whole (FileOps::writeFileAtomic); false
+    // when it could not.
     bool writeFileText(const QByteArray &text);
     // The INI layer reads the file again after the text writer wrote it,
     // before its first use.

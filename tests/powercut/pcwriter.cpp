@@ -14,6 +14,7 @@
 #include "tlogthread.h"
 #include "tmainapp.h"
 #include "tquickopt.h"
+#include "unitdevices.h"
 #include "unitpath.h"
 
 #include <cstdio>
@@ -23,20 +24,6 @@
 namespace {
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-PropDevices devices()
-{
-    PropDevices d;
-    memset(&d, 0, sizeof d);
-    qstrncpy(d.model, "DVR-1600HD", sizeof d.model);
-    qstrncpy(d.board, "SIM16", sizeof d.board);
-    d.version = 1047;
-    d.videos = 16;
-    d.audios = 4;
-    d.sensors = 16;
-    d.users = 16;
-    return d;
-}
 
 } // namespace
 
@@ -66,7 +53,7 @@ int runPowerCutWriter(const QString &root, int firstGen, bool once)
 
     PropDefault defaults;
     initDefaults(&defaults);
-    const PropDevices dev = devices();
+    const PropDevices dev = unitDevices16();
     std::unique_ptr<TConfig> config(new TConfig(QStringLiteral("/dvr/DVR-1600HD.conf"), &dev, &defaults));
     g_config = config.get();
     // As the recorder's start-up: every group saved once, so the settings

@@ -214,11 +214,7 @@ void TSetupDisp::evtPaint()
         const QRect &r = m_rowLabel[row];
         if (r.isNull())
             continue;
-        const QString text = TString::textById(kRowText[row]);
-        if (row == RowDwell || row == RowSkip || row == RowSwitch)
-            drawFittedText(&p, r, flags, text);
-        else
-            drawFittedText(&p, r, flags, text);
+        drawFittedText(&p, r, flags, TString::textById(kRowText[row]));
     }
 }
 

@@ -269,11 +269,9 @@ void TSetupPos::evtPaint()
     const int h = g_res->metric(MET_ROW_H);
     const struct { int row; unsigned text; } labels[] = {
         {0, Str_Channel}, {1, Str_Baudrate}, {2, Str_StartWord}, {3, Str_EndWord}, {4, Str_IgnoreWord},
-        {8, Str_NumberOfAddLine}, {9, Str_OverlayPosition}};
+        {8, Str_NumberOfAddLine}, {9, Str_OverlayPosition}, {10, Str_TextOverlayingDuration}};
     for (const auto &l : labels)
         drawFittedText(&p, QRect(x, rowY(l.row), w, h), Qt::AlignRight | Qt::AlignVCenter, TString::textById(l.text));
-    drawFittedText(&p, QRect(x, rowY(10), w, h), Qt::AlignRight | Qt::AlignVCenter,
-                   TString::textById(Str_TextOverlayingDuration));
 }
 
 void TSetupPos::evtKeydown(int key)

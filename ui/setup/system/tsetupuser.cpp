@@ -212,12 +212,8 @@ void TSetupUser::evtPaint()
     p.drawRect(g_res->metric(MET_PANEL_X), g_res->metric(MET_PANEL_Y), g_res->metric(MET_PANEL_W),
                g_res->metric(MET_PANEL_H));
     p.setPen(g_res->color(CLR_PAGE_TEXT));
-    for (const RowLabel &l : m_rowLabels) {
-        if (l.textId == Str_NetworkEventNotification)
-            drawFittedText(&p, l.rect, Qt::AlignRight | Qt::AlignVCenter, TString::textById(l.textId));
-        else
-            drawFittedText(&p, l.rect, Qt::AlignRight | Qt::AlignVCenter, TString::textById(l.textId));
-    }
+    for (const RowLabel &l : m_rowLabels)
+        drawFittedText(&p, l.rect, Qt::AlignRight | Qt::AlignVCenter, TString::textById(l.textId));
 }
 
 void TSetupUser::evtLanguage()
