@@ -30,7 +30,7 @@ enum Path {
     MenuSetup, MenuSearch, MenuBackup, MenuPtz, MenuZoom, MenuSysInfo, MenuAlarmCtrl, MenuLogIn,
     SplitLogIn, AudioLogIn, SplitNoRight,
     LogInKeyboard, WrongPassword, PendingSetup,
-    ResolutionQuestion, UsersWarning, UsersEventWindow,
+    ResolutionQuestion, UsersKeyboard, UsersWarning, UsersEventWindow,
     SearchBackup, PtzSetupPanel, PtzPresetGrid
 };
 
@@ -274,6 +274,14 @@ QWidget *TestWindowKeys::open(int path)
             static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, copy))->res = 1;
         m_main->askDisplayChange();
         return g_msgWnd;
+    case UsersKeyboard: {
+        TSetupUser *page = openUsersPage();
+        if (!page)
+            return nullptr;
+        page->sl_btnclicked(3, 0);
+        page->sl_btnclicked(TSetupUser::BtnPassword, 0);
+        return g_vkeyboard;
+    }
     case UsersWarning: {
         // A new password confirmed wrongly.
         TSetupUser *page = openUsersPage();
@@ -340,6 +348,7 @@ void TestWindowKeys::openedWindowTakesKeys_data()
     QTest::newRow("password keyboard: log-in failed") << int(WrongPassword) << int(Nobody) << true << true;
     QTest::newRow("password keyboard: the setup that waited") << int(PendingSetup) << int(Nobody) << false << false;
     QTest::newRow("setup end: resolution question") << int(ResolutionQuestion) << int(Nobody) << true << true;
+    QTest::newRow("users page: password keyboard") << int(UsersKeyboard) << int(Admin) << true << true;
     QTest::newRow("users page: warning") << int(UsersWarning) << int(Admin) << true << true;
     QTest::newRow("users page: event window") << int(UsersEventWindow) << int(Admin) << true << true;
     QTest::newRow("search: backup window") << int(SearchBackup) << int(Admin) << true << true;
