@@ -177,6 +177,40 @@ private:
     }
 };
 
+// A child window that takes the keys: the window that was active when it
+// was shown gets them back when it hides.
+class ChildActivation : public QObject
+{
+public:
+    explicit ChildActivation(QWidget *child) : QObject(child), m_child(child) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched != m_child)
+            return false;
+        QWidget *const top = m_child->window();
+        QWidget *const active = QApplication::activeWindow();
+        if (e->type() == QEvent::Show) {
+            // A modal window keeps the keys; so does the child's own window.
+            if (top == m_child || active == top || QApplication::activeModalWidget())
+                return false;
+            m_before = active;
+            m_child->activateWindow();
+        } else if (e->type() == QEvent::Hide) {
+            QWidget *const before = m_before;
+            m_before = nullptr;
+            if (before && before->isVisible() && (!active || active == top))
+                before->activateWindow();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_child;
+    QPointer<QWidget> m_before;
+};
+
 } // namespace
 
 void activateShownWindows()
@@ -186,6 +220,12 @@ void activateShownWindows()
         return;
     activation = new Activation(qApp);
     qApp->installEventFilter(activation);
+}
+
+void activateAsWindow(QWidget *child)
+{
+    if (child && !child->isWindow())
+        child->installEventFilter(new ChildActivation(child));
 }
 
 // ---- desktop stand-ins of the board ----

@@ -8,6 +8,7 @@
 class QImage;
 class QPainter;
 class QSize;
+class QWidget;
 
 // The screen as the embedded window system would give it, on a desktop Qt:
 // the geometry that QWS_SIZE and CVBS_SIZE name, the font folder that
@@ -60,6 +61,15 @@ void changeScreen(int width, int height);
 // without activating (Qt::WA_ShowWithoutActivating) are left alone.  A
 // window manager, where there is one, does the same.
 void activateShownWindows();
+
+// A window inside a top-level window (the log-in window is a child of the
+// main window) is no window of the window system: showing it activates
+// nothing.  From this call on `child` takes the keys as a top-level window
+// does: shown while another window is active, its top-level window becomes
+// the active one, unless a modal window is open; hidden while that window
+// is still active, the window that was active before takes the keys back.
+// Works with or without activateShownWindows().
+void activateAsWindow(QWidget *child);
 
 // ---- desktop stand-ins of the board ----
 // On the unit the board composes the camera video beneath the program's

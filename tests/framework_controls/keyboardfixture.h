@@ -95,4 +95,27 @@ void checkKeyCursor(Pad *pad, Pos expected)
     }
 }
 
+// A click on a key moves the key cursor there: the key is framed, the line
+// edit has the focus and neither button shows its focus mark.  When the
+// pointer then comes over a button, which takes the focus as every button
+// does, the cursor moves to that button and the key loses its frame: one
+// mark at a time.
+template <class Pad>
+void checkClickThenButton(Pad *pad, int keyRow, int keyCol, int button)
+{
+    const auto &k = pad->key(keyRow, keyCol);
+    const QPoint at(k.x + k.w / 2, k.y + k.h / 2);
+    QTest::mousePress(pad, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(pad, Qt::LeftButton, Qt::NoModifier, at);
+    checkKeyCursor(pad, Pos(keyRow + 1, keyCol));
+    for (int b = 0; b < 2; ++b)
+        QCOMPARE(pad->button(b)->m_look, 0);
+
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(pad->button(button), &enter);
+    checkKeyCursor(pad, Pos(5, button));
+    QCOMPARE(pad->button(button)->m_look, 1);
+    QCOMPARE(pad->button(1 - button)->m_look, 0);
+}
+
 #endif

@@ -40,6 +40,8 @@ private slots:
     void layouts();
     void keys_data();
     void keys();
+    void focusingBoxFocusesButton_data();
+    void focusingBoxFocusesButton();
     void mouseClickReplies();
     void unknownButtonIgnored();
     void texts();
@@ -181,6 +183,37 @@ void TestMsgWnd::keys()
     QCOMPARE(c.replies, replies);
     // The box is hidden before a reply; without one it is still up.
     QCOMPARE(m_box->isVisible(), replies.isEmpty());
+    disconnect(m_box, nullptr, &c, nullptr);
+}
+
+void TestMsgWnd::focusingBoxFocusesButton_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("keys"); // before the box is focused
+    QTest::addColumn<int>("reply");       // ENTER's afterwards
+    QTest::newRow("OK") << 1 << QList<int>() << int(MsgBtn_Ok);
+    QTest::newRow("OK CANCEL") << 3 << QList<int>() << int(MsgBtn_Ok);
+    QTest::newRow("OK CANCEL, on CANCEL") << 3 << QList<int>{Qt::Key_Right} << int(MsgBtn_Cancel);
+    QTest::newRow("YES NO CANCEL") << 4 << QList<int>() << int(MsgBtn_No);
+    QTest::newRow("CANCEL") << 2 << QList<int>() << int(MsgBtn_Cancel);
+}
+
+// A caller that gives the focus to the box itself (as the resolution
+// question and the users page do) leaves it on the button the keys stand
+// on, so ENTER answers.
+void TestMsgWnd::focusingBoxFocusesButton()
+{
+    QFETCH(int, type);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, reply);
+    Caller c;
+    open(type, &c);
+    for (int k : keys)
+        key(k);
+    m_box->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_box->button(reply)));
+    key(Qt::Key_Enter);
+    QCOMPARE(c.replies, QList<int>{reply});
     disconnect(m_box, nullptr, &c, nullptr);
 }
 

@@ -37,6 +37,8 @@ private slots:
     void lockedLineEditIgnoresDigits();
     void secondPressWithinDebounceIgnored();
     void passwordKeysNotLogged();
+    void pointerMovesKeyCursor_data();
+    void pointerMovesKeyCursor();
     void shots();
 
 private:
@@ -470,6 +472,19 @@ void TestVKeyboard::shots()
     click(QString::fromUtf8("ㄴ"));
     saveShot(m_kb, QStringLiteral("vkeyboard_korean"));
     QVERIFY(!m_kb->grab().isNull());
+}
+
+void TestVKeyboard::pointerMovesKeyCursor_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("OK") << 0;
+    QTest::newRow("CANCEL") << 1;
+}
+
+void TestVKeyboard::pointerMovesKeyCursor()
+{
+    QFETCH(int, button);
+    checkClickThenButton(m_kb, 1, 1, button);
 }
 
 QTEST_MAIN(TestVKeyboard)

@@ -27,6 +27,8 @@ private slots:
     void okChecksEntry();
     void cancelRepliesTyped();
     void remoteDigitAfterPointerPress();
+    void pointerMovesKeyCursor_data();
+    void pointerMovesKeyCursor();
     void shots();
 
 private:
@@ -251,6 +253,19 @@ void TestVKeyNumboard::shots()
     keys({Qt::Key_Up, Qt::Key_Right});
     saveShot(m_pad, QStringLiteral("vkeynumboard"));
     QVERIFY(!m_pad->grab().isNull());
+}
+
+void TestVKeyNumboard::pointerMovesKeyCursor_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("OK") << 0;
+    QTest::newRow("CANCEL") << 1;
+}
+
+void TestVKeyNumboard::pointerMovesKeyCursor()
+{
+    QFETCH(int, button);
+    checkClickThenButton(m_pad, 1, 0, button);
 }
 
 QTEST_MAIN(TestVKeyNumboard)

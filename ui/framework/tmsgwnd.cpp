@@ -151,15 +151,38 @@ void TMsgWnd::disconnectFrom()
 
 // The first focus goes to OK; the layouts without OK start on NO (YES, NO
 // and CANCEL) or on CANCEL.
-void TMsgWnd::evtShow()
+TButton *TMsgWnd::firstButton() const
 {
     TButton *first = m_btn[MsgBtn_Ok];
     if (first && first->isHidden())
         first = !m_btn[MsgBtn_No]->isHidden() ? m_btn[MsgBtn_No] : m_btn[MsgBtn_Cancel];
+    return first;
+}
+
+void TMsgWnd::evtShow()
+{
+    TButton *first = firstButton();
     m_pressWidget = first;
     if (first)
         first->setFocus(Qt::OtherFocusReason);
     evtLanguage();
+}
+
+// A caller that gives the box the focus, or the window system activating
+// it, means its button: the one the keys stand on, else the first.  The box
+// itself never keeps the focus, or Enter would find no button to press.
+void TMsgWnd::focusInEvent(QFocusEvent *e)
+{
+    TButton *to = nullptr;
+    for (TButton *b : m_btn)
+        if (b && b == m_pressWidget && !b->isHidden())
+            to = b;
+    if (!to)
+        to = firstButton();
+    if (to && !to->isHidden()) {
+        m_pressWidget = to;
+        to->setFocus(e->reason());
+    }
 }
 
 void TMsgWnd::evtHide()

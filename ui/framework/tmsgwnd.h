@@ -72,9 +72,13 @@ protected:
     void evtKeydown(int key) override;
     void evtKeyup(int key) override;
     void evtLanguage() override;
+    // The box itself passes the focus on to its button.
+    void focusInEvent(QFocusEvent *e) override;
 
 private:
     void layoutDefault();
+    // The button that holds the first focus of the layout shown.
+    TButton *firstButton() const;
     void answer(int button);
 
     TButton *m_btn[4] = {};

@@ -31,8 +31,10 @@ void TVKeyBase::buildControls()
     m_edit = new TEdit(this, 0, 1);
     m_edit->setType(0);
     m_icon = g_res->makeIcon(g_res->pixmap(PIX_BUTTON), 4, 0);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         m_btn[i] = new TButton(this, m_icon, QString(), i, g_res->color(CLR_BUTTON_TEXT), 4);
+        m_btn[i]->installEventFilter(this);
+    }
 }
 
 void TVKeyBase::setTitle(const QString &title)
@@ -121,6 +123,27 @@ void TVKeyBase::applyCursor(const QRect &oldFrame)
         update(oldFrame.adjusted(-3, -3, 3, 3));
     if (!m_frame.isEmpty())
         update(m_frame.adjusted(-3, -3, 3, 3));
+}
+
+// The focus mark is on one place at a time: a button given the focus by
+// the pointer holds the key cursor, as OK and Cancel do on row 5.
+bool TVKeyBase::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        const int col = watched == m_btn[0] ? 0 : watched == m_btn[1] ? 1 : -1;
+        if (col >= 0 && (m_row != 5 || m_col != col)) {
+            const QRect old = m_frame;
+            m_row = 5;
+            m_col = col;
+            m_frame = QRect();
+            m_pressWidget = m_btn[col];
+            if (m_edit)
+                m_edit->update();
+            if (!old.isEmpty())
+                update(old.adjusted(-3, -3, 3, 3));
+        }
+    }
+    return TDefWnd::eventFilter(watched, e);
 }
 
 bool TVKeyBase::recoverCursor()

@@ -79,6 +79,9 @@ protected:
     void startClickGuard();
     void paintBackground(QPainter &p, int pixId);
     void paintFocusFrame(QPainter &p);
+    // A button that takes the focus by itself (the pointer came over it)
+    // takes the key cursor: the key loses its frame.
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
     TEdit *m_edit = nullptr;
     TButton *m_btn[2] = {};

@@ -220,6 +220,11 @@ void TMain::placeWnd(TDefWnd *w, int x, int y, const char *name)
     m_wnd[w->m_id] = w;
     w->move(x, y);
     w->hide();
+    // A window inside the main window that the keys are routed to takes
+    // them when it opens from a pop-up or bar of its own; the info bar
+    // takes no keys.
+    if (!w->isWindow() && w->m_id != ID_WND_INFO)
+        QwsScreen::activateAsWindow(w);
     if (name)
         qDebug("============== TMain::createWnd() %s ==========", name);
 }
