@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include "pbfixture.h"
 #include "searchquery.h"
@@ -47,6 +48,7 @@ private slots:
     void openDb();
     void thumbnailAndPanorama_data();
     void thumbnailAndPanorama();
+    void firstSecondOfTheDay();
     void frameStep_data();
     void frameStep();
     void frameStepShowsInPicture();
@@ -405,6 +407,8 @@ void TestDecoder::thumbnailAndPanorama_data()
     }
     QTest::newRow("thumbnail past the recording into a day without one")
         << 3 << 0 << 7200 << 9 << -1 << twoHourly << twoHourlyDays << twoHourlyShown;
+    QTest::newRow("thumbnail from the day's first second")
+        << 3 << 0 << 3600 << 9 << 0 << QList<int>{0, 3600, 7200} << QList<int>{0, 0, 0} << QList<int>{1, 1, 1};
     QTest::newRow("thumbnail of a camera that never recorded")
         << 3 << 3 << 600 << 9 << 30 << QList<int>{30, 630, 1230} << QList<int>{0, 0, 0} << QList<int>{0, 0, 0};
     QTest::newRow("panorama of camera 3 on four cells")
@@ -461,6 +465,48 @@ void TestDecoder::thumbnailAndPanorama()
         const QRgb seen = img.pixel(w.topLeft() + QPoint(6, 6)) & 0xffffff;
         QVERIFY2(seen == (shown[i] ? picture & 0xffffff : 0u), qPrintable(cell + QString(" %1").arg(seen, 6, 16)));
     }
+    g_api.decStop();
+    g_api.dispLayout(layoutBefore, 0);
+}
+
+// A start at 00:00:00 shows its time like any other: the first report
+// after a start or a layout change is news, its second 0 included.
+void TestDecoder::firstSecondOfTheDay()
+{
+    QSignalSpy notes(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)));
+    QSignalSpy lines(&g_api, SIGNAL(sg_infoLine(int,QString)));
+    auto timeNotes = [&notes] {
+        int n = 0;
+        for (const QList<QVariant> &a : notes)
+            n += a.at(0).toInt() == SIG_DEC_INFO_TIME;
+        return n;
+    };
+    auto cellZeroLines = [&lines] {
+        QStringList out;
+        for (const QList<QVariant> &a : lines)
+            if (a.at(0).toInt() == 0)
+                out << a.at(1).toString();
+        return out;
+    };
+    const int layoutBefore = g_api.m_layout;
+    g_api.dispLayout(9, 0);
+    g_api.setThumbnail(0, 3600);
+    loadDay(m_pb.today.addDays(-1), 3);
+    QCOMPARE(g_api.decStart(0, 0, 4, 0.0), 0);
+    PbFixture::settle();
+    g_api.decStop();
+    notes.clear();
+    lines.clear();
+    QCOMPARE(g_api.decStart(0, 0, 0, 0.0), 0);
+    PbFixture::settle();
+    QCOMPARE(timeNotes(), 1);
+    QCOMPARE(g_api.m_decInfo.time.sec, 0.0);
+    QVERIFY2(cellZeroLines().filter("00:00:00").size() == 1, qPrintable(cellZeroLines().join('|')));
+    // The layout again: the cell's time is drawn anew at the next report.
+    g_api.dispLayout(-1, -1);
+    lines.clear();
+    PbFixture::tick(1);
+    QVERIFY2(cellZeroLines().filter("00:00:00").size() == 1, qPrintable(cellZeroLines().join('|')));
     g_api.decStop();
     g_api.dispLayout(layoutBefore, 0);
 }
