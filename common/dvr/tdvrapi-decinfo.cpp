@@ -94,6 +94,9 @@ static QString cellText(const DecChannelInfo &c, bool longForm)
 void TDVRAPI::decTime(const DecInfoBlock *info)
 {
     DecTimeInfo &t = m_decInfo.time;
+    // A cleared record (no date yet) takes the first dated report whole:
+    // second 0 of a day is a change from nothing, not the same second.
+    const bool fresh = t.year == 0 && info->time.year != 0;
     if (t.year != info->time.year || t.month != info->time.month || t.day != info->time.day) {
         t.year = info->time.year;
         t.month = info->time.month;
@@ -106,7 +109,8 @@ void TDVRAPI::decTime(const DecInfoBlock *info)
     auto updateCell = [this, info](int i) {
         const DecChannelInfo &src = info->ch[i];
         DecChannelInfo &dst = m_decInfo.ch[i];
-        if (unsigned(src.sec) == unsigned(dst.sec))
+        const bool freshCell = dst.year == 0 && src.year != 0;
+        if (!freshCell && unsigned(src.sec) == unsigned(dst.sec))
             return false;
         dst.year = src.year;
         dst.month = src.month;
@@ -128,7 +132,7 @@ void TDVRAPI::decTime(const DecInfoBlock *info)
             notifyEvent(SIG_DEC_INFO_CH, -1, 0);
     }
 
-    if (int(t.sec) != int(info->time.sec)) {
+    if (fresh || int(t.sec) != int(info->time.sec)) {
         t.sec = info->time.sec;
         notifyEvent(SIG_DEC_INFO_TIME, 0, 0);
     }

@@ -247,9 +247,12 @@ void TDVRAPI::dispLayout(int lay, int sw)
         const int videos = numVideos();
         for (int ch = 0; ch < videos; ++ch)
             drawInfoLine(ch, QString());
-        // The next time report then redraws every cell's time.
-        for (DecChannelInfo &cell : m_decInfo.ch)
+        // The next time report then redraws every cell's time, one at
+        // second 0 of its day too.
+        for (DecChannelInfo &cell : m_decInfo.ch) {
             cell.sec = 0;
+            cell.year = 0;
+        }
     }
 
     int cells[kMaxCells];

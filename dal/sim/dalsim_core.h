@@ -199,6 +199,15 @@ struct Device {
     unsigned decMask = 0;             // cameras left out
     unsigned decShown = 0;
     bool decInfoDue = false;          // channel information to report
+    // DalDecSetMode (0 normal, 1 thumbnail, 2 panorama), the thumbnail's
+    // cells, camera and spacing (DalDecSetThumbnail) and the panorama's
+    // camera (DalDecSetPanorama).
+    int decMode = 0;
+    int thumbCount = 0;
+    int thumbCh = 0;
+    int thumbDur = 0;
+    int panoCh = 0;
+    bool decRefuse = false;           // DalSimDecRefuse
     // ---- disks and S.M.A.R.T. ----
     std::vector<DalSimDisk> disks;     // one per disk slot of the board
     int mirror = 0;

@@ -7,21 +7,25 @@ class QRect;
 
 namespace dalsim {
 
-// The position the decoder shows: date, second of the day, rate and the
-// cameras with a recorded picture there (bit n = camera n).
-struct PlaybackView {
+// What the decoder shows on each of its channels: the camera (-1 none)
+// with a recorded picture at the cell's date and second of the day.
+struct PlaybackCell {
+    int camera = -1;
     int year = 0, month = 0, day = 0;
     double sec = 0;
-    double rate = 0;
-    unsigned shown = 0;
+};
+struct PlaybackView {
+    int fps = 30;                 // frames of a second (the frame grid)
+    PlaybackCell cell[32];
 };
 
-// False while the main output shows live video (dalsim_dec.cpp).
+// False while the main output shows live video; while it plays back
+// without a running decoder no channel shows a picture (dalsim_dec.cpp).
 bool playbackState(PlaybackView *v);
 
 // Draws the playback picture of the cells over `screen` through p: each
-// camera with a recording at the position shows its picture with the
-// recorded date and time, the others stay black.  False while the output is
+// cell whose channel has a recorded picture shows it with its recorded
+// date, time and frame, the others stay black.  False while the output is
 // live.
 bool renderPlayback(QPainter &p, const QRect &screen, const VidWnd *cells, int count);
 

@@ -22,6 +22,32 @@ std::shared_ptr<RecDb> recDb()
     return db;
 }
 
+static bool isDiskDb(const char *path)
+{
+    const char *p = std::strstr(path, "/data");
+    while (p) {
+        int n = -1;
+        char rest[16] = "";
+        if (std::sscanf(p, "/data%d/%15s", &n, rest) == 2 && n >= 0 && std::strcmp(rest, "data.db6") == 0)
+            return true;
+        p = std::strstr(p + 1, "/data");
+    }
+    return false;
+}
+
+std::shared_ptr<RecDb> dbOfPath(const char *path)
+{
+    if (!path || !*path)
+        return nullptr;
+    if (isDiskDb(path))
+        return recDb();
+    struct stat st;
+    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+        return nullptr;
+    std::shared_ptr<RecDb> db = readBackupDb(path);
+    return db ? db : std::make_shared<RecDb>();
+}
+
 RecItem recordingItem(int ch, int plane, int sec, int duration, int fidx, int ridx)
 {
     RecItem it{};
@@ -127,9 +153,8 @@ void RecDb::sortItems(RecDate &date)
 // The Db6f* entry points keep the C linkage of their declarations in dal.h.
 
 // ========================================================================
-// Record database readers.  A handle sees the unit's database (a path
-// ".../dataN/data.db6") or, for another existing file, an empty one, through
-// its filters.
+// Record database readers.  A handle sees the database its path names
+// (dbOfPath) through its filters.
 // ========================================================================
 struct Db6File {
     std::shared_ptr<RecDb> db;
@@ -146,19 +171,6 @@ struct Db6File {
     std::vector<const RecDate *> matching;
     std::vector<std::string> texts; // POS texts of the last item read
 };
-
-static bool isDiskDb(const char *path)
-{
-    const char *p = std::strstr(path, "/data");
-    while (p) {
-        int n = -1;
-        char rest[16] = "";
-        if (std::sscanf(p, "/data%d/%15s", &n, rest) == 2 && n >= 0 && std::strcmp(rest, "data.db6") == 0)
-            return true;
-        p = std::strstr(p + 1, "/data");
-    }
-    return false;
-}
 
 // Row of the type filter and index within it of an item; camera items also
 // give their camera.
@@ -245,22 +257,14 @@ Db6File *Db6fOpen(const char *path, const char *root, int a, int b, int flags, u
       camMask);
     if (!path || !*path)
         return nullptr;
+    std::shared_ptr<RecDb> db = dbOfPath(path);
+    if (!db)
+        return nullptr;
     auto *f = new Db6File;
     f->path = path;
     f->flags = flags;
     f->mask = camMask;
-    if (isDiskDb(path)) {
-        f->db = recDb();
-    } else {
-        struct stat st;
-        if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) {
-            delete f;
-            return nullptr;
-        }
-        f->db = readBackupDb(path);
-        if (!f->db)
-            f->db = std::make_shared<RecDb>();
-    }
+    f->db = std::move(db);
     return f;
 }
 

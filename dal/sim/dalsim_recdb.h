@@ -61,6 +61,11 @@ struct RecDb {
 
 // The unit's database (one for all its disks).
 std::shared_ptr<RecDb> recDb();
+// The database a path names, for the Db6f* readers and the decoder alike:
+// the unit's for its disks' database (a path ".../dataN/data.db6"), the
+// records of a backed-up database file, an empty one for any other file;
+// null when there is no such file.
+std::shared_ptr<RecDb> dbOfPath(const char *path);
 // A new database's generated history of DAL_SIM_HISTORY_DAYS days (1..366)
 // up to today, for desktop runs; nothing when unset.  sim().m held.
 void historyFromEnv(RecDb *db);

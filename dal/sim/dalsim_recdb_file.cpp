@@ -90,21 +90,21 @@ std::shared_ptr<RecDb> readBackupDb(const char *path)
         char tag = 0;
         ls >> tag;
         if (tag == 'D') {
-            auto d = std::make_unique<RecDate>();
-            int id = 0;
-            ls >> d->year >> d->month >> d->day >> id;
+            // In date order, as the disks' database keeps its dates, so that
+            // playback crosses a day's ends into the dates beside it.
+            int y = 0, m = 0, d = 0, id = 0;
+            ls >> y >> m >> d >> id;
             if (!ls)
                 return nullptr;
-            d->dayId = db->nextDayId++;
-            date = d.get();
-            db->dates.push_back(std::move(d));
+            date = db->add(y, m, d);
         } else if (tag == 'S' && date) {
             int plane = -1, ch = -1;
             RecSpan s{};
             ls >> plane >> ch >> s.start >> s.end;
             if (!ls || plane < 0 || plane > 1 || ch < 0 || ch >= DB6_REI_CH)
                 return nullptr;
-            date->spans[plane][ch].push_back(s);
+            // Kept inside the day, in order and merged.
+            RecDb::addSpan(*date, plane, ch, s.start, s.end);
         } else if (tag == 'I' && date) {
             RecItem it{};
             int type = 0, fidx = 0, ridx = 0, plane = 0;
@@ -120,8 +120,7 @@ std::shared_ptr<RecDb> readBackupDb(const char *path)
             if (len && !in.read(&it.text[0], (std::streamsize)len))
                 return nullptr;
             std::getline(in, line);          // the text's line end
-            it.serial = db->nextSerial++;
-            date->items.push_back(it);
+            db->push(*date, it);
         } else if (!line.empty()) {
             return nullptr;
         }

@@ -52,6 +52,8 @@ std::string receipt(std::mt19937 &rng, int till)
 void generateDate(RecDb &db, RecDate &date, const DalSimHistory &h, std::mt19937 &rng, int from, int to)
 {
     static const int fpsSteps[4] = {9, 8, 7, 5};
+    if (to - from < 2)
+        return;
     const int cameras = std::min(std::max(h.cameras, 1), (int)DB6_REI_CH);
     for (int ch = 0; ch < cameras; ++ch) {
         if (ch % 4 == 3)
@@ -129,13 +131,15 @@ void historyFromEnv(RecDb *db)
     const int days = p ? std::atoi(p) : 0;
     if (days < 1 || days > 366)
         return;
+    // Up to the present moment of the simulated clock.
     DalSimHistory h;
-    const time_t now = std::time(nullptr) - time_t(days - 1) * 86400;
+    const time_t now = (time_t)sim().dev.simTime;
     struct tm t;
     localtime_r(&now, &t);
+    h.lastDayEnd = t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec;
     h.year = t.tm_year + 1900;
     h.month = t.tm_mon + 1;
-    h.day = t.tm_mday;
+    h.day = t.tm_mday - (days - 1);
     h.days = days;
     h.cameras = std::min(std::max(sim().prof.cameras, 1), (int)DB6_REI_CH);
     std::lock_guard<std::mutex> g(db->m);
@@ -156,6 +160,11 @@ static void generate(RecDb *db, const DalSimHistory &h)
 {
     std::mt19937 rng(h.seed);
     for (int k = 0; k < h.days; ++k) {
+        // The last day ends where the history ends; nothing of it recorded:
+        // no such date.
+        const int end = k == h.days - 1 ? std::min(std::max(h.lastDayEnd, 0), 86400) : 86400;
+        if (end <= 0)
+            break;
         struct tm t{};
         t.tm_year = h.year - 1900;
         t.tm_mon = h.month - 1;
@@ -165,10 +174,11 @@ static void generate(RecDb *db, const DalSimHistory &h)
         mktime(&t);
         const int y = t.tm_year + 1900, m = t.tm_mon + 1, d = t.tm_mday;
         if (k == h.repeatDay) {
-            generateDate(*db, *db->add(y, m, d), h, rng, 0, 43200);
-            generateDate(*db, *db->add(y, m, d), h, rng, 39600, 86400);
+            generateDate(*db, *db->add(y, m, d), h, rng, 0, std::min(43200, end));
+            if (end > 39600)
+                generateDate(*db, *db->add(y, m, d), h, rng, 39600, end);
         } else {
-            generateDate(*db, *db->add(y, m, d), h, rng, 0, 86400);
+            generateDate(*db, *db->add(y, m, d), h, rng, 0, end);
         }
     }
 }

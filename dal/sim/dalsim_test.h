@@ -145,6 +145,14 @@ int DalSimNetSend(const void *bytes, int size, NetReply *reply);
 void DalSimNetUpload(const char *name, const std::string &data, const char *version, int valid,
                      int reportedSize = -1);
 void DalSimDecTime(int year, int month, int day, double sec, double rate);
+// With refuse set the decoder refuses every start (DalDecStart returns -1
+// and nothing plays), as a board's decoder that cannot play; cleared by
+// DalSimReset.
+void DalSimDecRefuse(bool refuse);
+// The second of the day the decoder stands at, frames included (the time
+// reports carry it, but a receiver takes a new one only each whole second);
+// -1 while it plays nothing.
+double DalSimDecPosition();
 void DalSimFinger(const char *text);
 
 // ---- recording and record database ----
@@ -167,8 +175,12 @@ struct DalSimHistory {
     int eventsPerDay = 200;
     int repeatDay = -1;   // this day (0-based) occurs twice: the clock went
                           // back an hour at noon
+    int lastDayEnd = 86400;  // the last day is recorded up to this second
 };
 
+// The database made at its first use holds, with DAL_SIM_HISTORY_DAYS=N
+// (1..366), the generated history of the N days that end at the simulated
+// clock's present second.
 // A new, empty database (open handles keep the one they opened).
 void DalSimRecDbClear();
 // Adds a generated history; the number of dates the database then holds.

@@ -5,7 +5,11 @@
 #include "../dvrevents/notifyreceiver.h"
 
 #include "devicelayer.h"
+#include "searchquery.h"
 #include "tstring.h"
+
+#include <QColor>
+#include <QImage>
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +65,7 @@ private slots:
     void snapshot_data();
     void snapshot();
     void closeForgetsDates();
+    void backedUpFilePlays();
 
 private:
     // Medium in, detected, mounted and the source database opened.
@@ -464,6 +469,59 @@ void TestBackup::closeForgetsDates()
     QCOMPARE(g_api.numBackupDates(), 0);
     QCOMPARE(g_api.m_extDb, 0);
     QCOMPARE(DalBackupNumDate(), 0);
+}
+
+// A backed-up file plays as the disks' database does, from the records the
+// backup wrote: the pictures of its cameras come and go with them, while
+// the disks hold nothing any more.
+void TestBackup::backedUpFilePlays()
+{
+    prepareMedium();
+    BackupRange r = range(0, 0, 0, 86400);
+    QVERIFY(g_api.startBackup(&r));
+    settle();
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(DalSimTick(), 1);
+        settle();
+    }
+    const QStringList files = mediumFiles();
+    QCOMPARE(files.size(), 1);
+    DalSimRecDbClear();
+    DalDecSetCb(CbDecInfo, &g_api);
+
+    SearchQuery q;
+    memset(&q, 0, sizeof q);
+    qstrncpy(q.szdb, qPrintable("/backup/" + files[0]), sizeof q.szdb);
+    q.year = kYear;
+    q.month = kMonth;
+    q.day = kDay;
+    q.lines = 10;
+    QVERIFY(g_api.readyFordb(&q));
+    QCOMPARE(g_api.m_extDb, 1);
+    QVERIFY(g_api.loadMonth());
+    QVERIFY(g_api.loadDay(kDay, 0, 0, 1));
+    QCOMPARE(g_api.decStart(1, 29, 59, 1.0), 0);
+    QVERIFY(g_api.isPlay());
+    settle();
+    QCOMPARE(g_api.m_decInfo.time.day, kDay);
+    QCOMPARE(g_api.m_decInfo.time.sec, 5399.0);
+    QCOMPARE(g_api.m_decInfo.ch[0].width, 704);
+    QCOMPARE(g_api.m_decInfo.ch[1].width, 704);
+    QCOMPARE(g_api.m_decInfo.ch[2].width, 0);
+    // Camera 1's recording ends at 1:30.
+    QCOMPARE(DalSimTick(), 1);
+    settle();
+    QCOMPARE(g_api.m_decInfo.time.sec, 5400.0);
+    QCOMPARE(g_api.m_decInfo.ch[0].width, 704);
+    QCOMPARE(g_api.m_decInfo.ch[1].width, 0);
+    // Its picture on the plane.
+    DalVoutSetLive(0);
+    QImage img(1280, 720, QImage::Format_RGB32);
+    QCOMPARE(DalSimVplaneRender(0, img.bits(), img.width(), img.height(), img.bytesPerLine()), 0);
+    const QRgb cam0 = QColor(QRgb(DalSimCameraColor(0))).darker(125).rgb() & 0xffffff;
+    QCOMPARE(img.pixel(20, 20) & 0xffffff, cam0);
+    g_api.decStop();
+    g_api.closeDb();
 }
 
 QTEST_MAIN(TestBackup)

@@ -159,6 +159,8 @@ private slots:
     void netPacketReply();
     void backupRangeByPointer();
     void motionStateByPointer();
+    void historyEndsAtTheClock_data();
+    void historyEndsAtTheClock();
 };
 
 void TestDalSim::initTestCase()
@@ -727,6 +729,75 @@ void TestDalSim::motionStateByPointer()
     QCOMPARE(ev[0].a, 4);
     QCOMPARE(int(r.lastMd[0]), 0x81);
     QCOMPARE(int(r.lastMd[127]), 0x7e);
+}
+
+// The generated history of a desktop run: the days up to the simulated
+// clock (not the host's), the last of them recorded up to its present
+// second, with no recording and no event item after it.
+void TestDalSim::historyEndsAtTheClock_data()
+{
+    QTest::addColumn<QTime>("clock");
+    QTest::addColumn<int>("dates");
+    QTest::newRow("evening") << QTime(20, 30, 0) << 3;
+    QTest::newRow("half a minute into the day") << QTime(0, 0, 30) << 3;
+    QTest::newRow("midnight") << QTime(0, 0, 0) << 2;
+}
+
+void TestDalSim::historyEndsAtTheClock()
+{
+    QFETCH(QTime, clock);
+    QFETCH(int, dates);
+    const int end = clock.msecsSinceStartOfDay() / 1000;
+    QTemporaryDir dir;
+    const QByteArray disk = QFile::encodeName(dir.path() + "/data0/data.db6");
+    qputenv("DAL_SIM_HISTORY_DAYS", "3");
+    DalSysSetTime(QDateTime(QDate(2026, 3, 10), clock).toSecsSinceEpoch());
+    const int made = DalSimRecDbDates();
+    qunsetenv("DAL_SIM_HISTORY_DAYS");
+    QCOMPARE(made, dates);
+    QVERIFY((DalSimRecDbHours(2026, 3, 8, 0, 0) >> 23) & 1);
+    QCOMPARE(DalSimRecDbHours(2026, 3, 7, 0, 0), uint64_t(0));
+    QCOMPARE(DalSimRecDbHours(2026, 3, 11, 0, 0), uint64_t(0));
+    Db6File *f = Db6fOpen(disk.constData(), "", 0, 0, 1, 0);
+    QVERIFY(f);
+    const DbDate today = {2026, 3, 10, 0, 0};
+    const int idx = Db6fDateIdxInSameDate(f, &today, 0);
+    if (end == 0) {
+        QCOMPARE(idx, -1);
+        Db6fClose(f);
+        return;
+    }
+    QVERIFY(idx >= 0);
+    // Nothing recorded in the hours, minutes and seconds after the clock.
+    uint64_t a[32], b[32];
+    QCOMPARE(Db6fReadReiDay(f, idx, a, b), 0);
+    const uint64_t later = ~uint64_t(0) << (end / 3600 + 1);
+    uint64_t any = 0;
+    for (int ch = 0; ch < 32; ++ch) {
+        QCOMPARE((a[ch] | b[ch]) & later, uint64_t(0));
+        any |= a[ch] | b[ch];
+    }
+    QVERIFY(any != 0);
+    Db6fReadReiHour(f, idx, end / 3600, a, b);
+    for (int ch = 0; ch < 32; ++ch)
+        QCOMPARE((a[ch] | b[ch]) & (~uint64_t(0) << (end / 60 % 60 + 1)), uint64_t(0));
+    Db6fReadReiMin(f, idx, end / 3600, end / 60 % 60, a, b);
+    for (int ch = 0; ch < 32; ++ch)
+        QCOMPARE((a[ch] | b[ch]) & (~uint64_t(0) << (end % 60)), uint64_t(0));
+    // Every item begins before it; recordings end by it.
+    DayEventItem items[DB6_EVENTS_PER_PAGE];
+    unsigned char area[164];
+    int n = 0;
+    for (int first = 0; (n = Db6fReadItem(f, idx, first, DB6_EVENTS_PER_PAGE, area, items)) > 0; first += n) {
+        for (int i = 0; i < n; ++i) {
+            const DayEventItem &it = items[i];
+            const int at = it.hour * 3600 + it.minute * 60 + it.sec2 / 2;
+            QVERIFY2(at < end, qPrintable(QString("item of type %1 at %2").arg(it.type).arg(at)));
+            if (it.type < 32)
+                QVERIFY(at + it.duration <= end);
+        }
+    }
+    Db6fClose(f);
 }
 
 QTEST_GUILESS_MAIN(TestDalSim)

@@ -218,9 +218,10 @@ void TestMenu::commands()
             m_main->login(1);
         m_main->m_menuPos = QPoint(10, 10);
         m_main->runMenu(command, 0);
-        // The search window opened on a database without recordings says so.
+        // The search window opened on a database without recordings says
+        // so, and so does Instant Replay with nothing recorded to play.
         QVERIFY(!g_msgWnd->isVisible()
-                || (cmd == Str_Search && g_msgWnd->text() == text(Str_NoData)));
+                || ((cmd == Str_Search || cmd == Str_InstantReplay) && g_msgWnd->text() == text(Str_NoData)));
         if (w)
             QVERIFY(w->isVisible());
         QCOMPARE(m_main->m_menuPos, QPoint(0, 0));

@@ -55,6 +55,13 @@ void TestPlayRights::initTestCase()
         m_fx.users(copy)->users[WithoutSearch].search = 0;
         m_fx.users(copy)->users[WithSearch].search = 1;
     }
+    // The present moment is recorded, so that a start the user may make
+    // plays (a start with nothing to play is said with "No Data").
+    const QDate today = QDateTime::fromSecsSinceEpoch(DalSimClock()).date();
+    for (const QDate &d : {today.addDays(-1), today}) {
+        const int occ = DalSimRecDbAddDate(d.year(), d.month(), d.day());
+        QVERIFY(DalSimRecDbAddRecording(d.year(), d.month(), d.day(), occ, 0, 0, 0, 86400));
+    }
 }
 
 void TestPlayRights::init()
@@ -148,6 +155,7 @@ void TestPlayRights::startFromLive()
 
     const bool plays = who == WithSearch;
     QCOMPARE(DalSimJournalCount("DalDecStart") > 0, plays);
+    QCOMPARE(bool(g_api.isPlay()), plays);
     const bool asked = who == Nobody && path != PendingKey;
     QCOMPARE(m_main->m_wnd[ID_WND_LOGIN]->isVisible(), asked);
     if (asked) {

@@ -2,7 +2,10 @@
 // that starts playback of the present moment from live, changes the rate,
 // steps frames and returns to live.
 #include "pbfixture.h"
+#include "searchquery.h"
 #include "tinfo.h"
+#include "tmsgwnd.h"
+#include "tsearchwnd.h"
 
 Q_DECLARE_METATYPE(QList<double>)
 
@@ -64,6 +67,8 @@ private slots:
     void presentRetriesEarlier_data();
     void presentRetriesEarlier();
     void explicitStartTriedOnce();
+    void refusedStartSaysSo_data();
+    void refusedStartSaysSo();
 
 private:
     PbFixture m_pb;
@@ -269,6 +274,95 @@ void TestRateKeys::explicitStartTriedOnce()
     QCOMPARE(DalSimJournalCount("DalDecRate"), 0);
     QCOMPARE(DalSimJournalCount("DalDecStep"), 0);
     QCOMPARE(DalSimJournalCount("DalDecPos"), 0);
+}
+
+// A start the decoder refuses is said with "No Data" and leaves nothing
+// playing: a start from live goes back to the live view; the search window
+// stays, without a playback time or rate, over a video plane that shows no
+// picture.
+void TestRateKeys::refusedStartSaysSo_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("PLAY key from live") << "play key";
+    QTest::newRow("STILL key from live") << "still key";
+    QTest::newRow("info-bar FF from live") << "info ff";
+    QTest::newRow("Instant Replay") << "replay";
+    QTest::newRow("search window's day load") << "day";
+    QTest::newRow("search window's Play") << "play";
+    QTest::newRow("search window's Goto") << "goto";
+    QTest::newRow("search window's fast forward") << "ff";
+}
+
+void TestRateKeys::refusedStartSaysSo()
+{
+    QFETCH(QString, how);
+    TMain *main = m_pb.m_main;
+    TInfo *info = qobject_cast<TInfo *>(main->m_wnd[ID_WND_INFO]);
+    TSearchWnd *search = qobject_cast<TSearchWnd *>(main->m_wnd[ID_WND_SEARCH]);
+    QVERIFY(info && search && g_msgWnd);
+    g_msgWnd->hide();
+    const bool fromSearch = how == "day" || how == "play" || how == "goto" || how == "ff";
+    SearchQuery q;
+    memset(&q, 0, sizeof q);
+    q.year = m_pb.today.year();
+    q.month = m_pb.today.month();
+    q.day = m_pb.today.day();
+    q.lines = 10;
+    q.chkday = 1;
+    if (fromSearch) {
+        // The window's own queries of a first show stay out.
+        search->m_running = 1;
+        g_api.setMode(1);
+        search->show();
+        main->sl_fromSearch(TSearchWnd::Act_LoadDbTime, &q);
+        if (how != "day")
+            QVERIFY(g_api.loadDay(q.day, 0, 0, 1));
+    }
+    void *second = reinterpret_cast<void *>(intptr_t(3600));
+    DalSimDecRefuse(true);
+    if (how == "play key")
+        main->runDecKey(Qt::Key_Play, -1);
+    else if (how == "still key")
+        main->runDecKey(Qt::Key_Pause, -1);
+    else if (how == "info ff")
+        main->runDecKey(-1, Btn_Ff);
+    else if (how == "replay")
+        main->runMenu(TString::textById(Str_InstantReplay), 0);
+    else if (how == "day")
+        main->sl_fromSearch(TSearchWnd::Act_LoadDataTime, &q);
+    else if (how == "play")
+        main->sl_fromSearch(TSearchWnd::Act_CtrlPlay, second);
+    else if (how == "goto")
+        main->sl_fromSearch(TSearchWnd::Act_CtrlGoto, second);
+    else
+        main->sl_fromSearch(TSearchWnd::Act_CtrlFf, second);
+    DalSimDecRefuse(false);
+    QCoreApplication::processEvents();
+
+    QVERIFY(!g_api.isPlay());
+    QVERIFY(g_msgWnd->isVisible());
+    QCOMPARE(g_msgWnd->title(), TString::textById(Str_Search));
+    QCOMPARE(g_msgWnd->text(), TString::textById(Str_NoData));
+    if (fromSearch) {
+        QVERIFY(search->isVisible());
+        QCOMPARE(g_api.m_mode, 1);
+        QVERIFY(search->m_playTimeText.isEmpty());
+        QVERIFY(search->m_rateText.isEmpty());
+        // The video plane plays back nothing: black and the cells' seams.
+        const QSize size = TDVRAPI::displaySize(1);
+        QImage img(size, QImage::Format_RGB32);
+        QCOMPARE(DalSimVplaneRender(0, img.bits(), img.width(), img.height(), img.bytesPerLine()), 0);
+        int lit = 0;
+        for (int y = 0; y < img.height(); y += 3)
+            for (int x = 0; x < img.width(); x += 3)
+                lit += qGray(img.pixel(x, y)) > 48;
+        QCOMPARE(lit, 0);
+        search->hide();
+    } else {
+        QCOMPARE(g_api.m_mode, 0);
+        QVERIFY(info->isLive());
+    }
+    g_msgWnd->hide();
 }
 
 QTEST_MAIN(TestRateKeys)

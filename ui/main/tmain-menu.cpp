@@ -307,10 +307,7 @@ void TMain::runMenu(const QString &cmd, int arg)
             return;
         }
         stopSequence();
-        if (TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]))
-            info->setMode(1);
-        g_api.setMode(1);
-        g_api.decStart(-1, -1, -1, 1.0);
+        playFromLive(1.0);
     } else if (isCommand(cmd, Str_Ptz)) {
         if (!g_api.userAuth(RightPtz)) {
             showWarning(this, Str_NoPermission);

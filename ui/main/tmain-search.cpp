@@ -63,15 +63,20 @@ static void replyToSearch(QWidget *wnd, int type, void *param)
         s->reply(type, param);
 }
 
-static void showWarning(TMain *main, int text)
+static void showMessage(TMain *main, int title, int text)
 {
     if (!g_msgWnd)
         return;
     g_msgWnd->setType(MsgType_Ok);
-    g_msgWnd->setTitle(TString::textById(Str_Warning));
+    g_msgWnd->setTitle(TString::textById(title));
     g_msgWnd->setText(TString::textById(text));
     main->moveCenter(g_msgWnd, 1);
     g_msgWnd->show();
+}
+
+static void showWarning(TMain *main, int text)
+{
+    showMessage(main, Str_Warning, text);
 }
 
 void TMain::sl_fromSearch(int type, void *param)
@@ -247,15 +252,23 @@ void TMain::runSearchPb(int secs, int flag, double rate)
     qDebug("runSearchPb.. secs:%d rate:%.2f mode:%d", secs, rate, g_api.m_mode);
     if (g_api.m_mode == 0)
         return;
+    TSearchWnd *search = qobject_cast<TSearchWnd *>(m_wnd[ID_WND_SEARCH]);
     if (!g_api.isPlay()) {
         stopSequence();
-        g_api.decStart(secs / 3600, (secs % 3600) / 60, secs % 60, rate);
+        if (g_api.decStart(secs / 3600, (secs % 3600) / 60, secs % 60, rate) < 0) {
+            // Nothing plays: the search window says so.
+            if (search)
+                search->playRefused();
+            else
+                showMessage(this, Str_Search, Str_NoData);
+            return;
+        }
     } else if (flag == 0) {
         g_api.decPos(secs);
     }
     if (rate >= -64.0 && rate <= 64.0) {
         g_api.decRate(rate);
-        if (TSearchWnd *search = qobject_cast<TSearchWnd *>(m_wnd[ID_WND_SEARCH]))
+        if (search)
             search->updateRate(g_api.m_decInfo.time.rate);
     }
 }
@@ -299,12 +312,21 @@ void TMain::runDecKey(int key, int type)
         g_api.decRate(v);
 
     qDebug("TMain::runDecKey g_api.isPlay:%d", g_api.isPlay());
-    if (!g_api.isPlay()) {
-        if (TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]))
-            info->setMode(1);
-        g_api.setMode(1);
-        g_api.decStart(-1, -1, -1, v);
-    }
+    if (!g_api.isPlay())
+        playFromLive(v);
+}
+
+bool TMain::playFromLive(double rate)
+{
+    if (TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]))
+        info->setMode(1);
+    g_api.setMode(1);
+    if (g_api.decStart(-1, -1, -1, rate) >= 0)
+        return true;
+    // Nothing to play: the live view again, and the user is told.
+    goLive();
+    showMessage(this, Str_Search, Str_NoData);
+    return false;
 }
 
 void TMain::goLive()

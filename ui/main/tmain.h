@@ -101,6 +101,9 @@ public:
     int autolockTime();
     // Back from playback to the live view.
     void goLive();
+    // Playback of the present moment from live at `rate`.  A start the
+    // decoder refuses goes back to live and says "No Data"; false then.
+    bool playFromLive(double rate);
     // A playback key (key, -1) or an info-bar playback request (-1, request).
     // One that would start playback from live needs a user with the search
     // right: with nobody logged in the log-in window opens with it pending,

@@ -368,6 +368,15 @@ void TSearchWnd::updatePlayTime(int year, int month, int day, int hour, int min,
     m_graph->updatePos(hour * 3600 + min * 60 + sec);
 }
 
+void TSearchWnd::playRefused()
+{
+    m_playTimeText.clear();
+    m_rateText.clear();
+    update(m_playTimeRect);
+    update(m_rateRect);
+    showNoData();
+}
+
 void TSearchWnd::updateRate(double rate)
 {
     if (!g_api.isPlay())

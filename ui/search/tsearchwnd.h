@@ -107,6 +107,9 @@ public:
     void updateRate(double rate);
     // The next showing starts a fresh search.
     void clearRunning() { m_running = 0; }
+    // The decoder refused to play: no playback time or rate is shown and
+    // the user is told "No Data".
+    void playRefused();
     // The video rectangle, handed to the display when the window shows.
     QRect innerRect() const;
 
