@@ -255,6 +255,12 @@ int TConfig::reload(QString path)
         qDebug("TConfig::reload.. refused: not a file of the upload folder");
         return -1;
     }
+    // A file cut short would bring factory values for every group it lost.
+    const TProperty::FileCheck check = TProperty::checkFile(unitPath(path), &m_work->m_devices, &m_work->m_default);
+    if (check != TProperty::FileWhole) {
+        qDebug("TConfig::reload WARNING!! the file is %s", TProperty::fileCheckName(check));
+        return -1;
+    }
     // Read only: without a device description the store writes nothing.
     std::unique_ptr<TProperty> file(new TProperty(unitPath(path), nullptr, &m_work->m_default));
     const PropDevices &dev = file->m_devices;

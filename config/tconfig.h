@@ -87,8 +87,9 @@ public:
 
     // Empty path: the edit copy becomes a copy of the working copy.  Else the
     // settings file at the unit path `path` is read into the edit copy when
-    // its model text and camera count are the unit's; -1 (edit copy
-    // unchanged) when they are not.  Files and working copy stay untouched.
+    // it is whole (TProperty::checkFile, as at start-up) and its model text
+    // and camera count are the unit's; -1 (edit copy unchanged) when not.
+    // Files and working copy stay untouched.
     // An imported file brings the settings groups (1..32) only: what the
     // device reports (the device description, the PTZ drivers, the time
     // zones and the capabilities) stays the unit's, since CANCEL could not

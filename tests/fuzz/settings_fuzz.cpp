@@ -73,8 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
 
-    // The same bytes as an uploaded file.
-    FuzzEnv::put(DAL_NET_UPLOAD_DIR "/remote.conf", data, size);
+    // The same file as an upload (marked whole, or it is refused unread).
+    FuzzEnv::put(DAL_NET_UPLOAD_DIR "/remote.conf", reinterpret_cast<const uint8_t *>(file.constData()),
+                 size_t(file.size()));
     config.reload(QStringLiteral(DAL_NET_UPLOAD_DIR "/remote.conf"));
     config.ischanged();
 

@@ -764,11 +764,14 @@ void TestTConfig::reload_data()
 {
     QTest::addColumn<QByteArray>("file"); // null: no file
     QTest::addColumn<int>("result");
+    // Marked whole, as a full save leaves a file.
     const QByteArray rest("[PTZDRV]\ncnt=2\ndriver0=None\ndriver1=Imported\n"
                           "[TIMEZONE]\ncnt=2\nlocal0=GMT-01:00 Azores\nlocal1=GMT+00:00 London\n"
-                          "[AvcCaps]\nnum_chip=7\n[DalCaps]\ncpu=1\n[DTFORM]\ndate=2\n");
-    QTest::newRow("same model and cameras")
-        << QByteArray("[DEVICES]\nmodel=DVR-1600HD\nvideos=16\nversion=999\naudios=2\n") + rest << 0;
+                          "[AvcCaps]\nnum_chip=7\n[DalCaps]\ncpu=1\n[DTFORM]\ndate=2\n\n[zzEND]\nwhole=1\n");
+    const QByteArray unit("[DEVICES]\nmodel=DVR-1600HD\nvideos=16\nversion=999\naudios=2\n");
+    QTest::newRow("same model and cameras") << unit + rest << 0;
+    QTest::newRow("same model, cut inside the mark") << unit + rest.left(rest.size() - 4) << -1;
+    QTest::newRow("same model, no mark") << unit + rest.left(rest.indexOf("\n[zzEND]")) << -1;
     QTest::newRow("other model")
         << QByteArray("[DEVICES]\nmodel=DVR-0800HD\nvideos=16\nversion=999\n") + rest << -1;
     QTest::newRow("other camera count")
@@ -806,7 +809,9 @@ void TestTConfig::reload()
     const QByteArray workFile = readAllText(fx.path(ConfigFixture::kWork));
 
     if (result != 0 && !file.isNull())
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^TConfig::reload WARNING!! szmodel:.* videos:\\d+$"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(file.endsWith(kMark)
+                                                                ? "^TConfig::reload WARNING!! szmodel:.* videos:\\d+$"
+                                                                : "^TConfig::reload WARNING!! the file is damaged$"));
     QCOMPARE(c->reload(importUnit), result);
 
     QByteArray editAfter;
