@@ -20,6 +20,9 @@ TConfig *g_config = nullptr;
 // The complete copy of the last write-back; start-up falls back to it when
 // the flash file is not whole.
 static const char kWriteBackPath[] = "/dvr/config.tmp";
+// The damaged copy the settings were taken from when no copy was whole, kept
+// as it was for whoever can still recover more of it.
+static const char kDamagedPath[] = "/dvr/config.damaged";
 // The settings files hold passwords.
 static const int kPrivateMode = 0600;
 
@@ -50,27 +53,55 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
     // anything is copied over it).
     QString source;
     const QString candidates[] = {unitPath(m_flashPath), unitPath(kWriteBackPath), work};
-    for (const QString &file : candidates) {
+    bool damaged[3] = {false, false, false};
+    for (int i = 0; i < 3; ++i) {
+        const QString &file = candidates[i];
         const TProperty::FileCheck check = TProperty::checkFile(file, devices, defaults);
         if (check == TProperty::FileWhole) {
             source = file;
-            m_loadReport = file == candidates[0] ? LoadedFlash : LoadedCopy;
+            m_loadReport = i == 0 ? LoadReport(LoadedFlash) : LoadReport(LoadedCopy);
             break;
         }
+        damaged[i] = check == TProperty::FileDamaged;
         qDebug("TConfig::TConfig %s is %s", qPrintable(file), TProperty::fileCheckName(check));
     }
     if (source.isEmpty()) {
-        // No whole copy: every group starts from its factory values, and
-        // nothing of a damaged file reaches the working copy.
+        // No whole copy: the groups a damaged copy still holds whole.
+        TProperty::Salvage best;
+        int from = -1;
+        for (int i = 0; i < 3; ++i) {
+            TProperty::Salvage s;
+            if (damaged[i] && TProperty::salvageFile(candidates[i], devices, defaults, &s)
+                && (from < 0 || s.groups > best.groups)) {
+                best = s;
+                from = i;
+            }
+        }
         m_loadReport = LoadedDefaults;
-        FileOps::removeFile(work);
+        if (from >= 0) {
+            qDebug("TConfig::TConfig %s holds %d groups whole", qPrintable(candidates[from]), best.groups);
+            // Kept before anything is written over it.
+            if (!FileOps::writeFileAtomic(unitPath(kDamagedPath), best.bytes, kPrivateMode))
+                qDebug("TConfig::TConfig keeping the damaged copy failed");
+            if (best.groups > 0) {
+                m_loadReport = best.complete ? LoadReport(LoadedCopy) : LoadedCopy | LoadedDefaults;
+                source = work;
+                if (!FileOps::writeFileAtomic(work, best.text, kPrivateMode)) {
+                    qDebug("TConfig::TConfig writing the groups taken failed");
+                    m_loadReport = LoadedDefaults;
+                    source.clear();
+                }
+            }
+        }
+        if (source.isEmpty())
+            FileOps::removeFile(work);
     } else if (source == work) {
         // Used where it is: readable by its owner only, as if copied.
         if (::chmod(QFile::encodeName(work).constData(), kPrivateMode) != 0)
             qDebug("TConfig::TConfig chmod failed");
     } else if (!FileOps::copyFileAtomic(source, work, kPrivateMode)) {
         qDebug("TConfig::TConfig copy failed src:%s", qPrintable(source));
-        m_loadReport = LoadedDefaults;
+        m_loadReport = LoadReport(LoadedDefaults);
         FileOps::removeFile(work);
     }
 
@@ -87,7 +118,7 @@ TConfig::~TConfig()
 TConfig::LoadReport TConfig::takeLoadReport()
 {
     const LoadReport report = m_loadReport;
-    m_loadReport = LoadedFlash;
+    m_loadReport = LoadReport(LoadedFlash);
     return report;
 }
 
@@ -174,7 +205,8 @@ void TConfig::save(int idx)
 void TConfig::dropFiles()
 {
     m_dropped = true;
-    for (const QString &path : {m_flashPath, QString::fromLatin1(kWriteBackPath), m_workPath})
+    for (const QString &path : {m_flashPath, QString::fromLatin1(kWriteBackPath), QString::fromLatin1(kDamagedPath),
+                                m_workPath})
         FileOps::removeFile(unitPath(path));
 }
 
@@ -221,6 +253,12 @@ int TConfig::reload(QString path)
     }
     if (!isUploadedFile(path)) {
         qDebug("TConfig::reload.. refused: not a file of the upload folder");
+        return -1;
+    }
+    // A file cut short would bring factory values for every group it lost.
+    const TProperty::FileCheck check = TProperty::checkFile(unitPath(path), &m_work->m_devices, &m_work->m_default);
+    if (check != TProperty::FileWhole) {
+        qDebug("TConfig::reload WARNING!! the file is %s", TProperty::fileCheckName(check));
         return -1;
     }
     // Read only: without a device description the store writes nothing.

@@ -10,8 +10,9 @@
 // file and flush writes that file back to flash.  The model also serves the
 // option lists (optionlists.h).
 //
-// The settings files hold passwords: the working file, "/dvr/config.tmp" and
-// the flash file are kept with mode 0600.
+// The settings files hold passwords: the working file, "/dvr/config.tmp",
+// the flash file and the kept damaged copy "/dvr/config.damaged" are kept
+// with mode 0600.
 //
 // No lock: the GUI thread, the apply thread and the remote-setup handler use
 // the one model g_config.
@@ -34,20 +35,24 @@ public:
     // with the model text).  The working file "/tmp/<same name>" is loaded
     // from the first whole file (TProperty::checkFile) of: the flash file,
     // "/dvr/config.tmp", the working file itself (left by a restart without
-    // a reboot); the first two are copied over the working file.  With no
-    // whole file the working file is removed and every group starts from
-    // its factory values, so a damaged file never reaches a whole copy.
-    // The flash file is left as it is: the next flush replaces it.  Either
-    // pointer may be null.
+    // a reboot); the first two are copied over the working file.
+    // With no whole file, the damaged one that still holds the most groups
+    // whole (TProperty::salvageFile; on a tie the first of that order) is
+    // kept byte for byte as "/dvr/config.damaged" before anything can be
+    // written over it, and the working file gets its groups that lie wholly
+    // before the damage; every other group starts from its factory values.
+    // Without any readable file every group does.  The flash file is left
+    // as it is: the next flush replaces it.  Either pointer may be null.
     TConfig(QString path, const PropDevices *devices, const PropDefault *defaults);
     ~TConfig() override;
 
     // Where the settings came from at construction, for the system log.
-    enum LoadReport {
-        LoadedFlash,        // the flash file: nothing to report
-        LoadedCopy,         // a whole copy stood in for the flash file
-        LoadedDefaults,     // no whole file: factory values
+    enum LoadReportFlag {
+        LoadedFlash = 0,        // the whole flash file: nothing to report
+        LoadedCopy = 1,         // settings taken from anything but a whole flash file
+        LoadedDefaults = 2,     // a group started from its factory values
     };
+    Q_DECLARE_FLAGS(LoadReport, LoadReportFlag)
     // The report, once: later calls give LoadedFlash.
     LoadReport takeLoadReport();
 
@@ -82,8 +87,9 @@ public:
 
     // Empty path: the edit copy becomes a copy of the working copy.  Else the
     // settings file at the unit path `path` is read into the edit copy when
-    // its model text and camera count are the unit's; -1 (edit copy
-    // unchanged) when they are not.  Files and working copy stay untouched.
+    // it is whole (TProperty::checkFile, as at start-up) and its model text
+    // and camera count are the unit's; -1 (edit copy unchanged) when not.
+    // Files and working copy stay untouched.
     // An imported file brings the settings groups (1..32) only: what the
     // device reports (the device description, the PTZ drivers, the time
     // zones and the capabilities) stays the unit's, since CANCEL could not
@@ -113,10 +119,10 @@ public:
     QString flashPath() const { return m_flashPath; }
     // The unit path of the working file.
     QString workPath() const { return m_workPath; }
-    // The settings files are deleted: the flash file, the write-back copy
-    // and the working file are removed, and until the program ends the
-    // settings live in memory only (save and flush write nothing), so the
-    // next start builds them from the factory values.
+    // The settings files are deleted: the flash file, the write-back copy,
+    // the kept damaged copy and the working file are removed, and until the
+    // program ends the settings live in memory only (save and flush write
+    // nothing), so the next start builds them from the factory values.
     void dropFiles();
     bool filesDropped() const { return m_dropped; }
 
@@ -163,6 +169,8 @@ private:
 };
 
 // Created at start-up right after the Qt application; null until then.
+Q_DECLARE_OPERATORS_FOR_FLAGS(TConfig::LoadReport)
+
 extern TConfig *g_config;
 
 #endif

@@ -217,21 +217,39 @@ bool TProperty::marked()
     return QSettings::value(QLatin1String(kMarkKey)).toString() == QLatin1String(kMarkValue);
 }
 
+QStringList TProperty::saverKeys(int idx)
+{
+    const TPropGroup *g = groupInfo(idx);
+    if (!g || !g->save)
+        return QStringList();
+    refreshIni();
+    // Kept, every key is listed, also after a value that differs from the
+    // file's.
+    GroupCheck check;
+    check.keep = true;
+    m_check = &check;
+    beginGroup(QLatin1String(g->name));
+    (this->*g->save)();
+    endGroup();
+    m_check = nullptr;
+    QStringList keys;
+    keys.reserve(check.written.size());
+    for (const auto &kv : qAsConst(check.written))
+        keys.append(kv.first);
+    return keys;
+}
+
 bool TProperty::holdsEveryKey(int idx)
 {
     const TPropGroup *g = groupInfo(idx);
     if (!g || !g->save)
         return true;
-    refreshIni();
-    GroupCheck check;
-    m_check = &check;
+    const QStringList keys = saverKeys(idx);
     beginGroup(QLatin1String(g->name));
-    (this->*g->save)();
     const QStringList stored = allKeys();
     endGroup();
-    m_check = nullptr;
     const QSet<QString> have(stored.cbegin(), stored.cend());
-    for (const QString &k : qAsConst(check.keys)) {
+    for (const QString &k : keys) {
         if (!have.contains(k))
             return false;
     }
@@ -277,6 +295,104 @@ TProperty::FileCheck TProperty::checkFile(const QString &fileName, const PropDev
     if (devices)
         probe.m_devices = *devices;
     return probe.holdsEveryKey(IDX_PROP_USER) ? FileWhole : FileDamaged;
+}
+
+namespace {
+
+// A line as the INI writer writes it holds printable ASCII only: it escapes
+// every other byte.
+bool writtenLine(const char *p, int len)
+{
+    for (int i = 0; i < len; ++i) {
+        const unsigned char c = static_cast<unsigned char>(p[i]);
+        if (c < 0x20 || c > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TProperty::salvageFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults,
+                            Salvage *out)
+{
+    *out = Salvage();
+    struct stat st;
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0 || !S_ISREG(st.st_mode)
+        || !FileOps::readFile(fileName, &out->bytes))
+        return false;
+    const QByteArray &b = out->bytes;
+
+    // The headers before the damage, and the keys (as written) of the last.
+    struct Header {
+        QByteArray name;
+        int start;
+    };
+    QVector<Header> headers;
+    QSet<QByteArray> lastKeys;
+    int damage = b.size();
+    for (int pos = 0; pos < b.size();) {
+        const int eol = b.indexOf('\n', pos);
+        const char *p = b.constData() + pos;
+        const int len = eol - pos;
+        if (eol < 0 || !writtenLine(p, len)) {
+            damage = pos;
+            break;
+        }
+        if (len > 2 && p[0] == '[' && p[len - 1] == ']') {
+            const QByteArray name(p + 1, len - 2);
+            if (name.contains('[') || name.contains(']')) {
+                damage = pos;
+                break;
+            }
+            headers.append(Header{name, pos});
+            lastKeys.clear();
+        } else if (len > 0) {
+            const char *eq = static_cast<const char *>(memchr(p, '=', size_t(len)));
+            if (headers.isEmpty() || !eq || eq == p) {
+                damage = pos;
+                break;
+            }
+            lastKeys.insert(QByteArray(p, int(eq - p)));
+        }
+        pos = eol + 1;
+    }
+
+    QSet<QByteArray> taken;
+    int end = 0;
+    for (int i = 0; i + 1 < headers.size(); ++i)
+        taken.insert(headers.at(i).name);
+    if (!headers.isEmpty()) {
+        end = headers.last().start;
+        const QByteArray user(groupInfo(IDX_PROP_USER)->name);
+        if (headers.last().name == user) {
+            // The keys depend on the device's accounts and cameras: read
+            // without a device description, nothing is written to the file.
+            TProperty probe(fileName, nullptr, defaults);
+            if (devices)
+                probe.m_devices = *devices;
+            bool every = true;
+            const QStringList keys = probe.saverKeys(IDX_PROP_USER);
+            for (const QString &k : keys) {
+                QByteArray written;
+                Ini::appendKey(written, k.constData(), k.size());
+                every = every && lastKeys.contains(written);
+            }
+            if (every) {
+                taken.insert(user);
+                end = damage;
+            }
+        }
+    }
+    out->text = b.left(end);
+    for (int idx = 0; idx <= IDX_PROP_DALCAPS; ++idx)
+        out->groups += taken.contains(QByteArray(groupInfo(idx)->name)) ? 1 : 0;
+    out->complete = true;
+    for (int g : s_saveAllOrder) {
+        if (g != IDX_PROP_DEFAULT && !taken.contains(QByteArray(groupInfo(g)->name)))
+            out->complete = false;
+    }
+    return true;
 }
 
 const char *TProperty::fileCheckName(FileCheck check)

@@ -91,6 +91,24 @@ public:
     static FileCheck checkFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults);
     static const char *fileCheckName(FileCheck check);
 
+    // What a damaged settings file still holds whole.  The damage is the
+    // first line that is cut off or is no line the INI writer writes (a
+    // header, a "key=value" line, an empty line), else the file's end.  The
+    // groups that lie wholly before it are taken: those followed by another
+    // group's header, and USER when it is the group the damage falls in and
+    // its lines before the damage hold every key its saver writes for the
+    // device `devices` (as checkFile asks of an unmarked file).  A value cut
+    // in half is never taken.
+    struct Salvage {
+        QByteArray bytes;       // the file as read
+        QByteArray text;        // its text up to the groups not taken
+        int groups = 0;         // settings groups taken
+        bool complete = false;  // every group of a full save but DEFAULT taken
+    };
+    // False when the file cannot be read.
+    static bool salvageFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults,
+                            Salvage *out);
+
     PropDefault m_default{};
     PropDevices m_devices{};
     PropDtForm m_dtform{};
@@ -184,6 +202,8 @@ private:
     bool marked();
     // The file holds every key the saver of group idx would write.
     bool holdsEveryKey(int idx);
+    // Every key the saver of group idx writes, in its order.
+    QStringList saverKeys(int idx);
     // The settings file's size and change time, to notice another writer.
     QByteArray fileStamp() const;
     // Reads the file's plain values, when the file still has the stamp

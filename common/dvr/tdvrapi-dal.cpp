@@ -206,12 +206,14 @@ bool TDVRAPI::dvrinitPiece(int n)
             const QDateTime lastAlive = QDateTime::fromSecsSinceEpoch(alive);
             m_log->log_write(LOG_ABNORMAL_RESET, nullptr, nullptr, &lastAlive);
         }
-        // A settings file that was not whole at start-up.
-        const TConfig::LoadReport load = g_config ? g_config->takeLoadReport() : TConfig::LoadedFlash;
-        if (load != TConfig::LoadedFlash) {
-            const unsigned text = load == TConfig::LoadedCopy ? Str_ConfigurationLoad : Str_DefaultConfiguration;
-            writeEventLog(LOG_SETUP_CHANGED, nullptr, TString::textUtf8ById(text), 1);
-        }
+        // A settings file that was not whole at start-up: settings taken
+        // from another copy, groups that started from factory values, or
+        // both.
+        const TConfig::LoadReport load = g_config ? g_config->takeLoadReport() : TConfig::LoadReport();
+        if (load & TConfig::LoadedCopy)
+            writeEventLog(LOG_SETUP_CHANGED, nullptr, TString::textUtf8ById(Str_ConfigurationLoad), 1);
+        if (load & TConfig::LoadedDefaults)
+            writeEventLog(LOG_SETUP_CHANGED, nullptr, TString::textUtf8ById(Str_DefaultConfiguration), 1);
         writeEventLog(LOG_SYSTEM_START, nullptr, nullptr, 0);
         camSetdevice(0);
         alarmSetdevice();

@@ -412,10 +412,16 @@ void TDVRAPI::applyRemote(const RemoteChange &c)
         // The file is checked again here: the settings store takes only a
         // regular file of the upload folder.
         const QString unit = QStringLiteral(DAL_NET_UPLOAD_DIR "/") + QString::fromStdString(c.name);
-        g_config->reload(unit);
-        if (c.type != 1)
-            m_setupBusy = 1;
-        notifyEvent(SIG_NET_SETUP, 0, 0, c.type);
+        if (g_config->reload(unit) < 0) {
+            // Refused (another unit's file, or one cut short): no setup
+            // step runs on what the edit copy holds, and no apply waits.
+            qDebug("applyRemote WARNING!! settings file refused, no setup step: %s", c.name.c_str());
+            m_setupBusy = 0;
+        } else {
+            if (c.type != 1)
+                m_setupBusy = 1;
+            notifyEvent(SIG_NET_SETUP, 0, 0, c.type);
+        }
         FileOps::removeFile(unitPath(unit));
         break;
     }

@@ -528,25 +528,30 @@ void TestDeviceStart::startEntries()
 }
 
 // A settings file that was not whole at start-up is told in the system
-// log, beside the start entries: a whole copy standing in for it, or the
-// factory values when there was none.
+// log, beside the start entries: settings taken from another copy than a
+// whole flash file, groups that started from their factory values, or both.
 void TestDeviceStart::settingsLoadEntry_data()
 {
     QTest::addColumn<QByteArray>("flash");       // null: as the last write-back left it
     QTest::addColumn<QByteArray>("writeBack");   // null: as the last write-back left it
-    QTest::addColumn<QByteArray>("entry");       // null: no entry
-    QTest::newRow("whole flash file") << QByteArray() << QByteArray() << QByteArray();
+    QTest::addColumn<QByteArrayList>("entries");
+    const QByteArray load("(Configuration LOAD)");
+    const QByteArray factory("(Default Configuration)");
+    QTest::newRow("whole flash file") << QByteArray() << QByteArray() << QByteArrayList();
     QTest::newRow("flash file cut, write-back whole") << QByteArray("[AUDIO]\nout=1\n[CAMERA]\nname00=C")
-                                                     << QByteArray() << QByteArray("(Configuration LOAD)");
+                                                     << QByteArray() << QByteArrayList{load};
     QTest::newRow("no whole file") << QByteArray("[AUDIO]\nout=1\n") << QByteArray("garbage")
-                                   << QByteArray("(Default Configuration)");
+                                   << QByteArrayList{factory};
+    QTest::newRow("no whole file, a group whole before the cut")
+        << QByteArray("[AUDIO]\nout=1\n\n[CAMERA]\nname00=C") << QByteArray("garbage")
+        << QByteArrayList{load, factory};
 }
 
 void TestDeviceStart::settingsLoadEntry()
 {
     QFETCH(QByteArray, flash);
     QFETCH(QByteArray, writeBack);
-    QFETCH(QByteArray, entry);
+    QFETCH(QByteArrayList, entries);
     g_config->save(IDX_PROP_ALL);
     QVERIFY(g_config->flush());
     if (!flash.isNull())
@@ -566,7 +571,7 @@ void TestDeviceStart::settingsLoadEntry()
         if (rec.code == LOG_SETUP_CHANGED)
             settingEntries << QByteArray(rec.contents);
     }
-    QCOMPARE(settingEntries, entry.isNull() ? QList<QByteArray>() : QList<QByteArray>{entry});
+    QCOMPARE(settingEntries, entries);
     QCOMPARE(int(lastLogEntry(0).code), int(LOG_SYSTEM_START));
 
     // Whole files again for the tests after this one.

@@ -4,7 +4,9 @@
 // For inputs whose first byte is a multiple of 8, the same file then comes
 // in as a remote client's upload (TConfig::reload), and the working copy,
 // written back and loaded again, must come back unchanged: a setting that
-// changes over a restart is a fault.
+// changes over a restart is a fault.  Last, the input without the mark is
+// the only copy on flash: a damaged one is kept byte for byte as
+// "/dvr/config.damaged" while the groups it holds whole are taken.
 #include "fuzzenv.h"
 #include "../common/unitdevices.h"
 #include "tconfig.h"
@@ -73,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
 
-    // The same bytes as an uploaded file.
-    FuzzEnv::put(DAL_NET_UPLOAD_DIR "/remote.conf", data, size);
+    // The same file as an upload (marked whole, or it is refused unread).
+    FuzzEnv::put(DAL_NET_UPLOAD_DIR "/remote.conf", reinterpret_cast<const uint8_t *>(file.constData()),
+                 size_t(file.size()));
     config.reload(QStringLiteral(DAL_NET_UPLOAD_DIR "/remote.conf"));
     config.ischanged();
 
@@ -105,6 +108,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
         }
     }
+
+    const QString root = FuzzEnv::root();
+    FuzzEnv::put(kFlash, data, size);
+    for (const char *f : {"/dvr/config.tmp", "/dvr/config.damaged", "/tmp/DVR-1600HD.conf"})
+        QFile::remove(root + QLatin1String(f));
+    const bool damaged = TProperty::checkFile(root + QLatin1String(kFlash), &s_devices, &s_defaults)
+                         == TProperty::FileDamaged;
+    {
+        TConfig salvaged(QString::fromLatin1(kFlash), &s_devices, &s_defaults);
+        for (int idx = 0; idx <= 36; ++idx)
+            FuzzEnv::check(salvaged.getgroup(idx, 1) != nullptr);
+    }
+    QFile kept(root + QLatin1String("/dvr/config.damaged"));
+    FuzzEnv::check(damaged ? kept.open(QIODevice::ReadOnly) && kept.readAll() == file.left(int(size))
+                           : !kept.exists());
     g_config = nullptr;
     return 0;
 }

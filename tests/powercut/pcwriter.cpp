@@ -57,8 +57,7 @@ int runPowerCutWriter(const QString &root, int firstGen, bool once)
     std::unique_ptr<TConfig> config(new TConfig(QStringLiteral("/dvr/DVR-1600HD.conf"), &dev, &defaults));
     g_config = config.get();
     // As the recorder's start-up: every group saved once, so the settings
-    // files are whole (a start from an unmarked, partial file would take
-    // factory values).
+    // files are whole (an unmarked, partial file is never taken whole).
     config->save(IDX_PROP_ALL);
     TLog log(QString::fromLatin1(LOG_WORK_PATH));
     TLogThread copier;

@@ -131,14 +131,14 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A settings file of this unit whose OSD transparency is `alpha`, in the
-// upload folder under `name`.
+// A whole settings file of this unit (every group saved, as at start-up)
+// whose OSD transparency is `alpha`, in the upload folder under `name`.
 void uploadSettings(const QString &name, int alpha)
 {
     PropOsd *work = ApiFixture::work<PropOsd>(IDX_PROP_OSD);
     const int was = work->alpha;
     work->alpha = alpha;
-    g_config->save(IDX_PROP_OSD);
+    g_config->save(IDX_PROP_ALL);
     QVERIFY(writeFile(unitPath(QStringLiteral(DAL_NET_UPLOAD_DIR "/") + name), readFile(unitPath(g_config->workPath()))));
     work->alpha = was;
     g_config->save(IDX_PROP_OSD);
@@ -163,6 +163,8 @@ private slots:
     void reloadRefusesOtherPaths_data();
     void reloadRefusesOtherPaths();
     void remoteApplyWaitsForLocalApply();
+    void uploadCheckedWhole_data();
+    void uploadCheckedWhole();
     void networkAssignment();
     void layoutAndResult();
     void resultsQueuedFromManyThreads();
@@ -374,6 +376,64 @@ void TestRemote::remoteApplyWaitsForLocalApply()
     QCOMPARE(g_api.remotePending(), 1);
     g_api.m_setupBusy = 0;     // the remote apply ends
     QTRY_COMPARE(int(ApiFixture::edit<PropColor>(IDX_PROP_COLOR)->data[1].bri), 9);
+}
+
+void TestRemote::uploadCheckedWhole_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("taken");
+    for (int command : {0x610, 0x612}) {
+        const char *name = command == 0x610 ? "OK" : "APPLY";
+        QTest::addRow("%s: whole", name) << command << "whole" << true;
+        QTest::addRow("%s: cut short", name) << command << "cut short" << false;
+        QTest::addRow("%s: cut inside the mark", name) << command << "cut inside the mark" << false;
+        QTest::addRow("%s: another model", name) << command << "another model" << false;
+        QTest::addRow("%s: garbage", name) << command << "garbage" << false;
+    }
+}
+
+// An uploaded settings file is taken only whole and of this unit.  One
+// refused changes neither copy, starts no setup step on what the edit copy
+// holds (no 9000), leaves no apply to wait for and says so in a warning.
+void TestRemote::uploadCheckedWhole()
+{
+    QFETCH(int, command);
+    QFETCH(QString, damage);
+    QFETCH(bool, taken);
+    Notes notes;
+    uploadSettings(QStringLiteral("up.conf"), 7);
+    const QString file = unitPath(DAL_NET_UPLOAD_DIR "/up.conf");
+    QByteArray bytes = readFile(file);
+    QVERIFY(bytes.endsWith("\n[zzEND]\nwhole=1\n"));
+    if (damage == QLatin1String("cut short"))
+        bytes = bytes.left(bytes.size() * 2 / 3);
+    else if (damage == QLatin1String("cut inside the mark"))
+        bytes.chop(4);
+    else if (damage == QLatin1String("another model"))
+        bytes.replace("model=DVR-400\n", "model=DVR-401\n");
+    else if (damage == QLatin1String("garbage"))
+        bytes = QByteArray(4000, '\xa5') + "\n";
+    QVERIFY(writeFile(file, bytes));
+    const QByteArray before = settingsBytes();
+    if (!taken)
+        QTest::ignoreMessage(QtDebugMsg, "applyRemote WARNING!! settings file refused, no setup step: up.conf");
+
+    const QByteArray name("up.conf");
+    sendFromNetwork(packet(command, command == 0x610 ? name + '\0' : word(8) + name + '\0'));
+    QTRY_COMPARE(g_api.remotePending(), 0);
+    QVERIFY(!QFile::exists(file));
+    if (!taken) {
+        QCOMPARE(settingsBytes(), before);
+        QVERIFY(notes.of(SIG_NET_SETUP).isEmpty());
+        QCOMPARE(g_api.m_setupBusy, 0);
+        return;
+    }
+    QCOMPARE(ApiFixture::edit<PropOsd>(IDX_PROP_OSD)->alpha, 7);
+    QCOMPARE(notes.of(SIG_NET_SETUP).size(), 1);
+    QCOMPARE(notes.of(SIG_NET_SETUP).at(0).rs, command == 0x610 ? 1 : 8);
+    QCOMPARE(g_api.m_setupBusy, command == 0x610 ? 0 : 1);
+    g_api.m_setupBusy = 0;
 }
 
 void TestRemote::networkAssignment()

@@ -101,6 +101,8 @@ void TestService::boardTestAtNextStart()
 void TestService::deleteSettingsLeavesNoCopy()
 {
     touch("/dvr/panic-record");
+    // A damaged copy kept at start-up holds passwords too.
+    touch("/dvr/config.damaged");
     QVERIFY(exists("/dvr/DVR-400.conf"));
     QVERIFY(exists("/dvr/config.tmp"));
     QVERIFY(exists("/tmp/DVR-400.conf"));
@@ -109,7 +111,8 @@ void TestService::deleteSettingsLeavesNoCopy()
 
     g_api.runHotKey(1);
     expectStatus("delete Configuration File");
-    for (const char *f : {"/dvr/DVR-400.conf", "/dvr/config.tmp", "/tmp/DVR-400.conf", "/dvr/panic-record"})
+    for (const char *f : {"/dvr/DVR-400.conf", "/dvr/config.tmp", "/tmp/DVR-400.conf", "/dvr/panic-record",
+                          "/dvr/config.damaged"})
         QVERIFY2(!exists(f), f);
     QVERIFY(exists("/dvr/quickOpt.conf"));
     QCOMPARE(disp->seqdur, 17);

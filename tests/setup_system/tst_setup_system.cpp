@@ -10,6 +10,7 @@
 
 #include "dalsim_test.h"
 #include "dvrmessage.h"
+#include "inifile.h"
 #include "setupids.h"
 #include "shellfixture.h"
 #include "system/tsetupconfig.h"
@@ -57,6 +58,9 @@ private slots:
     void initTestCase()
     {
         m_fx.setUp();
+        // As the program's start: every group saved once, so that the
+        // working file, and a file exported from it, is whole.
+        g_config->save(IDX_PROP_ALL);
         m_main = m_fx.makeMain(true);
         m_setup = qobject_cast<TSetupWnd *>(m_main->m_wnd[ID_WND_SETUP]);
         QVERIFY(m_setup);
@@ -91,6 +95,8 @@ private slots:
     void exportNames();
     void exportAndImportThroughMedium();
     void importOtherModel();
+    void importCheckedWhole_data();
+    void importCheckedWhole();
     void importKeepsDeviceGroups();
     void refusedJobsReported_data();
     void refusedJobsReported();
@@ -321,6 +327,78 @@ void TestSetupSystem::importOtherModel()
     m_main->sl_fromSetup(Act_SetupCancel, 0, 0);
     waitRuns();
     m_main->runMenu(TString::textById(Str_Setup), Btn_System);
+}
+
+void TestSetupSystem::importCheckedWhole_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("whole") << "whole" << true;
+    QTest::newRow("cut short") << "cut short" << false;
+    QTest::newRow("cut inside the mark") << "cut inside the mark" << false;
+    QTest::newRow("no mark, the last account key gone") << "no mark, the last account key gone" << false;
+    QTest::newRow("garbage") << "garbage" << false;
+    QTest::newRow("empty") << "empty" << false;
+}
+
+// A file on the medium is imported only whole: one cut short (as a medium
+// pulled out while it was written leaves it) or damaged otherwise is
+// refused with "Failed!! Invalid Configuration File!!", and both copies and
+// the working file stay as they were.
+void TestSetupSystem::importCheckedWhole()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, taken);
+    DalSimBackupMedium(true);
+    QByteArray bytes = readAllText(workFile());
+    QVERIFY(bytes.endsWith("\n[zzEND]\nwhole=1\n"));
+    if (damage == QLatin1String("cut short")) {
+        bytes = bytes.left(bytes.size() * 2 / 3);
+    } else if (damage == QLatin1String("cut inside the mark")) {
+        bytes.chop(4);
+    } else if (damage == QLatin1String("no mark, the last account key gone")) {
+        bytes = bytes.left(bytes.indexOf("\n[zzEND]") - 1);
+        bytes = bytes.left(bytes.lastIndexOf('\n') + 1);
+        QVERIFY(bytes.endsWith('\n') && !bytes.endsWith("\n\n"));
+    } else if (damage == QLatin1String("garbage")) {
+        bytes = QByteArray(4000, '\xa5') + "\n";
+    } else if (damage == QLatin1String("empty")) {
+        bytes.clear();
+    }
+    const QString path = unitPath("/backup/import.conf");
+    QFile::remove(path);
+    writeText(path, bytes);
+
+    PropNetAddr *edit = grp<PropNetAddr>(IDX_PROP_NETADDR, 0);
+    const PropNetAddr kept = *edit;
+    qstrncpy(edit->dvr_name, "changed", sizeof edit->dvr_name);
+    auto copies = [](int copy) {
+        QByteArray out;
+        for (int idx = 0; idx < IDX_PROP_COUNT; ++idx)
+            out += QByteArray(static_cast<const char *>(g_config->getgroup(idx, copy)), TProperty::groupSize(idx));
+        return out;
+    };
+    const QByteArray editBefore = copies(0), workBefore = copies(1);
+    const QByteArray workFileBefore = readAllText(workFile());
+
+    TSetupConfig *p = configPage();
+    QSignalSpy shown(m_main->m_setupTh, SIGNAL(sg_status(int,QString,QString)));
+    p->sl_btnclicked(TSetupConfig::Btn_Import, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(g_fileWnd->isVisible(), 5000);
+    g_fileWnd->hide();
+    emit g_fileWnd->sg_reply("import.conf");
+    waitRuns();
+    QTRY_VERIFY(!shown.isEmpty());
+    QCOMPARE(shown.last().at(2).toString(),
+             TString::textById(taken ? Str_Success : Str_FailedInvalidConfigurationFile));
+    QCOMPARE(copies(1), workBefore);
+    QCOMPARE(readAllText(workFile()), workFileBefore);
+    if (taken)
+        QCOMPARE(QByteArray(edit->dvr_name), QByteArray(grp<PropNetAddr>(IDX_PROP_NETADDR, 1)->dvr_name));
+    else
+        QCOMPARE(copies(0), editBefore);
+    *edit = kept;
+    QFile::remove(path);
 }
 
 // An imported file brings the settings only: the groups the device reports

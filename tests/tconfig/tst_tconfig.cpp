@@ -91,6 +91,57 @@ static QByteArray cutInLastValue(const QByteArray &file)
     return file.left(file.indexOf("\n\n[zzEND]") - 1);
 }
 
+// Every group of a settings file with its keys and values.
+static QMap<QString, QMap<QString, QString>> allGroups(const QString &file)
+{
+    QMap<QString, QMap<QString, QString>> out;
+    const QStringList groups = QSettings(file, QSettings::IniFormat).childGroups();
+    for (const QString &g : groups)
+        out.insert(g, groupOf(file, g));
+    return out;
+}
+
+// A whole settings file damaged as named: cut in the middle of the lines of
+// a group ("cut inside USER"), cut inside the mark's header, replaced by
+// noise that ends in an account of its own, or emptied.
+static QByteArray damagedFile(const QByteArray &whole, const QString &damage)
+{
+    if (damage == QLatin1String("empty"))
+        return QByteArray("");
+    if (damage == QLatin1String("garbage")) {
+        QByteArray noise;
+        quint32 x = 2463534242u;
+        for (int i = 0; i < 4096; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            noise += char(x & 0xff);
+        }
+        return noise + "\n[USER]\nid03=mallory\npw03=x\n";
+    }
+    if (damage == QLatin1String("cut inside the mark"))
+        return whole.left(whole.indexOf("[zzEND]") + 3);
+    const QByteArray header = "\n[" + damage.mid(11).toLatin1() + "]\n";
+    const int at = whole.indexOf(header);
+    const int next = whole.indexOf("\n[", at + header.size());
+    if (at < 0 || next < 0)
+        return QByteArray("no such group");
+    return whole.left((at + header.size() + next) / 2);
+}
+
+// Whether group `group` of `whole` lies wholly before the damage.
+static bool beforeDamage(const QByteArray &whole, const QString &damage, const QString &group)
+{
+    if (damage == QLatin1String("cut inside the mark"))
+        return true;
+    if (!damage.startsWith(QLatin1String("cut inside ")))
+        return false;
+    const QByteArray lines = '\n' + whole;
+    const int cut = lines.indexOf("\n[" + damage.mid(11).toLatin1() + "]\n");
+    const int at = lines.indexOf("\n[" + group.toLatin1() + "]\n");
+    return at >= 0 && at < cut;
+}
+
 class TestTConfig : public QObject
 {
     Q_OBJECT
@@ -105,6 +156,8 @@ private slots:
     void startupSource();
     void damagedFlash_data();
     void damagedFlash();
+    void noWholeCopy_data();
+    void noWholeCopy();
     void markedBySave();
     void flushThenFreshStart();
     void interruptedFlush_data();
@@ -312,7 +365,9 @@ void TestTConfig::ischanged()
 // give camera 2 that title; "cut": one cut in half; "-": none.  A 10- or
 // 11-byte flash file is as damaged as any other; a whole working file (a
 // restart without a reboot) is used where it is, before anything is copied
-// over it.
+// over it.  With no whole file, the groups before the damage are taken.
+// Every key of an unmarked file's accounts must be there, also when a value
+// differs from what the loader makes of it.
 void TestTConfig::startupSource_data()
 {
     QTest::addColumn<QByteArray>("flash");
@@ -331,12 +386,17 @@ void TestTConfig::startupSource_data()
     QTest::newRow("11 bytes") << QByteArray("[A]\nb=12345") << QByteArray("B") << QByteArray("-") << QByteArray("B") << copy;
     QTest::newRow("flash and write-back cut, restart without a reboot")
         << QByteArray("cut") << QByteArray("cut") << QByteArray("C") << QByteArray("C") << copy;
-    QTest::newRow("no whole copy") << QByteArray("cut") << QByteArray("cut") << QByteArray("cut") << QByteArray() << factory;
+    QTest::newRow("no whole copy") << QByteArray("cut") << QByteArray("cut") << QByteArray("cut") << QByteArray("A")
+                                   << (copy | factory);
+    QTest::newRow("no whole copy, nothing whole before the damage")
+        << QByteArray("[CAMERA]\nname01=Z") << QByteArray("-") << QByteArray("-") << QByteArray() << factory;
     QTest::newRow("first start") << QByteArray("-") << QByteArray("-") << QByteArray("-") << QByteArray() << factory;
     QTest::newRow("written before the mark") << QByteArray("A unmarked") << QByteArray("B") << QByteArray("-")
                                              << QByteArray("A") << flash;
     QTest::newRow("unmarked, an account key missing") << QByteArray("A short") << QByteArray("B") << QByteArray("-")
                                                       << QByteArray("B") << copy;
+    QTest::newRow("unmarked, an account key missing, the administrator named otherwise")
+        << QByteArray("A short, root") << QByteArray("B") << QByteArray("-") << QByteArray("B") << copy;
     QTest::newRow("cut inside the last value") << QByteArray("A cut last") << QByteArray("B") << QByteArray("-")
                                                << QByteArray("B") << copy;
 }
@@ -360,6 +420,8 @@ void TestTConfig::startupSource()
     files["cut"] = files["A"].left(files["A"].size() / 2);
     files["A unmarked"] = unmarked(files["A"]);
     files["A short"] = unmarked(files["A"]).replace("pw03=pw\n", "");
+    // The loader names the administrator "admin" whatever the file says.
+    files["A short, root"] = QByteArray(files["A short"]).replace("id00=admin\n", "id00=root\n");
     files["A cut last"] = cutInLastValue(files["A"]);
     QVERIFY(files["A short"].size() < files["A unmarked"].size());
 
@@ -376,7 +438,7 @@ void TestTConfig::startupSource()
     QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedFlash));
     const QByteArray loaded(workGroup<PropCamera>(IDX_PROP_CAMERA)->data[1].name);
     QCOMPARE(loaded, title.isEmpty() ? QByteArray("CH 2") : title);
-    // Nothing of a damaged file reaches the working copy.
+    // The working file holds what was taken and nothing more.
     const QString workFile = fx.path(ConfigFixture::kWork);
     QCOMPARE(cameraTitle(workFile, 1), title);
     c->save(IDX_PROP_ALL);
@@ -473,6 +535,127 @@ void TestTConfig::damagedFlash()
         QVERIFY(QFileInfo(flash).isDir());
     else
         QCOMPARE(readAllText(flash), readAllText(work));
+}
+
+// With no whole copy, the damaged copy that holds the most groups whole (on
+// a tie the flash file, then the write-back file, then the working file) is
+// kept byte for byte as config.damaged, and after the start and one settings
+// write every group that lay wholly before its damage holds its values in
+// every copy; every other group holds its factory values.  The report tells
+// settings taken from a damaged copy, groups at factory values, or both.
+void TestTConfig::noWholeCopy_data()
+{
+    QTest::addColumn<QString>("flash");     // the damage of each copy; "-": no file
+    QTest::addColumn<QString>("writeBack");
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<int>("from");          // the copy started from: 0 flash, 1 write-back, 2 working file
+    QTest::addColumn<int>("report");
+
+    const int copy = TConfig::LoadedCopy;
+    const int both = TConfig::LoadedCopy | TConfig::LoadedDefaults;
+    const int factory = TConfig::LoadedDefaults;
+    const QString none("-");
+    const QString camera("cut inside CAMERA");
+    const struct {
+        const char *damage;
+        int alone;
+        int withWriteBack;
+    } flashDamages[] = {
+        {"cut inside the mark", copy, copy},
+        {"cut inside USER", both, both},
+        {"cut inside NETADDR", both, both},
+        {"garbage", factory, both},
+        {"empty", factory, both},
+    };
+    for (const auto &d : flashDamages) {
+        const QString damage = QString::fromLatin1(d.damage);
+        const bool flashHoldsMore = damage.startsWith(QLatin1String("cut"));
+        QTest::addRow("%s, no other copy", d.damage) << damage << none << none << 0 << d.alone;
+        QTest::addRow("%s, write-back cut inside CAMERA", d.damage)
+            << damage << camera << none << (flashHoldsMore ? 0 : 1) << d.withWriteBack;
+    }
+    QTest::newRow("cut inside NETADDR, write-back the same: a tie") << "cut inside NETADDR" << "cut inside NETADDR"
+                                                                   << none << 0 << both;
+    QTest::newRow("cut inside CAMERA, write-back too, working file cut inside USER")
+        << camera << camera << "cut inside USER" << 2 << both;
+}
+
+void TestTConfig::noWholeCopy()
+{
+    QFETCH(QString, flash);
+    QFETCH(QString, writeBack);
+    QFETCH(QString, work);
+    QFETCH(int, from);
+    QFETCH(int, report);
+    const char kDamaged[] = "/dvr/config.damaged";
+
+    // Every group as a first start leaves it.
+    QMap<QString, QMap<QString, QString>> factory;
+    {
+        ConfigFixture first;
+        boot(first);
+        factory = allGroups(first.path(ConfigFixture::kWork));
+    }
+    QVERIFY(factory.contains("USER") && factory.contains("CAMERA"));
+
+    // Three whole files of different settings, one for each copy.
+    ConfigFixture fx;
+    boot(fx);
+    QByteArray whole[3];
+    const char *titles[3] = {"Gate", "Yard", "Dock"};
+    for (int i = 0; i < 3; ++i) {
+        qstrncpy(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw, "4321", sizeof(UserRecord::pw));
+        setSettings(titles[i], titles[i]);
+        whole[i] = readAllText(fx.path(ConfigFixture::kWork));
+        QVERIFY(whole[i].endsWith(kMark));
+    }
+    fx.stop();
+    const char *places[3] = {ConfigFixture::kFlash, kWriteBack, ConfigFixture::kWork};
+    const QString damages[3] = {flash, writeBack, work};
+    QByteArray started;
+    for (int i = 0; i < 3; ++i) {
+        QFile::remove(fx.path(places[i]));
+        if (damages[i] == QLatin1String("-"))
+            continue;
+        const QByteArray bytes = damagedFile(whole[i], damages[i]);
+        QVERIFY(bytes != "no such group");
+        writeText(fx.path(places[i]), bytes);
+        if (i == from)
+            started = bytes;
+    }
+    const QString original = fx.path("/backup/original.conf");
+    writeText(original, whole[from]);
+    const QMap<QString, QMap<QString, QString>> before = allGroups(original);
+
+    TConfig *c = boot(fx);
+    QCOMPARE(int(c->takeLoadReport()), report);
+    // One settings write, written back as the output-reset keys do it.
+    c->reload(QString());
+    qstrncpy(editGroup<PropCamera>(IDX_PROP_CAMERA)->data[5].name, "Porch", sizeof(PropCameraItem::name));
+    QCOMPARE(c->apply(IDX_PROP_CAMERA, nullptr, nullptr, 1), 1);
+    QVERIFY(c->flush());
+
+    QVERIFY(QFile::exists(fx.path(kDamaged)));
+    QCOMPARE(readAllText(fx.path(kDamaged)), started);
+    QCOMPARE(fileMode(fx.path(kDamaged)), 0600);
+    const QString flashFile = fx.path(ConfigFixture::kFlash);
+    QVERIFY(readAllText(flashFile).endsWith(kMark));
+    QCOMPARE(readAllText(fx.path(kWriteBack)), readAllText(flashFile));
+    QCOMPARE(readAllText(fx.path(ConfigFixture::kWork)), readAllText(flashFile));
+    const QMap<QString, QMap<QString, QString>> after = allGroups(flashFile);
+    QStringList groups = before.keys() + factory.keys();
+    groups.removeDuplicates();
+    groups.removeAll(QStringLiteral("zzEND"));
+    int kept = 0;
+    for (const QString &g : qAsConst(groups)) {
+        const bool taken = beforeDamage(whole[from], damages[from], g);
+        kept += taken ? 1 : 0;
+        QMap<QString, QString> expected = taken ? before.value(g) : factory.value(g);
+        if (g == QLatin1String("CAMERA"))
+            expected.insert(QStringLiteral("name05"), QStringLiteral("Porch"));
+        QVERIFY2(after.value(g) == expected, qPrintable(g + (taken ? " lost its values" : " holds no factory values")));
+    }
+    QCOMPARE(kept > 0, bool(report & TConfig::LoadedCopy));
 }
 
 // Every save of the working file keeps the mark as its last line; a file
@@ -581,11 +764,14 @@ void TestTConfig::reload_data()
 {
     QTest::addColumn<QByteArray>("file"); // null: no file
     QTest::addColumn<int>("result");
+    // Marked whole, as a full save leaves a file.
     const QByteArray rest("[PTZDRV]\ncnt=2\ndriver0=None\ndriver1=Imported\n"
                           "[TIMEZONE]\ncnt=2\nlocal0=GMT-01:00 Azores\nlocal1=GMT+00:00 London\n"
-                          "[AvcCaps]\nnum_chip=7\n[DalCaps]\ncpu=1\n[DTFORM]\ndate=2\n");
-    QTest::newRow("same model and cameras")
-        << QByteArray("[DEVICES]\nmodel=DVR-1600HD\nvideos=16\nversion=999\naudios=2\n") + rest << 0;
+                          "[AvcCaps]\nnum_chip=7\n[DalCaps]\ncpu=1\n[DTFORM]\ndate=2\n\n[zzEND]\nwhole=1\n");
+    const QByteArray unit("[DEVICES]\nmodel=DVR-1600HD\nvideos=16\nversion=999\naudios=2\n");
+    QTest::newRow("same model and cameras") << unit + rest << 0;
+    QTest::newRow("same model, cut inside the mark") << unit + rest.left(rest.size() - 4) << -1;
+    QTest::newRow("same model, no mark") << unit + rest.left(rest.indexOf("\n[zzEND]")) << -1;
     QTest::newRow("other model")
         << QByteArray("[DEVICES]\nmodel=DVR-0800HD\nvideos=16\nversion=999\n") + rest << -1;
     QTest::newRow("other camera count")
@@ -623,7 +809,9 @@ void TestTConfig::reload()
     const QByteArray workFile = readAllText(fx.path(ConfigFixture::kWork));
 
     if (result != 0 && !file.isNull())
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^TConfig::reload WARNING!! szmodel:.* videos:\\d+$"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(file.endsWith(kMark)
+                                                                ? "^TConfig::reload WARNING!! szmodel:.* videos:\\d+$"
+                                                                : "^TConfig::reload WARNING!! the file is damaged$"));
     QCOMPARE(c->reload(importUnit), result);
 
     QByteArray editAfter;
