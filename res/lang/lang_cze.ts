@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation>Jste si jisti?</translation>
+        <translation>Jste si jisti</translation>
     </message>
     <message>
         <source>Save and Exit</source>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Need to format, continue</source>
-        <translation>Nutné formátování, pokračovat?</translation>
+        <translation>Nutné formátování, pokračovat</translation>
     </message>
     <message>
         <source>Sensor Type</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>The latest data will be loaded, continue</source>
-        <translation>Budou načtena nejnovější data, pokračovat?</translation>
+        <translation>Budou načtena nejnovější data, pokračovat</translation>
     </message>
     <message>
         <source>Alarm</source>

@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation>¿Está seguro?</translation>
+        <translation>¿Está seguro</translation>
     </message>
     <message>
         <source>Save and Exit</source>

@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation>Oletko varma?</translation>
+        <translation>Oletko varma</translation>
     </message>
     <message>
         <source>Save and Exit</source>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Need to format, continue</source>
-        <translation>Alustus tarvitaan, jatketaanko?</translation>
+        <translation>Alustus tarvitaan, jatketaanko</translation>
     </message>
     <message>
         <source>Sensor Type</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>The latest data will be loaded, continue</source>
-        <translation>Uusimmat tiedot ladataan, jatketaanko?</translation>
+        <translation>Uusimmat tiedot ladataan, jatketaanko</translation>
     </message>
     <message>
         <source>Alarm</source>

@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation>Biztos benne?</translation>
+        <translation>Biztos benne</translation>
     </message>
     <message>
         <source>Save and Exit</source>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Need to format, continue</source>
-        <translation>Formázás szükséges, folytatja?</translation>
+        <translation>Formázás szükséges, folytatja</translation>
     </message>
     <message>
         <source>Sensor Type</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>The latest data will be loaded, continue</source>
-        <translation>A legfrissebb adatok betöltődnek, folytatja?</translation>
+        <translation>A legfrissebb adatok betöltődnek, folytatja</translation>
     </message>
     <message>
         <source>Alarm</source>

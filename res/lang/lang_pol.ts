@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation>Czy na pewno?</translation>
+        <translation>Czy na pewno</translation>
     </message>
     <message>
         <source>Save and Exit</source>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Need to format, continue</source>
-        <translation>Wymagane formatowanie, kontynuować?</translation>
+        <translation>Wymagane formatowanie, kontynuować</translation>
     </message>
     <message>
         <source>Sensor Type</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>The latest data will be loaded, continue</source>
-        <translation>Zostaną wczytane najnowsze dane, kontynuować?</translation>
+        <translation>Zostaną wczytane najnowsze dane, kontynuować</translation>
     </message>
     <message>
         <source>Alarm</source>

@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation>Вы уверены?</translation>
+        <translation>Вы уверены</translation>
     </message>
     <message>
         <source>Save and Exit</source>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Need to format, continue</source>
-        <translation>Требуется форматирование, продолжить?</translation>
+        <translation>Требуется форматирование, продолжить</translation>
     </message>
     <message>
         <source>Sensor Type</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>The latest data will be loaded, continue</source>
-        <translation>Будут загружены последние данные, продолжить?</translation>
+        <translation>Будут загружены последние данные, продолжить</translation>
     </message>
     <message>
         <source>Alarm</source>

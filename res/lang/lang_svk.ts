@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation>Ste si istí?</translation>
+        <translation>Ste si istí</translation>
     </message>
     <message>
         <source>Save and Exit</source>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Need to format, continue</source>
-        <translation>Nutné formátovanie, pokračovať?</translation>
+        <translation>Nutné formátovanie, pokračovať</translation>
     </message>
     <message>
         <source>Sensor Type</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>The latest data will be loaded, continue</source>
-        <translation>Načítajú sa najnovšie údaje, pokračovať?</translation>
+        <translation>Načítajú sa najnovšie údaje, pokračovať</translation>
     </message>
     <message>
         <source>Alarm</source>

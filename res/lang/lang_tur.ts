@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>Are You Sure</source>
-        <translation>Emin misiniz?</translation>
+        <translation>Emin misiniz</translation>
     </message>
     <message>
         <source>Save and Exit</source>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Need to format, continue</source>
-        <translation>Biçimlendirme gerekli, devam edilsin mi?</translation>
+        <translation>Biçimlendirme gerekli, devam edilsin mi</translation>
     </message>
     <message>
         <source>Sensor Type</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>The latest data will be loaded, continue</source>
-        <translation>En son veriler yüklenecek, devam edilsin mi?</translation>
+        <translation>En son veriler yüklenecek, devam edilsin mi</translation>
     </message>
     <message>
         <source>Alarm</source>

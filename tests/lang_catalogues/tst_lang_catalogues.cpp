@@ -95,6 +95,12 @@ QString trailing(const QString &s)
     return s.right(n);
 }
 
+bool endsAsQuestion(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.endsWith(QLatin1Char('?')) || t.endsWith(QChar(0xff1f)) || t.endsWith(QChar(0x061f));
+}
+
 // What is wrong with one translation of source, empty when nothing is.
 QString checkTranslation(const Message &m)
 {
@@ -108,6 +114,11 @@ QString checkTranslation(const Message &m)
         return QStringLiteral("line breaks differ");
     if (leading(m.translation) != leading(m.source) || trailing(m.translation) != trailing(m.source))
         return QStringLiteral("edge blanks differ");
+    // The screens add the question mark to a question's text ("Are You
+    // Sure" followed by "?"): a translation ends in one only where the
+    // English text does, or the box shows two.
+    if (endsAsQuestion(m.translation) != endsAsQuestion(m.source))
+        return QStringLiteral("question mark differs");
     // Inside the text: single blanks between words, line breaks only where
     // the English text has them (counted above).
     const QString inner = m.translation.trimmed();
