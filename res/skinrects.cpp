@@ -212,3 +212,21 @@ const unsigned char skinColorSwatch[CLR_SAMPLED] = {
     99, 101, 102, 144, 145, 104, 105, 107, 126, 127, // 20..29
     129, 130, 148, 150, 151, 152, 153, 154   // 30..37
 };
+
+int skinTitleBand(int pixId)
+{
+    switch (pixId) {
+    case PIX_STATUSWND_BG: case PIX_KEYBOARD_BG: case PIX_NUMPAD_BG:
+        return 32;
+    case PIX_PTZPRESET_BG:
+        return 30;
+    case PIX_MSGWND_BG: case PIX_PAGE_BG: case PIX_UPGRADE_BG:
+        return 36;
+    case PIX_LOGIN_BG:
+        return 38;
+    case PIX_BACKUP_BG: case PIX_SUBDLG_BG: case PIX_POPUP_BG: case PIX_PTZSETUP_BG:
+        return 40;
+    default:
+        return 0;
+    }
+}

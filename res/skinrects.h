@@ -23,4 +23,9 @@ extern const SkinRect styleRectOutputWide;
 // The swatch pixmap whose pixel (10, 10) gives colour i, for i < CLR_SAMPLED.
 extern const unsigned char skinColorSwatch[CLR_SAMPLED];
 
+// Height in image pixels of the title band across the top of a window
+// background (the window's title goes there, no control); 0 for a pixmap
+// without one.
+int skinTitleBand(int pixId);
+
 #endif

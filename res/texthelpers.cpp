@@ -1,12 +1,47 @@
 #include "texthelpers.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTextCodec>
 #include <QTextEncoder>
 
 #include <cmath>
 #include <cstring>
+
+QRectF textInk(const QString &text, const QFont &font, const QPaintDevice *device)
+{
+    if (text.contains(QLatin1Char('\n')))
+        return QRectF();
+    QTextLayout layout(text, font, const_cast<QPaintDevice *>(device));
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(1e6);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    QRectF ink;
+    if (!line.isValid())
+        return ink;
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        const QRawFont raw = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> at = run.positions();
+        for (int i = 0; i < glyphs.size() && i < at.size(); ++i) {
+            const QRectF glyph = raw.boundingRect(glyphs.at(i));
+            if (!glyph.isEmpty())
+                ink = ink.united(glyph.translated(at.at(i)));
+        }
+    }
+    return ink;
+}
 
 namespace {
 
@@ -62,28 +97,70 @@ std::function<void(const DrawnText &)> &textRecorder()
     return recorder;
 }
 
-void drawText(QPainter *painter, const QRect &box, int flags, const QString &text, bool fitted)
+// How far (whole pixels) a span of ink from inkFrom to inkTo must move to
+// lie inside the span from boxFrom to boxTo: 0 when it lies inside already
+// or is longer than the box.
+qreal shiftInside(qreal inkFrom, qreal inkTo, qreal boxFrom, qreal boxTo)
+{
+    if (inkTo - inkFrom > boxTo - boxFrom)
+        return 0;
+    if (inkFrom < boxFrom)
+        return std::ceil(boxFrom - inkFrom);
+    if (inkTo > boxTo)
+        return -std::ceil(inkTo - boxTo);
+    return 0;
+}
+
+// Draws text into area with the painter's font as it is, its letters' ink
+// (ink, relative to the top left of its line) moved inside the area where
+// the painter would place it partly outside.  Returns where the lines went.
+QRectF drawInside(QPainter *painter, const QRectF &area, int flags, const QString &text, const QRectF &ink)
+{
+    QPointF shift;
+    if (!ink.isNull()) {
+        const QRectF line = painter->boundingRect(area, flags, text);
+        const QRectF placed = ink.translated(line.topLeft());
+        shift = QPointF(shiftInside(placed.left(), placed.right(), area.left(), area.right()),
+                        shiftInside(placed.top(), placed.bottom(), area.top(), area.bottom()));
+    }
+    QRectF bounds;
+    if (shift.isNull()) {
+        painter->drawText(area, flags, text, &bounds);
+        return bounds;
+    }
+    // Moved, the lines are still cut where they leave the box itself (as
+    // the painter cuts a text larger than its box), not the moved box.
+    painter->save();
+    painter->setClipRect(area, Qt::IntersectClip);
+    painter->drawText(area.translated(shift), flags | Qt::TextDontClip, text, &bounds);
+    painter->restore();
+    return bounds;
+}
+
+void drawText(QPainter *painter, const QRect &box, int flags, const QString &text, bool fitted,
+              const QRectF *knownInk = nullptr)
 {
     if (text.isEmpty())
         return;
     const QFont font = painter->font();
     const int stretch = font.stretch();
+    QFont natural = font;
+    natural.setStretch(100);
+    const QRectF ink = knownInk ? *knownInk : textInk(text, natural, painter->device());
     QRectF bounds;
     qreal narrowing = 1.0;
     if (stretch <= 0 || stretch == 100) {
-        painter->drawText(QRectF(box), flags, text, &bounds);
+        bounds = drawInside(painter, QRectF(box), flags, text, ink);
     } else {
         // The box seen through the narrowing: as wide as the text may be at
         // its natural width, scaled about the box's left edge.
         narrowing = stretch / 100.0;
-        QFont natural = font;
-        natural.setStretch(100);
         painter->save();
         painter->setFont(natural);
         painter->translate(box.left(), 0);
         painter->scale(narrowing, 1.0);
         const QRectF wide(0, box.top(), box.width() / narrowing, box.height());
-        painter->drawText(wide, flags, text, &bounds);
+        bounds = drawInside(painter, wide, flags, text, ink);
         painter->restore();
         bounds = QRectF(box.left() + bounds.left() * narrowing, bounds.top(),
                         bounds.width() * narrowing, bounds.height());
@@ -123,16 +200,22 @@ void drawFittedText(QPainter *painter, const QRect &box, int flags, const QStrin
     const int boxWidth = box.width();
     if (text.isEmpty() || boxWidth <= 0)
         return;
-    // The width at the font's own stretch, the same in every script.
+    // The width at the font's own stretch, the same in every script: the
+    // advance, or the width the letters' ink takes where it reaches past
+    // the advance (a vowel or a bearing before the first letter, a slanted
+    // last one).
     const QFont &font = painter->font();
     QFont natural = font;
     natural.setStretch(100);
-    const int naturalWidth = QFontMetrics(natural, painter->device()).horizontalAdvance(text);
+    const QRectF ink = textInk(text, natural, painter->device());
+    int naturalWidth = QFontMetrics(natural, painter->device()).horizontalAdvance(text);
+    if (!ink.isNull())
+        naturalWidth = qMax(naturalWidth, int(std::ceil(ink.right()))) - qMin(0, int(std::floor(ink.left())));
     int textWidth = naturalWidth;
     if (font.stretch() > 0 && font.stretch() != 100)
         textWidth = textWidth * font.stretch() / 100;
     if (textWidth < boxWidth) {
-        drawText(painter, box, flags, text, true);
+        drawText(painter, box, flags, text, true, &ink);
         return;
     }
     // The new stretch is taken from the natural width: it replaces the
@@ -141,8 +224,16 @@ void drawFittedText(QPainter *painter, const QRect &box, int flags, const QStrin
     QFont narrow = saved;
     narrow.setStretch(qMax(1, boxWidth * 90 / qMax(1, naturalWidth)));
     painter->setFont(narrow);
-    drawText(painter, box, flags, text, true);
+    drawText(painter, box, flags, text, true, &ink);
     painter->setFont(saved);
+}
+
+int textLineHeight(const QFont &font)
+{
+    // Capitals with marks above, letters reaching below the line.
+    static const QString tallest = QString::fromUtf8("\u00c5\u0160\u00c9\u0130\u00c7gjy");
+    const QRectF ink = textInk(tallest, font, nullptr);
+    return qMax(QFontMetrics(font).height(), int(std::ceil(ink.height())));
 }
 
 QString formatDecimal(double value, int decimals)

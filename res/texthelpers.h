@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -20,7 +21,9 @@ class QPaintDevice;
 // thread's next call of the same function.
 
 // Draws text in box with the painter's font, narrowed (font stretch) when it
-// would not fit; the painter's font is restored afterwards.
+// would not fit; the painter's font is restored afterwards.  The width that
+// must fit is the advance, or the width of the letters' ink where that
+// reaches further.
 void drawFittedText(QPainter *painter, const QRect &box, int flags, const QString &text);
 
 // Draws text in box with the painter's font as it is.  A font with a
@@ -28,7 +31,23 @@ void drawFittedText(QPainter *painter, const QRect &box, int flags, const QStrin
 // script: the font engine stretches only the glyphs of the font's own face,
 // not those that other faces lend it (Thai, Hebrew, Vietnamese marks), so
 // the whole text is scaled instead.
+//
+// Both helpers keep the letters inside the box: a one-line text whose ink
+// the alignment would put partly outside (a mark above a capital, a Thai
+// vowel before its consonant, a tone mark stacked over another) is moved
+// in by whole pixels, on each axis where the ink fits the box.
 void drawBoxText(QPainter *painter, const QRect &box, int flags, const QString &text);
+
+// The ink of a one-line text's letters in font, as a line laid out from its
+// left end (in either direction) with its top at 0: the glyphs' boxes, whole
+// pixels around their outlines, also of the faces that lend the font letters
+// it lacks.  Null for a text without ink or of several lines.
+QRectF textInk(const QString &text, const QFont &font, const QPaintDevice *device = nullptr);
+
+// The height a line of text takes in font: the font's height, or the height
+// its capitals with marks above and its letters below the line reach where
+// that is more (a face may give its lines less room than its marks take).
+int textLineHeight(const QFont &font);
 
 // A text as the helpers above drew it, for a recorder.
 struct DrawnText {

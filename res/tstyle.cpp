@@ -129,18 +129,8 @@ void TStyle::drawControl(ControlElement element, const QStyleOption *option,
             drawScrollBarPart(element, option, painter, widget);
         return;
     case CE_ComboBoxLabel:
-        // The chosen item stays readable while the combo has the focus (the
-        // base style would draw it in the highlighted-text colour, which is
-        // the fill colour here).
         if (const auto *cb = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
-            QStyleOptionComboBox label = *cb;
-            const QColor text = label.palette.color(QPalette::Text);
-            for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::HighlightedText, QPalette::WindowText})
-                label.palette.setColor(QPalette::Active, role, text);
-            painter->save();
-            painter->setPen(text);
-            QProxyStyle::drawControl(element, &label, painter, widget);
-            painter->restore();
+            drawComboLabel(cb, painter, widget);
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -216,8 +206,15 @@ void TStyle::drawComplexControl(ComplexControl control, const QStyleOptionComple
 void TStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal,
                           bool enabled, const QString &text, QPalette::ColorRole textRole) const
 {
+    drawLabel(painter, rect, flags, pal, enabled, text, textRole, false);
+}
+
+void TStyle::drawLabel(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
+                       const QString &text, QPalette::ColorRole textRole, bool fitted) const
+{
     if (text.isEmpty())
         return;
+    const auto draw = fitted ? drawFittedText : drawBoxText;
     const QPen saved = painter->pen();
     if (textRole != QPalette::NoRole)
         painter->setPen(QPen(pal.brush(textRole), saved.widthF()));
@@ -225,11 +222,40 @@ void TStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const
     if (!enabled && styleHint(SH_EtchDisabledText)) {
         const QPen pen = painter->pen();
         painter->setPen(pal.light().color());
-        drawBoxText(painter, rect.adjusted(1, 1, 1, 1), flags, text);
+        draw(painter, rect.adjusted(1, 1, 1, 1), flags, text);
         painter->setPen(pen);
     }
-    drawBoxText(painter, rect, flags, text);
+    draw(painter, rect, flags, text);
     painter->setPen(saved);
+}
+
+// The chosen item in the field, as the common style lays it out (an icon,
+// then the text), the text narrowed to the field where it is wider.  It
+// stays readable while the combo has the focus: the base style would draw
+// it in the highlighted-text colour, which is the fill colour here.
+void TStyle::drawComboLabel(const QStyleOptionComboBox *cb, QPainter *painter, const QWidget *widget) const
+{
+    QRect editRect = proxy()->subControlRect(CC_ComboBox, cb, SC_ComboBoxEditField, widget);
+    painter->save();
+    painter->setClipRect(editRect);
+    if (!cb->currentIcon.isNull()) {
+        const QIcon::Mode mode = (cb->state & State_Enabled) ? QIcon::Normal : QIcon::Disabled;
+        const QPixmap pixmap = cb->currentIcon.pixmap(cb->iconSize, mode);
+        QRect iconRect(editRect);
+        iconRect.setWidth(cb->iconSize.width() + 4);
+        iconRect = alignedRect(cb->direction, Qt::AlignLeft | Qt::AlignVCenter, iconRect.size(), editRect);
+        if (cb->editable)
+            painter->fillRect(iconRect, cb->palette.brush(QPalette::Base));
+        proxy()->drawItemPixmap(painter, iconRect, Qt::AlignCenter, pixmap);
+        editRect.translate(cb->direction == Qt::RightToLeft ? -4 - cb->iconSize.width() : cb->iconSize.width() + 4, 0);
+    }
+    if (!cb->currentText.isEmpty() && !cb->editable) {
+        painter->setPen(cb->palette.color(QPalette::Text));
+        drawLabel(painter, editRect.adjusted(1, 0, -1, 0),
+                  visualAlignment(cb->direction, Qt::AlignLeft | Qt::AlignVCenter), cb->palette,
+                  cb->state & State_Enabled, cb->currentText, QPalette::NoRole, true);
+    }
+    painter->restore();
 }
 
 void TStyle::drawSpinBox(const QStyleOptionComplex *option, QPainter *painter,

@@ -3,6 +3,8 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionComboBox;
+
 // Non-zero while the on-screen keyboard is open: a focused line edit or frame
 // then shows the normal frame colour, so that only the keyboard shows focus.
 extern int g_kbdActive;
@@ -39,12 +41,17 @@ public:
     QRect subElementRect(SubElement element, const QStyleOption *option,
                          const QWidget *widget = nullptr) const override;
     // The labels Qt draws (push buttons, combo boxes): through the text
-    // helper, so that a narrowed font narrows every script.
+    // helper, so that a narrowed font narrows every script.  A combo box's
+    // chosen item is fitted to its field.
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal,
                       bool enabled, const QString &text,
                       QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
 private:
+    // drawItemText's label, through the fitting helper when fitted is set.
+    void drawLabel(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
+                   const QString &text, QPalette::ColorRole textRole, bool fitted) const;
+    void drawComboLabel(const QStyleOptionComboBox *cb, QPainter *painter, const QWidget *widget) const;
     void drawScrollBarPart(ControlElement element, const QStyleOption *option,
                            QPainter *painter, const QWidget *widget) const;
     void drawSpinBox(const QStyleOptionComplex *option, QPainter *painter,

@@ -32,28 +32,6 @@ bool isBackupDbPath(const QByteArray &file, size_t room)
     return FileOps::isSafeName(QString::fromLocal8Bit(file.mid(int(sizeof kBackupDir) - 1)));
 }
 
-// The OSD text style: black image, outline in (16, 16, 16), the text in
-// (240, 240, 240) at (1, 1), left and top.
-void paintOsdText(QImage *image, const QString &text)
-{
-    if (!image || image->isNull())
-        return;
-    image->fill(Qt::black);
-    if (text.isEmpty())
-        return;
-    QPainter p(image);
-    QFont font = p.font();
-    font.setPointSize(14);
-    p.setFont(font);
-    const QRect r = image->rect();
-    static const int offsets[8][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
-    p.setPen(QColor(16, 16, 16));
-    for (const auto &o : offsets)
-        p.drawText(r.translated(o[0], o[1]), Qt::AlignLeft | Qt::AlignTop, text);
-    p.setPen(QColor(240, 240, 240));
-    p.drawText(r.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, text);
-}
-
 QImage *itemImage(const OsdItem *item)
 {
     return item ? item->image : nullptr;
@@ -144,10 +122,10 @@ void TDVRAPI::resetPlayMode()
             title = oneCamera ? cameraTitle(m_thumbCh) : QString();
         else
             title = cameraTitle(ch);
-        paintOsdText(itemImage(m_camOsd[ch].title), title);
+        drawOsdText(title, itemImage(m_camOsd[ch].title), 0, false);
     }
     for (int ch = 0; ch < videos; ++ch)
-        paintOsdText(itemImage(m_camOsd[ch].infoLine), QString());
+        drawOsdText(QString(), itemImage(m_camOsd[ch].infoLine), 0, false);
 
     const QSize screen = g_res ? g_res->getSize(16) : QSize();
     // Width and height packed in one value; no screen yet gives 0 x 0.

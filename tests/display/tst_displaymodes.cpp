@@ -52,6 +52,8 @@ private slots:
     void setMode();
     void playbackAgainSendsNothing();
     void liveTitlesAfterPlayback();
+    void searchKindTitles_data();
+    void searchKindTitles();
     void freezeAndResume();
     void zoomView();
     void pipWindow();
@@ -182,6 +184,64 @@ void TestDisplayModes::liveTitlesAfterPlayback()
     g_api.setMode(0);
     QVERIFY(*g_api.m_titleImg[0] != *g_api.m_titleImg[1]);
     QVERIFY(*g_api.m_titleImg[0] != panorama);
+}
+
+void TestDisplayModes::searchKindTitles_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<float>("scale");
+    // 1.5 is the 1920x1080 output's.
+    for (float scale : {1.0f, 1.5f}) {
+        const QByteArray s = QByteArray::number(scale);
+        QTest::newRow("time " + s) << 0 << scale;
+        QTest::newRow("event " + s) << 1 << scale;
+        QTest::newRow("POS text " + s) << 2 << scale;
+        QTest::newRow("thumbnail " + s) << 3 << scale;
+        QTest::newRow("panorama " + s) << 4 << scale;
+    }
+}
+
+// A change of search kind titles the cells in the size and font of the
+// live titles: the cell's own camera, or the thumbnail camera in the
+// thumbnail cells and every panorama cell.
+void TestDisplayModes::searchKindTitles()
+{
+    QFETCH(int, kind);
+    QFETCH(float, scale);
+    TRes res;
+    res.setScale(scale);
+    g_res = &res;
+    struct Restore {
+        ~Restore() { g_res = nullptr; }
+    } restore;
+    g_api.freeOsd();
+    g_api.initOsd();
+    DisplayFixture::show(9, 0);
+
+    // The live titles of the cameras.
+    g_api.setMode(0);
+    QList<QImage> live;
+    for (int ch = 0; ch < 16; ++ch)
+        live << *g_api.m_titleImg[ch];
+    QCOMPARE(live[0].size(), QSize(res.scaled(220), res.scaled(20)));
+
+    const int thumb = 5;
+    g_api.m_mode = 1;
+    g_api.m_thumbCh = thumb;
+    g_api.m_thumbCount = 4;
+    g_api.m_searchMode = kind;
+    g_api.resetPlayMode();
+    QImage black(live[0].size(), live[0].format());
+    black.fill(Qt::black);
+    for (int ch = 0; ch < 16; ++ch) {
+        int camera = ch;
+        if (kind == 4 || (kind == 3 && ch < 4))
+            camera = thumb;
+        else if (kind == 3)
+            camera = -1;
+        QVERIFY2(*g_api.m_titleImg[ch] == (camera < 0 ? black : live[camera]),
+                 qPrintable(QStringLiteral("cell %1").arg(ch)));
+    }
 }
 
 void TestDisplayModes::freezeAndResume()

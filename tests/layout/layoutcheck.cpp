@@ -12,7 +12,10 @@
 #include <QWidget>
 
 #include "qwsscreen.h"
+#include "skinrects.h"
+#include "tdefwnd.h"
 #include "texthelpers.h"
+#include "tres.h"
 
 namespace {
 
@@ -150,6 +153,41 @@ void LayoutCheck::check(QWidget *window, const QString &where)
     }
     checkTexts(window, m_drawn, where);
     checkFields(window, where);
+    checkBands(window, where);
+}
+
+// The band across the top of a window's skin background holds its title
+// and its header: a page's channel or disk tabs and its header switches
+// (buttons) stand there.  The window's content (fields, lists, calendars,
+// sliders, grids) starts below it, whether a title is drawn in the band or
+// not.
+void LayoutCheck::checkBands(QWidget *window, const QString &where)
+{
+    QList<QWidget *> all = window->findChildren<QWidget *>();
+    all.prepend(window);
+    for (const QWidget *w : qAsConst(all)) {
+        const TDefWnd *wnd = qobject_cast<const TDefWnd *>(w);
+        if (!wnd || !wnd->m_pixBack || wnd->m_pixBack->isNull() || !w->isVisibleTo(window))
+            continue;
+        int band = 0;
+        for (int id = PIX_FIRST; id <= PIX_LAST && !band; ++id) {
+            if (skinTitleBand(id) > 0 && g_res->pixmap(id) == wnd->m_pixBack)
+                band = skinTitleBand(id) * wnd->m_pixBack->height() / styleRects[id - PIX_FIRST].h;
+        }
+        if (band <= 0)
+            continue;
+        const QRect bandRect(0, 0, w->width(), band);
+        const QList<QWidget *> controls = w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget *c : controls) {
+            if (!c->isVisibleTo(window) || c->isWindow() || c->inherits("QAbstractButton"))
+                continue;
+            if (overlap(QRectF(bandRect), QRectF(c->geometry())))
+                m_problems << QStringLiteral("%1 %2: a %3 at %4 inside the title band of %5 px")
+                                  .arg(where, QLatin1String(w->metaObject()->className()),
+                                       QLatin1String(c->metaObject()->className()), describe(QRectF(c->geometry())))
+                                  .arg(band);
+        }
+    }
 }
 
 void LayoutCheck::checkTexts(QWidget *window, const QList<PlacedText> &drawn, const QString &where)

@@ -3,7 +3,9 @@
 
 // Records the texts the screens draw through the text helpers and checks
 // them: each against its box (as the helpers fit it), against the other
-// texts and the controls of its window, and against the screen.
+// texts and the controls of its window, and against the screen.  Checks
+// too that no content control lies in the title band of a window's
+// background.
 
 #include <QList>
 #include <QRect>
@@ -45,6 +47,7 @@ public:
 private:
     void checkTexts(QWidget *window, const QList<PlacedText> &texts, const QString &where);
     void checkFields(QWidget *window, const QString &where);
+    void checkBands(QWidget *window, const QString &where);
 
     QList<PlacedText> m_drawn;
     QWidget *m_window = nullptr;

@@ -2,7 +2,8 @@
 // simulated board (LAYOUT_RES, the DISPLAY group's res), in every language
 // of the catalogue, with the unit's fonts at the unit's point size: the
 // texts the screens draw fit their boxes, lie over no other text or
-// control, and stay on the screen.  The resolution is reached by a change
+// control, and stay on the screen, and no window's content lies in the
+// title band of its background.  The resolution is reached by a change
 // from another one, as the user makes it, not by a start.
 #include "../main_shell/shellfixture.h"
 
@@ -188,51 +189,9 @@ void TestLayout::layout()
         checkWindow(w, where + QLatin1Char(' ') + windowName(w), true);
     }
 
-    // Cases still open, reported for a fix of their own; printed, not
-    // failed, so that every other case keeps the suite green.  Each names
-    // the resolution and language, the window, the text and the fault:
-    // - at 1920x1080 the time line's 14 px zoom buttons draw "<" and ">"
-    //   in 18 points, whose Korean face's letters are 17 px high;
-    // - at 1920x1080 the vowel of the Thai "Off" reaches a pixel and a half
-    //   left of its box: in the alarm control, cut there beside the check
-    //   box, and in the storage page's lists;
-    // - at every resolution the Thai "All" in the rows of the e-mail and
-    //   user sub-windows: its stacked tone mark reaches 3 px above the row;
-    // - at 1280x720 and 1024x768 the Hebrew "Thumbnail" in the search
-    //   window's Mode list is wider than the list's field;
-    // - the system log's lines, a font height and 2 px high, cut the
-    //   Slovak caron of "Š" and the Turkish dot of "İ" above the capitals,
-    //   and Thai marks above and below.
-    static const char *const open[][4] = {
-        // where, window or control, text, fault
-        {"1920x1080 Korean search mode ", "TButton", "\"<\"", "letters"},
-        {"1920x1080 Korean search mode ", "TButton", "\">\"", "letters"},
-        {"1920x1080 Thai ", "TAlarmCtrlWnd", "\"ปิด\"", ""},
-        {"1920x1080 Thai setup page TSetupStrg ", "TCombo", "\"ปิด\"", "wide"},
-        {" Thai ", "TSetupEmailEvt", "\"ทั้งหมด\"", "letters"},
-        {" Thai ", "TSetupUserEvt", "\"ทั้งหมด\"", "letters"},
-        {" Thai ", "TSetupUserCam", "\"ทั้งหมด\"", "letters"},
-        {"1280x720 Hebrew search mode 3 ", "TCombo", "\"תמונה ממוזערת\"", "wide"},
-        {"1024x768 Hebrew search mode 3 ", "TCombo", "\"תמונה ממוזערת\"", "wide"},
-        {" Slovakia setup page TSetupSlog ", "TListView", "", "letters"},
-        {" Turkish setup page TSetupSlog ", "TListView", "", "letters"},
-        {" Thai setup page TSetupSlog ", "TListView", "", "letters"},
-    };
-    QStringList problems;
-    const QStringList found = m_check.problems();
-    for (const QString &p : found) {
-        bool known = false;
-        for (const auto &o : open) {
-            known = known || (p.contains(QString::fromUtf8(o[0])) && p.contains(QString::fromUtf8(o[1]))
-                              && p.contains(QString::fromUtf8(o[2])) && p.contains(QString::fromUtf8(o[3])));
-        }
-        if (known) {
-            qWarning("open case: %s", qPrintable(p));
-        } else {
-            qWarning("problem: %s", qPrintable(p));
-            problems << p;
-        }
-    }
+    const QStringList problems = m_check.problems();
+    for (const QString &p : problems)
+        qWarning("problem: %s", qPrintable(p));
     QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems (listed above)").arg(problems.size())));
 }
 

@@ -1,5 +1,6 @@
 #include "texthelpers.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QTextCodec>
@@ -17,6 +18,8 @@ private slots:
     void fittedText_data();
     void fittedText();
     void fittedTextNothingToDraw();
+    void lettersStayInTheBox_data();
+    void lettersStayInTheBox();
     void decimal_data();
     void decimal();
     void decimalOneSign();
@@ -139,6 +142,82 @@ void TstTextHelpers::fittedTextNothingToDraw()
         QVERIFY(render(font, [&](QPainter &p) { drawFittedText(&p, box, 0, QString()); }) == blank);
         QVERIFY(render(font, [&](QPainter &p) { drawFittedText(&p, box, 0, QStringLiteral("x")); })
                 == blank);
+    }
+}
+
+// The rows and columns of the picture that hold ink (any pixel not white):
+// its bounding rectangle, null for none.
+static QRect inkRect(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 250)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+void TstTextHelpers::lettersStayInTheBox_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QSize>("box");
+
+    // The unit's stand-in for Tahoma gives its lines less height than its
+    // capitals' marks take.
+    QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")) >= 0);
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    // The vowel of "Off" lies before its consonant's advance.
+    QTest::newRow("Thai vowel left of the line") << "Loma" << 30 << QString::fromUtf8("\u0e1b\u0e34\u0e14") << left
+                                                 << QSize(80, 50);
+    // A tone mark stacked over a vowel, in a row lower than Thai lines.
+    QTest::newRow("Thai marks above a bottom-aligned line")
+        << "Loma" << 18 << QString::fromUtf8("\u0e17\u0e31\u0e49\u0e07\u0e2b\u0e21\u0e14")
+        << int(Qt::AlignHCenter | Qt::AlignBottom) << QSize(80, 24);
+    QTest::newRow("caron above a centred line") << "Tahoma" << 30 << QString::fromUtf8("\u0160tart syst\u00e9mu")
+                                                << left << QSize(240, 37);
+    QTest::newRow("dotted capital above a centred line") << "Tahoma" << 30 << QString::fromUtf8("VT HDD \u0130yi")
+                                                         << left << QSize(200, 36);
+}
+
+// A text whose letters fit the box is drawn whole, wherever the alignment
+// would put part of them: no part of a letter is cut at the box's edge.
+void TstTextHelpers::lettersStayInTheBox()
+{
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(QString, text);
+    QFETCH(int, flags);
+    QFETCH(QSize, box);
+
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    auto picture = [&](const std::function<void(QPainter &)> &draw) {
+        QImage image(400, 120, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        draw(painter);
+        return image;
+    };
+    // The letters as a whole, drawn where nothing cuts them.
+    const QRect whole = inkRect(picture([&](QPainter &p) {
+        p.drawText(QRect(0, 0, 400, 120), Qt::AlignCenter, text);
+    }));
+    const QRect at(QPoint(40, 30), box);
+    QVERIFY2(whole.width() <= box.width() && whole.height() <= box.height(),
+             qPrintable(QStringLiteral("letters %1x%2").arg(whole.width()).arg(whole.height())));
+    for (const auto draw : {drawFittedText, drawBoxText}) {
+        const QRect ink = inkRect(picture([&](QPainter &p) { draw(&p, at, flags, text); }));
+        QVERIFY2(at.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y())
+                                                  .arg(ink.width()).arg(ink.height())));
+        QVERIFY2(qAbs(ink.width() - whole.width()) <= 1 && qAbs(ink.height() - whole.height()) <= 1,
+                 qPrintable(QStringLiteral("ink %1x%2 of %3x%4").arg(ink.width()).arg(ink.height())
+                                .arg(whole.width()).arg(whole.height())));
     }
 }
 

@@ -333,17 +333,6 @@ QColor menuGlyphColor(int id)
     }
 }
 
-int titleHeight(int id)
-{
-    switch (id) {
-    case PIX_STATUSWND_BG: case PIX_KEYBOARD_BG: case PIX_NUMPAD_BG: return 32;
-    case PIX_PTZPRESET_BG: return 30;
-    case PIX_MSGWND_BG: case PIX_PAGE_BG: case PIX_UPGRADE_BG: return 36;
-    case PIX_LOGIN_BG: return 38;
-    default: return 40;
-    }
-}
-
 void drawPixmap(QPainter &p, int id, const QRect &r)
 {
     const QColor swatch = swatchColor(id);
@@ -416,17 +405,17 @@ void drawPixmap(QPainter &p, int id, const QRect &r)
         setupBackground(p, r);
         break;
     case PIX_LOGIN_BG:
-        windowPanel(p, r, titleHeight(id));
+        windowPanel(p, r, skinTitleBand(id));
         field(p, QRect(r.x() + 82, r.y() + 54, 155, 19));
         break;
     case PIX_PAGE_BG:
-        windowPanel(p, r, titleHeight(id));
+        windowPanel(p, r, skinTitleBand(id));
         p.fillRect(QRect(r.x() + 12, r.y() + 478, r.width() - 24, 1), QColor(70, 92, 124));
         break;
     case PIX_BACKUP_BG: case PIX_MSGWND_BG: case PIX_STATUSWND_BG: case PIX_KEYBOARD_BG:
     case PIX_NUMPAD_BG: case PIX_PTZPRESET_BG: case PIX_SUBDLG_BG: case PIX_POPUP_BG:
     case PIX_UPGRADE_BG: case PIX_PTZSETUP_BG:
-        windowPanel(p, r, titleHeight(id));
+        windowPanel(p, r, skinTitleBand(id));
         break;
     case PIX_SEARCH_BG:
         p.fillRect(r, QColor(12, 16, 22));

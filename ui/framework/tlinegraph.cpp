@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "tbutton.h"
 #include "tres.h"
@@ -83,6 +85,39 @@ void TLineGraph::layoutButtons()
     m_btn[BtnZoomOut]->move(width() - 2 * b - 2, y);
     m_btn[BtnLater]->move(width() - b - 2, y);
     m_bandRect = QRect(QPoint(0, height() - m_bottom), QPoint(width() - 1, height() - 1));
+    fitButtonFonts();
+}
+
+// The buttons keep their height at every resolution while the font grows
+// with the screen: a sign whose letters would stand taller than its
+// button's face is drawn in a smaller size of the time line's font.
+void TLineGraph::fitButtonFonts()
+{
+    for (TButton *b : m_btn) {
+        if (!b)
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const int face = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).height();
+        QFont f = font();
+        const bool points = f.pointSize() > 0;
+        int size = points ? f.pointSize() : f.pixelSize();
+        while (size > 1 && textInk(b->text(), f, b).height() > face) {
+            --size;
+            if (points)
+                f.setPointSize(size);
+            else
+                f.setPixelSize(size);
+        }
+        b->setFont(f);
+    }
+}
+
+void TLineGraph::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        fitButtonFonts();
 }
 
 void TLineGraph::setRows(int rows, int channel)

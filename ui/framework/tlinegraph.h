@@ -84,9 +84,11 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *) override {}
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     void relayout(QSize s);
+    void fitButtonFonts();
     void updateCellWidth();
     int graphWidth() const { return m_cellW * steps(m_zoom); }
     bool cursorInside() const;

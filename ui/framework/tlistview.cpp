@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,9 +22,11 @@ void postSpaceClick(QWidget *w)
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier));
 }
 
+// Lines of the application font's height and 2 pixels, as high as the
+// font's marks above and below its letters reach.
 int linesFor(int height)
 {
-    const int n = height / (QFontMetrics(QApplication::font()).height() + 2);
+    const int n = height / (textLineHeight(QApplication::font()) + 2);
     return n < 1 ? 1 : n;
 }
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QPainter>
 
 #include "tres.h"
@@ -12,7 +11,7 @@ TPosView::TPosView(QWidget *parent, int, QSize size)
     : QWidget(parent, Qt::FramelessWindowHint)
 {
     resize(size);
-    const int f = QFontMetrics(QApplication::font()).height();
+    const int f = textLineHeight(QApplication::font());
     // Rows of equal height fill the widget; a widget lower than one row
     // still gets one, so nothing divides by zero.
     int n = size.height() / (f + 2);

@@ -68,8 +68,9 @@ void TSetupHoliday::layoutControls()
 {
     if (!m_cal)
         return;
-    const int x0 = g_res->scaled(15);
-    const int top = g_res->scaled(14);
+    // The content frame of a table page, below the page's title band.
+    const int x0 = g_res->metric(MET_PANEL_X);
+    const int top = g_res->metric(MET_PANEL_Y);
     m_cal->move(x0, top);
     m_list->move(m_cal->geometry().right() + g_res->scaled(20), top);
     const QSize btn = g_res->getSize(PIX_BUTTON);

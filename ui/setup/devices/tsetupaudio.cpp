@@ -68,10 +68,12 @@ QVector<TFocusRow> TSetupAudio::focusRows() const
     return rowsOf(rows);
 }
 
-// With more than 4 inputs the rows are narrower (skin metrics 145..147).
+// With more than 4 inputs the rows are narrower (skin metrics 145..147);
+// they start below the page's title band, where the table pages' content
+// starts.
 QRect TSetupAudio::rowRect(int row, bool label) const
 {
-    const int y0 = g_res->metric(145);
+    const int y0 = qMax(g_res->metric(145), g_res->metric(MET_PANEL_Y));
     const int gap = g_res->metric(146);
     const int h = g_res->metric(147);
     const int y = y0 + row * (h + gap);
