@@ -45,7 +45,7 @@ std::string fmt(const char *f, ...)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;
-// A text argument for the journal: quoted, cut at 48 characters.
+// A text argument for the journal: quoted, whole.
 std::string textArg(const char *s);
 
 // Event sources (dalsim_events.cpp): one pass per clock tick on the event
