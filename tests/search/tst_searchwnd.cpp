@@ -46,6 +46,8 @@ private slots:
     void playFromTimeLine();
     void paintedMarks();
     void resizeRecomposes();
+    void overlayFrames_data();
+    void overlayFrames();
     void importNames_data();
     void importNames();
 
@@ -442,6 +444,67 @@ void TestSearchWnd::resizeRecomposes()
     QCOMPARE(w()->m_bgPixmap.toImage().pixelColor(inner.center()), QColor(Qt::black));
     w()->resize(old);
     QCOMPARE(w()->m_bgW, old.width());
+}
+
+// Over the playback, as over live video: on a board whose on-screen plane
+// is opaque the cells without a picture are dark, and their frames are
+// drawn only while the layout is shown.
+void TestSearchWnd::overlayFrames_data()
+{
+    QTest::addColumn<int>("opaquePlane");
+    QTest::addColumn<int>("layoutShown");
+    QTest::addColumn<bool>("frame");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("opaque plane, layout shown") << 1 << 1 << true << true;
+    QTest::newRow("opaque plane, layout being changed") << 1 << 0 << false << true;
+    QTest::newRow("see-through plane") << 0 << 1 << false << false;
+}
+
+void TestSearchWnd::overlayFrames()
+{
+    QFETCH(int, opaquePlane);
+    QFETCH(int, layoutShown);
+    QFETCH(bool, frame);
+    QFETCH(bool, dark);
+    m_fx.open();
+    w()->m_loadTimer->stop();
+    PbFixture::settle();
+
+    const int savedAlpha = g_api.m_fullOsdAlpha;
+    const int savedShown = g_api.m_layoutShown;
+    int savedNum;
+    VidWnd savedCells[32];
+    {
+        QMutexLocker lock(&TDVRAPI::osdMutex());
+        savedNum = g_api.m_numvid;
+        memcpy(savedCells, g_api.m_vidWnd, sizeof savedCells);
+        // One cell of a camera without a picture (nothing plays).
+        const QRect inner = w()->innerRect();
+        memset(g_api.m_vidWnd, 0, sizeof g_api.m_vidWnd);
+        g_api.m_vidWnd[0] = VidWnd{1, 0, inner.x() + 40, inner.y() + 40, 240, 180};
+        g_api.m_numvid = 1;
+    }
+    QVERIFY(g_api.noPictureMask() & 1);
+    g_api.m_fullOsdAlpha = opaquePlane;
+    g_api.m_layoutShown = layoutShown;
+    w()->m_skipPaint = 0;
+    const QImage shot = w()->grab().toImage();
+    g_api.m_fullOsdAlpha = savedAlpha;
+    g_api.m_layoutShown = savedShown;
+    {
+        QMutexLocker lock(&TDVRAPI::osdMutex());
+        g_api.m_numvid = savedNum;
+        memcpy(g_api.m_vidWnd, savedCells, sizeof savedCells);
+    }
+
+    const QRect inner = w()->innerRect();
+    const int x = inner.x() + 40, y = inner.y() + 40;
+    // The bottom and right edges of the frame (the painter's outline of
+    // the rectangle to x + w - 2, y + h - 2), and the middle of the cell.
+    const QColor frameColour(230, 230, 230), darkColour(16, 16, 16);
+    QCOMPARE(shot.pixelColor(x + 120, y + 179) == frameColour, frame);
+    QCOMPARE(shot.pixelColor(x + 239, y + 90) == frameColour, frame);
+    QCOMPARE(shot.pixelColor(x + 120, y + 120) == darkColour, dark);
 }
 
 void TestSearchWnd::importNames_data()
