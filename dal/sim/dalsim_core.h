@@ -490,9 +490,14 @@ public:
                     nextTick += std::chrono::seconds(1);
                     if (nextTick < Clock::now())
                         nextTick = Clock::now() + std::chrono::seconds(1);
+                    // A tick under way is work: waitIdle waits for it.
+                    busy = true;
                     l.unlock();
                     tick(false);
                     l.lock();
+                    busy = false;
+                    if (queue.empty())
+                        idleCv.notify_all();
                     continue;
                 }
                 qcv.wait_until(l, nextTick);
