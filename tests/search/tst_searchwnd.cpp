@@ -60,7 +60,13 @@ void TestSearchWnd::firstShowLoadsNewestDay()
 {
     for (int d : {3, 17, 28})
         SearchFixture::record(QDate(2026, 2, d));
-    m_fx.open();
+    // The show opens the database; the newest day is loaded a second later.
+    w()->show();
+    QVERIFY(w()->m_loadTimer->isActive());
+    QCOMPARE(w()->m_loadTimer->interval(), 1000);
+    QVERIFY(!m_fx.last(TSearchWnd::Act_LoadDataTime));
+    QCoreApplication::processEvents();
+    PbFixture::settle();
 
     const SentRequest *open = m_fx.last(TSearchWnd::Act_LoadDbTime);
     QVERIFY(open);
@@ -73,11 +79,10 @@ void TestSearchWnd::firstShowLoadsNewestDay()
     QCOMPARE(w()->m_calendar->getDate().year(), 2026);
     for (int d = 1; d <= 28; ++d)
         QCOMPARE(m_fx.mark(d), (d == 3 || d == 17 || d == 28) ? 1 : 0);
-    // The newest day is loaded a second later.
+    // The newest day is chosen; its load runs now, unless a loaded machine
+    // has taken the second already.
     QCOMPARE(w()->m_day, 28);
-    QVERIFY(w()->m_loadTimer->isActive());
-    QCOMPARE(w()->m_loadTimer->interval(), 1000);
-    QVERIFY(m_fx.runDayLoad());
+    m_fx.runDayLoad();
     const SentRequest *day = m_fx.last(TSearchWnd::Act_LoadDataTime);
     QVERIFY(day);
     QCOMPARE(day->query.day, 28);
