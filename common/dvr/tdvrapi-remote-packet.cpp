@@ -128,8 +128,10 @@ std::vector<unsigned char> bytesOf(const T &rec)
     return std::vector<unsigned char>(p, p + sizeof rec);
 }
 
-const int kColorMin = 1;         // camera and monitor colour values
+const int kColorMin = 1;         // camera colour values
 const int kColorMax = 100;
+const int kMonitorColorMin = 0;  // monitor colour values
+const int kMonitorColorMax = 100;
 const int kAlphaMin = 1;         // OSD transparency levels
 const int kAlphaMax = 7;
 // Indexes of the option lists a record's fields hold.
@@ -188,7 +190,7 @@ bool runRecord(int action, int val1, int val2, const Payload &pl, RemoteEnv &env
         return exact(0) && camera(val1, cams, false) && colorValue(val2);
     case ActDispColor:
         // Another item restores the stored colours and changes nothing.
-        return exact(0) && (!inRange(val1, 0, 3) || colorValue(val2));
+        return exact(0) && (!inRange(val1, 0, 3) || inRange(val2, kMonitorColorMin, kMonitorColorMax));
     case ActPrvApply: {
         PropPrivate prv;
         if (!exact(sizeof prv) || !camera(val1, cams, true))
@@ -317,10 +319,12 @@ bool testRecord(int type, const Payload &pl, RemoteChange *c)
             return false;
         memcpy(&d, data, sizeof d);
         hostWord(reinterpret_cast<unsigned char *>(&d) + offsetof(PropNetDdns, dur));
+        // The server port comes in the client's own byte order, as stored.
         if (!terminated(d.type, sizeof d.type) || !terminated(d.serverip, sizeof d.serverip)
             || !terminated(d.domain, sizeof d.domain) || !terminated(d.server, sizeof d.server)
             || !terminated(d.id, sizeof d.id) || !terminated(d.pw, sizeof d.pw)
-            || !terminated(d.mac, sizeof d.mac) || !inRange(d.dur, 0, kDdnsDurMax))
+            || !terminated(d.mac, sizeof d.mac) || !inRange(d.dur, 0, kDdnsDurMax)
+            || !inRange(d.serverport, 0, 65535))
             return false;
         c->group = IDX_PROP_NETDDNS;
         c->record = bytesOf(d);
@@ -334,7 +338,8 @@ bool testRecord(int type, const Payload &pl, RemoteChange *c)
         unsigned char *p = reinterpret_cast<unsigned char *>(&e);
         hostWord(p + offsetof(PropNetEmail, port));
         hostWord(p + offsetof(PropNetEmail, dur));
-        if (!terminated(e.server, sizeof e.server) || !terminated(e.id, sizeof e.id)
+        if (!inRange(e.on, 0, 1) || !inRange(e.authOn, 0, 1) || !inRange(e.sslOn, 0, 1)
+            || !terminated(e.server, sizeof e.server) || !terminated(e.id, sizeof e.id)
             || !terminated(e.pw, sizeof e.pw) || !terminated(e.from, sizeof e.from)
             || !terminated(e.to, sizeof e.to) || !inRange(e.port, 1, 65535)
             || !inRange(e.dur, 0, kEmailDurMax))
@@ -443,7 +448,8 @@ bool number(const std::string &text, size_t *pos, long *out)
 }
 
 // "%d.%d.%d.%d" after the key, each part 0..255; "0.0.0.0" when the key is
-// absent; false when the key is there without an address.
+// absent; false when the key is there without an address or the address
+// goes on past its fourth number ("1.2.3.4.5").
 bool address(const std::string &text, const char *key, std::string *out)
 {
     size_t pos = findKey(text, key);
@@ -458,6 +464,9 @@ bool address(const std::string &text, const char *key, std::string *out)
         if (!number(text, &pos, &part[i]) || part[i] > 255)
             return false;
     }
+    // A digit cannot follow: the number reads every digit there is.
+    if (pos < text.size() && text[pos] == '.')
+        return false;
     char buf[20];
     snprintf(buf, sizeof buf, "%ld.%ld.%ld.%ld", part[0], part[1], part[2], part[3]);
     *out = buf;

@@ -3,24 +3,37 @@
 
 namespace dalsim {
 
+// The whole text, however long: a journal entry is never cut.
 std::string fmt(const char *f, ...)
 {
     char buf[512];
     va_list ap;
     va_start(ap, f);
-    std::vsnprintf(buf, sizeof buf, f, ap);
+    va_list again;
+    va_copy(again, ap);
+    const int n = std::vsnprintf(buf, sizeof buf, f, ap);
     va_end(ap);
-    return buf;
+    std::string out;
+    if (n < 0) {
+        va_end(again);
+        return out;
+    }
+    if (size_t(n) < sizeof buf) {
+        va_end(again);
+        return std::string(buf, size_t(n));
+    }
+    out.resize(size_t(n) + 1);
+    std::vsnprintf(&out[0], out.size(), f, again);
+    va_end(again);
+    out.resize(size_t(n));
+    return out;
 }
 
 std::string textArg(const char *s)
 {
     if (!s)
         return "(null)";
-    std::string t(s, strnlen(s, 48));
-    if (strnlen(s, 49) > 48)
-        t += "...";
-    return "\"" + t + "\"";
+    return "\"" + std::string(s) + "\"";
 }
 
 

@@ -45,7 +45,7 @@ std::string fmt(const char *f, ...)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;
-// A text argument for the journal: quoted, cut at 48 characters.
+// A text argument for the journal: quoted, whole.
 std::string textArg(const char *s);
 
 // Event sources (dalsim_events.cpp): one pass per clock tick on the event
@@ -499,9 +499,14 @@ public:
                     nextTick += std::chrono::seconds(1);
                     if (nextTick < Clock::now())
                         nextTick = Clock::now() + std::chrono::seconds(1);
+                    // A tick under way is work: waitIdle waits for it.
+                    busy = true;
                     l.unlock();
                     tick(false);
                     l.lock();
+                    busy = false;
+                    if (queue.empty())
+                        idleCv.notify_all();
                     continue;
                 }
                 qcv.wait_until(l, nextTick);

@@ -553,5 +553,5 @@ void db6_printf(int level, const char *src, int line, const char *f, ...)
     while (n && buf[n - 1] == '\n')
         buf[--n] = 0;
     std::fprintf(stderr, "[%d] %s:%d %s\n", level, src ? src : "?", line, buf);
-    sim().log("db6_printf", fmt("%s:%d %.60s", src ? src : "?", line, buf));
+    sim().log("db6_printf", fmt("%s:%d %s", src ? src : "?", line, buf));
 }

@@ -54,7 +54,7 @@ class QPainter;
 
 struct DalSimCall {
     std::string name;   // e.g. "DalVoutSetLayout"
-    std::string args;   // short argument text, e.g. "out:0 lay:4"
+    std::string args;   // the arguments as text, whole, e.g. "out:0 lay:4"
 };
 
 struct DalSimWdt {

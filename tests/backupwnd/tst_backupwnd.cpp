@@ -51,6 +51,7 @@ private slots:
     void opensReadyOnTheMedium();
     void presetRange_data();
     void presetRange();
+    void openingAtMidnight_data();
     void openingAtMidnight();
     void copyCompletes_data();
     void copyCompletes();
@@ -170,40 +171,61 @@ void TestBackupWnd::opensReadyOnTheMedium()
 
 // The moment the range is taken from (now or the playback position) and
 // the start and length offered: always ten minutes, starting no earlier
-// than midnight.
+// than midnight unless the start may go back to an earlier day's end.
 void TestBackupWnd::presetRange_data()
 {
     QTest::addColumn<int>("ref");
+    QTest::addColumn<bool>("wrap");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("dur");
-    QTest::newRow("midday") << 12 * 3600 << 12 * 3600 - 600 << 600;
-    QTest::newRow("five past midnight") << 300 << 0 << 600;
-    QTest::newRow("midnight") << 0 << 0 << 600;
-    QTest::newRow("ten past") << 600 << 0 << 600;
-    QTest::newRow("last second") << 86399 << 86399 - 600 << 600;
-    QTest::newRow("out of the day") << 90000 << 86399 - 600 << 600;
+    QTest::newRow("midday") << 12 * 3600 << false << 12 * 3600 - 600 << 600;
+    QTest::newRow("five past midnight") << 300 << false << 0 << 600;
+    QTest::newRow("midnight") << 0 << false << 0 << 600;
+    QTest::newRow("ten past") << 600 << false << 0 << 600;
+    QTest::newRow("last second") << 86399 << false << 86399 - 600 << 600;
+    QTest::newRow("out of the day") << 90000 << false << 86399 - 600 << 600;
+    QTest::newRow("midday, earlier day") << 12 * 3600 << true << 12 * 3600 - 600 << 600;
+    QTest::newRow("five past midnight, earlier day") << 300 << true << 23 * 3600 + 55 * 60 << 600;
+    QTest::newRow("midnight, earlier day") << 0 << true << 86400 - 600 << 600;
+    QTest::newRow("ten past, earlier day") << 600 << true << 0 << 600;
 }
 
 void TestBackupWnd::presetRange()
 {
     QFETCH(int, ref);
+    QFETCH(bool, wrap);
     QFETCH(int, start);
     QFETCH(int, dur);
     int s = -1, d = -1;
-    TMain::backupPreset(ref, &s, &d);
+    TMain::backupPreset(ref, wrap, &s, &d);
     QCOMPARE(s, start);
     QCOMPARE(d, dur);
 }
 
-// Five past midnight: the first ten minutes of the day, not 23:55 of a
-// day that has not come yet; a late preset never runs past the day.
+// Five past midnight, the list's last date the second recorded day: on
+// that day itself the first ten minutes, not 23:55 of a day that has not
+// come yet; a day or more later its last minutes, up to 23:59:59.
+void TestBackupWnd::openingAtMidnight_data()
+{
+    QTest::addColumn<int>("daysAfter");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("last date is today") << 0 << 0 << 600;
+    QTest::newRow("last date was yesterday") << 1 << 23 * 3600 + 55 * 60 << 86399;
+    QTest::newRow("last date a week ago") << 7 << 23 * 3600 + 55 * 60 << 86399;
+}
+
 void TestBackupWnd::openingAtMidnight()
 {
-    s_now = QDateTime(QDate(kYear, kMonth, kDay + 1), QTime(0, 5, 0));
+    QFETCH(int, daysAfter);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    s_now = QDateTime(QDate(kYear, kMonth, kDay + 1).addDays(daysAfter), QTime(0, 5, 0));
     open();
     QCOMPARE(m_w->m_cbFrom->currentIndex(), 1);
-    QCOMPARE(secsOf(m_w->m_tmFrom), 0);
-    QCOMPARE(secsOf(m_w->m_tmTo), 600);
+    QCOMPARE(m_w->m_cbTo->currentIndex(), 1);
+    QCOMPARE(secsOf(m_w->m_tmFrom), from);
+    QCOMPARE(secsOf(m_w->m_tmTo), to);
 
     // A preset date that is not in the list selects the last date; the To
     // time stops at 23:59:59.

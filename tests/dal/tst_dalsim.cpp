@@ -141,6 +141,8 @@ private slots:
     void nothingDeliveredAfterStop();
     void journal();
     void journalThreadSafe();
+    void journalKeepsTextsWhole_data();
+    void journalKeepsTextsWhole();
     void watchdogExpiryRecorded();
     void scenarioEightCamerasPal();
     void scenarioFromEnvironment();
@@ -369,6 +371,30 @@ void TestDalSim::journalThreadSafe()
     for (auto &t : threads)
         t.join();
     QCOMPARE(DalSimJournalCount("DalIoAlarm"), 2000);
+}
+
+// A text handed to the library comes back from the journal as it was
+// given, however long, and so does a whole entry.
+void TestDalSim::journalKeepsTextsWhole_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("48 characters") << 48;
+    QTest::newRow("49 characters") << 49;
+    QTest::newRow("a long temporary folder") << 200;
+    QTest::newRow("longer than an entry used to be") << 700;
+}
+
+void TestDalSim::journalKeepsTextsWhole()
+{
+    QFETCH(int, length);
+    std::string text;
+    for (int i = 0; i < length; ++i)
+        text += char('a' + i % 26);
+    int valid = -1;
+    DalCheckValidFwr(text.c_str(), &valid);
+    QCOMPARE(DalSimLastArgs("DalCheckValidFwr"), "\"" + text + "\"");
+    QCOMPARE(DalSetAppInfo(text.c_str(), 0x1234), 0);
+    QCOMPARE(DalSimLastArgs("DalSetAppInfo"), "\"" + text + "\" 00001234");
 }
 
 void TestDalSim::watchdogExpiryRecorded()

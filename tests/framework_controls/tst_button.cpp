@@ -155,31 +155,41 @@ void TestButton::fitText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("divisor");   // available width = text width * 2 / divisor
+    QTest::addColumn<int>("indent");    // left margin of the text
     QTest::addColumn<int>("stretch");
 
-    QTest::newRow("exactly as wide") << QStringLiteral("CANCEL") << 2 << 100;
-    QTest::newRow("twice as wide") << QStringLiteral("CANCELLED") << 4 << 50;
-    QTest::newRow("narrower") << QStringLiteral("OK") << 1 << 100;
+    QTest::newRow("exactly as wide") << QStringLiteral("CANCEL") << 2 << 0 << 100;
+    QTest::newRow("twice as wide") << QStringLiteral("CANCELLED") << 4 << 0 << 50;
+    QTest::newRow("narrower") << QStringLiteral("OK") << 1 << 0 << 100;
+    // The indent takes its share of the width first; the text is fitted
+    // into what is left.
+    QTest::newRow("twice as wide beside an indent") << QStringLiteral("CANCELLED") << 4 << 30 << 50;
 }
 
 void TestButton::fitText()
 {
     QFETCH(QString, text);
     QFETCH(int, divisor);
+    QFETCH(int, indent);
     QFETCH(int, stretch);
 
     TButton b(m_screen, m_icon, QString(), 1, Qt::white, 4);
     QFont f = b.font();
     f.setStretch(100);
+    // A size whose text width the row's share divides evenly.
+    const int size = f.pointSize();
     int tw = QFontMetrics(f).horizontalAdvance(text);
-    if (tw % 2)
-        f.setPointSize(f.pointSize() + 1), tw = QFontMetrics(f).horizontalAdvance(text);
-    if (tw % 2)
-        QSKIP("no even text width in this font");
+    for (int more = 1; (tw * 2) % divisor && more <= 8; ++more) {
+        f.setPointSize(size + more);
+        tw = QFontMetrics(f).horizontalAdvance(text);
+    }
+    QVERIFY2((tw * 2) % divisor == 0, qPrintable(QStringLiteral("text width %1").arg(tw)));
     b.setFont(f);
+    if (indent)
+        b.setAlign(Qt::AlignLeft | Qt::AlignVCenter, indent);
     const int w = widthLeaving(tw * 2 / divisor);
     QVERIFY(w > 0);
-    b.resize(w, 25);
+    b.resize(w + indent, 25);
     b.setFitText(text);
     QCOMPARE(b.font().stretch(), stretch);
     QCOMPARE(b.m_text, text);

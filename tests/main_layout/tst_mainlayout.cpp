@@ -70,6 +70,34 @@ private:
     TMain *m_main = nullptr;
 };
 
+namespace {
+
+// Only the test's own calls show and hide the info bar while this lives.
+// The automatic show, due 100 ms after any show or hide report, and the
+// clock tick, which takes the pointer's place and shows or hides the bar
+// by it, may otherwise come at any turn of the event loop on a loaded
+// machine.  The info bar settings are put back however the test ends.
+struct InfoBarAlone {
+    explicit InfoBarAlone(TMain *main)
+        : ib(LayoutFixture::group<PropInfoBar>(IDX_PROP_INFOBAR, 1)), saved(*ib),
+          noAutoShow(main->m_showInfoTimer)
+    {
+        DalSimSetManualTick(true);
+        DalSimWaitIdle();
+        QCoreApplication::processEvents();
+    }
+    ~InfoBarAlone()
+    {
+        *ib = saved;
+        DalSimSetManualTick(false);
+    }
+    PropInfoBar *ib;
+    const PropInfoBar saved;
+    const QSignalBlocker noAutoShow;
+};
+
+} // namespace
+
 // Layout ids of the simulated board: 1 one cell, 2 four, 4 nine, 9 sixteen.
 void TestMainLayout::changeLayout_data()
 {
@@ -445,10 +473,9 @@ void TestMainLayout::infoBarRules()
     QFETCH(QPoint, mouse);
     QFETCH(int, force);
     QFETCH(bool, shown);
-    PropInfoBar *ib = LayoutFixture::group<PropInfoBar>(IDX_PROP_INFOBAR, 1);
-    const PropInfoBar saved = *ib;
-    ib->on = on;
-    ib->autoHide = autoHide;
+    const InfoBarAlone alone(m_main);
+    alone.ib->on = on;
+    alone.ib->autoHide = autoHide;
     QWidget *bar = m_main->m_wnd[ID_WND_INFO];
     m_main->m_infoRect = QRect(bar->x(), bar->y(), bar->width(), 720 - bar->y());
     m_main->m_lastMousePos = mouse;
@@ -459,13 +486,13 @@ void TestMainLayout::infoBarRules()
     m_main->showInfoBar(0, 0);
     QVERIFY(!bar->isVisible());
     QCOMPARE(m_main->m_infoAutoHidden, 1);
-    *ib = saved;
 }
 
 void TestMainLayout::showReportsKeepRegions()
 {
     TDefWnd *ptz = qobject_cast<TDefWnd *>(m_main->m_wnd[ID_WND_PTZ]);
     TDefWnd *bar = qobject_cast<TDefWnd *>(m_main->m_wnd[ID_WND_INFO]);
+    const InfoBarAlone alone(m_main);
     bar->hideWnd();
     m_main->m_regions[ID_WND_INFO] = QRegion();
     bar->show();
@@ -473,8 +500,11 @@ void TestMainLayout::showReportsKeepRegions()
     QVERIFY(m_main->m_regions[ID_WND_INFO].boundingRect().intersects(bar->geometry()));
     bar->hideWnd();
     QTRY_VERIFY(m_main->m_regions[ID_WND_INFO].isEmpty());
-    // The PTZ window never keeps a region.
+    QVERIFY(!bar->isVisible());
+    // The PTZ window never keeps a region, once its show is reported.
+    QSignalSpy reported(ptz, SIGNAL(sg_showed(int,int,QRegion)));
     ptz->show();
+    QTRY_VERIFY(!reported.isEmpty());
     QCoreApplication::processEvents();
     QVERIFY(m_main->m_regions[ID_WND_PTZ].isEmpty());
     ptz->hide();

@@ -34,8 +34,14 @@ private slots:
     {
         m_pb.toLive();
         m_search->hide();
-        // The window's own queries of a first show stay out of these tests.
+        // The window's own queries of a first show stay out of these tests,
+        // and so do the day loads it starts itself after a reply, which a
+        // loaded machine may run in the middle of a test's requests.
         m_search->m_running = 1;
+        m_search->m_loadTimer->stop();
+        m_search->m_loadTimer->blockSignals(true);
+        m_search->m_overlapTimer->stop();
+        m_search->m_overlapTimer->blockSignals(true);
         memset(&m_q, 0, sizeof m_q);
         m_q.year = 2026;
         m_q.month = 3;

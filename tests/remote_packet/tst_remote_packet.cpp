@@ -85,19 +85,23 @@ QByteArray ptzRecord(const QByteArray &driver, int addr, int baud)
     return b;
 }
 
-QByteArray ddnsRecord(bool terminated, int dur = 3)
+// The server port is stored in the client's own byte order.
+QByteArray ddnsRecord(bool terminated, int dur = 3, int serverPort = 0)
 {
     QByteArray b(420, '\0');
     memcpy(b.data(), "dyndns", 6);
     b.replace(16, 4, word(dur));
+    b.replace(120, 4, QByteArray(reinterpret_cast<const char *>(&serverPort), 4));
     if (!terminated)
         b.replace(20, 100, QByteArray(100, 'x'));
     return b;
 }
 
-QByteArray emailRecord(int port, int dur)
+// The first three bytes are the on, authentication and SSL flags.
+QByteArray emailRecord(int port, int dur, const QByteArray &flags = QByteArray(3, '\0'))
 {
     QByteArray b(444, '\0');
+    b.replace(0, flags.size(), flags);
     memcpy(b.data() + 4, "smtp.example.net", 16);
     b.replace(324, 4, word(port));
     b.replace(328, 4, word(dur));
@@ -147,8 +151,10 @@ std::vector<Scalar> scalars()
     const QByteArray upnpPorts = QByteArray::fromHex("2329232a232b0050");
     std::vector<Scalar> out = {
         {"osd alpha", 1, 7, runs([](int v) { return run(38, v, 0); })},
-        {"monitor brightness", 1, 100, runs([](int v) { return run(45, 0, v); })},
-        {"monitor hue", 1, 100, runs([](int v) { return run(45, 3, v); })},
+        {"monitor brightness", 0, 100, runs([](int v) { return run(45, 0, v); })},
+        {"monitor saturation", 0, 100, runs([](int v) { return run(45, 1, v); })},
+        {"monitor hue", 0, 100, runs([](int v) { return run(45, 2, v); })},
+        {"monitor contrast", 0, 100, runs([](int v) { return run(45, 3, v); })},
         {"privacy camera", -1, 3, runs([](int v) { return run(47, v, 0, QByteArray(1152, '\0')); })},
         {"audio monitor", 0, 1, runs([](int v) { return run(48, v, 0, audioRecord(0, 1)); })},
         {"audio input", -1, 15, runs([](int v) { return run(48, 1, 0, audioRecord(v, 1)); })},
@@ -162,6 +168,7 @@ std::vector<Scalar> scalars()
         {"ptz test key", 0, 1, runs([](int v) { return run(55, 0, v); })},
         {"upnp flag", 0, 1, test(61, [=](int v) { return upnpPorts + word(v); })},
         {"ddns interval", 0, 8, test(63, [](int v) { return ddnsRecord(true, v); })},
+        {"ddns server port", 0, 65535, test(63, [](int v) { return ddnsRecord(true, 3, v); })},
         {"email port", 1, 65535, test(65, [](int v) { return emailRecord(v, 0); })},
         {"email interval", 0, 3, test(65, [](int v) { return emailRecord(25, v); })},
         {"ntp daylight saving", 0, 1, test(67, [](int v) { return ntpRecord(v, true); })},
@@ -292,6 +299,10 @@ void TestRemotePacket::badPacketChangesNothing_data()
     row("test ddns oversized", packet(Remote::CmdAppTest, run(63, 0, 0, ddnsRecord(true) + 'x')));
     row("test email port", packet(Remote::CmdAppTest, run(65, 0, 0, emailRecord(70000, 0))));
     row("test email duration", packet(Remote::CmdAppTest, run(65, 0, 0, emailRecord(25, 4))));
+    row("test email on 2", packet(Remote::CmdAppTest, run(65, 0, 0, emailRecord(25, 0, QByteArray("\2\0\0", 3)))));
+    row("test email authentication 255",
+        packet(Remote::CmdAppTest, run(65, 0, 0, emailRecord(25, 0, QByteArray("\1\xff\0", 3)))));
+    row("test email ssl 2", packet(Remote::CmdAppTest, run(65, 0, 0, emailRecord(25, 0, QByteArray("\1\1\2", 3)))));
     row("test ntp dst 2", packet(Remote::CmdAppTest, run(67, 0, 0, ntpRecord(2, true))));
     row("test ntp unterminated", packet(Remote::CmdAppTest, run(67, 0, 0, ntpRecord(1, false))));
     row("test check with data", packet(Remote::CmdAppTest, run(71, 0, 0, word(1))));
@@ -328,6 +339,10 @@ void TestRemotePacket::badPacketChangesNothing_data()
     row("network address part 256", packet(Remote::CmdNetwork, text("dhcp:0 ip:10.0.0.256")));
     row("network address cut", packet(Remote::CmdNetwork, text("ip:10.0.0")));
     row("network address overlong number", packet(Remote::CmdNetwork, text("ip:10.0.0.0000000000001")));
+    row("network address fifth number", packet(Remote::CmdNetwork, text("dhcp:0 ip:1.2.3.4.5")));
+    row("network mask trailing dot", packet(Remote::CmdNetwork, text("nm:255.255.255.0. gw:1.2.3.1")));
+    row("network gateway fifth number", packet(Remote::CmdNetwork, text("gw:10.0.0.1.1 port:9100")));
+    row("network dns fifth number at the end", packet(Remote::CmdNetwork, text("ip:10.0.0.2 dns:8.8.8.8.8")));
     row("network dhcp 2", packet(Remote::CmdNetwork, text("dhcp:2")));
     row("network overlong", packet(Remote::CmdNetwork, text(QByteArray(600, ' ').constData())));
 }
@@ -424,6 +439,9 @@ void TestRemotePacket::goodPacket_data()
     QTest::newRow("test ddns") << packet(Remote::CmdAppTest, run(63, 0, 0, ddnsRecord(true)))
         << word(1) << int(Remote::RemoteChange::Test) << int(IDX_PROP_NETDDNS);
     QTest::newRow("test email") << packet(Remote::CmdAppTest, run(65, 0, 0, emailRecord(25, 3)))
+        << word(1) << int(Remote::RemoteChange::Test) << int(IDX_PROP_NETEMAIL);
+    QTest::newRow("test email flags on")
+        << packet(Remote::CmdAppTest, run(65, 0, 0, emailRecord(465, 3, QByteArray("\1\1\1", 3))))
         << word(1) << int(Remote::RemoteChange::Test) << int(IDX_PROP_NETEMAIL);
     QTest::newRow("test ntp") << packet(Remote::CmdAppTest, run(67, 0, 0, ntpRecord(1, true)))
         << word(1) << int(Remote::RemoteChange::Test) << int(IDX_PROP_DATETIME);

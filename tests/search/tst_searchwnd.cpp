@@ -46,6 +46,8 @@ private slots:
     void playFromTimeLine();
     void paintedMarks();
     void resizeRecomposes();
+    void overlayFrames_data();
+    void overlayFrames();
     void importNames_data();
     void importNames();
 
@@ -58,7 +60,13 @@ void TestSearchWnd::firstShowLoadsNewestDay()
 {
     for (int d : {3, 17, 28})
         SearchFixture::record(QDate(2026, 2, d));
-    m_fx.open();
+    // The show opens the database; the newest day is loaded a second later.
+    w()->show();
+    QVERIFY(w()->m_loadTimer->isActive());
+    QCOMPARE(w()->m_loadTimer->interval(), 1000);
+    QVERIFY(!m_fx.last(TSearchWnd::Act_LoadDataTime));
+    QCoreApplication::processEvents();
+    PbFixture::settle();
 
     const SentRequest *open = m_fx.last(TSearchWnd::Act_LoadDbTime);
     QVERIFY(open);
@@ -71,11 +79,10 @@ void TestSearchWnd::firstShowLoadsNewestDay()
     QCOMPARE(w()->m_calendar->getDate().year(), 2026);
     for (int d = 1; d <= 28; ++d)
         QCOMPARE(m_fx.mark(d), (d == 3 || d == 17 || d == 28) ? 1 : 0);
-    // The newest day is loaded a second later.
+    // The newest day is chosen; its load runs now, unless a loaded machine
+    // has taken the second already.
     QCOMPARE(w()->m_day, 28);
-    QVERIFY(w()->m_loadTimer->isActive());
-    QCOMPARE(w()->m_loadTimer->interval(), 1000);
-    QVERIFY(m_fx.runDayLoad());
+    m_fx.runDayLoad();
     const SentRequest *day = m_fx.last(TSearchWnd::Act_LoadDataTime);
     QVERIFY(day);
     QCOMPARE(day->query.day, 28);
@@ -442,6 +449,67 @@ void TestSearchWnd::resizeRecomposes()
     QCOMPARE(w()->m_bgPixmap.toImage().pixelColor(inner.center()), QColor(Qt::black));
     w()->resize(old);
     QCOMPARE(w()->m_bgW, old.width());
+}
+
+// Over the playback, as over live video: on a board whose on-screen plane
+// is opaque the cells without a picture are dark, and their frames are
+// drawn only while the layout is shown.
+void TestSearchWnd::overlayFrames_data()
+{
+    QTest::addColumn<int>("opaquePlane");
+    QTest::addColumn<int>("layoutShown");
+    QTest::addColumn<bool>("frame");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("opaque plane, layout shown") << 1 << 1 << true << true;
+    QTest::newRow("opaque plane, layout being changed") << 1 << 0 << false << true;
+    QTest::newRow("see-through plane") << 0 << 1 << false << false;
+}
+
+void TestSearchWnd::overlayFrames()
+{
+    QFETCH(int, opaquePlane);
+    QFETCH(int, layoutShown);
+    QFETCH(bool, frame);
+    QFETCH(bool, dark);
+    m_fx.open();
+    w()->m_loadTimer->stop();
+    PbFixture::settle();
+
+    const int savedAlpha = g_api.m_fullOsdAlpha;
+    const int savedShown = g_api.m_layoutShown;
+    int savedNum;
+    VidWnd savedCells[32];
+    {
+        QMutexLocker lock(&TDVRAPI::osdMutex());
+        savedNum = g_api.m_numvid;
+        memcpy(savedCells, g_api.m_vidWnd, sizeof savedCells);
+        // One cell of a camera without a picture (nothing plays).
+        const QRect inner = w()->innerRect();
+        memset(g_api.m_vidWnd, 0, sizeof g_api.m_vidWnd);
+        g_api.m_vidWnd[0] = VidWnd{1, 0, inner.x() + 40, inner.y() + 40, 240, 180};
+        g_api.m_numvid = 1;
+    }
+    QVERIFY(g_api.noPictureMask() & 1);
+    g_api.m_fullOsdAlpha = opaquePlane;
+    g_api.m_layoutShown = layoutShown;
+    w()->m_skipPaint = 0;
+    const QImage shot = w()->grab().toImage();
+    g_api.m_fullOsdAlpha = savedAlpha;
+    g_api.m_layoutShown = savedShown;
+    {
+        QMutexLocker lock(&TDVRAPI::osdMutex());
+        g_api.m_numvid = savedNum;
+        memcpy(g_api.m_vidWnd, savedCells, sizeof savedCells);
+    }
+
+    const QRect inner = w()->innerRect();
+    const int x = inner.x() + 40, y = inner.y() + 40;
+    // The bottom and right edges of the frame (the painter's outline of
+    // the rectangle to x + w - 2, y + h - 2), and the middle of the cell.
+    const QColor frameColour(230, 230, 230), darkColour(16, 16, 16);
+    QCOMPARE(shot.pixelColor(x + 120, y + 179) == frameColour, frame);
+    QCOMPARE(shot.pixelColor(x + 239, y + 90) == frameColour, frame);
+    QCOMPARE(shot.pixelColor(x + 120, y + 120) == darkColour, dark);
 }
 
 void TestSearchWnd::importNames_data()

@@ -488,15 +488,20 @@ void TestSetupNetwork::addrApplyDhcpWaitIsBounded()
     p->m_chkDhcp->click();
     QCOMPARE(a->dhcp, short(1));
     QSignalSpy status(m_main, SIGNAL(sg_ctrlStatus(int,QString,QString)));
+    const int waits = m_main->m_dhcpSerial;
     p->applyButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
-    QCoreApplication::processEvents();
-    // The run is over; "Please wait..." stays for the report.
-    QVERIFY(m_main->m_dhcpWait != 0);
-    QCOMPARE(status.last().at(2).toString(), TString::textById(Str_PleaseWait));
-    status.clear();
+    // The run's end starts the wait for the report (which a loaded machine
+    // may reach only after the 300 ms are over), and the wait ends by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->m_dhcpSerial == waits + 1, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(m_main->m_dhcpWait, 0, 5000);
-    QVERIFY(!status.isEmpty());
+    // "Please wait..." stayed for the report and nothing else was said; then
+    // the pop-up closed.  (Earlier runs' delayed hides may come in between.)
+    QString said;
+    for (const QList<QVariant> &s : status) {
+        if (s.at(0).toInt() != int(SIG_STATE_END))
+            said = s.at(2).toString();
+    }
+    QCOMPARE(said, TString::textById(Str_PleaseWait));
     QCOMPARE(status.last().at(0).toInt(), int(SIG_STATE_END));
     QVERIFY(!m_main->m_wnd[ID_WND_STATUS]->isVisible());
     const EthInfo e = DalSimEth();

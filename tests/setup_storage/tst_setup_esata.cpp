@@ -233,12 +233,20 @@ void TestSetupEsata::smartRows()
     QCOMPARE(p->statusLabel(3, 3)->text(), QStringLiteral("62.5"));
     saveShot(m_fx.m_setup, QStringLiteral("smart-esata"));
 
-    // An internal disk taken out: its row empties at the next status.
+    // An internal disk taken out and another running warmer: at the next
+    // status the warmer disk's row follows and the row of the one taken
+    // out keeps its last values.
+    const QString taken = p->statusLabel(2, 1)->text();
+    QCOMPARE(taken, degrees(38, 100));
     DalSimPullDisk(2);
+    DalSimDisk warmer = DalSimDiskState(3);
+    warmer.temp = 45;
+    DalSimSetDisk(3, warmer);
     m_fx.settle();
     m_fx.reshow(Btn_System_Smart);
-    QTRY_VERIFY(p->statusLabel(2, 0)->text().isEmpty());
-    QCOMPARE(p->statusLabel(3, 1)->text(), degrees(39, 102));
+    QTRY_COMPARE(p->statusLabel(3, 1)->text(), degrees(45, 113));
+    QCOMPARE(p->statusLabel(2, 1)->text(), taken);
+    QVERIFY(!p->statusLabel(2, 0)->text().isEmpty());
 
     // Off: the eSATA buttons go with the combos.
     p->onBox()->click();

@@ -446,10 +446,12 @@ void TestSetupStorage::smartText()
     TSetupSmartBase::fillRow(row, t, 3);
     for (int c = 0; c < 4; ++c)
         QCOMPARE(l[c].text(), texts[c]);
-    // An invalid slot empties the row.
-    TSetupSmartBase::fillRow(row, t, 2);
-    for (int c = 0; c < 4; ++c)
-        QVERIFY(l[c].text().isEmpty());
+    // An invalid slot, or none, leaves the row as it was.
+    for (int slot : {2, -1, 16}) {
+        TSetupSmartBase::fillRow(row, t, slot);
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(l[c].text(), texts[c]);
+    }
 }
 
 void TestSetupStorage::smartRowsAndRemovedDisk()
@@ -474,14 +476,22 @@ void TestSetupStorage::smartRowsAndRemovedDisk()
     QCOMPARE(p->statusLabel(1, 0)->text(), QStringLiteral("2 / 20"));
     saveShot(m_fx.m_setup, QStringLiteral("smart"));
 
-    // The second disk is taken out: its row empties at the next status.
+    // The second disk is taken out and the first runs warmer: at the next
+    // status the first row follows and the second keeps its disk's last
+    // values.
+    const QStringList second = {p->statusLabel(1, 0)->text(), p->statusLabel(1, 1)->text(),
+                                p->statusLabel(1, 2)->text(), p->statusLabel(1, 3)->text()};
     DalSimPullDisk(1);
+    a = DalSimDiskState(0);
+    a.temp = 45;
+    DalSimSetDisk(0, a);
     m_fx.settle();
     m_fx.reshow(Btn_System_Smart);
-    QTRY_VERIFY(p->statusLabel(1, 0)->text().isEmpty());
+    QTRY_COMPARE(p->statusLabel(0, 1)->text(), QString("45%1C (113%1F)").arg(QChar(0xb0)));
     QCOMPARE(p->statusLabel(0, 0)->text(), QStringLiteral("0 / 12"));
     for (int c = 0; c < 4; ++c)
-        QVERIFY(p->statusLabel(1, c)->text().isEmpty());
+        QCOMPARE(p->statusLabel(1, c)->text(), second[c]);
+    QCOMPARE(second[0], QStringLiteral("2 / 20"));
 
     // With S.M.A.R.T. off nothing is asked and the rows stay.
     grp<PropSmart>(IDX_PROP_SMART, 0)->on = 0;

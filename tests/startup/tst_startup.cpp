@@ -92,6 +92,7 @@ private slots:
     void recorderBuildsHiddenWindows();
     void shutdownInOrder_data();
     void shutdownInOrder();
+    void shutdownWhileWindowsAreBuilt();
     void factoryModeWithoutMarker();
 
 private:
@@ -374,6 +375,37 @@ void TestStartup::shutdownInOrder()
 // Without the marker no main window exists: the board-test dialog runs
 // modally, centred on a 1280 x 720 background, and the device layer is left
 // to the board test.
+// A shut-down that comes while the windows are still being built, piece by
+// piece after the first frame (the window closed or a signal on a loaded
+// machine), ends the run all the same.
+void TestStartup::shutdownWhileWindowsAreBuilt()
+{
+    bool beforeLastWindow = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&poll, &beforeLastWindow] {
+        TMain *m = mainWindow();
+        if (!m || !m->isVisible())
+            return;
+        poll.stop();
+        beforeLastWindow = !m->m_wnd[ID_WND_AUDIO];
+        m->sl_shutdown();
+    });
+    poll.start(0);
+
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(20000);
+
+    char name[] = "dvr";
+    char *argv[] = {name, nullptr};
+    QCOMPARE(TMainApp::runUi(1, argv, m_defaults), 0);
+    QVERIFY(beforeLastWindow);
+    QVERIFY(!DalSimIsStarted());
+    QCOMPARE(m_upgrades, 0);
+    QCOMPARE(m_halts, 0);
+}
+
 void TestStartup::factoryModeWithoutMarker()
 {
     QVERIFY(QFile::remove(m_box->path("/dvr/board_ok.txt")));

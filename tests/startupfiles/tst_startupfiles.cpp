@@ -111,8 +111,9 @@ private slots:
     void unchangedSettingsNotWritten();
 
 private:
-    // Runs the program until the device layer has started (one second after
-    // the main window shows), then `beforeClose`, then closes the window.
+    // Runs the program until the device layer has started, however long
+    // that takes on a loaded machine, then `beforeClose`, then closes the
+    // window.
     int runOnce(std::function<void()> beforeClose);
 
     std::unique_ptr<Sandbox> m_box;
@@ -148,15 +149,13 @@ int TestStartupFiles::runOnce(std::function<void()> beforeClose)
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&poll, beforeClose] {
         TMain *m = mainWindow();
-        if (!m || !m->isVisible())
+        if (!m || !m->m_dvrStarted)
             return;
         poll.stop();
-        QTimer::singleShot(1000, m, [m, beforeClose] {
-            beforeClose();
-            m->close();
-        });
+        beforeClose();
+        m->close();
     });
-    poll.start(0);
+    poll.start(10);
 
     QTimer guard;
     guard.setSingleShot(true);

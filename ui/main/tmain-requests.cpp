@@ -144,10 +144,17 @@ void TMain::sl_fromBackup(int type, void *param1, void *param2)
     }
 }
 
-void TMain::backupPreset(int refSecond, int *startSecond, int *dur)
+void TMain::backupPreset(int refSecond, bool wrapToEarlierDay, int *startSecond, int *dur)
 {
     const int ref = qBound(0, refSecond, 86399);
-    *startSecond = qMax(0, ref - 600);
+    *startSecond = ref - 600;
+    // In the first ten minutes of a day the ten minutes before now began
+    // on the day before.  They are offered as the last minutes of the date
+    // the window shows only when that date is an earlier day: on today's
+    // date 23:5x has not come yet, and a playback position stays on its
+    // own day, so those get the first ten minutes of the day instead.
+    if (*startSecond < 0)
+        *startSecond = wrapToEarlierDay ? *startSecond + 86400 : 0;
     *dur = 600;
 }
 
@@ -170,19 +177,25 @@ void TMain::backupWndMessage(int type, int val1, int val2, int rs_type, const QS
     case SIG_BD_OPENDB: {
         // Ten minutes from ten minutes before the playback position, else
         // before now, on the last recorded day.
+        const BackupDbInfo info = g_api.backupDbInfo();
         int dateId = -1;
         int ref;
+        bool wrap = false;
         if (g_api.isPlay()) {
             dateId = g_api.curDateId();
             ref = int(g_api.m_decInfo.time.sec);
         } else {
             const QDateTime now = g_api.m_playClock ? g_api.m_playClock() : QDateTime::currentDateTime();
             ref = now.time().msecsSinceStartOfDay() / 1000;
+            // The window shows the list's last date.
+            if (info.num_date > 0 && info.dates) {
+                const BackupDateInfo &last = info.dates[info.num_date - 1];
+                wrap = QDate(last.year, last.month, last.day) != now.date();
+            }
         }
         int start, dur;
-        backupPreset(ref, &start, &dur);
+        backupPreset(ref, wrap, &start, &dur);
         wnd->setRange(dateId, start / 3600, start / 60 % 60, start % 60, dur);
-        const BackupDbInfo info = g_api.backupDbInfo();
         wnd->infoBackupDb(&info);
         break;
     }

@@ -179,7 +179,10 @@ void TMain::sl_shutdown()
     qDebug("TMain::sl_shutdown m_upgradeOnExit:%d m_haltOnExit:%d", m_upgradeOnExit, m_haltOnExit);
     g_api.writeEventLog(LOG_SYSTEM_SHUTDOWN, nullptr, nullptr, 0);
     m_dvrStarted = 0;
-    m_live->setRunning(false);
+    // The live view is the last piece of the windows: a shut-down may come
+    // before it is built.
+    if (m_live)
+        m_live->setRunning(false);
     repaint();
     QCoreApplication::processEvents();
     g_api.dvrfinish();

@@ -290,9 +290,10 @@ public:
     void backupWndMessage(int type, int val1, int val2, int rs_type, const QString &strm);
     // The range the backup window offers when its database opens: ten
     // minutes from ten minutes before the playback position, or before
-    // now, the start not before midnight of that day; the window ends it
-    // at 23:59:59 at the latest.
-    static void backupPreset(int refSecond, int *startSecond, int *dur);
+    // now; the start goes back past midnight to the end of the day when
+    // wrapToEarlierDay is set, else stops at midnight.  The window ends the
+    // range at 23:59:59 at the latest.
+    static void backupPreset(int refSecond, bool wrapToEarlierDay, int *startSecond, int *dur);
     // ---- end of requests ----
 
     // ---- system information and alarm control requests (tmain-sysinfo.cpp) ----

@@ -316,11 +316,15 @@ void TSearchWnd::paintOverlay(QPainter &p)
     }
     const bool masked = g_api.m_fullOsdAlpha != 0;
     if (masked) {
+        // The cell frames wait for the layout to be shown, as over live
+        // video; the cells without a picture are filled all the same.
+        const bool frames = g_api.m_layoutShown != 0;
         const int noPicture = g_api.noPictureMask();
         for (int i = 0; i < numvid; ++i) {
             const VidWnd &w = cells[i];
             p.setPen(QColor(230, 230, 230));
-            p.drawRect(QRect(QPoint(w.x, w.y), QPoint(w.x + w.w - 2, w.y + w.h - 2)));
+            if (frames)
+                p.drawRect(QRect(QPoint(w.x, w.y), QPoint(w.x + w.w - 2, w.y + w.h - 2)));
             if (w.ch >= 0 && w.ch < PROP_MAX_CH && ((noPicture >> w.ch) & 1))
                 p.fillRect(QRect(QPoint(w.x + 1, w.y + 1), QPoint(w.x + w.w - 2, w.y + w.h - 2)),
                            QColor(16, 16, 16));

@@ -58,12 +58,10 @@ QString TSetupSmartBase::daysText(int hours)
 
 void TSetupSmartBase::fillRow(QLabel *const labels[4], const TDVRAPI::SmartTable &t, int slot)
 {
-    if (slot < 0 || slot >= 16 || !t.valid[slot]) {
-        for (int c = 0; c < 4; ++c)
-            if (labels[c])
-                labels[c]->clear();
+    // A slot without a ready disk leaves the row as it was: it keeps the
+    // last values its disk had, or nothing.
+    if (slot < 0 || slot >= 16 || !t.valid[slot])
         return;
-    }
     const QString texts[4] = {
         QString::asprintf("%d / %d", t.errors[slot], t.total[slot]),
         temperatureText(t.temp[slot]),

@@ -22,7 +22,8 @@ public:
 
     // One status row of disk slot `slot` of the table: "Error/Test",
     // temperature in Celsius and Fahrenheit, reallocated sectors with the
-    // verdict, power-on days.  A slot without a valid disk empties the row.
+    // verdict, power-on days.  A slot without a valid disk leaves the row
+    // as it was.
     static void fillRow(QLabel *const labels[4], const TDVRAPI::SmartTable &table, int slot);
     static QString temperatureText(int celsius);
     static QString daysText(int hours);
