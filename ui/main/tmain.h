@@ -23,6 +23,7 @@ class QWheelEvent;
 class TSetupth;
 class TSplitTh;
 class TLiveView;
+class TStartHold;
 struct OsdItem;
 
 // Slots of m_wnd: the window ids 0..15, then the main window's own menus.
@@ -464,6 +465,12 @@ private:
     int m_buildNext = 0;        // the next piece of init to run
     int m_initAfterBuild = 0;   // the device layer's start waits for the last piece
     int m_initNext = 0;         // the next piece of the device layer's start
+    int m_inPiece = 0;          // a piece of the start runs
+    TStartHold *m_startHold = nullptr;  // what waits for the start's end, while it runs
+    // A device message that comes while the start runs is kept for its end:
+    // true when it was.
+    bool holdDuringStart(int type, int val1, int val2, int rs_type, const QString &str,
+                         const QString &strm);
     QSocketNotifier *m_sigNotifier;
 };
 
