@@ -21,6 +21,7 @@ class QTimer;
 class QMouseEvent;
 class QWheelEvent;
 class TSetupth;
+class TSetupWnd;
 class TSplitTh;
 class TLiveView;
 class TStartHold;
@@ -463,6 +464,9 @@ private:
     std::vector<std::function<void()>> m_before;
     int m_beforeNext = 0;       // the next of m_before to run
     int m_buildNext = 0;        // the next piece of init to run
+    int m_buildAgain = 0;       // the piece just run runs again next
+    TSetupWnd *m_setupBuilding = nullptr;   // the setup window while its pieces run
+    int m_setupPiece = 0;       // its next piece
     int m_initAfterBuild = 0;   // the device layer's start waits for the last piece
     int m_initNext = 0;         // the next piece of the device layer's start
     int m_inPiece = 0;          // a piece of the start runs
