@@ -95,12 +95,15 @@ void enablePainting(bool on)
         w->setUpdatesEnabled(on);
 }
 
+// As the window server's refresh of the screen, the repaints come through
+// the event loop: several refreshes before it turns paint once, and the
+// caller does not wait for the windows' paint.
 void refresh()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows) {
         if (w->isVisible())
-            w->repaint();
+            w->update();
     }
 }
 

@@ -46,7 +46,8 @@ int loadFonts();
 // The server's painting switch: updates of every top-level window on or off.
 void enablePainting(bool on);
 
-// Repaints every visible top-level window.
+// Asks every visible top-level window for a repaint, which comes through
+// the event loop.
 void refresh();
 
 // The screen becomes width x height at (0, 0): QWS_SIZE is set to

@@ -1,6 +1,7 @@
 #include "tres.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QDebug>
 #include <QIcon>
 #include <QImage>
@@ -16,8 +17,10 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "fileops.h"
-#include "skincache.h"
+#include "skindecode.h"
 #include "tstyle.h"
 
 TRes *g_res = nullptr;
@@ -96,22 +99,17 @@ bool sameRects(const std::vector<SkinRect> &a, const SkinRect *b, int count)
 }
 
 struct Prefetch {
-    ~Prefetch() { joinWriters(); }
-    void joinWriters()
+    ~Prefetch() { join(); }
+    void join()
     {
-        for (std::thread &t : threads) {
-            if (t.joinable())
-                t.join();
-        }
-        threads.clear();
+        if (thread.joinable())
+            thread.join();
     }
 
     QString path;
     std::vector<SkinRect> rects;
     std::future<SkinCuts> cuts;
-    // The decoding threads, which go on to write the cache once the parts
-    // are handed over.
-    std::vector<std::thread> threads;
+    std::thread thread;     // the decoding
     // Who waits for the decoding's end, and whether it has ended; shared
     // with the decoding thread.
     struct Waiter {
@@ -153,38 +151,23 @@ void TRes::prefetch(const QString &path, int oem)
     std::vector<SkinRect> rects = editionRects(oem);
     if (p.cuts.valid() && p.path == path && sameRects(p.rects, rects.data(), int(rects.size())))
         return;
-    // An earlier decoding has long been taken; its thread may still write
-    // the cache.
-    p.joinWriters();
+    // An earlier decoding has long been taken.
+    p.join();
     p.path = path;
     p.rects = rects;
     std::shared_ptr<Prefetch::Waiter> waiter = std::make_shared<Prefetch::Waiter>();
     p.waiter = waiter;
     auto promise = std::make_shared<std::promise<SkinCuts>>();
     p.cuts = promise->get_future();
-    p.threads.emplace_back([path, rects, waiter, promise] {
-        bool cached = false;
-        SkinCuts cuts = TRes::decodeSkin(path, rects.data(), int(rects.size()), &cached);
-        // The parts are shared with the cache writer, which only reads them.
-        const SkinCuts kept = cached ? SkinCuts() : cuts;
-        promise->set_value(std::move(cuts));
-        {
-            std::lock_guard<std::mutex> g(waiter->lock);
-            waiter->done = true;
-            notifyWaiter(waiter.get());
-        }
-        if (kept.ok)
-            SkinCache::save(path, rects.data(), int(rects.size()), kept);
+    p.thread = std::thread([path, rects, waiter, promise] {
+        // Earlier versions kept the cut parts in a file beside the image
+        // (12.8 MB of flash); nothing reads it any more.
+        ::unlink(QFile::encodeName(path + QStringLiteral(".cache")).constData());
+        promise->set_value(decodeSkinParts(path, rects.data(), int(rects.size())));
+        std::lock_guard<std::mutex> g(waiter->lock);
+        waiter->done = true;
+        notifyWaiter(waiter.get());
     });
-}
-
-SkinCuts TRes::decodeSkin(const QString &path, const SkinRect *rects, int count, bool *cached)
-{
-    SkinCuts cuts = SkinCache::load(path, rects, count);
-    *cached = cuts.ok;
-    if (!cuts.ok)
-        cuts = decodeSkinParts(path, rects, count);
-    return cuts;
 }
 
 bool TRes::prefetchReady()
@@ -222,11 +205,7 @@ SkinCuts TRes::loadSheet(const QString &path)
         if (same)
             return cuts.ok && int(cuts.parts.size()) == rows ? std::move(cuts) : SkinCuts();
     }
-    bool cached = false;
-    SkinCuts cuts = decodeSkin(path, m_rects, rows, &cached);
-    if (cuts.ok && !cached)
-        SkinCache::save(path, m_rects, rows, cuts);
-    return cuts;
+    return decodeSkinParts(path, m_rects, rows);
 }
 
 void TRes::makeStyleLater(const QString &path)

@@ -110,11 +110,6 @@ public:
     void setDevicesSource(DevicesSource source) { m_devices = std::move(source); }
     void setScreenSource(ScreenSource source) { m_screen = std::move(source); }
 
-public:
-    // The parts of the skin image from its cache when that is valid, else
-    // decoded from the image (`cached` tells which).  Any thread.
-    static SkinCuts decodeSkin(const QString &path, const SkinRect *rects, int count, bool *cached);
-
 private:
     QRect rectOf(int id) const;
     void cutPixmaps(SkinCuts *cuts);

@@ -3,19 +3,59 @@
 
 // Figures of a benchmark that runs two sides in interleaved rounds (A, B,
 // A, B ...): the median of each side and the median of the per-round ratios
-// A / B with their spread (lowest and highest ratio).
+// A / B with their spread (lowest and highest ratio).  Every figure's line
+// ends with how many pairs or runs it stands on and the machine's load over
+// them.
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <vector>
+
+// The machine's load: the one-minute figure of /proc/loadavg; -1 when it
+// cannot be read.
+inline double loadNow()
+{
+    double load = -1.0;
+    if (FILE *f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1)
+            load = -1.0;
+        std::fclose(f);
+    }
+    return load;
+}
+
+// "load A..B": the load when a figure's runs began and now.
+inline std::string loadSpan(double from)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "load %.2f..%.2f", from, loadNow());
+    return text;
+}
+
+// The end of a line that is not a pair figure: "(N what, load A..B)".
+inline std::string countAndLoad(size_t n, const char *what, double from)
+{
+    return "(" + std::to_string(n) + " " + what + ", " + loadSpan(from) + ")";
+}
 
 struct PairStats {
     std::vector<double> ours;
     std::vector<double> base;
+    double loadFrom = -1.0;     // the load when the pairs began
+
+    // Called before the first pair runs, it takes the load then; otherwise
+    // the first add takes it.
+    void starting()
+    {
+        if (ours.empty() && loadFrom < 0.0)
+            loadFrom = loadNow();
+    }
 
     void add(double a, double b)
     {
+        starting();
         ours.push_back(a);
         base.push_back(b);
     }
@@ -37,14 +77,16 @@ struct PairStats {
         return r;
     }
 
-    // "name: ours X unit, baseline Y unit, ratio R (spread LO..HI, N pairs)"
+    // "name: ours X unit, baseline Y unit, ratio R (spread LO..HI, N pairs,
+    // load A..B)"
     void print(const char *name, const char *unit) const
     {
         const std::vector<double> r = ratios();
         const double lo = r.empty() ? 0.0 : *std::min_element(r.begin(), r.end());
         const double hi = r.empty() ? 0.0 : *std::max_element(r.begin(), r.end());
-        std::printf("%s: ours %.3f %s, baseline %.3f %s, ratio %.2f (spread %.2f..%.2f, %zu pairs)\n",
-                    name, median(ours), unit, median(base), unit, median(r), lo, hi, r.size());
+        std::printf("%s: ours %.3f %s, baseline %.3f %s, ratio %.2f (spread %.2f..%.2f, %zu pairs, %s)\n",
+                    name, median(ours), unit, median(base), unit, median(r), lo, hi, r.size(),
+                    loadSpan(loadFrom).c_str());
         std::fflush(stdout);
     }
 };

@@ -2,14 +2,21 @@
 #define BENCH_UNITROOT_H
 
 // Shared by the benchmarks that start the recorder as a program: a unit root
-// laid out as the run command lays it out, and a process's CPU time.
+// laid out as the run command lays it out, its output resolution, a copy of
+// it as a unit's restart finds it, and a process's CPU time and memory.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 // The unit root as the run command lays it out; false when a file is missing.
 inline bool prepareRoot(const QString &root)
@@ -36,12 +43,68 @@ inline bool prepareRoot(const QString &root)
     return ok;
 }
 
-// Starts a program on the offscreen platform, quiet; with a unit root, the
-// recorder on that root and its font folder.
-inline bool startQuiet(QProcess *p, const QString &program, const QString &root)
+// The output resolutions the benchmarks start the recorder at: the index of
+// the factory default's "resolution" (the simulated board's output modes).
+struct OutputRes {
+    const char *name;
+    int index;
+    int width;
+    int height;
+};
+const OutputRes kOutputRes[] = {{"720p", 0, 1280, 720}, {"1080p", 1, 1920, 1080}};
+
+// The unit root's factory output resolution becomes `index`: a fresh unit
+// starts at it.  False when the defaults file cannot be rewritten.
+inline bool setFactoryResolution(const QString &root, int index)
+{
+    QFile f(root + QStringLiteral("/dvr/default.conf"));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    bool set = false;
+    for (QByteArray &line : lines) {
+        if (line.startsWith("resolution=")) {
+            line = "resolution=" + QByteArray::number(index);
+            set = true;
+        }
+    }
+    return set && f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && f.write(lines.join('\n')) >= 0;
+}
+
+// Copies the tree `from` into the existing folder `to`, every file keeping
+// its modification and access time to the nanosecond, as a unit finds its
+// flash after a restart.
+inline bool copyTreeKeepingTimes(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    bool ok = true;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        if (it.fileInfo().isDir()) {
+            ok = QDir().mkpath(target) && ok;
+            continue;
+        }
+        struct stat st;
+        ok = ::stat(QFile::encodeName(path).constData(), &st) == 0 && QFile::copy(path, target) && ok;
+        const timespec times[2] = {st.st_atim, st.st_mtim};
+        ok = ok && ::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0) == 0;
+    }
+    return ok;
+}
+
+// Starts a program, quiet, on the platform `platform` (the offscreen one
+// unless told; "xcb" is the desktop's display in DISPLAY); with a unit root,
+// the recorder on that root and its font folder.
+inline bool startQuiet(QProcess *p, const QString &program, const QString &root,
+                       const QStringList &args = QStringList(),
+                       const QString &platform = QStringLiteral("offscreen"))
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     if (!root.isEmpty()) {
         env.insert(QStringLiteral("DVR_ROOT"), root);
         env.insert(QStringLiteral("QT_QWS_FONTDIR"), QStringLiteral("/dvr"));
@@ -49,7 +112,7 @@ inline bool startQuiet(QProcess *p, const QString &program, const QString &root)
     p->setProcessEnvironment(env);
     p->setStandardOutputFile(QProcess::nullDevice());
     p->setStandardErrorFile(QProcess::nullDevice());
-    p->start(program, QStringList());
+    p->start(program, args);
     return p->waitForStarted(10000);
 }
 
@@ -58,6 +121,20 @@ inline void stopQuiet(QProcess *p)
     p->terminate();
     if (!p->waitForFinished(15000))
         p->kill();
+}
+
+// A "Vm...:" figure of /proc/<pid>/status in kB (field "VmHWM:", say); -1
+// when unreadable.
+inline long statusKb(qint64 pid, const char *field)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(strlen(field))).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
 }
 
 // User plus system clock ticks of a process; -1 when unreadable.

@@ -1,6 +1,7 @@
 // The yardstick of the idle benchmark: a Qt widgets program with one
-// frameless 1280 x 720 window whose clock text a one-second timer repaints.
-// It runs until it is terminated.
+// frameless window of the screen's size (1280 x 720, or the width and height
+// given as its arguments) whose clock text a one-second timer repaints.  It
+// runs until it is terminated.
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,12 +9,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+
 class TClockWindow : public QWidget
 {
 public:
-    TClockWindow() : QWidget(nullptr, Qt::FramelessWindowHint)
+    TClockWindow(int width, int height) : QWidget(nullptr, Qt::FramelessWindowHint)
     {
-        setGeometry(0, 0, 1280, 720);
+        setGeometry(0, 0, width, height);
         QTimer *t = new QTimer(this);
         connect(t, &QTimer::timeout, this, [this] { update(clockRect()); });
         t->start(1000);
@@ -35,7 +38,9 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    TClockWindow w;
+    const int width = argc > 2 ? qMax(1, atoi(argv[1])) : 1280;
+    const int height = argc > 2 ? qMax(1, atoi(argv[2])) : 720;
+    TClockWindow w(width, height);
     w.show();
     return app.exec();
 }

@@ -95,6 +95,7 @@ void layoutChangeFigure(QWidget *live)
     double total = 0.0;
     double worst = 0.0;
     int n = 0;
+    const double loadFrom = loadNow();
     for (int round = 0; round < 10; ++round) {
         for (const auto &s : steps) {
             t.start();
@@ -109,8 +110,9 @@ void layoutChangeFigure(QWidget *live)
             ++n;
         }
     }
-    std::printf("live_layout_change: %.3f ms\n", total / n);
-    std::printf("live_layout_change_worst: %.3f ms\n", worst);
+    const std::string tail = countAndLoad(size_t(n), "changes", loadFrom);
+    std::printf("live_layout_change: %.3f ms %s\n", total / n, tail.c_str());
+    std::printf("live_layout_change_worst: %.3f ms %s\n", worst, tail.c_str());
 }
 
 void repaintFigures()
@@ -155,6 +157,8 @@ void repaintFigures()
     const int perSample = 4;
     PairStats repaint;
     PairStats osdOnly;
+    repaint.starting();
+    osdOnly.starting();
     for (int i = 0; i < pairs; ++i) {
         // Alternate which side goes first.
         if (i % 2) {
@@ -167,7 +171,8 @@ void repaintFigures()
         osdOnly.add(timeRepaints(&live, perSample, nothing), 1.0);
     }
     repaint.print("live_repaint", "ms");
-    std::printf("live_repaint_osd_only: %.3f ms\n", PairStats::median(osdOnly.ours));
+    std::printf("live_repaint_osd_only: %.3f ms %s\n", PairStats::median(osdOnly.ours),
+                countAndLoad(osdOnly.ours.size(), "samples", osdOnly.loadFrom).c_str());
     layoutChangeFigure(&live);
     live.view.setRunning(false);
     g_api.freeOsd();
@@ -182,6 +187,7 @@ void idleFigure(int seconds)
         std::fprintf(stderr, "bench_live: cannot prepare the unit root\n");
         return;
     }
+    const double loadFrom = loadNow();
     QProcess ours;
     QProcess plain;
     if (!startQuiet(&ours, QStringLiteral(DVR_BIN), root.path())
@@ -210,8 +216,8 @@ void idleFigure(int seconds)
     const double b = 100.0 * double(b1 - b0) / hz / elapsed;
     // One clock tick is the resolution of both figures.
     const double floor = 100.0 / hz / elapsed;
-    std::printf("live_idle_cpu over %d s: ours %.2f %%, baseline %.2f %%, ratio %.2f\n", seconds, o, b,
-                o / qMax(b, floor));
+    std::printf("live_idle_cpu over %d s (offscreen): ours %.2f %%, baseline %.2f %%, ratio %.2f %s\n", seconds,
+                o, b, o / qMax(b, floor), countAndLoad(1, "pair", loadFrom).c_str());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // a ten-minute second map and a full event listing with a POS-text filter
 // (its filter calculated over the whole history).  Each figure is the median
 // time of one query over the repeats; the names end in the history's days.
+#include "pairstats.h"
 #include "searchquery.h"
 #include "tconfig.h"
 #include "tdvrapi.h"
@@ -67,29 +68,37 @@ static void runHistory(int days, const QDate &last, int rounds)
     g_api.closeDb();
     DalSimRecDbClear();
     QElapsedTimer gen;
+    double from = loadNow();
     gen.start();
     DalSimRecDbGenerate(h);
-    printf("recdb_generate_%dd_16cam: %.1f ms\n", days, gen.nsecsElapsed() / 1e6);
+    printf("recdb_generate_%dd_16cam: %.1f ms %s\n", days, gen.nsecsElapsed() / 1e6,
+           countAndLoad(1, "run", from).c_str());
 
+    // The median of `rounds` runs of fn, printed with its count and load.
+    auto figure = [rounds](const char *name, int days, const std::function<void()> &fn) {
+        const double from = loadNow();
+        const double ms = medianMs(rounds, fn);
+        printf("%s_%dd: %.3f ms %s\n", name, days, ms, countAndLoad(size_t(rounds), "rounds", from).c_str());
+    };
     const SearchQuery timeQ = query(0, 0, nullptr);
-    printf("recdb_month_load_%dd: %.3f ms\n", days, medianMs(rounds, [&] {
+    figure("recdb_month_load", days, [&] {
         g_api.readyFordb(&timeQ);
         g_api.loadMonth();
-    }));
+    });
 
-    printf("recdb_day_timeline_%dd: %.3f ms\n", days, medianMs(rounds, [&] {
+    figure("recdb_day_timeline", days, [&] {
         g_api.loadDay(15, 0, 0, 1);
-    }));
+    });
 
-    printf("recdb_second_map_%dd: %.3f ms\n", days, medianMs(rounds, [&] {
+    figure("recdb_second_map", days, [&] {
         g_api.loadDaytimeSec(12, 30);
-    }));
+    });
 
     // Open with the filter calculated over the whole history, the month,
     // then every page of a marked day.
     const SearchQuery posQ = query(2, 5, "COFFEE");
     int items = 0;
-    printf("recdb_pos_listing_%dd: %.3f ms\n", days, medianMs(rounds, [&] {
+    figure("recdb_pos_listing", days, [&] {
         g_api.readyFordb(&posQ);
         g_api.loadMonth();
         int day = 1;
@@ -98,7 +107,7 @@ static void runHistory(int days, const QDate &last, int rounds)
         items = g_api.loadDay(day, 0, 0, 1);
         for (int page = 0; page < g_api.m_pages - 1; ++page)
             items += g_api.loadDay(day, 0, page, 0);
-    }));
+    });
     printf("recdb_pos_listing_items_%dd: %d items\n", days, items);
     fflush(stdout);
 }

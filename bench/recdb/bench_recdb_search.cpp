@@ -4,6 +4,7 @@
 // before a day load (1000 ms after the open, 100 ms after a pick) are not
 // counted: the pending load is run at once.  Medians over the repeats.
 #include "dalsim_test.h"
+#include "pairstats.h"
 #include "shellfixture.h"
 #include "tcalendar.h"
 #include "tsearchwnd.h"
@@ -67,6 +68,7 @@ int main(int argc, char **argv)
     };
 
     int loaded = 0;
+    const double openFrom = loadNow();
     const double open = medianMs(rounds, [&](int) {
         QElapsedTimer t;
         t.start();
@@ -78,7 +80,8 @@ int main(int argc, char **argv)
         leave();
         return ms;
     });
-    printf("search_open_to_painted_newest_day: %.3f ms\n", open);
+    printf("search_open_to_painted_newest_day: %.3f ms %s\n", open,
+           countAndLoad(size_t(rounds), "rounds", openFrom).c_str());
 
     search->show();
     QCoreApplication::processEvents();
@@ -92,6 +95,7 @@ int main(int argc, char **argv)
     }
     if (days.empty())
         return 1;
+    const double changeFrom = loadNow();
     const double change = medianMs(rounds, [&](int i) {
         const QDate d(shown.year(), shown.month(), days[size_t(i) % days.size()]);
         QElapsedTimer t;
@@ -101,7 +105,8 @@ int main(int argc, char **argv)
         search->repaint();
         return t.nsecsElapsed() / 1e6;
     });
-    printf("search_day_change_to_painted_timeline: %.3f ms\n", change);
+    printf("search_day_change_to_painted_timeline: %.3f ms %s\n", change,
+           countAndLoad(size_t(rounds), "rounds", changeFrom).c_str());
     printf("search_days_loaded: %d days\n", loaded);
     leave();
     fx.tearDown();

@@ -4,6 +4,7 @@
 // month (the database opened on the month, its day marks set, one paint).
 // Each figure is the median over the repeats, days and months taken in
 // turn across the 90 days.
+#include "pairstats.h"
 #include "searchquery.h"
 #include "tcalendar.h"
 #include "tconfig.h"
@@ -98,6 +99,7 @@ int main(int argc, char **argv)
 
     int lit = 0;
     open(first);
+    const double dayFrom = loadNow();
     const double day = medianMs(rounds, [&](int i) {
         const QDate d = first.addDays(i % h.days);
         if (d.month() != g_api.m_monthMap.month)
@@ -109,8 +111,9 @@ int main(int argc, char **argv)
         graph->render(&lineImg);
         lit += g_api.m_reiMaps.dayA[0] != 0;
     });
-    printf("view_timeline_day: %.3f ms\n", day);
+    printf("view_timeline_day: %.3f ms %s\n", day, countAndLoad(size_t(rounds), "rounds", dayFrom).c_str());
 
+    const double monthFrom = loadNow();
     const double month = medianMs(rounds, [&](int i) {
         const QDate d = first.addMonths(i % 3);
         open(d);
@@ -121,7 +124,8 @@ int main(int argc, char **argv)
                 cal->setMark(k, 1);
         cal->render(&calImg);
     });
-    printf("view_calendar_month: %.3f ms\n", month);
+    printf("view_calendar_month: %.3f ms %s\n", month,
+           countAndLoad(size_t(rounds), "rounds", monthFrom).c_str());
     printf("view_days_with_recording: %d days\n", lit);
 
     g_api.closeDb();

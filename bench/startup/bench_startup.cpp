@@ -1,19 +1,26 @@
 // Start-up of the recorder beside a minimal Qt program that paints one
 // full-screen frame, both on the offscreen platform, the recorder in a fresh
-// sandbox root on the simulated device library:
+// sandbox root on the simulated device library, at each output resolution
+// of kOutputRes (the unit's factory resolution set to it; the yardstick's
+// frame is of that size):
 // - the time from starting the program to its first painted frame, for the
 //   first start of a fresh unit (which writes its settings) and for an
 //   ordinary start of a unit whose settings are on flash (its /tmp empty, as
-//   after a power cycle); each recorder run is paired with a run of the
-//   yardstick right after it, and the medians and the median of the per-pair
-//   ratios with their spread are printed;
+//   after a power cycle, and every file of its root keeping its time, as a
+//   unit's restart finds them); each recorder run is paired with a run of
+//   the yardstick right after it, and the medians and the median of the
+//   per-pair ratios with their spread are printed;
 // - after the first frame, the longest time the GUI thread left a probe
-//   waiting (the recorder's own report, see tstartupreport.h);
+//   waiting (the recorder's own report, see tstartupreport.h): the median
+//   and worst over all runs, and the worst of the runs that began at a load
+//   below 2;
 // - the time from the main window's first show until every window is built
 //   and until the main window took its first key (a key is pressed every
 //   10 ms from the first show on);
 // - the process's peak memory (VmHWM) over the whole run, which lasts until
 //   one second after the first key was taken.
+// Every line gives its number of pairs or runs and the machine's load from
+// its first run to its printing.
 #include "unitroot.h"
 #include "pairstats.h"
 
@@ -37,6 +44,7 @@ namespace {
 const int RUNS = 21;
 const int AFTER_KEY_MS = 1000;    // the run goes on this long after the first key
 const int RUN_LIMIT_MS = 8000;    // a run without a taken key ends here
+const double LIGHT_LOAD = 2.0;    // runs that began below this load count as lightly loaded
 
 struct Sample {
     double paintMs = -1.0;      // start to the first painted frame
@@ -44,6 +52,7 @@ struct Sample {
     double keyMs = -1.0;        // first show to the first key taken
     double stallMs = 0.0;       // longest GUI-thread stall after the first frame
     long hwmKb = -1;
+    double load = -1.0;         // the machine's load when the run began
 };
 
 qint64 monotonicNs()
@@ -64,12 +73,13 @@ long peakKb(qint64 pid)
     return m.hasMatch() ? m.captured(1).toLong() : -1;
 }
 
-// Starts the program, reads its report lines until the first key was taken
-// (the yardstick: until its first paint) and a second more, reads its peak
-// memory and terminates it.
-Sample measure(const QString &program, const QString &root)
+// Starts the program with `args`, reads its report lines until the first
+// key was taken (the yardstick: until its first paint) and a second more,
+// reads its peak memory and terminates it.
+Sample measure(const QString &program, const QString &root, const QStringList &args = QStringList())
 {
     Sample s;
+    s.load = loadNow();
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -81,7 +91,7 @@ Sample measure(const QString &program, const QString &root)
 
     const bool recorder = !root.isEmpty();
     const qint64 t0 = monotonicNs();
-    p.start(program, QStringList());
+    p.start(program, args);
     if (!p.waitForStarted(5000))
         return s;
     static const QRegularExpression event(QStringLiteral("^(?:startup )?([a-z ]+) monotonic_ns:(\\d+)"));
@@ -135,36 +145,43 @@ Sample measure(const QString &program, const QString &root)
     return s;
 }
 
-// Median and largest of a list of figures.
-void printSpread(const char *name, const std::vector<double> &v, const char *unit)
+// Median and largest of the runs' figures, and the largest of the runs that
+// began at a light load.
+void printSpread(const char *name, const std::vector<Sample> &runs, double Sample::*field,
+                 const char *unit, size_t pairs, double loadFrom)
 {
-    const double worst = v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
-    std::printf("%s: %.1f %s (median of %zu runs; worst %.1f %s)\n", name, PairStats::median(v), unit,
-                v.size(), worst, unit);
+    std::vector<double> v;
+    double worst = 0.0;
+    double worstLight = -1.0;
+    size_t light = 0;
+    for (const Sample &r : runs) {
+        v.push_back(r.*field);
+        worst = std::max(worst, r.*field);
+        if (r.load >= 0.0 && r.load < LIGHT_LOAD) {
+            ++light;
+            worstLight = std::max(worstLight, r.*field);
+        }
+    }
+    char lightText[96];
+    if (light)
+        std::snprintf(lightText, sizeof lightText, "worst %.1f %s of the %zu runs begun at a load below %.0f",
+                      worstLight, unit, light, LIGHT_LOAD);
+    else
+        std::snprintf(lightText, sizeof lightText, "no run begun at a load below %.0f", LIGHT_LOAD);
+    std::printf("%s: %.1f %s (median of %zu runs, %zu pairs; worst %.1f %s; %s; %s)\n", name,
+                PairStats::median(v), unit, v.size(), pairs, worst, unit, lightText, loadSpan(loadFrom).c_str());
     std::fflush(stdout);
 }
 
 } // namespace
 
-// Copies the tree `from` into the existing folder `to`.
-bool copyTree(const QString &from, const QString &to)
+// A unit at output resolution `res` that has run once and saved its
+// settings to flash: the working settings file becomes the flash file, and
+// /tmp is emptied.
+bool prepareUsedUnit(const QString &root, const OutputRes &res)
 {
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    bool ok = true;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        ok = (it.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target)) && ok;
-    }
-    return ok;
-}
-
-// A unit that has run once and saved its settings to flash: the working
-// settings file becomes the flash file, and /tmp is emptied.
-bool prepareUsedUnit(const QString &root)
-{
-    if (!prepareRoot(root) || measure(QStringLiteral(DVR_BIN), root).paintMs < 0)
+    if (!prepareRoot(root) || !setFactoryResolution(root, res.index)
+        || measure(QStringLiteral(DVR_BIN), root).paintMs < 0)
         return false;
     QDir tmp(root + QStringLiteral("/tmp"));
     bool saved = false;
@@ -175,47 +192,70 @@ bool prepareUsedUnit(const QString &root)
     return tmp.removeRecursively() && QDir().mkpath(tmp.path()) && saved;
 }
 
-int main(int argc, char **argv)
+// Every figure at output resolution `res`; false when a run failed.
+bool runAt(const OutputRes &res)
 {
-    QCoreApplication app(argc, argv);
     QTemporaryDir used;
-    if (!used.isValid() || !prepareUsedUnit(used.path())) {
-        std::fprintf(stderr, "bench_startup: cannot prepare the used unit\n");
-        return 1;
+    if (!used.isValid() || !prepareUsedUnit(used.path(), res)) {
+        std::fprintf(stderr, "bench_startup: cannot prepare the used unit (%s)\n", res.name);
+        return false;
     }
+    const QStringList frame = {QString::number(res.width), QString::number(res.height)};
     PairStats first, ordinary, memory;
-    std::vector<double> stalls, built, keys;
+    first.starting();
+    ordinary.starting();
+    memory.starting();
+    const double loadFrom = loadNow();
+    std::vector<Sample> runs;
     for (int i = 0; i < RUNS; ++i) {
         QTemporaryDir fresh;
         QTemporaryDir copy;
-        if (!fresh.isValid() || !prepareRoot(fresh.path()) || !copy.isValid()
-            || !copyTree(used.path(), copy.path())) {
+        if (!fresh.isValid() || !prepareRoot(fresh.path()) || !setFactoryResolution(fresh.path(), res.index)
+            || !copy.isValid() || !copyTreeKeepingTimes(used.path(), copy.path())) {
             std::fprintf(stderr, "bench_startup: cannot prepare the unit root\n");
-            return 1;
+            return false;
         }
         const Sample d1 = measure(QStringLiteral(DVR_BIN), fresh.path());
-        const Sample m1 = measure(QStringLiteral(MINIMAL_BIN), QString());
+        const Sample m1 = measure(QStringLiteral(MINIMAL_BIN), QString(), frame);
         const Sample d2 = measure(QStringLiteral(DVR_BIN), copy.path());
-        const Sample m2 = measure(QStringLiteral(MINIMAL_BIN), QString());
+        const Sample m2 = measure(QStringLiteral(MINIMAL_BIN), QString(), frame);
         if (d1.paintMs < 0 || m1.paintMs < 0 || d2.paintMs < 0 || m2.paintMs < 0) {
             std::fprintf(stderr, "bench_startup: no first paint\n");
-            return 1;
+            return false;
         }
         first.add(d1.paintMs, m1.paintMs);
         ordinary.add(d2.paintMs, m2.paintMs);
         memory.add(double(qMax(d1.hwmKb, d2.hwmKb)), double(qMax(m1.hwmKb, m2.hwmKb)));
-        for (const Sample *d : {&d1, &d2}) {
-            stalls.push_back(d->stallMs);
+        for (Sample d : {d1, d2}) {
             // A run whose windows or key never came counts as its whole length.
-            built.push_back(d->builtMs >= 0 ? d->builtMs : RUN_LIMIT_MS);
-            keys.push_back(d->keyMs >= 0 ? d->keyMs : RUN_LIMIT_MS);
+            if (d.builtMs < 0)
+                d.builtMs = RUN_LIMIT_MS;
+            if (d.keyMs < 0)
+                d.keyMs = RUN_LIMIT_MS;
+            runs.push_back(d);
         }
     }
-    first.print("first start of a fresh unit to the first painted frame (offscreen)", "ms");
-    ordinary.print("ordinary start, settings on flash, to the first painted frame (offscreen)", "ms");
-    printSpread("longest GUI-thread stall after the first frame", stalls, "ms");
-    printSpread("windows built, after the main window's first show", built, "ms");
-    printSpread("first key taken by the main window, after its first show", keys, "ms");
-    memory.print("peak memory VmHWM over the run (until 1 s after the first key)", "kB");
+    auto line = [&res](const char *what) {
+        return QByteArray(what) + " (" + res.name + ", offscreen)";
+    };
+    first.print(line("first start of a fresh unit to the first painted frame").constData(), "ms");
+    ordinary.print(line("ordinary start, settings on flash, to the first painted frame").constData(), "ms");
+    printSpread(line("longest GUI-thread stall after the first frame").constData(), runs, &Sample::stallMs,
+                "ms", size_t(RUNS), loadFrom);
+    printSpread(line("windows built, after the main window's first show").constData(), runs,
+                &Sample::builtMs, "ms", size_t(RUNS), loadFrom);
+    printSpread(line("first key taken by the main window, after its first show").constData(), runs,
+                &Sample::keyMs, "ms", size_t(RUNS), loadFrom);
+    memory.print(line("peak memory VmHWM over the run (until 1 s after the first key)").constData(), "kB");
+    return true;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    for (const OutputRes &res : kOutputRes) {
+        if (!runAt(res))
+            return 1;
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 // The yardstick of the start-up benchmark: a Qt widgets program that shows
-// one frameless 1280 x 720 window, paints it black once and reports that
+// one frameless window of the screen's size (1280 x 720, or the width and
+// height given as its arguments), paints it black once and reports that
 // first paint on stdout the way the recorder does.  It runs until it is
 // terminated.
 #include <QApplication>
@@ -7,12 +8,16 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 class TFullScreen : public QWidget
 {
 public:
-    TFullScreen() : QWidget(nullptr, Qt::FramelessWindowHint) { setGeometry(0, 0, 1280, 720); }
+    TFullScreen(int width, int height) : QWidget(nullptr, Qt::FramelessWindowHint)
+    {
+        setGeometry(0, 0, width, height);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -35,7 +40,9 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    TFullScreen w;
+    const int width = argc > 2 ? qMax(1, atoi(argv[1])) : 1280;
+    const int height = argc > 2 ? qMax(1, atoi(argv[2])) : 720;
+    TFullScreen w(width, height);
     w.show();
     return app.exec();
 }

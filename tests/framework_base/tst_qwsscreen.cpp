@@ -141,12 +141,22 @@ void TstQwsScreen::paintingSwitchAndRefresh()
     QVERIFY(!a.updatesEnabled() && !b.updatesEnabled());
     int before = a.m_paints;
     QwsScreen::refresh();
+    QCoreApplication::processEvents();
     QCOMPARE(a.m_paints, before);
 
     QwsScreen::enablePainting(true);
     QVERIFY(a.updatesEnabled() && b.updatesEnabled());
+    QTRY_VERIFY(a.m_paints > before);
+    QCoreApplication::processEvents();
+
+    // A refresh paints nothing while its caller runs: the repaints come
+    // through the event loop, and two refreshes in a row paint once.
     before = a.m_paints;
     QwsScreen::refresh();
+    QwsScreen::refresh();
+    QCOMPARE(a.m_paints, before);
+    QTRY_COMPARE(a.m_paints, before + 1);
+    QCoreApplication::processEvents();
     QCOMPARE(a.m_paints, before + 1);
     QCOMPARE(b.m_paints, 0);
 }

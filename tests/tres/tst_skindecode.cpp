@@ -1,8 +1,6 @@
 // The skin parts decoded row by row against the same parts cut from the
 // image Qt reads whole, for every form a skin image may be stored in, for
-// rects that reach past the image, and for files that are no image; and the
-// cache of the parts beside the image, used only while it matches.
-#include "skincache.h"
+// rects that reach past the image, and for files that are no image.
 #include "skindecode.h"
 
 #include <QDir>
@@ -43,9 +41,6 @@ private slots:
     void sameAsWholeImage();
     void notAnImage_data();
     void notAnImage();
-    void cacheGivesTheSameParts();
-    void cacheIgnoredWhenItDoesNotMatch_data();
-    void cacheIgnoredWhenItDoesNotMatch();
 };
 
 void TestSkinDecode::sameAsWholeImage_data()
@@ -123,92 +118,6 @@ void TestSkinDecode::notAnImage()
     QVERIFY(!cuts.ok);
     QCOMPARE(cuts.width, 0);
     QCOMPARE(cuts.height, 0);
-}
-
-namespace {
-
-bool writePattern(const QString &path)
-{
-    return pattern(40, 25).save(path, "png");
-}
-
-bool sameParts(const SkinCuts &a, const SkinCuts &b)
-{
-    if (a.parts.size() != b.parts.size() || a.width != b.width || a.height != b.height)
-        return false;
-    for (size_t i = 0; i < a.parts.size(); ++i) {
-        if (a.parts[i] != b.parts[i] || a.parts[i].format() != b.parts[i].format())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-// A cache written from decoded parts gives them back, form and all.
-void TestSkinDecode::cacheGivesTheSameParts()
-{
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/img_res.png";
-    QVERIFY(writePattern(path));
-    QVERIFY(!SkinCache::load(path, kRects, kCount).ok);
-    const SkinCuts decoded = decodeSkinParts(path, kRects, kCount);
-    QVERIFY(SkinCache::save(path, kRects, kCount, decoded));
-    const SkinCuts cached = SkinCache::load(path, kRects, kCount);
-    QVERIFY(cached.ok);
-    QVERIFY(sameParts(cached, decoded));
-    // Nothing but the cache itself is left beside the image.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
-}
-
-// A cache of another image (other bytes, or the same bytes at another
-// time), of other rects, cut short or damaged is not used.
-void TestSkinDecode::cacheIgnoredWhenItDoesNotMatch_data()
-{
-    QTest::addColumn<QString>("change");
-    QTest::newRow("image replaced") << "image";
-    QTest::newRow("image touched") << "time";
-    QTest::newRow("other rects") << "rects";
-    QTest::newRow("cache cut short") << "short";
-    QTest::newRow("one byte of the cache changed") << "byte";
-}
-
-void TestSkinDecode::cacheIgnoredWhenItDoesNotMatch()
-{
-    QFETCH(QString, change);
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/img_res.png";
-    QVERIFY(writePattern(path));
-    QVERIFY(SkinCache::save(path, kRects, kCount, decodeSkinParts(path, kRects, kCount)));
-    const QString cache = SkinCache::cachePath(path);
-    SkinRect rects[kCount];
-    std::copy(kRects, kRects + kCount, rects);
-    if (change == "image") {
-        QImage other = pattern(40, 25);
-        other.setPixel(1, 1, qRgba(1, 2, 3, 255));
-        QVERIFY(other.save(path, "png"));
-    } else if (change == "time") {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(-10),
-                              QFileDevice::FileModificationTime));
-    } else if (change == "rects") {
-        rects[1].x += 1;
-    } else {
-        QFile f(cache);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        const qint64 size = f.size();
-        if (change == "short") {
-            QVERIFY(f.resize(size - 7));
-        } else {
-            QVERIFY(f.seek(size / 2));
-            char c = 0;
-            QVERIFY(f.getChar(&c));
-            QVERIFY(f.seek(size / 2));
-            QVERIFY(f.putChar(char(c ^ 0x40)));
-        }
-    }
-    QVERIFY(!SkinCache::load(path, rects, kCount).ok);
 }
 
 QTEST_GUILESS_MAIN(TestSkinDecode)

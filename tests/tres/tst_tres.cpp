@@ -37,6 +37,7 @@ private slots:
     void outputPictureOfEdition11();
     void maskMarksNonBlack();
     void skinMadeAtFirstUse();
+    void oldPartsFileRemoved();
 
 private:
     QString skinPath() const { return unitPath("/dvr/img_res.png"); }
@@ -364,6 +365,24 @@ void TestTRes::skinMadeAtFirstUse()
     QCOMPARE(wide.pixmap(PIX_OUTPUT_PICTURE)->size(), QSize(960, 540));
     wide.makeStyle(QString());
     QVERIFY(wide.pixmap(PIX_MENU_ICON_0));
+}
+
+// Earlier versions kept the cut parts in a file beside the skin image; the
+// next start's decoding removes it from the flash.
+void TestTRes::oldPartsFileRemoved()
+{
+    QVERIFY(writeSkinFixture(skinPath()));
+    const QString old = skinPath() + ".cache";
+    QFile f(old);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.write(QByteArray(4096, 'x')) == 4096);
+    f.close();
+    TRes::prefetch(skinPath());
+    QTRY_VERIFY(TRes::prefetchReady());
+    QVERIFY(!QFile::exists(old));
+    TRes res;
+    QCOMPARE(res.makeStyle(skinPath()), 1);
+    QCOMPARE(res.pixmap(PIX_BUTTON)->size(), QSize(340, 25));
 }
 
 QTEST_MAIN(TestTRes)

@@ -84,6 +84,8 @@ void TMain::repaintItem(const OsdItem *item, int heightFactor)
 
 void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, QString strm)
 {
+    if (holdDuringStart(type, val1, val2, rs_type, str, strm))
+        return;
     if (!m_dvrStarted && type == SIG_OSD_TITLE_UPDATE)
         return;
     const bool camMsg = val1 >= 0 && val1 < PROP_MAX_CH;

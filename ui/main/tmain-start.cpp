@@ -22,6 +22,7 @@
 #include "tlog.h"
 #include "tmain-live.h"
 #include "tsplitth.h"
+#include "tstarthold.h"
 #include "tstartupreport.h"
 
 // The self-pipe of the termination signals: the handler only writes a byte,
@@ -114,9 +115,12 @@ void TMain::sl_initDvr()
 }
 
 // The start-up in pieces, one per turn of the event loop, in their order:
-// input and paints are served between them, and device messages reach the
-// main window from the piece that registers the callbacks on.  A shut-down
-// that began in between ends it.
+// paints are served between them.  What comes to the live view in between,
+// the mouse and device messages (from the piece that registers the
+// callbacks on), waits for the start's end and is handled then, in its
+// order (TStartHold); a key for an open pop-up, the start's status among
+// them, reaches it at once, as after the start.  A shut-down that began in
+// between ends the start and drops what waited.
 void TMain::initStep()
 {
     if (m_stopping)
@@ -124,6 +128,9 @@ void TMain::initStep()
     const int n = m_initNext++;
     // dvrinit runs in its four pieces.
     enum { Core, Dal, Display = Dal + 4, Started, Pieces };
+    if (n == Core)
+        m_startHold = new TStartHold(this);
+    m_inPiece = 1;
     if (n == Core) {
         m_dvrStarted = 0;
         g_api.coreInit();
@@ -167,8 +174,30 @@ void TMain::initStep()
 #endif
         qDebug("================ TMain::sl_init end ======================");
     }
-    if (m_initNext < Pieces)
+    m_inPiece = 0;
+    if (m_initNext < Pieces) {
         QMetaObject::invokeMethod(this, [this] { initStep(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (m_startHold) {
+        m_startHold->release();
+        m_startHold->deleteLater();
+        m_startHold = nullptr;
+    }
+}
+
+bool TMain::holdDuringStart(int type, int val1, int val2, int rs_type, const QString &str,
+                            const QString &strm)
+{
+    if (!m_startHold || m_inPiece)
+        return false;
+    // The key goes where it would go after the start: to the open pop-up,
+    // unless an earlier message waits.
+    const bool key = type == SIG_IO_KEY || type == SIG_IO_RMCKEY;
+    if (key && !m_startHold->holdsMessages() && numVisibleWnd() > 0)
+        return false;
+    m_startHold->holdMessage({type, val1, val2, rs_type, str, strm});
+    return true;
 }
 
 void TMain::sl_shutdown()
@@ -176,6 +205,9 @@ void TMain::sl_shutdown()
     if (m_stopping)
         return;
     m_stopping = 1;
+    // A start cut short: what waited for its end is dropped.
+    delete m_startHold;
+    m_startHold = nullptr;
     qDebug("TMain::sl_shutdown m_upgradeOnExit:%d m_haltOnExit:%d", m_upgradeOnExit, m_haltOnExit);
     g_api.writeEventLog(LOG_SYSTEM_SHUTDOWN, nullptr, nullptr, 0);
     m_dvrStarted = 0;

@@ -98,17 +98,21 @@ TMain::~TMain()
 
 void TMain::init()
 {
-    while (buildPiece(m_buildNext))
-        ++m_buildNext;
+    while (buildPiece(m_buildNext)) {
+        if (!m_buildAgain)
+            ++m_buildNext;
+        m_buildAgain = 0;
+    }
 }
 
 // One piece of init, by number: the menu, each window in its order, then the
 // freeing of the icon strips, the threads, timers and connections.  False
-// past the last piece.
+// past the last piece.  The setup window takes a piece of its own for its
+// buttons and for each page (m_buildAgain set: the same piece again).
 bool TMain::buildPiece(int n)
 {
-    // The setup window's pages and the search window's background are the
-    // largest pieces; each window is one.
+    // The search window's background is the largest piece; each other
+    // window is one.
     enum { Menu, Setup, Search, Backup, Info, Ptz, Zoom, Login, VKeyboard, VKeyNumboard, File,
            Status, Msg, SysInfo, AlarmCtrl, Split, Audio, Links, Pieces };
     QSize s;
@@ -119,8 +123,17 @@ bool TMain::buildPiece(int n)
         m_wnd[MAIN_MENU_ID] = m_menu;
         break;
     case Setup:
-        s = g_res->getSize(PIX_SETUP_BG);
-        addWnd(new TSetupWnd(this, ID_WND_SETUP, s.width(), s.height()), PlaceCentre, "setup");
+        if (!m_setupBuilding) {
+            s = g_res->getSize(PIX_SETUP_BG);
+            m_setupBuilding = new TSetupWnd(this, ID_WND_SETUP, s.width(), s.height());
+            m_setupBuilding->hide();
+        }
+        if (m_setupBuilding->initPiece(m_setupPiece++)) {
+            m_buildAgain = 1;
+        } else {
+            addWnd(m_setupBuilding, PlaceCentre, "setup", false);
+            m_setupBuilding = nullptr;
+        }
         break;
     case Search:
         s = g_res->getSize(ID_WND_SEARCH);
@@ -367,7 +380,9 @@ void TMain::buildStep()
             buildWindows();
             return;
         }
-        ++m_buildNext;
+        if (!m_buildAgain)
+            ++m_buildNext;
+        m_buildAgain = 0;
     }
     QMetaObject::invokeMethod(this, [this] { buildStep(); }, Qt::QueuedConnection);
 }

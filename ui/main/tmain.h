@@ -21,8 +21,10 @@ class QTimer;
 class QMouseEvent;
 class QWheelEvent;
 class TSetupth;
+class TSetupWnd;
 class TSplitTh;
 class TLiveView;
+class TStartHold;
 struct OsdItem;
 
 // Slots of m_wnd: the window ids 0..15, then the main window's own menus.
@@ -466,8 +468,17 @@ private:
     std::vector<std::function<void()>> m_before;
     int m_beforeNext = 0;       // the next of m_before to run
     int m_buildNext = 0;        // the next piece of init to run
+    int m_buildAgain = 0;       // the piece just run runs again next
+    TSetupWnd *m_setupBuilding = nullptr;   // the setup window while its pieces run
+    int m_setupPiece = 0;       // its next piece
     int m_initAfterBuild = 0;   // the device layer's start waits for the last piece
     int m_initNext = 0;         // the next piece of the device layer's start
+    int m_inPiece = 0;          // a piece of the start runs
+    TStartHold *m_startHold = nullptr;  // what waits for the start's end, while it runs
+    // A device message that comes while the start runs is kept for its end:
+    // true when it was.
+    bool holdDuringStart(int type, int val1, int val2, int rs_type, const QString &str,
+                         const QString &strm);
     QSocketNotifier *m_sigNotifier;
 };
 

@@ -97,22 +97,36 @@ TSetupWnd::~TSetupWnd()
 
 void TSetupWnd::init()
 {
-    createButtons();
-    m_grid[0] = nullptr;
-    for (int k = 0; k < 5; ++k)
-        m_grid[k] = m_btn[kTabs[k]];
-    m_grid[9 * 5] = m_btn[Btn_Shutdown];
-    m_grid[10 * 5] = m_btn[Btn_Ok];
-    m_grid[11 * 5] = m_btn[Btn_Cancel];
-    const QSize ps = g_res->getSize(SZ_PAGE);
+    for (int n = 0; initPiece(n); ++n) {
+    }
+}
+
+bool TSetupWnd::initPiece(int n)
+{
+    if (n == 0) {
+        createButtons();
+        m_grid[0] = nullptr;
+        for (int k = 0; k < 5; ++k)
+            m_grid[k] = m_btn[kTabs[k]];
+        m_grid[9 * 5] = m_btn[Btn_Shutdown];
+        m_grid[10 * 5] = m_btn[Btn_Ok];
+        m_grid[11 * 5] = m_btn[Btn_Cancel];
+        return true;
+    }
+    // Piece n makes the n-th page in id order.
+    int pages = 0;
     for (int id = 0; id < SETUP_BTN_COUNT; ++id) {
-        if (!isSetupPage(id))
+        if (!isSetupPage(id) || ++pages != n)
             continue;
+        const QSize ps = g_res->getSize(SZ_PAGE);
         TSetupPage *p = createSetupPage(this, id, m_esata, ps.width(), ps.height());
         p->init(m_pixPage);
         p->hide();
         m_page[id] = p;
+        return true;
     }
+    if (n != pages + 1)
+        return false;
     layoutButtons();
     // Texts only: no events are processed while the main window builds.
     for (int id = 0; id < SETUP_BTN_COUNT; ++id)
@@ -121,6 +135,7 @@ void TSetupWnd::init()
     m_curTab = m_curPage = m_startTab = Btn_Display;
     m_question = m_lastTab = m_lastPage = -1;
     m_reshow = 0;
+    return true;
 }
 
 TButton *TSetupWnd::button(int id) const

@@ -32,6 +32,10 @@ public:
     ~TSetupWnd() override;
 
     void init() override;
+    // init in pieces, by number: the buttons, each page, then their layout
+    // and texts.  False past the last piece; init runs them all.  The main
+    // window's start-up runs one piece per turn of its event loop.
+    bool initPiece(int n);
 
     // The tab (3, 9, 15, 24 or 31) to open with on the next show.
     void setStartTab(int tab) { m_startTab = tab; }
