@@ -269,7 +269,7 @@ bool TDVRAPI::dvrinitPiece(int n)
 
         if (oem == 2 || oem == 4) {
             char led[128] = {};
-            snprintf(led, sizeof led, "%d", m_fPanic);
+            snprintf(led, sizeof led, "%d", m_fPanic.load());
             DalCmd("PANIC_RECORD_LED", led, int(sizeof led));
         }
         if (oem == 13) {

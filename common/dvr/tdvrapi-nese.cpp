@@ -1,5 +1,6 @@
 // Network-service events: NTP, DDNS, UPnP and e-mail results as clock
-// messages, status pop-up texts, setup-page texts and log entries.
+// messages, status pop-up texts, setup-page texts and log entries, made in
+// the GUI thread.
 #include "tdvrapi.h"
 
 #include "tlog.h"
@@ -38,8 +39,18 @@ int TDVRAPI::runNese(int type, int *info, char *state)
 {
     const int info0 = info ? info[0] : 0;
     qDebug("TDVRAPI::runNese.. type:%d info:%08x state:%s", type, unsigned(info0), state ? state : "");
+    // The library's texts are copied; the results, the test state and the
+    // pop-up texts belong to the GUI thread.
+    const bool hasState = state != nullptr;
+    const QString text = hasState ? QString::fromUtf8(state) : QString();
+    inGuiThread([this, type, info0, hasState, text] { neseEvent(type, info0, hasState, text); });
+    return 0;
+}
+
+void TDVRAPI::neseEvent(int type, int info0, bool hasState, const QString &state)
+{
     QString title;
-    QString body = state ? QString::fromUtf8(state) : QString();
+    QString body = state;
 
     auto endTest = [this, &body] { this->endTest(&body); };
     auto close = [this] { emit sg_dvrNotify(SIG_STATE_END, 2000, 0, 0); };
@@ -74,7 +85,7 @@ int TDVRAPI::runNese(int type, int *info, char *state)
         if (type == CBT_NESE_NTP_TEST_OK
             && std::llabs(static_cast<long long>(info0) - static_cast<long long>(time(nullptr))) > 3)
             notifyEvent(SIG_NTP_TIMESYNC, info0, 4);
-        return 0;
+        return;
     }
 
     switch (type) {
@@ -128,7 +139,7 @@ int TDVRAPI::runNese(int type, int *info, char *state)
         break;
     case CBT_NESE_EMAIL_FAIL: {
         QString why;
-        if (!state)
+        if (!hasState)
             why = text(Str_Failed);
         else if (body.contains(QLatin1String("Failed!! EMAIL Timeout!!")))
             why = text(Str_FailedTimeout);
@@ -165,7 +176,6 @@ int TDVRAPI::runNese(int type, int *info, char *state)
     default:
         break;
     }
-    return 0;
 }
 
 // checkDdns is in tdvrapi-ddns.cpp, checkUpnp in tdvrapi-services.cpp.

@@ -13,6 +13,7 @@
 #include "unitpath.h"
 
 #include <QDebug>
+#include <QThread>
 
 #include <cstddef>
 #include <cstring>
@@ -176,6 +177,14 @@ void TDVRAPI::initApi()
             Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection));
 
     getCaps(&m_dalCaps, nullptr, nullptr);
+}
+
+void TDVRAPI::inGuiThread(std::function<void()> work)
+{
+    if (QThread::currentThread() == thread())
+        work();
+    else
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
 int TDVRAPI::preInit()
