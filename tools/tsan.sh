@@ -23,8 +23,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TSAN_BUILD:-$here/build-tsan}
 default_tests=(tst_alarmsim tst_alarmout tst_eventlog tst_backup tst_boardtest tst_devicestart
                tst_devicepush tst_ptz tst_dvrapi tst_dvrnotify tst_dalevents tst_dvrevents
-               tst_dvrjobs tst_iokeys tst_netservices tst_remote tst_service tst_storage
-               tst_enccfg tst_recdb)
+               tst_dvrjobs tst_iokeys tst_passwordkeys tst_netservices tst_remote tst_service
+               tst_storage tst_enccfg tst_recdb)
 if [ $# -gt 0 ]; then
     tests=("$@")
 else

@@ -302,6 +302,9 @@ void TDVRAPI::dvrfinish()
     DalDecStop();
     DalEncrStop();
     DalStop();
+    // The work of events the library sent before it stopped (a tick would
+    // store the alive time again) is not done any more.
+    ++m_libRun;
 
     m_quickOpt->setTimeAlive(0);
     m_quickOpt->save();

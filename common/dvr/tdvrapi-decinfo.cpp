@@ -246,7 +246,7 @@ void TDVRAPI::posOverlayPlayback(int ch, int value, const QByteArray &text)
             m_nPosDur[ch] = overlay;
             m_posStamp[ch] = second;
         } else if (area.active && area.valid) {
-            emit sg_dvrNotify(SIG_POS_TEXTIN, ch, 0, 0, QString(), QString());
+            dvrNotify(SIG_POS_TEXTIN, ch, 0, 0);
             area.active = 0;
             m_posText[ch].clear();
         }

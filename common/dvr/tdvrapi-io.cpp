@@ -176,7 +176,7 @@ int TDVRAPI::checkLayoutKey(int code, int action)
         return -1;
     for (const LayoutKey &k : kLayoutKeys) {
         if (k.code == code) {
-            emit sg_dvrNotify(SIG_IO_LAYOUT, k.layout, -1, 0);
+            dvrNotify(SIG_IO_LAYOUT, k.layout, -1, 0);
             return 0;
         }
     }
@@ -217,7 +217,7 @@ void TDVRAPI::ioEvent(int type, int ch, int data)
         if (!secretKey(1))
             qDebug("CBT_IO_SHUTTLE from:%d data:%d", ch, data);
         m_shuttle = data;
-        emit sg_dvrNotify(SIG_IO_SHUTTLE, ch, data, 0);
+        dvrNotify(SIG_IO_SHUTTLE, ch, data, 0);
         break;
     case CBT_IO_SENSOR:
         qDebug("CBT_IO_SENSOR.. ch:%d data:%d", ch, data);
@@ -232,7 +232,7 @@ void TDVRAPI::ioEvent(int type, int ch, int data)
         ioTick(ch, data);
         break;
     case CBT_IO_RTCTIMECHANGE:
-        emit sg_dvrNotify(SIG_IO_RTCTIMECHANGE, data, data - ch, 0);
+        dvrNotify(SIG_IO_RTCTIMECHANGE, data, data - ch, 0);
         break;
     case CBT_IO_TIMEDIFF:
         if (m_quickOpt) {
@@ -293,7 +293,7 @@ void TDVRAPI::ioTick(int ch, int data)
     const int buzzer = m_buzzerState;
     readAlarmState();
     if (relays != m_alarmBits || buzzer != m_buzzerState)
-        emit sg_dvrNotify(SIG_IO_ALARMSTATE, 0, 0, 0);
+        dvrNotify(SIG_IO_ALARMSTATE, 0, 0, 0);
     tickSpotPopup();
     if (m_spotPopupCh == -1)
         runSpotSeq();

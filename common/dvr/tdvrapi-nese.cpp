@@ -53,8 +53,8 @@ void TDVRAPI::neseEvent(int type, int info0, bool hasState, const QString &state
     QString body = state;
 
     auto endTest = [this, &body] { this->endTest(&body); };
-    auto close = [this] { emit sg_dvrNotify(SIG_STATE_END, 2000, 0, 0); };
-    auto popup = [this, &title, &body] { emit sg_dvrNotify(SIG_STATE_UPDATE, 0, 0, 0, title, body); };
+    auto close = [this] { dvrNotify(SIG_STATE_END, 2000, 0, 0); };
+    auto popup = [this, &title, &body] { dvrNotify(SIG_STATE_UPDATE, 0, 0, 0, title, body); };
 
     // A test result that comes after its test's bound, while another
     // service's test runs, must not end that test with its answer.
@@ -121,7 +121,7 @@ void TDVRAPI::neseEvent(int type, int info0, bool hasState, const QString &state
         qDebug("CBT_NESE_DDNS_UPDATE%d", type == CBT_NESE_DDNS_UPDATE ? 1 : 2);
         title = text(Str_Setup);
         checkDdns(body);
-        emit sg_dvrNotify(SIG_NET_DDNS, 0, 0, 0, title, body);
+        dvrNotify(SIG_NET_DDNS, 0, 0, 0, title, body);
         endTest();
         break;
     case CBT_NESE_DDNS_TEST_OK:
@@ -129,13 +129,13 @@ void TDVRAPI::neseEvent(int type, int info0, bool hasState, const QString &state
         title = text(Str_DdnsTest);
         body = text(type == CBT_NESE_DDNS_TEST_OK ? Str_Success : Str_Failed);
         checkDdns(body);
-        emit sg_dvrNotify(SIG_NET_DDNS, 0, 0, 0, title, body);
+        dvrNotify(SIG_NET_DDNS, 0, 0, 0, title, body);
         popup();
         endTest();
         close();
         break;
     case CBT_NESE_EMAIL_SENT:
-        emit sg_dvrNotify(SIG_NESE_EMAIL, 0, 0, 0, QString(), body);
+        dvrNotify(SIG_NESE_EMAIL, 0, 0, 0, QString(), body);
         break;
     case CBT_NESE_EMAIL_FAIL: {
         QString why;
@@ -160,7 +160,7 @@ void TDVRAPI::neseEvent(int type, int info0, bool hasState, const QString &state
     case NESE_TYPE_UPNP_SET2:
         title = text(Str_Setup);
         checkUpnp(body);
-        emit sg_dvrNotify(SIG_NET_UPNP, 1, 0, 0, title, body);
+        dvrNotify(SIG_NET_UPNP, 1, 0, 0, title, body);
         endTest();
         break;
     case CBT_NESE_UPNP_TEST_OK:
@@ -168,7 +168,7 @@ void TDVRAPI::neseEvent(int type, int info0, bool hasState, const QString &state
         title = text(Str_UpnpTest);
         body = text(type == CBT_NESE_UPNP_TEST_OK ? Str_Success : Str_Failed);
         checkUpnp(body);
-        emit sg_dvrNotify(SIG_NET_UPNP, 1, 0, 0, title, body);
+        dvrNotify(SIG_NET_UPNP, 1, 0, 0, title, body);
         popup();
         endTest();
         close();

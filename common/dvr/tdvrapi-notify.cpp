@@ -11,6 +11,35 @@
 
 void TDVRAPI::notifyEvent(int type, int val1, int val2, int arg, const QString &str)
 {
+    if (m_postMessages) {
+        const int run = m_libRun.load();
+        QMetaObject::invokeMethod(this, [this, type, val1, val2, arg, str, run] {
+            if (run == m_libRun.load())
+                deliverEvent(type, val1, val2, arg, str, false);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    deliverEvent(type, val1, val2, arg, str, true);
+}
+
+void TDVRAPI::dvrNotify(int type, int val1, int val2, int rsType, const QString &str, const QString &strm)
+{
+    if (m_postMessages) {
+        const int run = m_libRun.load();
+        QMetaObject::invokeMethod(this, [this, type, val1, val2, rsType, str, strm, run] {
+            if (run == m_libRun.load())
+                emit sg_dvrNotify(type, val1, val2, rsType, str, strm);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    emit sg_dvrNotify(type, val1, val2, rsType, str, strm);
+}
+
+// pass: the one pass of event processing after a message through the GUI
+// thread's slot; a posted message, already delivered by the event loop,
+// makes none.
+void TDVRAPI::deliverEvent(int type, int val1, int val2, int arg, const QString &str, bool pass)
+{
     if ((type >= 2221 && type <= 2226) || (type >= 2230 && type <= 2233)) {
         emit sg_dvrNotify(type, 0, 0, 0, str);
     } else if (type == SIG_OSD_TITLE_UPDATE || type == SIG_OSD_POS_UPDATE
@@ -28,7 +57,8 @@ void TDVRAPI::notifyEvent(int type, int val1, int val2, int arg, const QString &
                || (type >= SIG_VIN_CAMERA && type <= SIG_SMART_TEMP)
                || type == SIG_POS_TEXTIN || type == SIG_POS_TEXTIN2 || type == SIG_ENC_REC_STATE) {
         emit sg_fromDvr(type, val1, val2, arg, str);
-        QCoreApplication::processEvents();
+        if (pass)
+            QCoreApplication::processEvents();
     }
 }
 

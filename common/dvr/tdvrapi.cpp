@@ -80,6 +80,9 @@ void TDVRAPI::initApi()
         m_dvrTh = nullptr;
     }
 
+    // Nothing the library queued before this belongs to the new state.
+    ++m_libRun;
+
     // links and flags
     m_sendTo = nullptr;
     m_keySrc = 0;
@@ -181,10 +184,19 @@ void TDVRAPI::initApi()
 
 void TDVRAPI::inGuiThread(std::function<void()> work)
 {
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
         work();
-    else
-        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+        return;
+    }
+    const int run = m_libRun.load();
+    QMetaObject::invokeMethod(this, [this, work, run] {
+        if (run != m_libRun.load())
+            return;
+        const int outer = m_postMessages;
+        m_postMessages = 1;
+        work();
+        m_postMessages = outer;
+    }, Qt::QueuedConnection);
 }
 
 int TDVRAPI::preInit()

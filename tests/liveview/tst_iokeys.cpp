@@ -112,6 +112,7 @@ private slots:
     void tickWork();
     void tickOverlayInGuiThread();
     void libraryKeysWhileTheGuiChangesTheirState();
+    void ticksBeforeShutDownNotWorkedAfterIt();
     void abnormalResetAfterKill();
     void desktopKeysTakeTheDeviceRoad();
     void desktopKeysLeaveAnOpenList_data();
@@ -401,12 +402,15 @@ void TestIoKeys::libraryKeysWhileTheGuiChangesTheirState()
     DalStart();
     DalSimClearJournal();
     int jogKeys = 0;
+    bool last = false;
     QMetaObject::Connection c = connect(&g_api, &TDVRAPI::sg_dvrNotify, this,
         [&](int t, int v1, int v2, int, QString, QString) {
             if (t == SIG_IO_KEY && (v2 == DAL_JOG_LEFT_KEY || v2 == DAL_JOG_RIGHT_KEY))
                 ++jogKeys;
             else if (t == SIG_IO_PANIC)
                 g_api.m_fPanic = v1;   // as the main window does
+            else if (t == SIG_IO_RMCID)
+                last = true;
         }, Qt::QueuedConnection);
 
     const int steps = 200;
@@ -423,13 +427,34 @@ void TestIoKeys::libraryKeysWhileTheGuiChangesTheirState()
         if (i % 10 == 0)
             QCoreApplication::processEvents();
     }
+    // The messages come in the order of the events: a last one closes them.
+    DalSimDesktopIo(CBT_IO_RMCID, 0, 0);
     QVERIFY(DalSimWaitIdle());
-    QTRY_COMPARE(jogKeys + DalSimJournalCount("DalDecStep"), steps);
+    QTRY_VERIFY(last);
+    QCOMPARE(jogKeys + DalSimJournalCount("DalDecStep"), steps);
     disconnect(c);
     DalStop();
     g_api.m_playing = 0;
     g_api.m_wndOpen = 0;
     g_api.m_fPanic = 0;
+}
+
+// Ticks the library sent just before the recorder shut down are not
+// worked after it: the alive time the shut-down cleared stays cleared, so
+// the next start reports no abnormal reset.
+void TestIoKeys::ticksBeforeShutDownNotWorkedAfterIt()
+{
+    DalInit();
+    DalSimSetManualTick(true);
+    DalIoSetCb(CbIo, &g_api);
+    DalStart();
+    QCOMPARE(DalSimTick(5), 5);   // one of them at a multiple of five seconds
+    g_api.dvrfinish();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    TQuickOpt stored(unitPath("/dvr/quickOpt.conf"));
+    stored.load();
+    QCOMPARE(stored.getTimeAlive(), 0);
 }
 
 void TestIoKeys::abnormalResetAfterKill()
