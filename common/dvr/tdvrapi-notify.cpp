@@ -1,6 +1,7 @@
 // Device messages: the dispatcher that hands each numbered message to the
-// windows, the per-second work of the clock tick, and the object's own
-// handling of the messages that pass through the GUI thread.
+// windows, the hand-over of the library's events to the GUI thread, the
+// per-second work of the clock tick, and the object's own handling of the
+// messages that pass through the GUI thread.
 
 #include "tdvrapi.h"
 
@@ -8,10 +9,32 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
+
+// Set in the GUI thread while it does the work of a library event: the
+// messages of that work are posted, not sent.
+static thread_local int t_postMessages = 0;
+
+void TDVRAPI::inGuiThread(std::function<void()> work)
+{
+    if (QThread::currentThread() == thread()) {
+        work();
+        return;
+    }
+    const int run = m_libRun.load();
+    QMetaObject::invokeMethod(this, [this, work, run] {
+        if (run != m_libRun.load())
+            return;
+        const int outer = t_postMessages;
+        t_postMessages = 1;
+        work();
+        t_postMessages = outer;
+    }, Qt::QueuedConnection);
+}
 
 void TDVRAPI::notifyEvent(int type, int val1, int val2, int arg, const QString &str)
 {
-    if (m_postMessages) {
+    if (t_postMessages) {
         const int run = m_libRun.load();
         QMetaObject::invokeMethod(this, [this, type, val1, val2, arg, str, run] {
             if (run == m_libRun.load())
@@ -24,7 +47,7 @@ void TDVRAPI::notifyEvent(int type, int val1, int val2, int arg, const QString &
 
 void TDVRAPI::dvrNotify(int type, int val1, int val2, int rsType, const QString &str, const QString &strm)
 {
-    if (m_postMessages) {
+    if (t_postMessages) {
         const int run = m_libRun.load();
         QMetaObject::invokeMethod(this, [this, type, val1, val2, rsType, str, strm, run] {
             if (run == m_libRun.load())

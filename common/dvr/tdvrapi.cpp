@@ -13,7 +13,6 @@
 #include "unitpath.h"
 
 #include <QDebug>
-#include <QThread>
 
 #include <cstddef>
 #include <cstring>
@@ -180,23 +179,6 @@ void TDVRAPI::initApi()
             Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection));
 
     getCaps(&m_dalCaps, nullptr, nullptr);
-}
-
-void TDVRAPI::inGuiThread(std::function<void()> work)
-{
-    if (QThread::currentThread() == thread()) {
-        work();
-        return;
-    }
-    const int run = m_libRun.load();
-    QMetaObject::invokeMethod(this, [this, work, run] {
-        if (run != m_libRun.load())
-            return;
-        const int outer = m_postMessages;
-        m_postMessages = 1;
-        work();
-        m_postMessages = outer;
-    }, Qt::QueuedConnection);
 }
 
 int TDVRAPI::preInit()

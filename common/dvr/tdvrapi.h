@@ -127,7 +127,8 @@ public:
     // text or record copy.  Callable from any thread.
     void notifyEvent(int type, int val1 = 0, int val2 = 0, int arg = 0,
                      const QString &str = QString());
-    // sg_dvrNotify as it is; posted instead while m_postMessages is set.
+    // sg_dvrNotify as it is; posted instead while the GUI thread does the
+    // work of a library event.
     void dvrNotify(int type, int val1, int val2, int rsType, const QString &str = QString(),
                    const QString &strm = QString());
 
@@ -1080,13 +1081,12 @@ private:
     // the library's callbacks change: at once when called there, else
     // queued (whatever work needs of the library's arguments is copied into
     // it first, since they are valid during the callback only).  Queued
-    // work posts its messages (m_postMessages): the windows' handling of a
+    // work posts its messages (tdvrapi-notify.cpp): the windows' handling of a
     // message, which may process events, then never runs inside the work
     // of another event, and the messages arrive in the order of the events,
     // as when they came straight from the library's threads.
     void inGuiThread(std::function<void()> work);
     void deliverEvent(int type, int val1, int val2, int arg, const QString &str, bool pass);
-    int m_postMessages = 0;
     // The run of the device layer that queued work and posted messages
     // belong to: initApi and dvrfinish begin a new one, and what an earlier
     // run left in the queue is dropped, so that nothing of a stopped
