@@ -437,6 +437,7 @@ public:
     static QRecursiveMutex &osdMutex();
 
     int m_layoutShown = 1;             // 0 while dispLayout is between hide and show
+    void setLayoutShown(int shown);    // under osdMutex(): the layout thread writes it
     int m_pictureReady = 1;            // the same for the masked-camera picture
     // OSD images (null until initOsd); black is "nothing".  The painter and
     // every writer hold osdMutex(); m_osdSerial counts the rewrites.

@@ -14,6 +14,7 @@
 #include "dalsim_test.h"
 #include "keyfixture.h"
 #include "shellfixture.h"
+#include "tsplitth.h"
 #include "tvkeyboard.h"
 #include "tvkeynumboard.h"
 
@@ -93,6 +94,9 @@ void TestPasswordKeys::init()
 
 void TestPasswordKeys::closeAll()
 {
+    // A camera key of the last test may have started the layout thread: its
+    // work ends before the next test begins.
+    m_main->m_splitTh->wait();
     m_keys.unwatchAll();
     if (m_main->m_menu)
         m_main->m_menu->hide();

@@ -409,10 +409,12 @@ void TMain::paintLive(const QRegion &region)
     // The layout thread rewrites the cell table under the OSD lock.
     VidWnd cells[32];
     int numvid;
+    bool osdReady;
     {
         QMutexLocker lock(&TDVRAPI::osdMutex());
         numvid = qBound(0, g_api.m_numvid, 32);
         memcpy(cells, g_api.m_vidWnd, sizeof cells);
+        osdReady = g_api.m_layoutShown != 0;
     }
 
     // The search window's picture-in-picture is left alone.
@@ -434,7 +436,6 @@ void TMain::paintLive(const QRegion &region)
     }
 
     const bool fullAlpha = g_api.m_fullOsdAlpha != 0;
-    const bool osdReady = g_api.m_layoutShown != 0;
     if (fullAlpha && !osdReady) {
         for (const QRect &r : region)
             p.fillRect(r, kDark);
