@@ -23,8 +23,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TSAN_BUILD:-$here/build-tsan}
 default_tests=(tst_alarmsim tst_alarmout tst_eventlog tst_backup tst_boardtest tst_devicestart
                tst_devicepush tst_ptz tst_dvrapi tst_dvrnotify tst_dalevents tst_dvrevents
-               tst_dvrjobs tst_iokeys tst_netservices tst_remote tst_service tst_storage
-               tst_enccfg tst_recdb)
+               tst_dvrjobs tst_iokeys tst_passwordkeys tst_netservices tst_remote tst_service
+               tst_storage tst_enccfg tst_recdb)
 if [ $# -gt 0 ]; then
     tests=("$@")
 else
@@ -80,8 +80,12 @@ for t in "${tests[@]}"; do
         continue
     fi
     log=$build/tsan-$t.log
+    rm -f "$build/tsan-$t.report".*
     rc=0
-    LD_PRELOAD=$shim "$bin" >"$log" 2>&1 || rc=$?
+    # The sanitizer writes to a file of its own: a test may capture its
+    # standard error.
+    TSAN_OPTIONS="$TSAN_OPTIONS log_path=$build/tsan-$t.report" LD_PRELOAD=$shim "$bin" >"$log" 2>&1 || rc=$?
+    cat "$build/tsan-$t.report".* >>"$log" 2>/dev/null || true
     reports=$(grep -c '^WARNING: ThreadSanitizer' "$log" || true)
     # The suppressions that matched: "N race:PATTERN" lines.
     matched=$(sed -n '/^ThreadSanitizer: Matched/,/^$/p' "$log" | grep -a -E '^ *[0-9]+ ' | sed 's/^ */ /' | tr -d '\n' || true)

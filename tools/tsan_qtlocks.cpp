@@ -15,9 +15,12 @@
 //  - emitting a signal, invoking a method and posting an event take the
 //    event queue's lock; a queued call delivered to an object
 //    (QObject::event, QWidget::event with a meta-call event) acquires it.
+// One Qt function is taken over whole: the work a Qt library hands to the
+// global thread pool runs in the calling thread (see QThreadPool below).
 #include <sanitizer/tsan_interface.h>
 
 #include <QEvent>
+#include <QThreadPool>
 #include <QThread>
 #include <QVariant>
 
@@ -25,6 +28,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -236,3 +240,18 @@ bool widgetEvent(QObject *w, QEvent *e)
 }
 
 } // extern "C"
+
+// ---- QThreadPool ----
+
+// Qt's image conversion splits a large image among the global pool's
+// threads and waits for them on a semaphore, both inside Qt (the skin's
+// parts are converted so as it is decoded); the sanitizer sees neither the
+// pool's lock nor the semaphore.  The work runs in the calling thread
+// instead, as Qt itself runs it when the caller is a pool thread.  Our own
+// code starts nothing on the pool.
+void poolStart(QThreadPool *pool, std::function<void()> work, int priority)
+    __asm__("_ZN11QThreadPool5startESt8functionIFvvEEi");
+void poolStart(QThreadPool *, std::function<void()> work, int)
+{
+    work();
+}

@@ -271,7 +271,7 @@ bool TDVRAPI::dvrinitPiece(int n)
 
         if (oem == 2 || oem == 4) {
             char led[128] = {};
-            snprintf(led, sizeof led, "%d", m_fPanic);
+            snprintf(led, sizeof led, "%d", m_fPanic.load());
             DalCmd("PANIC_RECORD_LED", led, int(sizeof led));
         }
         if (oem == 13) {
@@ -304,6 +304,9 @@ void TDVRAPI::dvrfinish()
     DalDecStop();
     DalEncrStop();
     DalStop();
+    // The work of events the library sent before it stopped (a tick would
+    // store the alive time again) is not done any more.
+    ++m_libRun;
 
     m_quickOpt->setTimeAlive(0);
     m_quickOpt->save();

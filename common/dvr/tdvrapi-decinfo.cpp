@@ -1,7 +1,7 @@
 // Playback information from the decoder: date, time, rate, per-channel
 // picture data and POS texts.  runDecInfo runs on the device library's
-// thread and keeps m_decInfo; the information lines and the text-in overlay
-// are drawn in the GUI thread (sl_infoLine, sl_posOverlay).
+// thread and hands a copy of the block to the GUI thread, which keeps
+// m_decInfo and draws the information lines and the text-in overlay.
 #include "tdvrapi.h"
 
 #include "optionlists.h"
@@ -13,6 +13,7 @@
 #include <QRect>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -61,6 +62,15 @@ int TDVRAPI::runDecInfo(int type, DecInfoBlock *info)
 {
     if (!info)
         return 0;
+    // The library's block is valid during the call only; the playback
+    // information and the windows it is read for belong to the GUI thread.
+    const std::shared_ptr<const DecInfoBlock> copy = std::make_shared<DecInfoBlock>(*info);
+    inGuiThread([this, type, copy] { decInfoEvent(type, copy.get()); });
+    return 0;
+}
+
+void TDVRAPI::decInfoEvent(int type, const DecInfoBlock *info)
+{
     if (type == CBT_DEC_TIME) {
         decTime(info);
     } else if (type == CBT_DEC_RATE) {
@@ -76,7 +86,6 @@ int TDVRAPI::runDecInfo(int type, DecInfoBlock *info)
     } else if (type >= CBT_DEC_TEXTIN_CH && type < CBT_DEC_TEXTIN_CH + kDecChannels) {
         decText(type - CBT_DEC_TEXTIN_CH, info);
     }
-    return 0;
 }
 
 // The text of a thumbnail or panorama cell: its own date and time.
@@ -241,7 +250,7 @@ void TDVRAPI::posOverlayPlayback(int ch, int value, const QByteArray &text)
             m_nPosDur[ch] = overlay;
             m_posStamp[ch] = second;
         } else if (area.active && area.valid) {
-            emit sg_dvrNotify(SIG_POS_TEXTIN, ch, 0, 0, QString(), QString());
+            dvrNotify(SIG_POS_TEXTIN, ch, 0, 0);
             area.active = 0;
             m_posText[ch].clear();
         }

@@ -1,6 +1,7 @@
 // Video-input, encoder, POS and fingerprint events.  The handlers run on the
-// device library's threads; what they hand on is copied, and the text-in
-// overlay is drawn in the GUI thread (sl_posOverlay).
+// device library's threads; what they hand on is copied, and the work on the
+// device interface's state (alarms, spot pop-up, motion grid, S.M.A.R.T.
+// records, the text-in overlay) is done in the GUI thread.
 #include "tdvrapi.h"
 
 #include "optionlists.h"
@@ -46,7 +47,21 @@ int TDVRAPI::runVin(int type, const VinEvent *ev)
     // Every use below indexes per-camera records.
     if (ch < 0 || ch >= PROP_MAX_CH)
         return 0;
+    // The library's motion buffer is valid during the call only: the grid
+    // travels as a copy.
+    QByteArray motion;
+    if (type == CBT_VIN_MDSTATE) {
+        if (!ev->mdstate)
+            return 0;
+        motion = QByteArray(reinterpret_cast<const char *>(ev->mdstate), int(sizeof m_motionState));
+    }
+    inGuiThread([this, type, ch, s, motion] { vinEvent(type, ch, s, motion); });
+    return 0;
+}
 
+// GUI thread: the alarm, spot pop-up and motion state of a video-input event.
+void TDVRAPI::vinEvent(int type, int ch, int s, const QByteArray &motion)
+{
     switch (type) {
     case CBT_VIN_VL:
         notifyEvent(SIG_VIN_VL, ch, s);
@@ -60,14 +75,8 @@ int TDVRAPI::runVin(int type, const VinEvent *ev)
         fireSpotPopup(this, SIG_VIN_MD, ch, s);
         break;
     case CBT_VIN_MDSTATE:
-        // The library's buffer is valid during the call only: the grid
-        // travels as a copy.
-        if (!ev->mdstate)
-            break;
-        memcpy(m_motionState, ev->mdstate, sizeof m_motionState);
-        notifyEvent(SIG_VIN_MDSTATE, ch, 0, 0,
-                    QString::fromLatin1(reinterpret_cast<const char *>(m_motionState),
-                                        int(sizeof m_motionState)));
+        memcpy(m_motionState, motion.constData(), qMin(size_t(motion.size()), sizeof m_motionState));
+        notifyEvent(SIG_VIN_MDSTATE, ch, 0, 0, QString::fromLatin1(motion.constData(), motion.size()));
         break;
     case CBT_VIN_CAMERA:
         qDebug("TDVRAPI::runVin ch:%d", ch);
@@ -80,7 +89,6 @@ int TDVRAPI::runVin(int type, const VinEvent *ev)
     default:
         break;
     }
-    return 0;
 }
 
 int TDVRAPI::runEncNotify(int type, int ch, int data, const char *msg)
@@ -140,11 +148,13 @@ int TDVRAPI::runEncNotify(int type, int ch, int data, const char *msg)
         showDiskJob(SIG_MSG_DBREBUILD, msg);
         clearWdt();
         break;
+    // The S.M.A.R.T. records and the disks they are read for belong to the
+    // GUI thread, which shows them.
     case CBT_ENC_SMART_ERROR:
-        smartErrors();
+        inGuiThread([this] { smartErrors(); });
         break;
     case CBT_ENC_SMART_TEMP:
-        smartTemperature();
+        inGuiThread([this] { smartTemperature(); });
         break;
     case CBT_ENC_RECBUF_ERROR:
         writeEventLog(LOG_REC_BUF_ERROR, nullptr, msg, 0);
@@ -262,11 +272,14 @@ int TDVRAPI::runPos(int type, int ch, int value, char *text)
     // Copied out of the library's buffer before anything crosses threads;
     // each byte is one character.
     const QString copy = text ? QString::fromLatin1(text) : QString();
-    notifyEvent(type == CBT_POS_TEXTIN ? SIG_POS_TEXTIN : SIG_POS_TEXTIN2, ch, value, 0, copy);
-    fireAlarmout(SIG_POS_TEXTIN, ch, value);
-    fireSpotPopup(this, SIG_POS_TEXTIN, ch, value);
-    if (text)
-        emit sg_posOverlay(ch, type, value, copy);
+    const bool hasText = text != nullptr;
+    inGuiThread([this, type, ch, value, copy, hasText] {
+        notifyEvent(type == CBT_POS_TEXTIN ? SIG_POS_TEXTIN : SIG_POS_TEXTIN2, ch, value, 0, copy);
+        fireAlarmout(SIG_POS_TEXTIN, ch, value);
+        fireSpotPopup(this, SIG_POS_TEXTIN, ch, value);
+        if (hasText)
+            emit sg_posOverlay(ch, type, value, copy);
+    });
     return 0;
 }
 

@@ -7,7 +7,6 @@
 #include "tquickopt.h"
 
 #include <QDebug>
-#include <QMetaObject>
 
 #include <cstring>
 
@@ -177,63 +176,48 @@ int TDVRAPI::checkLayoutKey(int code, int action)
         return -1;
     for (const LayoutKey &k : kLayoutKeys) {
         if (k.code == code) {
-            emit sg_dvrNotify(SIG_IO_LAYOUT, k.layout, -1, 0);
+            dvrNotify(SIG_IO_LAYOUT, k.layout, -1, 0);
             return 0;
         }
     }
     return -1;
 }
 
+// The library's I/O thread: every event's work touches the key, panic,
+// playback, alarm and spot state of the GUI thread, so it is done there,
+// in the order the events came.
 int TDVRAPI::runIo(int type, int ch, int data)
+{
+    inGuiThread([this, type, ch, data] { ioEvent(type, ch, data); });
+    return 0;
+}
+
+bool TDVRAPI::secretKey(int action) const
+{
+    return m_secretKeys && m_secretKeys(action);
+}
+
+void TDVRAPI::ioEvent(int type, int ch, int data)
 {
     switch (type) {
     case CBT_IO_KEY:
-    case CBT_IO_RMCKEY: {
-        const bool front = type == CBT_IO_KEY;
-        m_keySrc = front ? 0 : 1;
-        if (checkLayoutKey(data, ch) == 0)
-            break;
-        int k = keyCodeToQtKey(data);
-        const int msg = front ? SIG_IO_KEY : SIG_IO_RMCKEY;
-        if (front) {
-            if ((data == kKeyRight || data == kKey10P) && isPlay()) {
-                m_fStepKey = 1;
-                if (m_shuttle != 0)
-                    break;
-            }
-            if (k == Qt::Key_F24) {
-                notifyEvent(msg, ch, Qt::Key_F17);
-                break;
-            }
-            if (k == Qt::Key_Enter) {
-                qDebug("Qt::Key_Enter == ch : [%d]", ch);
-                notifyEvent(msg, ch, k);
-                break;
-            }
-        }
-        notifyEvent(msg, ch, k);
-        if (ch == 1 && k == Qt::Key_F9) {
-            m_fPanic = m_fPanic ? 0 : 1;
-            writeEventLog(m_fPanic ? LOG_PANIC_REC_START : LOG_PANIC_REC_STOP, nullptr, nullptr, 0);
-            notifyEvent(SIG_IO_PANIC, m_fPanic, 0);
-        } else if (ch == 1 && k == Key_PanicOff && m_fPanic) {
-            m_fPanic = 0;
-            writeEventLog(LOG_PANIC_REC_STOP, nullptr, nullptr, 0);
-            notifyEvent(SIG_IO_PANIC, 0, 0);
-        }
+    case CBT_IO_RMCKEY:
+        ioKey(type, ch, data);
         break;
-    }
     case CBT_IO_JOG:
-        qDebug("CBT_IO_JOG.. data:%d", data);
+        // Steps on a password keyboard would trace its cursor's way.
+        if (!secretKey(1))
+            qDebug("CBT_IO_JOG.. data:%d", data);
         if (!isPlay() || (ch == 1 && m_wndOpen))
             notifyEvent(SIG_IO_KEY, 1, data > 0 ? DAL_JOG_RIGHT_KEY : DAL_JOG_LEFT_KEY);
         else
             decStep(data > 0 ? 1 : 0);
         break;
     case CBT_IO_SHUTTLE:
-        qDebug("CBT_IO_SHUTTLE from:%d data:%d", ch, data);
+        if (!secretKey(1))
+            qDebug("CBT_IO_SHUTTLE from:%d data:%d", ch, data);
         m_shuttle = data;
-        emit sg_dvrNotify(SIG_IO_SHUTTLE, ch, data, 0);
+        dvrNotify(SIG_IO_SHUTTLE, ch, data, 0);
         break;
     case CBT_IO_SENSOR:
         qDebug("CBT_IO_SENSOR.. ch:%d data:%d", ch, data);
@@ -244,33 +228,11 @@ int TDVRAPI::runIo(int type, int ch, int data)
     case CBT_IO_RMCID:
         notifyEvent(SIG_IO_RMCID, ch, data);
         break;
-    case CBT_IO_TIME: {
-        // The clock and the device message run in the GUI thread, where the
-        // overlay texts they count down live.
-        QMetaObject::invokeMethod(this, "sl_ioTick", Qt::QueuedConnection,
-                                  Q_ARG(int, ch), Q_ARG(int, data));
-        freeAlarmout();
-        const int relays = m_alarmBits;
-        const int buzzer = m_buzzerState;
-        readAlarmState();
-        if (relays != m_alarmBits || buzzer != m_buzzerState)
-            emit sg_dvrNotify(SIG_IO_ALARMSTATE, 0, 0, 0);
-        tickSpotPopup();
-        if (m_spotPopupCh == -1)
-            runSpotSeq();
-        // A camera held back from its PTZ tour (alarm preset, remote
-        // client, open PTZ window) returns to it when its hold runs out.
-        for (int &hold : m_ptzHold)
-            if (hold > 0)
-                --hold;
-        if (data % 5 == 0 && m_quickOpt) {
-            m_quickOpt->setTimeAlive(data);
-            m_quickOpt->save();
-        }
+    case CBT_IO_TIME:
+        ioTick(ch, data);
         break;
-    }
     case CBT_IO_RTCTIMECHANGE:
-        emit sg_dvrNotify(SIG_IO_RTCTIMECHANGE, data, data - ch, 0);
+        dvrNotify(SIG_IO_RTCTIMECHANGE, data, data - ch, 0);
         break;
     case CBT_IO_TIMEDIFF:
         if (m_quickOpt) {
@@ -281,11 +243,67 @@ int TDVRAPI::runIo(int type, int ch, int data)
     default:
         break;
     }
-    return 0;
 }
 
-void TDVRAPI::sl_ioTick(int ch, int data)
+// A key of the front panel (CBT_IO_KEY) or of the second key source.
+void TDVRAPI::ioKey(int type, int action, int code)
+{
+    const bool front = type == CBT_IO_KEY;
+    m_keySrc = front ? 0 : 1;
+    if (checkLayoutKey(code, action) == 0)
+        return;
+    const int k = keyCodeToQtKey(code);
+    const int msg = front ? SIG_IO_KEY : SIG_IO_RMCKEY;
+    if (front) {
+        if ((code == kKeyRight || code == kKey10P) && isPlay()) {
+            m_fStepKey = 1;
+            if (m_shuttle != 0)
+                return;
+        }
+        if (k == Qt::Key_F24) {
+            notifyEvent(msg, action, Qt::Key_F17);
+            return;
+        }
+        if (k == Qt::Key_Enter) {
+            if (!secretKey(action))
+                qDebug("Qt::Key_Enter == ch : [%d]", action);
+            notifyEvent(msg, action, k);
+            return;
+        }
+    }
+    notifyEvent(msg, action, k);
+    if (action == 1 && k == Qt::Key_F9) {
+        m_fPanic = m_fPanic ? 0 : 1;
+        writeEventLog(m_fPanic ? LOG_PANIC_REC_START : LOG_PANIC_REC_STOP, nullptr, nullptr, 0);
+        notifyEvent(SIG_IO_PANIC, m_fPanic, 0);
+    } else if (action == 1 && k == Key_PanicOff && m_fPanic) {
+        m_fPanic = 0;
+        writeEventLog(LOG_PANIC_REC_STOP, nullptr, nullptr, 0);
+        notifyEvent(SIG_IO_PANIC, 0, 0);
+    }
+}
+
+// The clock tick, once a second.
+void TDVRAPI::ioTick(int ch, int data)
 {
     drawSpotClock();
     notifyEvent(SIG_IO_TIME, ch, data);
+    freeAlarmout();
+    const int relays = m_alarmBits;
+    const int buzzer = m_buzzerState;
+    readAlarmState();
+    if (relays != m_alarmBits || buzzer != m_buzzerState)
+        dvrNotify(SIG_IO_ALARMSTATE, 0, 0, 0);
+    tickSpotPopup();
+    if (m_spotPopupCh == -1)
+        runSpotSeq();
+    // A camera held back from its PTZ tour (alarm preset, remote client,
+    // open PTZ window) returns to it when its hold runs out.
+    for (int &hold : m_ptzHold)
+        if (hold > 0)
+            --hold;
+    if (data % 5 == 0 && m_quickOpt) {
+        m_quickOpt->setTimeAlive(data);
+        m_quickOpt->save();
+    }
 }

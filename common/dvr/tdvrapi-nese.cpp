@@ -1,5 +1,6 @@
 // Network-service events: NTP, DDNS, UPnP and e-mail results as clock
-// messages, status pop-up texts, setup-page texts and log entries.
+// messages, status pop-up texts, setup-page texts and log entries, made in
+// the GUI thread.
 #include "tdvrapi.h"
 
 #include "tlog.h"
@@ -38,12 +39,22 @@ int TDVRAPI::runNese(int type, int *info, char *state)
 {
     const int info0 = info ? info[0] : 0;
     qDebug("TDVRAPI::runNese.. type:%d info:%08x state:%s", type, unsigned(info0), state ? state : "");
+    // The library's texts are copied; the results, the test state and the
+    // pop-up texts belong to the GUI thread.
+    const bool hasState = state != nullptr;
+    const QString text = hasState ? QString::fromUtf8(state) : QString();
+    inGuiThread([this, type, info0, hasState, text] { neseEvent(type, info0, hasState, text); });
+    return 0;
+}
+
+void TDVRAPI::neseEvent(int type, int info0, bool hasState, const QString &state)
+{
     QString title;
-    QString body = state ? QString::fromUtf8(state) : QString();
+    QString body = state;
 
     auto endTest = [this, &body] { this->endTest(&body); };
-    auto close = [this] { emit sg_dvrNotify(SIG_STATE_END, 2000, 0, 0); };
-    auto popup = [this, &title, &body] { emit sg_dvrNotify(SIG_STATE_UPDATE, 0, 0, 0, title, body); };
+    auto close = [this] { dvrNotify(SIG_STATE_END, 2000, 0, 0); };
+    auto popup = [this, &title, &body] { dvrNotify(SIG_STATE_UPDATE, 0, 0, 0, title, body); };
 
     // A test result that comes after its test's bound, while another
     // service's test runs, must not end that test with its answer.
@@ -74,7 +85,7 @@ int TDVRAPI::runNese(int type, int *info, char *state)
         if (type == CBT_NESE_NTP_TEST_OK
             && std::llabs(static_cast<long long>(info0) - static_cast<long long>(time(nullptr))) > 3)
             notifyEvent(SIG_NTP_TIMESYNC, info0, 4);
-        return 0;
+        return;
     }
 
     switch (type) {
@@ -110,7 +121,7 @@ int TDVRAPI::runNese(int type, int *info, char *state)
         qDebug("CBT_NESE_DDNS_UPDATE%d", type == CBT_NESE_DDNS_UPDATE ? 1 : 2);
         title = text(Str_Setup);
         checkDdns(body);
-        emit sg_dvrNotify(SIG_NET_DDNS, 0, 0, 0, title, body);
+        dvrNotify(SIG_NET_DDNS, 0, 0, 0, title, body);
         endTest();
         break;
     case CBT_NESE_DDNS_TEST_OK:
@@ -118,17 +129,17 @@ int TDVRAPI::runNese(int type, int *info, char *state)
         title = text(Str_DdnsTest);
         body = text(type == CBT_NESE_DDNS_TEST_OK ? Str_Success : Str_Failed);
         checkDdns(body);
-        emit sg_dvrNotify(SIG_NET_DDNS, 0, 0, 0, title, body);
+        dvrNotify(SIG_NET_DDNS, 0, 0, 0, title, body);
         popup();
         endTest();
         close();
         break;
     case CBT_NESE_EMAIL_SENT:
-        emit sg_dvrNotify(SIG_NESE_EMAIL, 0, 0, 0, QString(), body);
+        dvrNotify(SIG_NESE_EMAIL, 0, 0, 0, QString(), body);
         break;
     case CBT_NESE_EMAIL_FAIL: {
         QString why;
-        if (!state)
+        if (!hasState)
             why = text(Str_Failed);
         else if (body.contains(QLatin1String("Failed!! EMAIL Timeout!!")))
             why = text(Str_FailedTimeout);
@@ -149,7 +160,7 @@ int TDVRAPI::runNese(int type, int *info, char *state)
     case NESE_TYPE_UPNP_SET2:
         title = text(Str_Setup);
         checkUpnp(body);
-        emit sg_dvrNotify(SIG_NET_UPNP, 1, 0, 0, title, body);
+        dvrNotify(SIG_NET_UPNP, 1, 0, 0, title, body);
         endTest();
         break;
     case CBT_NESE_UPNP_TEST_OK:
@@ -157,7 +168,7 @@ int TDVRAPI::runNese(int type, int *info, char *state)
         title = text(Str_UpnpTest);
         body = text(type == CBT_NESE_UPNP_TEST_OK ? Str_Success : Str_Failed);
         checkUpnp(body);
-        emit sg_dvrNotify(SIG_NET_UPNP, 1, 0, 0, title, body);
+        dvrNotify(SIG_NET_UPNP, 1, 0, 0, title, body);
         popup();
         endTest();
         close();
@@ -165,7 +176,6 @@ int TDVRAPI::runNese(int type, int *info, char *state)
     default:
         break;
     }
-    return 0;
 }
 
 // checkDdns is in tdvrapi-ddns.cpp, checkUpnp in tdvrapi-services.cpp.

@@ -1,6 +1,7 @@
 // Device messages: the dispatcher that hands each numbered message to the
-// windows, the per-second work of the clock tick, and the object's own
-// handling of the messages that pass through the GUI thread.
+// windows, the hand-over of the library's events to the GUI thread, the
+// per-second work of the clock tick, and the object's own handling of the
+// messages that pass through the GUI thread.
 
 #include "tdvrapi.h"
 
@@ -8,8 +9,59 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
+
+// Set in the GUI thread while it does the work of a library event: the
+// messages of that work are posted, not sent.
+static thread_local int t_postMessages = 0;
+
+void TDVRAPI::inGuiThread(std::function<void()> work)
+{
+    if (QThread::currentThread() == thread()) {
+        work();
+        return;
+    }
+    const int run = m_libRun.load();
+    QMetaObject::invokeMethod(this, [this, work, run] {
+        if (run != m_libRun.load())
+            return;
+        const int outer = t_postMessages;
+        t_postMessages = 1;
+        work();
+        t_postMessages = outer;
+    }, Qt::QueuedConnection);
+}
 
 void TDVRAPI::notifyEvent(int type, int val1, int val2, int arg, const QString &str)
+{
+    if (t_postMessages) {
+        const int run = m_libRun.load();
+        QMetaObject::invokeMethod(this, [this, type, val1, val2, arg, str, run] {
+            if (run == m_libRun.load())
+                deliverEvent(type, val1, val2, arg, str, false);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    deliverEvent(type, val1, val2, arg, str, true);
+}
+
+void TDVRAPI::dvrNotify(int type, int val1, int val2, int rsType, const QString &str, const QString &strm)
+{
+    if (t_postMessages) {
+        const int run = m_libRun.load();
+        QMetaObject::invokeMethod(this, [this, type, val1, val2, rsType, str, strm, run] {
+            if (run == m_libRun.load())
+                emit sg_dvrNotify(type, val1, val2, rsType, str, strm);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    emit sg_dvrNotify(type, val1, val2, rsType, str, strm);
+}
+
+// pass: the one pass of event processing after a message through the GUI
+// thread's slot; a posted message, already delivered by the event loop,
+// makes none.
+void TDVRAPI::deliverEvent(int type, int val1, int val2, int arg, const QString &str, bool pass)
 {
     if ((type >= 2221 && type <= 2226) || (type >= 2230 && type <= 2233)) {
         emit sg_dvrNotify(type, 0, 0, 0, str);
@@ -28,7 +80,8 @@ void TDVRAPI::notifyEvent(int type, int val1, int val2, int arg, const QString &
                || (type >= SIG_VIN_CAMERA && type <= SIG_SMART_TEMP)
                || type == SIG_POS_TEXTIN || type == SIG_POS_TEXTIN2 || type == SIG_ENC_REC_STATE) {
         emit sg_fromDvr(type, val1, val2, arg, str);
-        QCoreApplication::processEvents();
+        if (pass)
+            QCoreApplication::processEvents();
     }
 }
 

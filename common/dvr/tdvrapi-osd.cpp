@@ -156,6 +156,12 @@ QRecursiveMutex &TDVRAPI::osdMutex()
     return mutex;
 }
 
+void TDVRAPI::setLayoutShown(int shown)
+{
+    QMutexLocker lock(&osdMutex());
+    m_layoutShown = shown;
+}
+
 // ---- building ----
 
 void TDVRAPI::initOsd()

@@ -79,6 +79,9 @@ void TDVRAPI::initApi()
         m_dvrTh = nullptr;
     }
 
+    // Nothing the library queued before this belongs to the new state.
+    ++m_libRun;
+
     // links and flags
     m_sendTo = nullptr;
     m_keySrc = 0;

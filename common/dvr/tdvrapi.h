@@ -6,11 +6,14 @@
 // makes the quick-options object; initApi, run by the main window or the
 // board-test window, sets the state up and creates the worker objects.
 //
-// Most members have no lock: the GUI thread, the apply thread, the PTZ tour
-// thread and the device library's callback threads read and write them
-// directly; flags and counters are single aligned words.  The network-test
-// state and the records the remote client's thread reads have locks of their
-// own (m_testLock, m_infoLock).
+// Most members have no lock: the GUI thread, the apply thread and the PTZ
+// tour thread read and write them directly.  A handler of the device
+// library's callbacks runs on one of the library's threads; what it does to
+// the members it hands to the GUI thread (inGuiThread), with what it needs
+// of the library's arguments copied.  The flags the library's threads read
+// while the GUI thread changes them are atomic (m_fPanic); the network-test
+// state and the records the remote client's thread reads have locks of
+// their own (m_testLock, m_infoLock).
 
 #include "backupdbinfo.h"
 #include "dvrmessage.h"
@@ -27,6 +30,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
+#include <functional>
 #include <mutex>
 
 class QDate;
@@ -122,6 +127,10 @@ public:
     // text or record copy.  Callable from any thread.
     void notifyEvent(int type, int val1 = 0, int val2 = 0, int arg = 0,
                      const QString &str = QString());
+    // sg_dvrNotify as it is; posted instead while the GUI thread does the
+    // work of a library event.
+    void dvrNotify(int type, int val1, int val2, int rsType, const QString &str = QString(),
+                   const QString &strm = QString());
 
     // ---- accessors and flags (GUI thread) ----
     void setSendTo(QObject *wnd);
@@ -216,6 +225,8 @@ public:
     void login(const char *name);
 
     // Handlers of the device library's callbacks (tdvrapi-dal-cb.cpp).
+    // Each is called on one of the library's threads and hands its work to
+    // the GUI thread; called in the GUI thread, it does the work at once.
     int runIo(int type, int ch, int data);
     int runEncCfg(const struct tm *now, RecCfg *out);
     int runEncNotify(int type, int ch, int data, const char *msg);
@@ -426,6 +437,7 @@ public:
     static QRecursiveMutex &osdMutex();
 
     int m_layoutShown = 1;             // 0 while dispLayout is between hide and show
+    void setLayoutShown(int shown);    // under osdMutex(): the layout thread writes it
     int m_pictureReady = 1;            // the same for the masked-camera picture
     // OSD images (null until initOsd); black is "nothing".  The painter and
     // every writer hold osdMutex(); m_osdSerial counts the rewrites.
@@ -448,10 +460,16 @@ private:
     void redrawTextIn();
     void redrawTextInLater();
 
+    // The work of the I/O handler, in the GUI thread.
+    void ioEvent(int type, int ch, int data);
+    void ioKey(int type, int action, int code);
+    void ioTick(int ch, int data);
+    // A key event of that action goes to a password keyboard or the
+    // numeric pad (m_secretKeys).
+    bool secretKey(int action) const;
+
 private slots:
-    // The GUI-thread half of the clock tick; the text-in re-render after a
-    // layout change made on another thread.
-    void sl_ioTick(int ch, int data);
+    // The text-in re-render after a layout change made on another thread.
     void sl_redrawTextIn();
 
 public:
@@ -536,6 +554,9 @@ private slots:
     void sl_infoLine(int cell, QString text);
 
 private:
+    void vinEvent(int type, int ch, int state, const QByteArray &motion);
+    void neseEvent(int type, int info0, bool hasState, const QString &state);
+    void decInfoEvent(int type, const DecInfoBlock *info);
     void smartErrors();
     void smartTemperature();
     void decTime(const DecInfoBlock *info);
@@ -1057,6 +1078,21 @@ public slots:
     void sl_decInfo(int ch, QString text);
 
 private:
+    // Runs work in the GUI thread, which owns the members the handlers of
+    // the library's callbacks change: at once when called there, else
+    // queued (whatever work needs of the library's arguments is copied into
+    // it first, since they are valid during the callback only).  Queued
+    // work posts its messages (tdvrapi-notify.cpp): the windows' handling of a
+    // message, which may process events, then never runs inside the work
+    // of another event, and the messages arrive in the order of the events,
+    // as when they came straight from the library's threads.
+    void inGuiThread(std::function<void()> work);
+    void deliverEvent(int type, int val1, int val2, int arg, const QString &str, bool pass);
+    // The run of the device layer that queued work and posted messages
+    // belong to: initApi and dvrfinish begin a new one, and what an earlier
+    // run left in the queue is dropped, so that nothing of a stopped
+    // library acts on the state of the next (or on objects already gone).
+    std::atomic<int> m_libRun{0};
     void tickPosOverlay();
     void checkSd();
     bool osdIconsShown(int ch) const;
@@ -1074,11 +1110,18 @@ public:
     // ---- user and control flags ----
     char m_userName[16] = {};          // the user last logged in, "" for nobody
     bool m_userOn = false;             // someone is logged in now: rights apply
+    // The key state: GUI thread only (the I/O handler's work runs there).
     int m_keySrc = 0;                  // 0 front keys, 1 second key source
-    int m_fPanic = 0;
+    // Panic recording: changed in the GUI thread, read as well by the
+    // recording-configuration answer on the encoder thread.
+    std::atomic<int> m_fPanic{0};
     int m_shuttle = 0;
     int m_fStepKey = 0;
     int m_wndOpen = 0;                 // written by the main window
+    // Set by the main window: true while the key of that action (1 press,
+    // 2 release) would go to a password keyboard or the numeric pad.  The
+    // key, jog and shuttle events are then not printed.  GUI thread.
+    std::function<bool(int action)> m_secretKeys;
     int m_osdLock = 0;
     int m_fBackup = 0;
     int m_fBusy2 = 0;

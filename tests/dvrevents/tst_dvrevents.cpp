@@ -11,6 +11,8 @@
 #include "tlog.h"
 #include "tstring.h"
 
+#include <QMutex>
+#include <QSet>
 #include <QThread>
 #include <QtTest>
 
@@ -28,6 +30,52 @@ LogRecord lastLog()
     if (n > 0)
         g_api.m_log->log_read((g_api.m_log->log_first() + n - 1) % LOG_RECORDS, &rec);
     return rec;
+}
+
+// The callbacks whose events a row sends through the simulated library.
+enum Source { FromIo, FromVin, FromPos, FromEnc, FromDec, FromNese };
+
+constexpr int code4(char a, char b, char c, char d)
+{
+    return int((unsigned(uchar(a)) << 24) | (unsigned(uchar(b)) << 16)
+               | (unsigned(uchar(c)) << 8) | unsigned(uchar(d)));
+}
+
+// One event, queued to the library's event thread as the board sends it.
+void inject(int source, int type, int ch, int data)
+{
+    switch (source) {
+    case FromIo:
+        DalSimDesktopIo(type, ch, data);
+        break;
+    case FromVin:
+        if (type == CBT_VIN_VL) {
+            DalSimVideoLoss(ch, data);
+        } else if (type == CBT_VIN_MD) {
+            DalSimMotion(ch, data);
+        } else if (type == CBT_VIN_MDSTATE) {
+            unsigned char grid[128];
+            memset(grid, data, sizeof grid);
+            DalSimMotionState(ch, grid);
+        } else {
+            DalSimCameraChanged(ch);
+        }
+        break;
+    case FromPos:
+        DalSimPosText(ch, "SALE 4.20", data, type);
+        break;
+    case FromEnc:
+        DalSimEncNotify(type, ch, data);
+        break;
+    case FromDec:
+        DalSimDecTime(2025, 11, 15, data, 2.0);
+        break;
+    case FromNese:
+        DalSimNese(type, data, "ok");
+        break;
+    default:
+        break;
+    }
 }
 
 MessageSink captured;
@@ -70,6 +118,8 @@ private slots:
     void factoryTestRecording();
     void factoryTestDiskText();
     void factoryTickCountsDownInGuiThread();
+    void libraryEventsInGuiThread_data();
+    void libraryEventsInGuiThread();
 
 private:
     std::unique_ptr<ApiFixture> m_fx;
@@ -640,6 +690,103 @@ void TestDvrEvents::factoryTickCountsDownInGuiThread()
     disconnect(seen);
     QCOMPARE(sentFrom, QThread::currentThread());
     QCOMPARE(g_api.m_nPosDur[1], 2);
+}
+
+void TestDvrEvents::libraryEventsInGuiThread_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("ch");
+    QTest::addColumn<int>("data");
+    QTest::addColumn<int>("message");   // the message the event ends in
+    QTest::newRow("front key") << int(FromIo) << int(CBT_IO_KEY) << 1 << code4('K', 'R', 'M', 'E')
+                               << int(SIG_IO_KEY);
+    QTest::newRow("remote key") << int(FromIo) << int(CBT_IO_RMCKEY) << 2 << code4('K', 'R', 'E', 'N')
+                                << int(SIG_IO_RMCKEY);
+    QTest::newRow("layout key") << int(FromIo) << int(CBT_IO_KEY) << 1 << code4('K', 'R', '3', '3')
+                                << int(SIG_IO_LAYOUT);
+    QTest::newRow("panic key") << int(FromIo) << int(CBT_IO_KEY) << 1 << code4('K', 'R', 'P', 'N')
+                               << int(SIG_IO_PANIC);
+    QTest::newRow("jog") << int(FromIo) << int(CBT_IO_JOG) << 1 << -1 << int(SIG_IO_KEY);
+    QTest::newRow("shuttle") << int(FromIo) << int(CBT_IO_SHUTTLE) << 1 << 4 << int(SIG_IO_SHUTTLE);
+    QTest::newRow("sensor") << int(FromIo) << int(CBT_IO_SENSOR) << 2 << 1 << int(SIG_IO_SENSOR);
+    QTest::newRow("remote id") << int(FromIo) << int(CBT_IO_RMCID) << 3 << 7 << int(SIG_IO_RMCID);
+    QTest::newRow("clock tick") << int(FromIo) << int(CBT_IO_TIME) << 0 << 11 << int(SIG_IO_TIME);
+    QTest::newRow("clock change") << int(FromIo) << int(CBT_IO_RTCTIMECHANGE) << 1000 << 1600
+                                  << int(SIG_IO_RTCTIMECHANGE);
+    QTest::newRow("video loss") << int(FromVin) << int(CBT_VIN_VL) << 1 << 1 << int(SIG_VIN_VL);
+    QTest::newRow("motion") << int(FromVin) << int(CBT_VIN_MD) << 2 << 1 << int(SIG_VIN_MD);
+    QTest::newRow("motion grid") << int(FromVin) << int(CBT_VIN_MDSTATE) << 0 << 0x55 << int(SIG_VIN_MDSTATE);
+    QTest::newRow("camera change") << int(FromVin) << int(CBT_VIN_CAMERA) << 3 << 0 << int(SIG_VIN_CAMERA);
+    QTest::newRow("POS text") << int(FromPos) << int(CBT_POS_TEXTIN) << 1 << 1 << int(SIG_POS_TEXTIN);
+    QTest::newRow("S.M.A.R.T. errors") << int(FromEnc) << int(CBT_ENC_SMART_ERROR) << 0 << 0
+                                       << int(SIG_SMART_ERROR);
+    QTest::newRow("disk temperature") << int(FromEnc) << int(CBT_ENC_SMART_TEMP) << 0 << 0
+                                      << int(SIG_SMART_TEMP);
+    QTest::newRow("playback time") << int(FromDec) << int(CBT_DEC_TIME) << 0 << 3600 << int(SIG_DEC_INFO_TIME);
+    QTest::newRow("NTP time") << int(FromNese) << int(CBT_NESE_NTP_SET) << 0 << 1700000000
+                              << int(SIG_NTP_TIMECHANGE);
+    QTest::newRow("DDNS update") << int(FromNese) << int(CBT_NESE_DDNS_UPDATE) << 0 << 0 << int(SIG_NET_DDNS);
+}
+
+// An event that the library delivers on one of its threads: every message
+// it ends in, and with them the state the messages report (keys, panic,
+// alarms, spot pop-up, motion grid, S.M.A.R.T. records, playback
+// information, service results), comes from the GUI thread, which owns that
+// state.
+void TestDvrEvents::libraryEventsInGuiThread()
+{
+    QFETCH(int, source);
+    QFETCH(int, type);
+    QFETCH(int, ch);
+    QFETCH(int, data);
+    QFETCH(int, message);
+    // Disk 1 fails its S.M.A.R.T. checks.
+    PropSmart *sm = ApiFixture::work<PropSmart>(IDX_PROP_SMART);
+    sm->on = 1;
+    sm->errorcnt = 0;
+    sm->heat = 0;
+    ApiFixture::work<PropDevices>(IDX_PROP_DEVICES)->storage = 1;
+    DalSimDisk disk = DalSimDiskState(0);
+    disk.kind = 1;
+    disk.good = true;
+    disk.errors = 20;
+    disk.temp = 99;
+    DalSimSetDisk(0, disk);
+    g_api.checkStorage();
+    g_api.m_fPanic = 0;
+
+    DalInit();
+    DalSimSetManualTick(true);
+    DalIoSetCb(CbIo, &g_api);
+    DalEncrSetCb(nullptr, CbEncNotify, &g_api);
+    DalVinSetCb(CbVin, &g_api);
+    DalPosSetCb(CbPos, &g_api);
+    DalDecSetCb(CbDecInfo, &g_api);
+    DalNeseSetCb(CbNese, &g_api);
+    DalStart();
+
+    QMutex lock;
+    QSet<QThread *> threads;
+    auto seen = [&] {
+        QMutexLocker l(&lock);
+        threads << QThread::currentThread();
+    };
+    const QList<QMetaObject::Connection> links = {
+        connect(&g_api, &TDVRAPI::sg_dvrNotify, this, seen, Qt::DirectConnection),
+        connect(&g_api, &TDVRAPI::sg_fromDvr, this, seen, Qt::DirectConnection),
+        connect(&g_api, &TDVRAPI::sg_posOverlay, this, seen, Qt::DirectConnection),
+        connect(&g_api, &TDVRAPI::sg_infoLine, this, seen, Qt::DirectConnection)};
+
+    inject(source, type, ch, data);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_VERIFY(!m_rx->of(message).isEmpty());
+    QCoreApplication::processEvents();
+    for (const QMetaObject::Connection &c : links)
+        disconnect(c);
+    DalStop();
+    QMutexLocker l(&lock);
+    QCOMPARE(threads, QSet<QThread *>{QThread::currentThread()});
 }
 
 QTEST_MAIN(TestDvrEvents)

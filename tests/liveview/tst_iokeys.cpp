@@ -72,6 +72,8 @@ int childMain(const QByteArray &mode)
     g_api.dvrinit();
     if (mode == "kill") {
         DalSimTick(5);
+        // The ticks' work (the alive time among it) is the GUI thread's.
+        QCoreApplication::processEvents();
         std::printf("ready\n");
         std::fflush(stdout);
         for (;;)
@@ -109,6 +111,8 @@ private slots:
     void tickWork_data();
     void tickWork();
     void tickOverlayInGuiThread();
+    void libraryKeysWhileTheGuiChangesTheirState();
+    void ticksBeforeShutDownNotWorkedAfterIt();
     void abnormalResetAfterKill();
     void desktopKeysTakeTheDeviceRoad();
     void desktopKeysLeaveAnOpenList_data();
@@ -384,6 +388,73 @@ void TestIoKeys::tickOverlayInGuiThread()
     QCOMPARE(g_api.m_textIn.area[2].active, 0);
     disconnect(c);
     DalStop();
+}
+
+// The main window changes the state the I/O handler reads (playback, the
+// open window, the step key and panic) while the library delivers keys, jog
+// and shuttle on its own thread: every jog step still ends as a key or a
+// frame step.
+void TestIoKeys::libraryKeysWhileTheGuiChangesTheirState()
+{
+    DalInit();
+    DalSimSetManualTick(true);
+    DalIoSetCb(CbIo, &g_api);
+    DalStart();
+    DalSimClearJournal();
+    int jogKeys = 0;
+    bool last = false;
+    QMetaObject::Connection c = connect(&g_api, &TDVRAPI::sg_dvrNotify, this,
+        [&](int t, int v1, int v2, int, QString, QString) {
+            if (t == SIG_IO_KEY && (v2 == DAL_JOG_LEFT_KEY || v2 == DAL_JOG_RIGHT_KEY))
+                ++jogKeys;
+            else if (t == SIG_IO_PANIC)
+                g_api.m_fPanic = v1;   // as the main window does
+            else if (t == SIG_IO_RMCID)
+                last = true;
+        }, Qt::QueuedConnection);
+
+    const int steps = 200;
+    for (int i = 0; i < steps; ++i) {
+        DalSimJog(i % 2 ? 1 : -1);
+        DalSimKey(code4('K', 'R', 'R', 'I'), 1);
+        DalSimKey(code4('K', 'R', 'R', 'I'), 2);
+        DalSimShuttle(i % 3 - 1);
+        if (i % 50 == 0)
+            DalSimKey(code4('K', 'R', 'P', 'N'), 1);
+        g_api.m_playing = (i / 2) % 2;
+        g_api.m_wndOpen = (i / 3) % 2;
+        g_api.m_fStepKey = 0;
+        if (i % 10 == 0)
+            QCoreApplication::processEvents();
+    }
+    // The messages come in the order of the events: a last one closes them.
+    DalSimDesktopIo(CBT_IO_RMCID, 0, 0);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_VERIFY(last);
+    QCOMPARE(jogKeys + DalSimJournalCount("DalDecStep"), steps);
+    disconnect(c);
+    DalStop();
+    g_api.m_playing = 0;
+    g_api.m_wndOpen = 0;
+    g_api.m_fPanic = 0;
+}
+
+// Ticks the library sent just before the recorder shut down are not
+// worked after it: the alive time the shut-down cleared stays cleared, so
+// the next start reports no abnormal reset.
+void TestIoKeys::ticksBeforeShutDownNotWorkedAfterIt()
+{
+    DalInit();
+    DalSimSetManualTick(true);
+    DalIoSetCb(CbIo, &g_api);
+    DalStart();
+    QCOMPARE(DalSimTick(5), 5);   // one of them at a multiple of five seconds
+    g_api.dvrfinish();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    TQuickOpt stored(unitPath("/dvr/quickOpt.conf"));
+    stored.load();
+    QCOMPARE(stored.getTimeAlive(), 0);
 }
 
 void TestIoKeys::abnormalResetAfterKill()

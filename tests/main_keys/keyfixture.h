@@ -82,7 +82,8 @@ inline char *toString(const KeySeen &k)
                                         unsigned(k.key)).toLatin1().constData());
 }
 
-// Takes the key events of the watched windows and keeps them.
+// Takes the key events of the watched windows and keeps them; with passOn
+// the windows still get them.
 class KeyRecorder : public QObject
 {
 public:
@@ -100,6 +101,7 @@ public:
         m_ids.clear();
     }
     QList<KeySeen> seen;
+    bool passOn = false;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -107,7 +109,7 @@ protected:
         if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && m_ids.contains(o)) {
             seen << KeySeen{m_ids.value(o), e->type() == QEvent::KeyPress ? 1 : 2,
                             static_cast<QKeyEvent *>(e)->key()};
-            return true;
+            return !passOn;
         }
         return false;
     }

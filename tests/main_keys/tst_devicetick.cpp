@@ -73,9 +73,9 @@ void TestDeviceTick::watchdogNeverExpires()
         QCOMPARE(DalSimTick(1), 1);
         QCoreApplication::processEvents();
     }
-    const DalSimWdt after = DalSimWatchdog();
-    QCOMPARE(after.expiries, before.expiries);
-    QVERIFY(after.clears - before.clears >= ticks);
+    // The last tick's message may still be on its way.
+    QTRY_VERIFY(DalSimWatchdog().clears - before.clears >= ticks);
+    QCOMPARE(DalSimWatchdog().expiries, before.expiries);
 }
 
 void TestDeviceTick::livenessAtFiveAndThirtyFive()

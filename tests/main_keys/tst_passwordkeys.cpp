@@ -1,21 +1,32 @@
 // Keys typed into a password: while the virtual keyboard or the numeric pad
-// takes the keys, the key router writes nothing about them to any output
-// (the debug output of every thread and standard error are captured) and
-// does not feed them to the output-reset sequence, so a password holding
+// takes the keys, nothing on their way writes them to any output (the debug
+// output of every thread and standard error are captured): not the device
+// layer that takes them from the library, not the key router, not the pads
+// themselves, not the device tick that follows the pointer.  The router does
+// not feed them to the output-reset sequence either, so a password holding
 // the sequence neither resets the output nor writes the settings back.
+#include <QCursor>
 #include <QMenu>
 #include <QTemporaryFile>
 
 #include <unistd.h>
 
+#include "dalsim_test.h"
 #include "keyfixture.h"
 #include "shellfixture.h"
+#include "tsplitth.h"
 #include "tvkeyboard.h"
 #include "tvkeynumboard.h"
 
 namespace {
 const int Key_MenuExit = Qt::Key_F33;
 const int Key_LockExit = Qt::Key_F29;
+
+constexpr int code4(char a, char b, char c, char d)
+{
+    return int((unsigned(uchar(a)) << 24) | (unsigned(uchar(b)) << 16)
+               | (unsigned(uchar(c)) << 8) | unsigned(uchar(d)));
+}
 } // namespace
 
 class TestPasswordKeys : public QObject
@@ -30,6 +41,8 @@ private slots:
     void keysForThePassword_data();
     void keysForThePassword();
     void keyboardBreaksTheSequence();
+    void libraryKeysForThePassword_data();
+    void libraryKeysForThePassword();
 
 private:
     void closeAll();
@@ -74,12 +87,16 @@ void TestPasswordKeys::init()
 {
     closeAll();
     m_keys.seen.clear();
+    m_keys.passOn = false;
     m_main->m_keySeq.clear();
     m_log.clear();
 }
 
 void TestPasswordKeys::closeAll()
 {
+    // A camera key of the last test may have started the layout thread: its
+    // work ends before the next test begins.
+    m_main->m_splitTh->wait();
     m_keys.unwatchAll();
     if (m_main->m_menu)
         m_main->m_menu->hide();
@@ -179,6 +196,79 @@ void TestPasswordKeys::keyboardBreaksTheSequence()
         m_main->routeKey(SIG_IO_KEY, 1, key);
     QVERIFY(!m_log.contains(QStringLiteral("checkKeySequence.. output reset")));
     QCOMPARE(static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, 1))->res, 2);
+}
+
+void TestPasswordKeys::libraryKeysForThePassword_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("secret");
+    QTest::newRow("password keyboard") << int(ID_WND_VK) << true;
+    QTest::newRow("numeric pad") << int(ID_WND_VKN) << true;
+    QTest::newRow("setup window") << int(ID_WND_SETUP) << false;
+}
+
+// The unit's own keys, jog and shuttle as the library's I/O thread delivers
+// them, and the pointer over the window as the device tick sees it.  The
+// pads act on the keys (their cursor starts on OK, so its way would spell
+// what is typed); the setup window only shows that the same events are
+// printed when they are no password's.
+void TestPasswordKeys::libraryKeysForThePassword()
+{
+    QFETCH(int, window);
+    QFETCH(bool, secret);
+    if (window == ID_WND_VK) {
+        g_vkeyboard->setTitle(QStringLiteral("Type password"));
+        g_vkeyboard->setText(QString());
+        g_vkeyboard->setEchoType(1);
+    }
+    QWidget *w = m_main->m_wnd[window];
+    m_keys.passOn = secret;
+    m_keys.watch(w, window);
+    w->show();
+    DalSimSetManualTick(true);
+    QVERIFY(DalSimWaitIdle());
+    QCoreApplication::processEvents();
+    m_log.clear();
+    const qint64 errFrom = m_stderrFile.size();
+
+    for (int code : {code4('K', 'R', 'U', 'P'), code4('K', 'R', 'R', 'I')}) {
+        DalSimKey(code, 1);
+        DalSimKey(code, 2);
+    }
+    DalSimJog(1);
+    DalSimJog(-1);
+    DalSimKey(code4('K', 'R', 'E', 'N'), 1);
+    DalSimKey(code4('K', 'R', 'E', 'N'), 2);
+    DalSimShuttle(3);   // an ENTER pressed and released
+    DalSimShuttle(0);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(m_keys.seen.size(), 10);
+    QVERIFY(w->isVisible());
+
+    m_main->m_lastMousePos = QPoint(-1, -1);
+    for (const QPoint &at : {w->rect().center(), w->rect().center() + QPoint(9, 5)}) {
+        QCursor::setPos(w->mapToGlobal(at));
+        const QPoint seen = m_main->mapFromGlobal(QCursor::pos());
+        QCOMPARE(DalSimTick(1), 1);
+        QTRY_COMPARE(m_main->m_lastMousePos, seen);
+    }
+    DalSimSetManualTick(false);
+
+    const QByteArray err = stderrSince(errFrom);
+    const QStringList traces = {QStringLiteral("CBT_IO_JOG"), QStringLiteral("CBT_IO_SHUTTLE"),
+                                QStringLiteral("Qt::Key_Enter"), QStringLiteral("routeKey"),
+                                QStringLiteral("moveFocus"), QStringLiteral("MOUSE MOVE"),
+                                QStringLiteral("key pos")};
+    for (const QString &t : traces) {
+        if (secret) {
+            QVERIFY2(!m_log.contains(t), qPrintable(t));
+            QVERIFY2(!err.contains(t.toLatin1()), qPrintable(t));
+        }
+    }
+    for (const QString &t : {QStringLiteral("CBT_IO_JOG.. data:1"), QStringLiteral("CBT_IO_SHUTTLE from:1 data:3"),
+                             QStringLiteral("Qt::Key_Enter == ch : [1]"), QStringLiteral("MOUSE MOVE")})
+        QVERIFY2(m_log.contains(t) == !secret, qPrintable(t));
+    w->hide();
 }
 
 QTEST_MAIN(TestPasswordKeys)

@@ -66,10 +66,13 @@ public:
         DalSimClearJournal();
     }
 
-    // Decoder reports delivered and handled.
+    // Decoder reports delivered and handled: the GUI thread works a
+    // library event in one pass of its events and hands the messages of the
+    // work to the windows in the next.
     static void settle()
     {
         QVERIFY(DalSimWaitIdle());
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
     static void tick(int n)

@@ -7,6 +7,9 @@
 #include "tlog.h"
 #include "tstring.h"
 
+#include <QMutex>
+#include <QSet>
+#include <QThread>
 #include <QtTest>
 
 #include <cstring>
@@ -77,6 +80,8 @@ private slots:
     void oldestRecording_data();
     void oldestRecording();
     void smartTable();
+    void smartEventsFromTheLibrary_data();
+    void smartEventsFromTheLibrary();
     void pushes_data();
     void pushes();
     void formatProgress();
@@ -271,6 +276,76 @@ void TestStorage::smartTable()
     QCOMPARE(t.temp[2], 0);
     // The table the pop-up reads: temperature 48 words after the presence.
     QCOMPARE(reinterpret_cast<const int *>(&t)[48], 41);
+}
+
+void TestStorage::smartEventsFromTheLibrary_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("errors") << int(CBT_ENC_SMART_ERROR) << int(SIG_SMART_ERROR) << 0x2;
+    QTest::newRow("temperature") << int(CBT_ENC_SMART_TEMP) << int(SIG_SMART_TEMP) << 0;
+}
+
+// The library reports S.M.A.R.T. changes on its encoder thread while the
+// GUI thread refreshes and reads the records, as the storage page, the
+// information pop-up and the disk report do.  The records are read and
+// judged in the GUI thread: every report names the failing disk 2, and every
+// read of the GUI thread finds it.
+void TestStorage::smartEventsFromTheLibrary()
+{
+    QFETCH(int, type);
+    QFETCH(int, message);
+    QFETCH(int, mask);
+    PropSmart *sm = ApiFixture::work<PropSmart>(IDX_PROP_SMART);
+    sm->on = 1;
+    sm->errorcnt = 0;
+    sm->heat = 0;
+    const int errLimit = g_config->getvaluefromindex(IDX_DATA_SMART_ERRCNT, 0);
+    const int heatLimit = g_config->getvaluefromindex(IDX_DATA_SMART_HEAT, 0);
+    DalSimDisk failing = hdd(1000, 900, 1);
+    failing.errors = errLimit;
+    failing.temp = heatLimit + 5;
+    setDisks({hdd(1000, 900, 1), failing}, false);
+    g_api.checkStorage();
+    startSim();
+
+    QMutex lock;
+    QSet<QThread *> threads;
+    QVector<int> masks;
+    int reports = 0;
+    int missed = 0;
+    QMetaObject::Connection c = connect(&g_api, &TDVRAPI::sg_fromDvr, this,
+        [&](int t, int v1, int, int, QString) {
+            if (t != message)
+                return;
+            QMutexLocker l(&lock);
+            threads << QThread::currentThread();
+            masks << v1;
+            ++reports;
+            if (g_api.m_smart[1].temp != failing.temp || g_api.m_smart[1].error != errLimit)
+                ++missed;
+        }, Qt::DirectConnection);
+
+    const int events = 50;
+    int readsMissed = 0;
+    for (int i = 0; i < events; ++i) {
+        DalSimEncNotify(type, 0, 0);
+        g_api.checkStorage();
+        g_api.checkSmart();
+        if (g_api.m_smartTable.temp[1] != failing.temp || g_api.m_smart[1].error != errLimit)
+            ++readsMissed;
+        if (i % 5 == 0)
+            QCoreApplication::processEvents();
+    }
+    QVERIFY(DalSimWaitIdle());
+    QTRY_VERIFY([&] { QMutexLocker l(&lock); return reports == events; }());
+    disconnect(c);
+    QMutexLocker l(&lock);
+    QCOMPARE(threads, QSet<QThread *>{QThread::currentThread()});
+    QCOMPARE(missed, 0);
+    QCOMPARE(readsMissed, 0);
+    QCOMPARE(masks, QVector<int>(events, mask));
 }
 
 void TestStorage::pushes_data()

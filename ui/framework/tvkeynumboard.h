@@ -53,6 +53,9 @@ protected:
 private:
     void layoutAll();
     QRect keyRect(int keyRow, int col) const override;
+    // Whatever the pad takes stays out of the debug output, as the key
+    // router keeps every key for it out.
+    bool secretEntry() const override { return true; }
     bool entryValid() const;
     void warnInvalid();
     void press(Key *k);

@@ -62,7 +62,9 @@ void TMain::dvrTick(qint64 now)
             QCursor::setPos(mapToGlobal(pos));
         }
     } else {
-        qDebug("MOUSE MOVE.. x:%d y:%d", pos.x(), pos.y());
+        // The pointer's way over a password keyboard would show the keys.
+        if (!keyForPasswordPad(1))
+            qDebug("MOUSE MOVE.. x:%d y:%d", pos.x(), pos.y());
         if (m_autoLogoff > 0) {
             m_autoLogoff = autolockTime();
         } else {
@@ -72,7 +74,8 @@ void TMain::dvrTick(qint64 now)
             const int h = qMax(a.height(), b.height());
             const QPoint c(qMin(pos.x(), w), qMin(pos.y(), h));
             if (c != pos) {
-                qDebug("MOUSE MOVE cx:%d cy:%d w:%d h:%d", c.x(), c.y(), w, h);
+                if (!keyForPasswordPad(1))
+                    qDebug("MOUSE MOVE cx:%d cy:%d w:%d h:%d", c.x(), c.y(), w, h);
                 pos = c;
                 QCursor::setPos(mapToGlobal(pos));
             }

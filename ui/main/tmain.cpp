@@ -53,6 +53,8 @@ TMain::TMain(QWidget *parent, int id, int width, int height)
     // The device interface's worker threads and the system log come first,
     // before any window.
     g_api.initApi();
+    // The device layer prints no key that the router hands to a password.
+    g_api.m_secretKeys = [this](int action) { return keyForPasswordPad(action); };
     qDebug("========== TMain::TMain ============");
 
     // Log-in: the login window starts at the user of the newest log-in entry.
@@ -84,6 +86,7 @@ TMain::~TMain()
     // The device interface outlives the window: it must not keep sending to it.
     if (g_api.m_sendTo == this)
         g_api.setSendTo(nullptr);
+    g_api.m_secretKeys = nullptr;
     // The layout and apply threads are children of the window; a QThread
     // destroyed while it runs ends the process.
     if (m_splitTh)
@@ -426,10 +429,12 @@ void TMain::paintLive(const QRegion &region)
     // The layout thread rewrites the cell table under the OSD lock.
     VidWnd cells[32];
     int numvid;
+    bool osdReady;
     {
         QMutexLocker lock(&TDVRAPI::osdMutex());
         numvid = qBound(0, g_api.m_numvid, 32);
         memcpy(cells, g_api.m_vidWnd, sizeof cells);
+        osdReady = g_api.m_layoutShown != 0;
     }
 
     // The search window's picture-in-picture is left alone.
@@ -451,7 +456,6 @@ void TMain::paintLive(const QRegion &region)
     }
 
     const bool fullAlpha = g_api.m_fullOsdAlpha != 0;
-    const bool osdReady = g_api.m_layoutShown != 0;
     if (fullAlpha && !osdReady) {
         for (const QRect &r : region)
             p.fillRect(r, kDark);
