@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
@@ -280,15 +281,18 @@ void TRes::cutPixmaps(SkinCuts *cuts)
             part.fill(Qt::transparent);
         }
         if (scaled) {
-            const QSize size = getSize(id);
-            if (part.size() != size)
-                part = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            QPixmap pix = QPixmap::fromImage(std::move(part), Qt::NoOpaqueDetection);
-            // Screens hold these pointers: the same object takes the new picture.
+            PackedPart &packed = m_bgPart[id];
+            packed.size = part.size();
+            packed.bytesPerLine = int(part.bytesPerLine());
+            packed.format = part.format();
+            packed.bits = qCompress(part.constBits(), int(part.sizeInBytes()), 1);
+            m_bgPending[id] = true;
+            // Screens hold these pointers: the same object takes the new
+            // picture at the first use (makeBackground).
             if (m_pix[id])
-                *m_pix[id] = std::move(pix);
+                *m_pix[id] = QPixmap();
             else
-                m_pix[id] = new QPixmap(std::move(pix));
+                m_pix[id] = new QPixmap;
         } else {
             m_pix[id] = new QPixmap(QPixmap::fromImage(std::move(part), Qt::NoOpaqueDetection));
         }
@@ -307,11 +311,60 @@ void TRes::sampleColors(const SkinCuts &cuts)
     m_colors[CLR_LIGHT] = QColor(250, 250, 250, 255);
 }
 
+// A window background of the skin, at the window's size.
+void TRes::makeBackground(int id)
+{
+    m_bgPending[id] = false;
+    PackedPart &packed = m_bgPart[id];
+    const QByteArray bits = qUncompress(packed.bits);
+    QImage part;
+    if (packed.size.isValid() && packed.bytesPerLine > 0
+        && bits.size() == qsizetype(packed.bytesPerLine) * packed.size.height()) {
+        part = QImage(packed.size, packed.format);
+        if (!part.isNull() && part.bytesPerLine() == packed.bytesPerLine)
+            memcpy(part.bits(), bits.constData(), size_t(bits.size()));
+        else
+            part = QImage();
+    }
+    if (part.isNull()) {
+        part = QImage(rectOf(id).size(), QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::transparent);
+    }
+    const QSize size = getSize(id);
+    if (part.size() != size)
+        part = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (m_pix[id])
+        *m_pix[id] = QPixmap::fromImage(std::move(part), Qt::NoOpaqueDetection);
+}
+
+QPixmap *TRes::pixmapLater(int id)
+{
+    finishLater();
+    return isPixId(id) ? m_pix[id] : pixmap(id);
+}
+
+void TRes::prepare(const QPixmap *pix)
+{
+    finishLater();
+    if (!pix)
+        return;
+    for (int id = PIX_FIRST; id <= PIX_LAST; ++id) {
+        if (m_pix[id] == pix) {
+            if (m_bgPending[id])
+                makeBackground(id);
+            return;
+        }
+    }
+}
+
 QPixmap *TRes::pixmap(int id)
 {
     finishLater();
-    if (isPixId(id))
+    if (isPixId(id)) {
+        if (m_bgPending[id] && m_pix[id])
+            makeBackground(id);
         return m_pix[id];
+    }
     static QPixmap *s_dot = [] {
         QPixmap *dot = new QPixmap(1, 1);
         dot->fill(Qt::transparent);
@@ -377,6 +430,8 @@ void TRes::freePixmap(int id)
     }
     delete m_pix[id];
     m_pix[id] = nullptr;
+    m_bgPending[id] = false;
+    m_bgPart[id] = PackedPart();
 }
 
 void TRes::freeIconStrips()

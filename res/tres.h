@@ -71,8 +71,15 @@ public:
     void makeStyleLater(const QString &path);
 
     // The pixmap of id 21..220 (null once freed); for any other id one
-    // shared 1x1 pixmap.
+    // shared 1x1 pixmap.  A window's background is scaled to the window's
+    // size at its first use, not before: most windows of a run are never
+    // opened, and at 1080p the backgrounds of all would hold 18 MB.
     QPixmap *pixmap(int id);
+    // pixmap(id) for a screen that keeps the pointer: a window background is
+    // not made yet; prepare(pointer) before each paint makes it if it is
+    // still to be made (any other pointer is left alone).
+    QPixmap *pixmapLater(int id);
+    void prepare(const QPixmap *pix);
     // Colour 0..38; opaque black for any other id.
     QColor color(int id) const;
     TStyle *style() const;
@@ -113,6 +120,7 @@ public:
 private:
     QRect rectOf(int id) const;
     void cutPixmaps(SkinCuts *cuts);
+    void makeBackground(int id);
     void sampleColors(const SkinCuts &cuts);
     SkinCuts loadSheet(const QString &path);
     void finishLater() const;
@@ -124,6 +132,16 @@ private:
     QPixmap *m_pix[PIX_COUNT] = {};
     mutable QString m_later;    // path of a makeStyle still to run
     bool m_unmade[PIX_COUNT] = {};  // freed before that makeStyle ran
+    // The skin's part of each window background still to be scaled, its
+    // pixels compressed (a few KB each: the parts are mostly flat).
+    struct PackedPart {
+        QByteArray bits;
+        QSize size;
+        int bytesPerLine = 0;
+        QImage::Format format = QImage::Format_Invalid;
+    };
+    PackedPart m_bgPart[PIX_COUNT];
+    bool m_bgPending[PIX_COUNT] = {};
     QColor m_colors[CLR_COUNT];
     float m_scale = 1.0f;
     QString m_path;

@@ -46,6 +46,7 @@ private slots:
 
 private:
     void closeAll();
+    static void preparePad(int window);
     QByteArray stderrSince(qint64 from);
 
     ShellFixture m_fx;
@@ -92,6 +93,16 @@ void TestPasswordKeys::init()
     m_log.clear();
 }
 
+// The password keyboard asks for a password, empty, its text hidden.
+void TestPasswordKeys::preparePad(int window)
+{
+    if (window == ID_WND_VK) {
+        g_vkeyboard->setTitle(QStringLiteral("Type password"));
+        g_vkeyboard->setText(QString());
+        g_vkeyboard->setEchoType(1);
+    }
+}
+
 void TestPasswordKeys::closeAll()
 {
     // A camera key of the last test may have started the layout thread: its
@@ -130,11 +141,7 @@ void TestPasswordKeys::keysForThePassword()
 {
     QFETCH(int, window);
     QFETCH(bool, secret);
-    if (window == ID_WND_VK) {
-        g_vkeyboard->setTitle(QStringLiteral("Type password"));
-        g_vkeyboard->setText(QString());
-        g_vkeyboard->setEchoType(1);
-    }
+    preparePad(window);
     QWidget *w = m_main->m_wnd[window];
     m_keys.watch(w, window);
     w->show();
@@ -200,11 +207,7 @@ void TestPasswordKeys::keyboardBreaksTheSequence()
 
 void TestPasswordKeys::libraryKeysForThePassword_data()
 {
-    QTest::addColumn<int>("window");
-    QTest::addColumn<bool>("secret");
-    QTest::newRow("password keyboard") << int(ID_WND_VK) << true;
-    QTest::newRow("numeric pad") << int(ID_WND_VKN) << true;
-    QTest::newRow("setup window") << int(ID_WND_SETUP) << false;
+    keysForThePassword_data();
 }
 
 // The unit's own keys, jog and shuttle as the library's I/O thread delivers
@@ -216,11 +219,7 @@ void TestPasswordKeys::libraryKeysForThePassword()
 {
     QFETCH(int, window);
     QFETCH(bool, secret);
-    if (window == ID_WND_VK) {
-        g_vkeyboard->setTitle(QStringLiteral("Type password"));
-        g_vkeyboard->setText(QString());
-        g_vkeyboard->setEchoType(1);
-    }
+    preparePad(window);
     QWidget *w = m_main->m_wnd[window];
     m_keys.passOn = secret;
     m_keys.watch(w, window);

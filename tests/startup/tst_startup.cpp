@@ -97,6 +97,7 @@ private slots:
 
 private:
     int runRecorder(std::function<void(TMain *)> trigger, RunSeen *seen);
+    int runGuarded();
     void setAliveTime(int t);
     int aliveTime();
 
@@ -159,6 +160,19 @@ int TestStartup::aliveTime()
     TQuickOpt opt(unitPath("/dvr/quickOpt.conf"));
     opt.load();
     return opt.getTimeAlive();
+}
+
+// The recorder's run, ended with 99 should it still run after 20 s.
+int TestStartup::runGuarded()
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(20000);
+
+    char name[] = "dvr";
+    char *argv[] = {name, nullptr};
+    return TMainApp::runUi(1, argv, m_defaults);
 }
 
 // Runs the program from the Qt application on: probes once the windows are
@@ -236,14 +250,7 @@ int TestStartup::runRecorder(std::function<void(TMain *)> trigger, RunSeen *seen
     });
     poll.start(0);
 
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(20000);
-
-    char name[] = "dvr";
-    char *argv[] = {name, nullptr};
-    return TMainApp::runUi(1, argv, m_defaults);
+    return runGuarded();
 }
 
 void TestStartup::recorderBuildsHiddenWindows()
@@ -372,9 +379,6 @@ void TestStartup::shutdownInOrder()
     QCOMPARE(g_string == nullptr, cleaned);
 }
 
-// Without the marker no main window exists: the board-test dialog runs
-// modally, centred on a 1280 x 720 background, and the device layer is left
-// to the board test.
 // A shut-down that comes while the windows are still being built, piece by
 // piece after the first frame (the window closed or a signal on a loaded
 // machine), ends the run all the same.
@@ -392,20 +396,16 @@ void TestStartup::shutdownWhileWindowsAreBuilt()
     });
     poll.start(0);
 
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(20000);
-
-    char name[] = "dvr";
-    char *argv[] = {name, nullptr};
-    QCOMPARE(TMainApp::runUi(1, argv, m_defaults), 0);
+    QCOMPARE(runGuarded(), 0);
     QVERIFY(beforeLastWindow);
     QVERIFY(!DalSimIsStarted());
     QCOMPARE(m_upgrades, 0);
     QCOMPARE(m_halts, 0);
 }
 
+// Without the marker no main window exists: the board-test dialog runs
+// modally, centred on a 1280 x 720 background, and the device layer is left
+// to the board test.
 void TestStartup::factoryModeWithoutMarker()
 {
     QVERIFY(QFile::remove(m_box->path("/dvr/board_ok.txt")));

@@ -101,6 +101,20 @@ static QMap<QString, QMap<QString, QString>> allGroups(const QString &file)
     return out;
 }
 
+// 4 KB of bytes no settings file holds.
+static QByteArray noiseBytes()
+{
+    QByteArray noise;
+    quint32 x = 2463534242u;
+    for (int i = 0; i < 4096; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        noise += char(x & 0xff);
+    }
+    return noise;
+}
+
 // A whole settings file damaged as named: cut in the middle of the lines of
 // a group ("cut inside USER"), cut inside the mark's header, replaced by
 // noise that ends in an account of its own, or emptied.
@@ -109,15 +123,7 @@ static QByteArray damagedFile(const QByteArray &whole, const QString &damage)
     if (damage == QLatin1String("empty"))
         return QByteArray("");
     if (damage == QLatin1String("garbage")) {
-        QByteArray noise;
-        quint32 x = 2463534242u;
-        for (int i = 0; i < 4096; ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            noise += char(x & 0xff);
-        }
-        return noise + "\n[USER]\nid03=mallory\npw03=x\n";
+        return noiseBytes() + "\n[USER]\nid03=mallory\npw03=x\n";
     }
     if (damage == QLatin1String("cut inside the mark"))
         return whole.left(whole.indexOf("[zzEND]") + 3);
@@ -488,15 +494,7 @@ void TestTConfig::damagedFlash()
     } else if (damage == "11 bytes") {
         writeText(flash, "[A]\nb=12345");
     } else if (damage == "garbage") {
-        QByteArray noise;
-        quint32 x = 2463534242u;
-        for (int i = 0; i < 4096; ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            noise += char(x & 0xff);
-        }
-        writeText(flash, noise + "\n[USER]\nid03=mallory\n");
+        writeText(flash, noiseBytes() + "\n[USER]\nid03=mallory\n");
     } else if (damage == "empty") {
         writeText(flash, QByteArray());
     } else if (damage == "folder") {

@@ -38,6 +38,8 @@ private slots:
     void maskMarksNonBlack();
     void skinMadeAtFirstUse();
     void oldPartsFileRemoved();
+    void backgroundsMadeAtFirstUse_data();
+    void backgroundsMadeAtFirstUse();
 
 private:
     QString skinPath() const { return unitPath("/dvr/img_res.png"); }
@@ -383,6 +385,79 @@ void TestTRes::oldPartsFileRemoved()
     TRes res;
     QCOMPARE(res.makeStyle(skinPath()), 1);
     QCOMPARE(res.pixmap(PIX_BUTTON)->size(), QSize(340, 25));
+}
+
+// A window's background is made at its first use, at the window's size,
+// from the skin's part as the decoding gave it; until then it holds no
+// picture.  A screen that keeps the pointer (the setup window and its pages)
+// makes it with prepare().  A rescale keeps the object and makes it again at
+// the next use.
+void TestTRes::backgroundsMadeAtFirstUse_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("info bar") << int(PIX_INFOBAR_BG) << false;
+    QTest::newRow("setup window") << int(PIX_SETUP_BG) << true;
+    QTest::newRow("setup page") << int(PIX_PAGE_BG) << true;
+    QTest::newRow("backup") << int(PIX_BACKUP_BG) << false;
+    QTest::newRow("message") << int(PIX_MSGWND_BG) << false;
+    QTest::newRow("log-in") << int(PIX_LOGIN_BG) << false;
+    QTest::newRow("keyboard") << int(PIX_KEYBOARD_BG) << false;
+    QTest::newRow("numeric pad") << int(PIX_NUMPAD_BG) << false;
+    QTest::newRow("PTZ preset") << int(PIX_PTZPRESET_BG) << false;
+    QTest::newRow("sub-dialog") << int(PIX_SUBDLG_BG) << false;
+    QTest::newRow("pop-up") << int(PIX_POPUP_BG) << false;
+    QTest::newRow("PTZ setup") << int(PIX_PTZSETUP_BG) << false;
+}
+
+void TestTRes::backgroundsMadeAtFirstUse()
+{
+    QFETCH(int, id);
+    QFETCH(bool, kept);
+
+    // The fixture with an opaque picture in the background's part.
+    QVERIFY(writeSkinFixture(skinPath()));
+    QImage skin(skinPath());
+    QVERIFY(!skin.isNull());
+    const QRect rect = fixtureRect(id);
+    {
+        QPainter p(&skin);
+        QLinearGradient g(rect.topLeft(), rect.bottomRight());
+        g.setColorAt(0, QColor(20, 40, 200));
+        g.setColorAt(1, QColor(220, 180, 10));
+        p.fillRect(rect, g);
+        p.fillRect(QRect(rect.topLeft() + QPoint(3, 3), QSize(5, 2)), Qt::white);
+    }
+    QVERIFY(skin.save(skinPath(), "PNG"));
+    const QImage part = skin.copy(rect).convertToFormat(QImage::Format_RGB32);
+
+    TRes res;
+    res.setScale(1.5f);
+    QCOMPARE(res.makeStyle(skinPath()), 1);
+    QPixmap *const later = res.pixmapLater(id);
+    QVERIFY(later);
+    QVERIFY(later->isNull());
+    QPixmap *made = later;
+    if (kept)
+        res.prepare(later);
+    else
+        made = res.pixmap(id);
+    QCOMPARE(made, later);
+    const QSize size = res.getSize(id);
+    QCOMPARE(made->size(), size);
+    const QImage expected =
+        part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(made->toImage().convertToFormat(QImage::Format_ARGB32) == expected);
+
+    res.setScale(1.0f);
+    QCOMPARE(res.makeStyle(QString()), 1);
+    QCOMPARE(res.pixmapLater(id), later);
+    QVERIFY(later->isNull());
+    QCOMPARE(res.pixmap(id), later);
+    QCOMPARE(later->size(), res.getSize(id));
+    QVERIFY(later->toImage().convertToFormat(QImage::Format_ARGB32)
+            == part.scaled(res.getSize(id), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                   .convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestTRes)

@@ -385,6 +385,7 @@ void TSetupPage::evtPaint()
 {
     QPainter p(this);
     const QSize bg = g_res->getSize(PIX_PAGE_BG);
+    g_res->prepare(m_pixBack);
     if (m_pixBack && !m_pixBack->isNull()) {
         if (m_pixBack->size() == bg)
             p.drawPixmap(0, 0, *m_pixBack);

@@ -74,8 +74,8 @@ TSetupWnd::TSetupWnd(QWidget *parent, int id, int w, int h)
     }
     for (QWidget *&g : m_grid)
         g = nullptr;
-    m_pixSetup = g_res->pixmap(PIX_SETUP_BG);
-    m_pixPage = g_res->pixmap(PIX_PAGE_BG);
+    m_pixSetup = g_res->pixmapLater(PIX_SETUP_BG);
+    m_pixPage = g_res->pixmapLater(PIX_PAGE_BG);
     m_startTab = Btn_Display;
     if (g_config) {
         const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1));
@@ -254,6 +254,7 @@ void TSetupWnd::evtPaint()
 {
     QPainter p(this);
     const QSize bg = g_res->getSize(PIX_SETUP_BG);
+    g_res->prepare(m_pixSetup);
     if (!m_pixSetup || m_pixSetup->isNull())
         return;
     if (m_pixSetup->size() == bg)
