@@ -237,6 +237,7 @@ namespace {
 
 using PlaneFn = int (*)(int out, unsigned char *bits, int width, int height, int bytesPerLine);
 using PlanePaintFn = int (*)(int out, QPainter *painter, int width, int height, int newFrame);
+using PlaneFrameFn = int (*)(int out, int width, int height, int *xywh, int max);
 using IoFn = int (*)(int type, int ch, int data);
 
 template <class Fn>
@@ -254,6 +255,12 @@ PlaneFn planeFn()
 PlanePaintFn planePaintFn()
 {
     static const PlanePaintFn fn = lookUp<PlanePaintFn>("DalSimVplanePaint");
+    return fn;
+}
+
+PlaneFrameFn planeFrameFn()
+{
+    static const PlaneFrameFn fn = lookUp<PlaneFrameFn>("DalSimVplaneNextFrame");
     return fn;
 }
 
@@ -284,6 +291,22 @@ bool paintVideoPlane(QPainter *painter, const QSize &size, bool newFrame)
     if (!fn || !painter || !painter->isActive() || size.isEmpty())
         return false;
     return fn(0, painter, size.width(), size.height(), newFrame ? 1 : 0) == 0;
+}
+
+bool nextVideoFrame(const QSize &size, QRegion *region)
+{
+    const PlaneFrameFn fn = planeFrameFn();
+    if (!fn || !region || size.isEmpty())
+        return false;
+    // Two rects a cell, 64 cells at the most.
+    int xywh[4 * 128];
+    const int n = fn(0, size.width(), size.height(), xywh, 128);
+    if (n < 0 || n > 128)
+        return false;
+    *region = QRegion();
+    for (int i = 0; i < n; ++i)
+        *region += QRect(xywh[4 * i], xywh[4 * i + 1], xywh[4 * i + 2], xywh[4 * i + 3]);
+    return true;
 }
 
 bool hasDeviceInput()

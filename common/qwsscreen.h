@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 class QImage;
@@ -89,6 +90,11 @@ bool paintVideoPlane(QImage *target);
 // without it stays where the last frame had it, so that a part painted
 // again matches the rest.  False (nothing painted) when there is none.
 bool paintVideoPlane(QPainter *painter, const QSize &size, bool newFrame);
+// Moves the main output's video plane on to its next frame (the present),
+// which paintVideoPlane without `newFrame` paints from then on, and gives
+// the part of a screen of `size` that changed; false when that is not known
+// (the whole plane may have changed).
+bool nextVideoFrame(const QSize &size, QRegion *region);
 // Whether the device library takes key events from the desktop.
 bool hasDeviceInput();
 // Hands an I/O event (the I/O callback's type, ch, data) to the device

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -194,6 +195,16 @@ void drawMasks(QPainter &p, const PlaneState &st)
             drawPrivacyRect(p, cellRect(st.cells[i]), st.cells[i].ch);
 }
 
+// The bar of camera ch in cell r at moment ms: it crosses the cell in four
+// seconds, each camera at its own phase.
+QRect barRect(const QRect &r, int ch, qint64 ms)
+{
+    const int barW = qMax(2, r.width() / 40);
+    const int span = qMax(1, r.width() - barW);
+    const int x = r.x() + int(((ms + ch * 250) % 4000) * span / 4000);
+    return QRect(x, r.y() + r.height() * 6 / 10, barW, r.height() / 5);
+}
+
 // The moving parts at moment `ms`, of the cells inside the painter's clip.
 void drawMoving(QPainter &p, const PlaneState &st, qint64 ms)
 {
@@ -208,17 +219,25 @@ void drawMoving(QPainter &p, const PlaneState &st, qint64 ms)
         const QRect r = cellRect(st.cells[i]);
         if (!clip.isNull() && !clip.intersects(r))
             continue;
-        // A bar that crosses the cell in four seconds, each camera at its
-        // own phase.
-        const int barW = qMax(2, r.width() / 40);
-        const int span = qMax(1, r.width() - barW);
-        const int x = r.x() + int(((ms + st.cells[i].ch * 250) % 4000) * span / 4000);
-        const int top = r.y() + r.height() * 6 / 10;
-        p.fillRect(QRect(x, top, barW, r.height() / 5), QColor(235, 235, 235));
+        p.fillRect(barRect(r, st.cells[i].ch, ms), QColor(235, 235, 235));
         p.setFont(planeFont(qMax(6, r.height() / 12)));
         p.setPen(Qt::white);
         p.drawText(r.adjusted(0, 0, -6, -(r.height() / 10) - 4), Qt::AlignRight | Qt::AlignBottom, clock);
     }
+}
+
+// Where drawMoving draws the clock text of cell r, with room for the widest
+// time of the font.
+QRect clockRect(const QRect &r)
+{
+    const QFontMetrics fm(planeFont(qMax(6, r.height() / 12)));
+    int digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = qMax(digit, fm.horizontalAdvance(QLatin1Char(c)));
+    const int width = 6 * digit + 2 * fm.horizontalAdvance(QLatin1Char(':')) + 4;
+    const QRect text = r.adjusted(0, 0, -6, -(r.height() / 10) - 4);
+    return QRect(text.right() + 2 - width, text.bottom() + 2 - fm.height() - 4, width + 1, fm.height() + 4)
+        .intersected(r);
 }
 
 // The moment the moving parts are drawn at.
@@ -323,6 +342,46 @@ extern "C" int DalSimVplanePaint(int out, QPainter *painter, int width, int heig
         return -1;
     paintPlane(*painter, out, width, height, newFrame ? FrameAt::NewFrame : FrameAt::Kept);
     return 0;
+}
+
+extern "C" int DalSimVplaneNextFrame(int out, int width, int height, int *xywh, int max)
+{
+    if (out < 0 || out > 2 || width <= 0 || height <= 0 || max < 0 || (max > 0 && !xywh))
+        return -1;
+    const PlaneState st = snapshot(out);
+    const qint64 ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+    FrameMoments &c = moments();
+    std::lock_guard<std::mutex> g(c.m);
+    FrameMoments::Moment &frame = c.frame[out];
+    const FrameMoments::Moment last = frame;
+    frame.set = true;
+    frame.ms = ms;
+    frame.simTime = st.simTime;
+    // A magnified picture moves as a whole, and so does a playback.
+    PlaybackView pb;
+    if (!last.set || !st.zoomed.isEmpty() || st.w != width || st.h != height || (out == 0 && playbackState(&pb)))
+        return -1;
+    int n = 0;
+    auto add = [&](const QRect &r) {
+        if (n < max) {
+            xywh[4 * n] = r.x();
+            xywh[4 * n + 1] = r.y();
+            xywh[4 * n + 2] = r.width();
+            xywh[4 * n + 3] = r.height();
+        }
+        ++n;
+    };
+    for (int i = 0; i < st.count; ++i) {
+        if (!live(st, i))
+            continue;
+        const QRect r = cellRect(st.cells[i]);
+        const int ch = st.cells[i].ch;
+        add(barRect(r, ch, last.ms) | barRect(r, ch, ms));
+        if (last.simTime != st.simTime)
+            add(clockRect(r));
+    }
+    return n;
 }
 
 extern "C" int DalSimDesktopIo(int type, int ch, int data)

@@ -3,6 +3,7 @@
 // covert and hidden cameras, the repaint messages, the text areas and their
 // rendering, and a rendered frame of the live view over the video plane.
 #include "livefixture.h"
+#include "qwsscreen.h"
 #include "tmain-live.h"
 #include "tres.h"
 
@@ -98,6 +99,8 @@ private slots:
     void textOffWithOsd();
     void renderedFrame();
     void planePaintedOnTheWindow();
+    void newFrameChangesOnlyMovingParts_data();
+    void newFrameChangesOnlyMovingParts();
     void statusIconsFromTheSkin();
 
 private:
@@ -528,6 +531,78 @@ void TestOsd::statusIconsFromTheSkin()
     QVERIFY(!marked(c.motionMark));
     g_api.freeOsd();
     g_res = nullptr;
+}
+
+// The live view paints again, at each new frame of the plane, only what the
+// library says that frame changed: every pixel a new frame changes (the
+// bars moved on, the clocks an hour, a minute and a second later) lies
+// inside it, and it is a small part of the screen.  A magnified picture
+// changes as a whole.
+void TestOsd::newFrameChangesOnlyMovingParts_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("4 cells") << 2 << 1.0;
+    QTest::newRow("16 cells") << 9 << 1.0;
+    QTest::newRow("magnified") << 2 << 2.0;
+}
+
+void TestOsd::newFrameChangesOnlyMovingParts()
+{
+    QFETCH(int, layout);
+    QFETCH(double, zoom);
+    // The clocks move with the simulated clock, ticked by hand.
+    DalSimSetManualTick(true);
+    const bool started = DalSimIsStarted();
+    if (!started)
+        QCOMPARE(DalStart(), 0);
+    struct Restore {
+        bool stop;
+        ~Restore()
+        {
+            DalVoutZoom(1.0, -1, -1);
+            if (stop)
+                DalStop();
+            DalSimSetManualTick(false);
+        }
+    } restore{!started};
+    LiveFixture::show(layout, 0);
+    QCOMPARE(DalVoutZoom(zoom, -1, -1), 0);
+    const QSize screen(1280, 720);
+
+    // The frame the window shows, painted whole.
+    auto shown = [&] {
+        QImage image(screen, QImage::Format_RGB32);
+        QPainter p(&image);
+        QwsScreen::paintVideoPlane(&p, screen, false);
+        return image;
+    };
+    QRegion changed;
+    QwsScreen::nextVideoFrame(screen, &changed);
+    const QImage before = shown();
+    QCOMPARE(DalSimTick(3661), 3661);
+    QThread::msleep(150);
+    const bool known = QwsScreen::nextVideoFrame(screen, &changed);
+    QCOMPARE(known, zoom == 1.0);
+    if (!known)
+        return;
+    const QImage after = shown();
+    int differing = 0;
+    int outside = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                ++differing;
+                outside += changed.contains(QPoint(x, y)) ? 0 : 1;
+            }
+        }
+    }
+    QVERIFY(differing > 0);
+    QCOMPARE(outside, 0);
+    qint64 area = 0;
+    for (const QRect &r : changed)
+        area += qint64(r.width()) * r.height();
+    QVERIFY2(area < qint64(screen.width()) * screen.height() / 10, qPrintable(QString::number(area)));
 }
 
 QTEST_MAIN(TestOsd)

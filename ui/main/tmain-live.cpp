@@ -68,8 +68,17 @@ QRect TLiveView::clockRect(QSize screen)
                  clock->width(), clock->height());
 }
 
+// Only what the plane's new frame changes is painted again: a whole new
+// picture three times a second at 1080p would be most of the recorder's
+// idle work.
 void TLiveView::sl_frame()
 {
+    QRegion changed;
+    if (QwsScreen::nextVideoFrame(m_host->size(), &changed)) {
+        if (!changed.isEmpty())
+            m_host->update(changed);
+        return;
+    }
     m_planeStale = true;
     m_host->update();
 }
@@ -142,11 +151,16 @@ void TLiveView::paintVideo(QPainter *p, const QRegion &area, QSize screen)
 {
     bool painted = false;
     if (m_running && m_hasPlane) {
+        // The plane moves on to the present only where the whole screen is
+        // painted: a part moved on alone would leave the bars of the rest
+        // where the next frame does not look for them.
+        const bool whole = (QRegion(QRect(QPoint(0, 0), screen)) - area).isEmpty();
         p->save();
         p->setClipRegion(area, Qt::IntersectClip);
-        painted = QwsScreen::paintVideoPlane(p, screen, m_planeStale);
+        painted = QwsScreen::paintVideoPlane(p, screen, m_planeStale && whole);
         p->restore();
-        m_planeStale = false;
+        if (whole)
+            m_planeStale = false;
     }
     if (!painted) {
         for (const QRect &r : area)
