@@ -1126,7 +1126,8 @@ public:
     int m_fBackup = 0;
     int m_fBusy2 = 0;
     int m_wdtOn = 0;
-    int m_setupBusy = 0;
+    // A setup apply runs; the network thread's remote replies wait on it.
+    std::atomic<int> m_setupBusy{0};
     int m_fUpgrade = 0;
     int m_nTest = 0;                   // a network test runs (m_testLock)
     int m_nTestNet = 0;                // the remote client started it (m_testLock)

@@ -371,7 +371,7 @@ void TestRemote::remoteApplyWaitsForLocalApply()
     QTRY_COMPARE(notes.of(SIG_NET_SETUP).size(), 1);
     QCOMPARE(notes.of(SIG_NET_SETUP).at(0).rs, 8);
     QCOMPARE(ApiFixture::edit<PropOsd>(IDX_PROP_OSD)->alpha, 6);
-    QCOMPARE(g_api.m_setupBusy, 1);
+    QCOMPARE(g_api.m_setupBusy.load(), 1);
     QVERIFY(!QFile::exists(unitPath(DAL_NET_UPLOAD_DIR "/apply.conf")));
     QCOMPARE(g_api.remotePending(), 1);
     g_api.m_setupBusy = 0;     // the remote apply ends
@@ -426,13 +426,13 @@ void TestRemote::uploadCheckedWhole()
     if (!taken) {
         QCOMPARE(settingsBytes(), before);
         QVERIFY(notes.of(SIG_NET_SETUP).isEmpty());
-        QCOMPARE(g_api.m_setupBusy, 0);
+        QCOMPARE(g_api.m_setupBusy.load(), 0);
         return;
     }
     QCOMPARE(ApiFixture::edit<PropOsd>(IDX_PROP_OSD)->alpha, 7);
     QCOMPARE(notes.of(SIG_NET_SETUP).size(), 1);
     QCOMPARE(notes.of(SIG_NET_SETUP).at(0).rs, command == 0x610 ? 1 : 8);
-    QCOMPARE(g_api.m_setupBusy, command == 0x610 ? 0 : 1);
+    QCOMPARE(g_api.m_setupBusy.load(), command == 0x610 ? 0 : 1);
     g_api.m_setupBusy = 0;
 }
 

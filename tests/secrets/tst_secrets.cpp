@@ -143,7 +143,7 @@ void TestSecrets::waitRuns()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
     QCoreApplication::processEvents();
-    QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy, 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy.load(), 0, 5000);
 }
 
 template <class T>

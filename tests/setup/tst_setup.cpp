@@ -155,7 +155,7 @@ private:
     {
         QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
         QCoreApplication::processEvents();
-        QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy, 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy.load(), 0, 5000);
     }
     QWidget *focused(TSetupPage *p, int key, bool jog = false)
     {
@@ -620,7 +620,7 @@ void TestSetup::requestsWaitForRun()
     th->request(Btn_Display_Spot, 0, 0);
     th->request(Btn_Network_Status, 0, 0);
     QVERIFY(th->isBusy());
-    QCOMPARE(g_api.m_setupBusy, 1);
+    QCOMPARE(g_api.m_setupBusy.load(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!th->isBusy(), 10000);
     th->wait();
     QList<int> flags;
@@ -630,7 +630,7 @@ void TestSetup::requestsWaitForRun()
     connect(th, SIGNAL(finished()), m_main, SLOT(sl_setupThEnd()));
     th->m_startDelay = 0;
     m_main->sl_setupThEnd();
-    QCOMPARE(g_api.m_setupBusy, 0);
+    QCOMPARE(g_api.m_setupBusy.load(), 0);
 }
 
 // ---- output resolution ----

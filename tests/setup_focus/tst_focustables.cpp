@@ -159,7 +159,7 @@ private:
         if (m_setup->isVisible())
             m_setup->hide();
         QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy, 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy.load(), 0, 5000);
     }
     QWidget *resolve(TSetupPage *p, int ref)
     {

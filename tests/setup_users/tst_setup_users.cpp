@@ -186,7 +186,7 @@ void TestSetupUsers::waitRuns()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
     QCoreApplication::processEvents();
-    QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy, 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy.load(), 0, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!g_api.m_dvrTh->isBusy(), 10000);
 }
 
@@ -691,7 +691,7 @@ void TestSetupUsers::emailOnOffAndDefault()
     p->button(TSetupEmail::BtnTest)->click();
     QCOMPARE(req.size(), 1);
     QCOMPARE(req.at(0).at(0).toInt(), int(Act_TestEmail));
-    QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy, 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy.load(), 0, 5000);
 
     e->sensor[0] = 1;
     e->port = 2525;
