@@ -80,7 +80,7 @@ void TDVRAPI::setMode(int mode)
     }
 
     memset(&m_decInfo, 0, sizeof m_decInfo);
-    setLayoutShown(0);
+    m_layoutShown = 0;
     showOsd(0, 0);
 
     bool repaint = false;
@@ -142,7 +142,7 @@ void TDVRAPI::setMode(int mode)
         readLayoutInfo();
     }
 
-    setLayoutShown(1);
+    m_layoutShown = 1;
     m_pictureReady = 1;
     m_fFreeze = 0;
     showOsd(m_sowOsdOn, 0);

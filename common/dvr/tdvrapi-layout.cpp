@@ -233,8 +233,7 @@ void TDVRAPI::dispLayout(int lay, int sw)
         sw = m_sw;
     if (sw >= pages)
         sw = 0;
-    // Read by the painting of the live view in the GUI thread.
-    setLayoutShown(0);
+    m_layoutShown = 0;
 
     const QSize screen = displaySize(1);
     const int whole = (screen.width() << 16) + screen.height();
@@ -267,7 +266,7 @@ void TDVRAPI::dispLayout(int lay, int sw)
 
     m_layout = lay;
     m_sw = sw;
-    setLayoutShown(1);
+    m_layoutShown = 1;
 
     showOsd(m_sowOsdOn, 0);
     if (hasMaskPicture())

@@ -15,31 +15,35 @@
 // messages of that work are posted, not sent.
 static thread_local int t_postMessages = 0;
 
+// Runs work in the GUI thread's next turn, unless the device layer's run has
+// changed by then.
+void TDVRAPI::queueInRun(std::function<void()> work)
+{
+    const int run = m_libRun.load();
+    QMetaObject::invokeMethod(this, [this, work, run] {
+        if (run == m_libRun.load())
+            work();
+    }, Qt::QueuedConnection);
+}
+
 void TDVRAPI::inGuiThread(std::function<void()> work)
 {
     if (QThread::currentThread() == thread()) {
         work();
         return;
     }
-    const int run = m_libRun.load();
-    QMetaObject::invokeMethod(this, [this, work, run] {
-        if (run != m_libRun.load())
-            return;
+    queueInRun([work] {
         const int outer = t_postMessages;
         t_postMessages = 1;
         work();
         t_postMessages = outer;
-    }, Qt::QueuedConnection);
+    });
 }
 
 void TDVRAPI::notifyEvent(int type, int val1, int val2, int arg, const QString &str)
 {
     if (t_postMessages) {
-        const int run = m_libRun.load();
-        QMetaObject::invokeMethod(this, [this, type, val1, val2, arg, str, run] {
-            if (run == m_libRun.load())
-                deliverEvent(type, val1, val2, arg, str, false);
-        }, Qt::QueuedConnection);
+        queueInRun([this, type, val1, val2, arg, str] { deliverEvent(type, val1, val2, arg, str, false); });
         return;
     }
     deliverEvent(type, val1, val2, arg, str, true);
@@ -48,11 +52,9 @@ void TDVRAPI::notifyEvent(int type, int val1, int val2, int arg, const QString &
 void TDVRAPI::dvrNotify(int type, int val1, int val2, int rsType, const QString &str, const QString &strm)
 {
     if (t_postMessages) {
-        const int run = m_libRun.load();
-        QMetaObject::invokeMethod(this, [this, type, val1, val2, rsType, str, strm, run] {
-            if (run == m_libRun.load())
-                emit sg_dvrNotify(type, val1, val2, rsType, str, strm);
-        }, Qt::QueuedConnection);
+        queueInRun([this, type, val1, val2, rsType, str, strm] {
+            emit sg_dvrNotify(type, val1, val2, rsType, str, strm);
+        });
         return;
     }
     emit sg_dvrNotify(type, val1, val2, rsType, str, strm);

@@ -156,12 +156,6 @@ QRecursiveMutex &TDVRAPI::osdMutex()
     return mutex;
 }
 
-void TDVRAPI::setLayoutShown(int shown)
-{
-    QMutexLocker lock(&osdMutex());
-    m_layoutShown = shown;
-}
-
 // ---- building ----
 
 void TDVRAPI::initOsd()

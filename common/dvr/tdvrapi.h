@@ -10,10 +10,11 @@
 // tour thread read and write them directly.  A handler of the device
 // library's callbacks runs on one of the library's threads; what it does to
 // the members it hands to the GUI thread (inGuiThread), with what it needs
-// of the library's arguments copied.  The flags the library's threads read
-// while the GUI thread changes them are atomic (m_fPanic); the network-test
-// state and the records the remote client's thread reads have locks of
-// their own (m_testLock, m_infoLock).
+// of the library's arguments copied.  The flags another thread reads or
+// writes while the GUI thread uses them are atomic (m_fPanic, m_setupBusy,
+// and the layout thread's m_layoutShown, m_pictureReady and m_fFreeze);
+// the network-test state and the records the remote client's thread reads
+// have locks of their own (m_testLock, m_infoLock).
 
 #include "backupdbinfo.h"
 #include "dvrmessage.h"
@@ -436,9 +437,9 @@ public:
 
     static QRecursiveMutex &osdMutex();
 
-    int m_layoutShown = 1;             // 0 while dispLayout is between hide and show
-    void setLayoutShown(int shown);    // under osdMutex(): the layout thread writes it
-    int m_pictureReady = 1;            // the same for the masked-camera picture
+    // Written by the layout thread (dispLayout) while the windows paint.
+    std::atomic<int> m_layoutShown{1};   // 0 while dispLayout is between hide and show
+    std::atomic<int> m_pictureReady{1};  // the same for the masked-camera picture
     // OSD images (null until initOsd); black is "nothing".  The painter and
     // every writer hold osdMutex(); m_osdSerial counts the rewrites.
     QImage *m_titleImg[PROP_MAX_CH] = {};
@@ -1087,6 +1088,7 @@ private:
     // of another event, and the messages arrive in the order of the events,
     // as when they came straight from the library's threads.
     void inGuiThread(std::function<void()> work);
+    void queueInRun(std::function<void()> work);
     void deliverEvent(int type, int val1, int val2, int arg, const QString &str, bool pass);
     // The run of the device layer that queued work and posted messages
     // belong to: initApi and dvrfinish begin a new one, and what an earlier
@@ -1148,7 +1150,7 @@ public:
     int m_numvid = 0;                  // valid entries of m_vidWnd
     VidWnd m_vidWnd[32] = {};
     int m_chOrder[PROP_MAX_CH] = {};   // display position -> camera
-    int m_fFreeze = 0;
+    std::atomic<int> m_fFreeze{0};   // the layout thread clears it too
     double m_zoom = 0.0;               // digital-zoom ratio
     int m_zoomCh = -1;                 // zoomed or PIP camera, -1 none
     int m_spotIdx = 0;

@@ -418,7 +418,7 @@ void TestPtz::zoomEndsFreeze()
     g_api.zoomcontrol(200, -1, -1);
     QCOMPARE(orderOf({"DalCmd", "DalVoutZoom"}), QStringList({"DalCmd", "DalVoutZoom"}));
     QVERIFY(callsOf("DalCmd").first().startsWith(QLatin1String("resume ")));
-    QCOMPARE(g_api.m_fFreeze, 0);
+    QCOMPARE(g_api.m_fFreeze.load(), 0);
 
     const int width = TDVRAPI::displaySize(1).width();
     bool repainted = false;

@@ -141,8 +141,8 @@ void TestDisplayModes::setMode()
     // own two repaints).
     QCOMPARE(DalSimJournalCount("DalVoutSetLayout"), 1);
     QCOMPARE(messagesOf(spy, SIG_OSD_POS_UPDATE), repaints + 2);
-    QCOMPARE(g_api.m_fFreeze, 0);
-    QCOMPARE(g_api.m_layoutShown, 1);
+    QCOMPARE(g_api.m_fFreeze.load(), 0);
+    QCOMPARE(g_api.m_layoutShown.load(), 1);
     QCOMPARE(g_api.m_searchMode, to == 0 ? 0 : 2);
     QCOMPARE(DalSimLive(), live == 1);
 }
@@ -157,7 +157,7 @@ void TestDisplayModes::playbackAgainSendsNothing()
     g_api.setMode(1);
     QVERIFY(DalSimJournal().empty());
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(g_api.m_fFreeze, 1);
+    QCOMPARE(g_api.m_fFreeze.load(), 1);
 }
 
 // Going live after a panorama search titles every cell with its own camera
@@ -251,10 +251,10 @@ void TestDisplayModes::freezeAndResume()
 
     g_api.freeze();
     QVERIFY(DalSimFrozen());
-    QCOMPARE(g_api.m_fFreeze, 1);
+    QCOMPARE(g_api.m_fFreeze.load(), 1);
     g_api.resume();
     QVERIFY(!DalSimFrozen());
-    QCOMPARE(g_api.m_fFreeze, 0);
+    QCOMPARE(g_api.m_fFreeze.load(), 0);
     g_api.resume();
     QCOMPARE(DalSimJournalCount("DalCmd"), 2);
 }
@@ -272,7 +272,7 @@ void TestDisplayModes::zoomView()
     QCOMPARE(DisplayFixture::outputCams(0, 2, &layout), (QList<int>{7, -1}));
     QCOMPARE(layout, 1);
     QCOMPARE(g_api.m_zoomCh, 7);
-    QCOMPARE(g_api.m_fFreeze, 0);
+    QCOMPARE(g_api.m_fFreeze.load(), 0);
     QCOMPARE(g_api.m_numvid, 1);
     QCOMPARE(g_api.m_vidWnd[0].ch, 7);
     QCOMPARE(g_api.m_vidWnd[0].w, 1280);

@@ -264,7 +264,7 @@ void TestLiveLayout::applyLayout()
     LiveFixture::show(2, 2);
     QCOMPARE(g_api.m_layout, 2);
     QCOMPARE(g_api.m_sw, 2);
-    QCOMPARE(g_api.m_layoutShown, 1);
+    QCOMPARE(g_api.m_layoutShown.load(), 1);
     int cams[32];
     QCOMPARE(DalSimVoutLayout(0, cams), 2);
     QCOMPARE(QList<int>(cams, cams + 5), (QList<int>{8, 9, 10, 11, -1}));

@@ -101,11 +101,16 @@ TMain::~TMain()
 
 void TMain::init()
 {
-    while (buildPiece(m_buildNext)) {
-        if (!m_buildAgain)
-            ++m_buildNext;
-        m_buildAgain = 0;
-    }
+    while (buildPiece(m_buildNext))
+        nextBuildPiece();
+}
+
+// The piece after the one just run, or that one again when it asked so.
+void TMain::nextBuildPiece()
+{
+    if (!m_buildAgain)
+        ++m_buildNext;
+    m_buildAgain = 0;
 }
 
 // One piece of init, by number: the menu, each window in its order, then the
@@ -383,9 +388,7 @@ void TMain::buildStep()
             buildWindows();
             return;
         }
-        if (!m_buildAgain)
-            ++m_buildNext;
-        m_buildAgain = 0;
+        nextBuildPiece();
     }
     QMetaObject::invokeMethod(this, [this] { buildStep(); }, Qt::QueuedConnection);
 }

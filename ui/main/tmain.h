@@ -469,6 +469,7 @@ private:
     int m_beforeNext = 0;       // the next of m_before to run
     int m_buildNext = 0;        // the next piece of init to run
     int m_buildAgain = 0;       // the piece just run runs again next
+    void nextBuildPiece();
     TSetupWnd *m_setupBuilding = nullptr;   // the setup window while its pieces run
     int m_setupPiece = 0;       // its next piece
     int m_initAfterBuild = 0;   // the device layer's start waits for the last piece

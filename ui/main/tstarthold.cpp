@@ -30,6 +30,9 @@ bool TStartHold::eventFilter(QObject *watched, QEvent *e)
 {
     if (m_released || !m_main || !watched->isWidgetType())
         return false;
+    QWidget *w = static_cast<QWidget *>(watched);
+    if (w != m_main && !m_main->isAncestorOf(w))
+        return false;
     QEvent *copy = nullptr;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
@@ -42,11 +45,6 @@ bool TStartHold::eventFilter(QObject *watched, QEvent *e)
         copy = new QWheelEvent(*static_cast<QWheelEvent *>(e));
         break;
     default:
-        return false;
-    }
-    QWidget *w = static_cast<QWidget *>(watched);
-    if (w != m_main && !m_main->isAncestorOf(w)) {
-        delete copy;
         return false;
     }
     Held h;
