@@ -574,8 +574,8 @@ void setPlaneLayout(int layout, std::initializer_list<int> first)
 // library says that frame changed: every pixel a new frame changes (the
 // bars moved on, the clocks an hour, a minute and a second later, and
 // whatever else the output was given in between, with or without a message
-// to the program) lies inside it, or the library says the whole picture
-// may have changed.  With nothing but the moving parts changing it is a
+// to the program, and what the window painted of a change undone since)
+// lies inside it, or the library says the whole picture may have changed.  With nothing but the moving parts changing it is a
 // small part of the screen; a magnified picture changes as a whole.
 void TestOsd::newFrameReportsEveryChange_data()
 {
@@ -585,21 +585,27 @@ void TestOsd::newFrameReportsEveryChange_data()
     // The part of the screen the report covers at most, in percent; 0: the
     // whole picture must be reported changed; -1: either.
     QTest::addColumn<int>("limit");
-    QTest::newRow("4 cells") << 2 << 1.0 << int(NoChange) << 10;
-    QTest::newRow("16 cells") << 9 << 1.0 << int(NoChange) << 10;
-    QTest::newRow("magnified") << 2 << 2.0 << int(NoChange) << 0;
-    QTest::newRow("camera of the single cell") << 1 << 1.0 << int(SingleCamera) << -1;
-    QTest::newRow("16 cells to one camera") << 9 << 1.0 << int(LayoutToSingle) << -1;
-    QTest::newRow("two cameras swapped") << 2 << 1.0 << int(CamerasSwapped) << -1;
-    QTest::newRow("video lost") << 9 << 1.0 << int(VideoLost) << 25;
-    QTest::newRow("video back") << 9 << 1.0 << int(VideoBack) << 25;
-    QTest::newRow("covert camera") << 9 << 1.0 << int(CovertOn) << 25;
-    QTest::newRow("picture in picture") << 9 << 1.0 << int(PipOn) << 25;
-    QTest::newRow("privacy box") << 9 << 1.0 << int(PrivacyBox) << 25;
-    QTest::newRow("PTZ camera pans") << 2 << 1.0 << int(PtzPan) << 40;
-    QTest::newRow("PTZ camera to a preset") << 2 << 1.0 << int(PtzPreset) << 40;
-    QTest::newRow("playback ends") << 9 << 1.0 << int(PlaybackEnds) << -1;
-    QTest::newRow("magnified picture ends") << 2 << 2.0 << int(MagnifiedEnds) << -1;
+    // The change is undone before the next frame, after the window painted
+    // a part of the screen as it was changed.
+    QTest::addColumn<bool>("undone");
+    QTest::newRow("4 cells") << 2 << 1.0 << int(NoChange) << 10 << false;
+    QTest::newRow("16 cells") << 9 << 1.0 << int(NoChange) << 10 << false;
+    QTest::newRow("magnified") << 2 << 2.0 << int(NoChange) << 0 << false;
+    QTest::newRow("camera of the single cell") << 1 << 1.0 << int(SingleCamera) << -1 << false;
+    QTest::newRow("16 cells to one camera") << 9 << 1.0 << int(LayoutToSingle) << -1 << false;
+    QTest::newRow("two cameras swapped") << 2 << 1.0 << int(CamerasSwapped) << -1 << false;
+    QTest::newRow("video lost") << 9 << 1.0 << int(VideoLost) << 25 << false;
+    QTest::newRow("video back") << 9 << 1.0 << int(VideoBack) << 25 << false;
+    QTest::newRow("covert camera") << 9 << 1.0 << int(CovertOn) << 25 << false;
+    QTest::newRow("picture in picture") << 9 << 1.0 << int(PipOn) << 25 << false;
+    QTest::newRow("privacy box") << 9 << 1.0 << int(PrivacyBox) << 25 << false;
+    QTest::newRow("PTZ camera pans") << 2 << 1.0 << int(PtzPan) << 40 << false;
+    QTest::newRow("PTZ camera to a preset") << 2 << 1.0 << int(PtzPreset) << 40 << false;
+    QTest::newRow("playback ends") << 9 << 1.0 << int(PlaybackEnds) << -1 << false;
+    QTest::newRow("magnified picture ends") << 2 << 2.0 << int(MagnifiedEnds) << -1 << false;
+    QTest::newRow("video lost and back") << 9 << 1.0 << int(VideoLost) << 25 << true;
+    QTest::newRow("covert and back") << 9 << 1.0 << int(CovertOn) << 25 << true;
+    QTest::newRow("one camera and back") << 9 << 1.0 << int(LayoutToSingle) << -1 << true;
 }
 
 void TestOsd::newFrameReportsEveryChange()
@@ -608,6 +614,7 @@ void TestOsd::newFrameReportsEveryChange()
     QFETCH(double, zoom);
     QFETCH(int, change);
     QFETCH(int, limit);
+    QFETCH(bool, undone);
     // The clocks move with the simulated clock, ticked by hand.
     DalSimSetManualTick(true);
     const bool started = DalSimIsStarted();
@@ -664,7 +671,7 @@ void TestOsd::newFrameReportsEveryChange()
     };
     QRegion changed;
     QwsScreen::nextVideoFrame(screen, &changed);
-    const QImage before = shown();
+    QImage before = shown();
     switch (change) {
     case SingleCamera:
         setPlaneLayout(1, {7});
@@ -704,6 +711,26 @@ void TestOsd::newFrameReportsEveryChange()
         break;
     default:
         break;
+    }
+    if (undone) {
+        {
+            QPainter p(&before);
+            p.setClipRect(0, 0, screen.width() / 2, screen.height());
+            QwsScreen::paintVideoPlane(&p, screen, false);
+        }
+        switch (change) {
+        case VideoLost:
+            DalSimVideoLoss(cam, 0);
+            break;
+        case CovertOn:
+            QCOMPARE(DalVoutSetCovert(cam, 0), 0);
+            break;
+        case LayoutToSingle:
+            setPlaneLayout(layout, {});
+            break;
+        default:
+            QFAIL("no way back");
+        }
     }
     QCOMPARE(DalSimTick(3661), 3661);
     QThread::msleep(150);
