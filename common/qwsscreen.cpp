@@ -298,7 +298,8 @@ bool nextVideoFrame(const QSize &size, QRegion *region)
     const PlaneFrameFn fn = planeFrameFn();
     if (!fn || !region || size.isEmpty())
         return false;
-    // Two rects a cell, 64 cells at the most.
+    // Two rects a cell, 64 cells at the most; a report of more than that
+    // (cells changed beside the moving parts) is taken as the whole screen.
     int xywh[4 * 128];
     const int n = fn(0, size.width(), size.height(), xywh, 128);
     if (n < 0 || n > 128)

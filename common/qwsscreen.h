@@ -92,8 +92,9 @@ bool paintVideoPlane(QImage *target);
 bool paintVideoPlane(QPainter *painter, const QSize &size, bool newFrame);
 // Moves the main output's video plane on to its next frame (the present),
 // which paintVideoPlane without `newFrame` paints from then on, and gives
-// the part of a screen of `size` that changed; false when that is not known
-// (the whole plane may have changed).
+// the part of a screen of `size` that changed since the last one, whatever
+// changed it; false when that is not known (the whole plane may have
+// changed).
 bool nextVideoFrame(const QSize &size, QRegion *region);
 // Whether the device library takes key events from the desktop.
 bool hasDeviceInput();
