@@ -2,6 +2,7 @@
 #define TESTS_INIFILE_H
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 #include <QtTest>
@@ -18,6 +19,14 @@ inline QByteArray readAllText(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Whether a settings file ends with the mark a full save writes: the group
+// "zzEND" with the check of the other lines (count and sum) and "whole=1".
+inline bool endsWithMark(const QByteArray &file)
+{
+    static const QRegularExpression mark(QStringLiteral("\\n\\[zzEND\\]\\ncount=[1-9][0-9]*\\nsum=[0-9]+\\nwhole=1\\n$"));
+    return !file.endsWith("\n\n") && mark.match(QString::fromLatin1(file)).hasMatch();
 }
 
 // Keys and values of one INI group, read with a fresh parser.
