@@ -113,26 +113,17 @@ static QByteArray noiseBytes()
     return noise;
 }
 
-// Where a 4 KB block of a file lies for the block damages: at a 4 KB
-// boundary near its middle.
-static int blockAt(const QByteArray &whole)
-{
-    return (whole.size() / 2) & ~4095;
-}
-
-// The damages of a whole file that leave its mark intact, each with what it
-// needs: a group, or none.
+// The damages of a whole file that leave its mark intact (damagedInside),
+// and another model's file.
 static const char *const kInsideDamages[] = {
     "zeroed 4 KB block", "missing 4 KB block", "lost header CAMERA", "NUL inside CAMERA", "twice CAMERA",
-    "changed digit", "other model"};
+    "changed digit", "2 MB of noise before it", "other model"};
 
 // A whole settings file damaged as named: cut in the middle of the lines of
 // a group ("cut inside USER"), cut inside the mark's header, replaced by
-// noise that ends in an account of its own, or emptied; or damaged inside
-// with its mark intact: a 4 KB block zeroed or gone (a medium pulled before
-// its write-back), a group's header line lost, a NUL in the first value of
-// a group, a group there twice, the administrator's password 4321 read as
-// 9321; or, without its mark, naming another model.
+// noise that ends in an account of its own, emptied, damaged inside with
+// its mark intact (damagedInside), or, without its mark, naming another
+// model.
 static QByteArray damagedFile(const QByteArray &whole, const QString &damage)
 {
     if (damage == QLatin1String("empty"))
@@ -142,30 +133,17 @@ static QByteArray damagedFile(const QByteArray &whole, const QString &damage)
     }
     if (damage == QLatin1String("cut inside the mark"))
         return whole.left(whole.indexOf("[zzEND]") + 3);
-    if (damage == QLatin1String("zeroed 4 KB block"))
-        return whole.left(blockAt(whole)) + QByteArray(4096, '\0') + whole.mid(blockAt(whole) + 4096);
-    if (damage == QLatin1String("missing 4 KB block"))
-        return whole.left(blockAt(whole)) + whole.mid(blockAt(whole) + 4096);
-    if (damage == QLatin1String("changed digit"))
-        return whole.contains("\npw00=4321\n") ? QByteArray(whole).replace("\npw00=4321\n", "\npw00=9321\n")
-                                                 : QByteArray("no such value");
     if (damage == QLatin1String("other model"))
         return unmarked(whole).replace("\nmodel=DVR-1600HD\n", "\nmodel=DVR-0800HD\n");
-    const QString group = damage.mid(damage.lastIndexOf(QLatin1Char(' ')) + 1);
-    const QByteArray header = "\n[" + group.toLatin1() + "]\n";
+    if (!damage.startsWith(QLatin1String("cut inside "))) {
+        const QByteArray inside = damagedInside(whole, damage);
+        return inside.isNull() ? QByteArray("no such group") : inside;
+    }
+    const QByteArray header = "\n[" + damage.mid(11).toLatin1() + "]\n";
     const int at = whole.indexOf(header);
     const int next = whole.indexOf("\n[", at + header.size());
     if (at < 0 || next < 0)
         return QByteArray("no such group");
-    if (damage.startsWith(QLatin1String("lost header ")))
-        return whole.left(at + 1) + whole.mid(at + header.size());
-    if (damage.startsWith(QLatin1String("NUL inside "))) {
-        QByteArray out = whole;
-        out[out.indexOf('=', at) + 1] = '\0';
-        return out;
-    }
-    if (damage.startsWith(QLatin1String("twice ")))
-        return whole.left(next + 1) + whole.mid(at + 1, next - at) + whole.mid(next + 1);
     return whole.left((at + header.size() + next) / 2);
 }
 
@@ -470,7 +448,6 @@ void TestTConfig::startupSource()
     ConfigFixture fx;
     QMap<QByteArray, QByteArray> files;
     boot(fx);
-    qstrncpy(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw, "4321", sizeof(UserRecord::pw));
     for (const char *t : {"A", "B", "C"}) {
         setSettings(t, "pw");
         files[t] = readAllText(fx.path(ConfigFixture::kWork));
