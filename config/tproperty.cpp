@@ -161,7 +161,8 @@ void TProperty::writeGroups(const int *groups, int count, bool whole)
         QSettings::setValue(markKey(SettingsFile::kMarkWhole), QLatin1String(kMarkValue));
         wrote = true;
     }
-    if (wrote)
+    // Values set from outside a saver are written too.
+    if (wrote || m_iniPending)
         syncFile();
     if (!m_memory && (whole || marked()))
         updateMarkCheck();
