@@ -100,8 +100,11 @@ public:
     static FileCheck checkFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults);
     static const char *fileCheckName(FileCheck check);
 
-    // A file of the unit is about 36 KB; every text field full of bytes the
-    // writer escapes, it stays below 400 KB.
+    // A file of the unit is about 36 KB; with every text field full of bytes
+    // the writer escapes (four characters each: the fingerprint templates
+    // alone then take 64 KB) and every number at its widest, a few hundred
+    // KB.  A mebibyte leaves ample margin and is read and checked in a few
+    // milliseconds.
     static const int kMaxFileSize = 1024 * 1024;
 
     // What a damaged settings file still holds whole.  The damage is the
