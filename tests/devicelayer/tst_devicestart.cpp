@@ -456,14 +456,20 @@ void TestDeviceStart::capabilityGroupsSavedWhenChanged()
     g_api.dvrfinish();
     QVERIFY(g_config->flush());
     {
-        QSettings flash(unitPath(g_config->flashPath()), QSettings::IniFormat);
+        // Through a store, which keeps the file whole: read without a
+        // device description, it writes only what is set here.
+        TProperty flash(unitPath(g_config->flashPath()), nullptr, nullptr);
         for (const QString &g : groups)
             flash.setValue(g + QLatin1String("/marker"), 1);
         if (!edit.isEmpty()) {
             const QString keyValue = QString::fromLatin1(edit);
             flash.setValue(keyValue.section(QLatin1Char('='), 0, 0), keyValue.section(QLatin1Char('='), 1));
         }
+        flash.save(IDX_PROP_COUNT);
     }
+    QCOMPARE(TProperty::checkFile(unitPath(g_config->flashPath()),
+                                  static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1)), nullptr),
+             TProperty::FileWhole);
     if (!scenario.isEmpty()) {
         const QString path = m_sandbox.path("/scenario.ini");
         writeFile(path, scenario);
