@@ -4,6 +4,7 @@
 
 #include "tdvrapi_p.h"
 #include "tlog.h"
+#include "tlogthread.h"
 #include "tquickopt.h"
 
 #include <QDebug>
@@ -304,6 +305,11 @@ void TDVRAPI::ioTick(int ch, int data)
             --hold;
     if (data % 5 == 0 && m_quickOpt) {
         m_quickOpt->setTimeAlive(data);
-        m_quickOpt->save();
+        // The write and its flash syncs are the log writer's; the keys do
+        // not wait behind them.
+        if (m_logTh)
+            m_logTh->post(m_quickOpt->saveLater());
+        else
+            m_quickOpt->save();
     }
 }

@@ -29,6 +29,7 @@ private slots:
     void burstMakesOneCopy();
     void lastEntryOfBurstReachesFlash();
     void noCopyWithoutChange();
+    void postedWorkGoesFirstInOrder();
 
 private:
     QByteArray flashLog() const;
@@ -233,6 +234,32 @@ void TestEventLog::noCopyWithoutChange()
     g_api.m_logTh->finish();
     QThread::msleep(60);
     QCOMPARE(g_api.m_logTh->copies(), copies);
+}
+
+// Other flash work handed to the log writer runs at once, in the order it
+// came, while a log copy waits for its delay; the copy follows.
+void TestEventLog::postedWorkGoesFirstInOrder()
+{
+    QVERIFY(settle());
+    g_api.m_logTh->setDelay(60000);
+    const int before = g_api.m_logTh->copies();
+    g_api.writeEventLog(LOG_SETUP_CHANGED, nullptr, "pending", 0);
+    QMutex lock;
+    QList<int> done;
+    int copiesMeanwhile = -1;
+    for (int n = 1; n <= 3; ++n) {
+        g_api.m_logTh->post([&lock, &done, &copiesMeanwhile, n] {
+            QMutexLocker hold(&lock);
+            done << n;
+            copiesMeanwhile = g_api.m_logTh->copies();
+        });
+    }
+    QTRY_COMPARE([&] { QMutexLocker hold(&lock); return done.size(); }(), 3);
+    QCOMPARE(done, (QList<int>{1, 2, 3}));
+    QCOMPARE(copiesMeanwhile, before);
+    g_api.m_logTh->finish();
+    QCOMPARE(g_api.m_logTh->copies(), before + 1);
+    QCOMPARE(flashLog(), workLog());
 }
 
 QTEST_MAIN(TestEventLog)

@@ -5,6 +5,7 @@
 // device's road.
 #include "livefixture.h"
 #include "devicelayer.h"
+#include "syncwatch.h"
 #include "tdefault.h"
 #include "tlog.h"
 #include "tcombo.h"
@@ -14,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QWidget>
@@ -72,8 +74,10 @@ int childMain(const QByteArray &mode)
     g_api.dvrinit();
     if (mode == "kill") {
         DalSimTick(5);
-        // The ticks' work (the alive time among it) is the GUI thread's.
+        // The ticks' work is the GUI thread's; the alive time it stores is
+        // written by the log writer.
         QCoreApplication::processEvents();
+        g_api.m_logTh->finish();
         std::printf("ready\n");
         std::fflush(stdout);
         for (;;)
@@ -110,6 +114,7 @@ private slots:
     void shuttleAndClock();
     void tickWork_data();
     void tickWork();
+    void aliveTimeWrittenLateKeepsShutDownsZero();
     void tickOverlayInGuiThread();
     void libraryKeysWhileTheGuiChangesTheirState();
     void ticksBeforeShutDownNotWorkedAfterIt();
@@ -340,7 +345,8 @@ void TestIoKeys::tickWork_data()
 }
 
 // A tick counts the spot pop-up down and, every fifth second, keeps the
-// alive time on flash.
+// alive time on flash: written and synced by the log writer's thread, so
+// keys never wait behind the flash in the GUI thread.
 void TestIoKeys::tickWork()
 {
     QFETCH(int, time);
@@ -348,10 +354,14 @@ void TestIoKeys::tickWork()
     QFile::remove(unitPath("/dvr/quickOpt.conf"));
     g_api.m_spotPopupCh = 1;
     g_api.m_spotPopupDur = 3;
+    const SyncWatch syncs;
     g_api.runIo(CBT_IO_TIME, 0, time);
     QCOMPARE(g_api.m_spotPopupDur, 2);
+    g_api.m_logTh->finish();
+    QCOMPARE(syncs.here(), 0);
     QCOMPARE(QFile::exists(unitPath("/dvr/quickOpt.conf")), saved);
     if (saved) {
+        QVERIFY2(syncs.elsewhere() >= 2, "the file and its folder synced");
         TQuickOpt stored(unitPath("/dvr/quickOpt.conf"));
         stored.load();
         QCOMPARE(stored.getTimeAlive(), time);
@@ -437,6 +447,22 @@ void TestIoKeys::libraryKeysWhileTheGuiChangesTheirState()
     g_api.m_playing = 0;
     g_api.m_wndOpen = 0;
     g_api.m_fPanic = 0;
+}
+
+// The alive time a tick handed to the log writer, written only after the
+// shut-down stored 0 (the flash was slow): the shut-down's 0 stays.
+void TestIoKeys::aliveTimeWrittenLateKeepsShutDownsZero()
+{
+    QSemaphore busy;
+    g_api.m_logTh->post([&busy] { busy.acquire(); });
+    g_api.runIo(CBT_IO_TIME, 0, 10);
+    g_api.m_quickOpt->setTimeAlive(0);
+    QVERIFY(g_api.m_quickOpt->save());
+    busy.release();
+    g_api.m_logTh->finish();
+    TQuickOpt stored(unitPath("/dvr/quickOpt.conf"));
+    stored.load();
+    QCOMPARE(stored.getTimeAlive(), 0);
 }
 
 // Ticks the library sent just before the recorder shut down are not
