@@ -10,6 +10,7 @@
 #include "tcombo.h"
 #include "tmsgwnd.h"
 #include "tsearchwnd.h"
+#include "tstatuswnd.h"
 #include "ttime.h"
 #include "wndid.h"
 
@@ -68,6 +69,8 @@ private slots:
     void deviceChoiceLockedWhileRunning();
     void mediumOutAndIn();
     void exitAndFullScreen();
+    void fullScreenAtEveryShowing_data();
+    void fullScreenAtEveryShowing();
     void keysWalkTheTable();
 
 private:
@@ -630,6 +633,50 @@ void TestBackupWnd::exitAndFullScreen()
     QVERIFY(stop >= 0);
     QVERIFY(calls.indexOf("DalBackupCloseDb") > stop);
     QVERIFY(calls.indexOf("DalBackupUmount") > stop);
+}
+
+void TestBackupWnd::fullScreenAtEveryShowing_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::newRow("a copy done") << "copy";
+    QTest::newRow("an estimate done") << "estimate";
+    QTest::newRow("a copy ended by Exit") << "exit";
+}
+
+// A job of an earlier showing leaves Full Screen as before any job at the
+// next one: the keys reach it (right of Exit) and ENTER takes it.
+void TestBackupWnd::fullScreenAtEveryShowing()
+{
+    QFETCH(QString, job);
+    open();
+    m_w->m_cbFrom->setCurrentIndex(0);
+    m_w->m_cbTo->setCurrentIndex(0);
+    m_w->m_tmFrom->setTime(QTime(1, 0, 0));
+    m_w->m_tmTo->setTime(QTime(1, 59, 59));
+    m_w->sl_btnclicked(job == QLatin1String("estimate") ? TBackupWnd::BtnEsti : TBackupWnd::BtnStart, 0);
+    QCOMPARE(m_w->m_running, 1);
+    settle();
+    for (int i = 0; i < 8 && m_w->m_running && job != QLatin1String("exit"); ++i)
+        runTicks(1);
+    QVERIFY(!g_msgWnd->isVisible());
+    m_w->sl_btnclicked(TBackupWnd::BtnExit, 0);
+    settle();
+    QCOMPARE(m_w->m_running, 0);
+
+    open();
+    QTRY_VERIFY_WITH_TIMEOUT(!g_statusWnd->isVisible(), 10000);
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QTRY_VERIFY(m_w->m_cbFrom->hasFocus());
+    // Up to the type combo, past the disabled device combo to Exit, right.
+    routeKey(m_main, Qt::Key_Up);
+    routeKey(m_main, Qt::Key_Up);
+    QTRY_VERIFY2(m_w->m_btn[TBackupWnd::BtnExit]->hasFocus(), qPrintable(describeFocus()));
+    routeKey(m_main, Qt::Key_Right);
+    QTRY_VERIFY2(m_w->m_btn[TBackupWnd::BtnFull]->hasFocus(), qPrintable(describeFocus()));
+    routeKey(m_main, Qt::Key_Enter);
+    QTRY_VERIFY(!m_w->isVisible());
+    QCOMPARE(m_w->m_keepState, 1);
 }
 
 void TestBackupWnd::keysWalkTheTable()
