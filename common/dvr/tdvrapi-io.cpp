@@ -4,7 +4,6 @@
 
 #include "tdvrapi_p.h"
 #include "tlog.h"
-#include "tlogthread.h"
 #include "tquickopt.h"
 
 #include <QDebug>
@@ -238,7 +237,7 @@ void TDVRAPI::ioEvent(int type, int ch, int data)
     case CBT_IO_TIMEDIFF:
         if (m_quickOpt) {
             m_quickOpt->setTimeDiffMilli(data);
-            m_quickOpt->save();
+            saveQuickOptLater();
         }
         break;
     default:
@@ -305,11 +304,6 @@ void TDVRAPI::ioTick(int ch, int data)
             --hold;
     if (data % 5 == 0 && m_quickOpt) {
         m_quickOpt->setTimeAlive(data);
-        // The write and its flash syncs are the log writer's; the keys do
-        // not wait behind them.
-        if (m_logTh)
-            m_logTh->post(m_quickOpt->saveLater());
-        else
-            m_quickOpt->save();
+        saveQuickOptLater();
     }
 }

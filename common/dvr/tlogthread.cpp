@@ -70,7 +70,6 @@ void TLogThread::finish()
 
 void TLogThread::run()
 {
-    qDebug("TLogThread::run.. ");
     sched_param sp;
     sp.sched_priority = 0;
     pthread_setschedparam(pthread_self(), SCHED_OTHER, &sp);
@@ -78,6 +77,7 @@ void TLogThread::run()
     QMutexLocker lock(&m_mutex);
     QDeadlineTimer deadline(QDeadlineTimer::Forever);
     quint64 failed = m_copied;      // a failed copy is tried again at the next change
+    bool told = false;              // one line for a run that copies the log
     for (;;) {
         if (!m_work.isEmpty()) {
             const std::function<void()> work = m_work.takeFirst();
@@ -88,6 +88,13 @@ void TLogThread::run()
         }
         if (m_changes == m_copied || m_changes == failed)
             break;
+        if (!told) {
+            told = true;
+            lock.unlock();
+            qDebug("TLogThread::run.. ");
+            lock.relock();
+            continue;
+        }
         // Entries written within the delay are copied together.
         if (deadline.isForever())
             deadline = QDeadlineTimer(m_delayMs);

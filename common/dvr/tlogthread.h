@@ -17,7 +17,8 @@
 //
 // It also does other small flash writes that must not hold up the thread
 // that asks for them (post()): at once, one after the other in the order
-// they came, ahead of a log copy that is due.
+// they came, ahead of a log copy that is due.  Its debug line tells of a
+// log copy; the posted writes, which come every few seconds, add none.
 class TLogThread : public QThread
 {
     Q_OBJECT

@@ -30,6 +30,7 @@ private slots:
     void lastEntryOfBurstReachesFlash();
     void noCopyWithoutChange();
     void postedWorkGoesFirstInOrder();
+    void oneDebugLinePerCopy();
 
 private:
     QByteArray flashLog() const;
@@ -259,6 +260,49 @@ void TestEventLog::postedWorkGoesFirstInOrder()
     QCOMPARE(copiesMeanwhile, before);
     g_api.m_logTh->finish();
     QCOMPARE(g_api.m_logTh->copies(), before + 1);
+    QCOMPARE(flashLog(), workLog());
+}
+
+namespace {
+
+QMutex s_linesLock;
+int s_runLines = 0;
+
+void countRunLines(QtMsgType, const QMessageLogContext &, const QString &msg)
+{
+    if (msg.startsWith(QLatin1String("TLogThread::run"))) {
+        QMutexLocker hold(&s_linesLock);
+        ++s_runLines;
+    }
+}
+
+int runLines()
+{
+    QMutexLocker hold(&s_linesLock);
+    return s_runLines;
+}
+
+} // namespace
+
+// The writer tells of a log copy once; the quick options it writes every
+// few seconds for others add no line.
+void TestEventLog::oneDebugLinePerCopy()
+{
+    QVERIFY(settle());
+    g_api.m_logTh->setDelay(20);
+    s_runLines = 0;
+    const QtMessageHandler old = qInstallMessageHandler(countRunLines);
+    for (int n = 0; n < 3; ++n) {
+        g_api.m_logTh->post([] {});
+        g_api.m_logTh->finish();
+    }
+    const int forWork = runLines();
+    g_api.writeEventLog(LOG_SETUP_CHANGED, nullptr, "copied", 0);
+    QVERIFY(settle());
+    const int forCopy = runLines();
+    qInstallMessageHandler(old);
+    QCOMPARE(forWork, 0);
+    QCOMPARE(forCopy, 1);
     QCOMPARE(flashLog(), workLog());
 }
 
