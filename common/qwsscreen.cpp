@@ -149,34 +149,83 @@ protected:
         if (!takesActivation(w))
             return false;
         if (t == QEvent::WindowActivate) {
+            // The window system's answer to a window shown and hidden again
+            // at once (a pop-up's flash) may come after the hide: the
+            // window still shown that was active last keeps the keys.
+            if (!w->isVisible()) {
+                forget(w);
+                if (!m_order.isEmpty())
+                    m_order.last().window->activateWindow();
+                return false;
+            }
             remember(w);
+            giveFocusBack(w);
         } else if (t == QEvent::Show) {
+            keepFocus(QApplication::activeWindow(), w);
             remember(w);
             w->activateWindow();
         } else {
             forget(w);
             // The window that was active before it takes the keys again.
             if (!m_order.isEmpty() && (QApplication::activeWindow() == w || !QApplication::activeWindow()))
-                m_order.last()->activateWindow();
+                m_order.last().window->activateWindow();
         }
         return false;
     }
 
 private:
+    // A shown window and the control that had its keys when another window
+    // came up over it.
+    struct Shown {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    };
     // Shown windows, the one active last at the end.
-    QList<QPointer<QWidget>> m_order;
+    QList<Shown> m_order;
+
+    int find(const QWidget *w) const
+    {
+        for (int i = 0; i < m_order.size(); ++i)
+            if (m_order.at(i).window == w)
+                return i;
+        return -1;
+    }
 
     void forget(QWidget *w)
     {
-        for (int i = m_order.size() - 1; i >= 0; --i)
-            if (!m_order.at(i) || m_order.at(i) == w || !m_order.at(i)->isVisible())
+        for (int i = m_order.size() - 1; i >= 0; --i) {
+            QWidget *const o = m_order.at(i).window;
+            if (!o || o == w || !o->isVisible())
                 m_order.removeAt(i);
+        }
     }
 
     void remember(QWidget *w)
     {
+        const int i = find(w);
+        const Shown kept = i >= 0 ? m_order.at(i) : Shown{w, nullptr};
         forget(w);
-        m_order.append(w);
+        m_order.append(kept);
+    }
+
+    // `active` gives the keys to `shown`: the control that has them now is
+    // where they come back to (with none, the one kept before still is).
+    void keepFocus(QWidget *active, QWidget *shown)
+    {
+        const int i = active && active != shown ? find(active) : -1;
+        if (i >= 0 && active->focusWidget())
+            m_order[i].focus = active->focusWidget();
+    }
+
+    // A window that takes the keys back with no control holding them (the
+    // pointer's leave cleared its control's focus while another window lay
+    // over it) gives them to the control that had them before.
+    void giveFocusBack(QWidget *w)
+    {
+        const int i = find(w);
+        QWidget *const f = i >= 0 ? m_order.at(i).focus.data() : nullptr;
+        if (f && !w->focusWidget() && w->isAncestorOf(f) && f->isVisible() && f->isEnabled())
+            f->setFocus(Qt::ActiveWindowFocusReason);
     }
 };
 
@@ -214,6 +263,48 @@ private:
     QPointer<QWidget> m_before;
 };
 
+// Modal windows inside a top-level window: while one is shown, the pointer
+// coming over a control beside it (the window system reports the pointer
+// again when a pop-up closes) gives that control no focus, as a modal
+// window keeps the pointer from the windows it blocks.
+class ModalChildren : public QObject
+{
+public:
+    static void add(QWidget *child)
+    {
+        static ModalChildren *self = nullptr;
+        if (!self && qApp) {
+            self = new ModalChildren(qApp);
+            qApp->installEventFilter(self);
+        }
+        if (self)
+            self->m_children.append(child);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() != QEvent::Enter || !watched->isWidgetType())
+            return false;
+        QWidget *w = static_cast<QWidget *>(watched);
+        bool blocked = false;
+        for (const QPointer<QWidget> &c : m_children) {
+            if (!c || !c->isVisible() || c->window() != w->window())
+                continue;
+            // Inside a modal window that is shown: the pointer reaches it.
+            if (c == w || c->isAncestorOf(w))
+                return false;
+            if (!w->isAncestorOf(c))
+                blocked = true;
+        }
+        return blocked;
+    }
+
+private:
+    explicit ModalChildren(QObject *parent) : QObject(parent) {}
+    QList<QPointer<QWidget>> m_children;
+};
+
 } // namespace
 
 void activateShownWindows()
@@ -227,8 +318,11 @@ void activateShownWindows()
 
 void activateAsWindow(QWidget *child)
 {
-    if (child && !child->isWindow())
-        child->installEventFilter(new ChildActivation(child));
+    if (!child || child->isWindow())
+        return;
+    child->installEventFilter(new ChildActivation(child));
+    if (child->windowModality() != Qt::NonModal)
+        ModalChildren::add(child);
 }
 
 // ---- desktop stand-ins of the board ----
@@ -298,7 +392,8 @@ bool nextVideoFrame(const QSize &size, QRegion *region)
     const PlaneFrameFn fn = planeFrameFn();
     if (!fn || !region || size.isEmpty())
         return false;
-    // Two rects a cell, 64 cells at the most.
+    // Two rects a cell, 64 cells at the most; a report of more than that
+    // (cells changed beside the moving parts) is taken as the whole screen.
     int xywh[4 * 128];
     const int n = fn(0, size.width(), size.height(), xywh, 128);
     if (n < 0 || n > 128)

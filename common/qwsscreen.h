@@ -59,9 +59,13 @@ void changeScreen(int width, int height);
 // The window system's activation: from this call on, a top-level window
 // that is shown becomes the active window (it takes the keys' focus), and
 // when the active window is hidden the visible window that was active last
-// becomes active again.  Pop-ups, tool windows, tooltips and windows shown
-// without activating (Qt::WA_ShowWithoutActivating) are left alone.  A
-// window manager, where there is one, does the same.
+// becomes active again, with the control that had its keys when the other
+// window came up (also when the pointer's leave took that control's focus
+// meanwhile).  An activation that arrives for a window already hidden again
+// goes back to the visible window that was active last.  Pop-ups, tool
+// windows, tooltips and windows shown without activating
+// (Qt::WA_ShowWithoutActivating) are left alone.  A window manager, where
+// there is one, does the same.
 void activateShownWindows();
 
 // A window inside a top-level window (the log-in window is a child of the
@@ -70,7 +74,10 @@ void activateShownWindows();
 // does: shown while another window is active, its top-level window becomes
 // the active one, unless a modal window is open; hidden while that window
 // is still active, the window that was active before takes the keys back.
-// Works with or without activateShownWindows().
+// A modal `child` (its window modality set before the call) also keeps the
+// pointer from the controls beside it while it is shown: the pointer coming
+// over one of them does not give it the focus.  Works with or without
+// activateShownWindows().
 void activateAsWindow(QWidget *child);
 
 // ---- desktop stand-ins of the board ----
@@ -92,8 +99,9 @@ bool paintVideoPlane(QImage *target);
 bool paintVideoPlane(QPainter *painter, const QSize &size, bool newFrame);
 // Moves the main output's video plane on to its next frame (the present),
 // which paintVideoPlane without `newFrame` paints from then on, and gives
-// the part of a screen of `size` that changed; false when that is not known
-// (the whole plane may have changed).
+// the part of a screen of `size` that changed since the last one, whatever
+// changed it; false when that is not known (the whole plane may have
+// changed).
 bool nextVideoFrame(const QSize &size, QRegion *region);
 // Whether the device library takes key events from the desktop.
 bool hasDeviceInput();

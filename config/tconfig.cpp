@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QLocale>
+#include <QTemporaryFile>
 #include <QTime>
 
 #include <cstring>
@@ -48,62 +49,63 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
     m_workPath = QStringLiteral("/tmp/") + path.split(QLatin1Char('/')).last();
     const QString work = unitPath(m_workPath);
 
-    // The flash file, else the first whole copy: the write-back file, then
-    // the working file a restart without a reboot left (checked before
-    // anything is copied over it).
-    QString source;
+    // The first whole copy of: the flash file, the write-back file, the
+    // working file a restart without a reboot left.  One whose mark carries
+    // a check that holds comes before one without; each file is read once,
+    // and the bytes checked are the bytes taken.
     const QString candidates[] = {unitPath(m_flashPath), unitPath(kWriteBackPath), work};
-    bool damaged[3] = {false, false, false};
+    TProperty::Examined found[3];
+    int whole = -1;
     for (int i = 0; i < 3; ++i) {
         const QString &file = candidates[i];
-        const TProperty::FileCheck check = TProperty::checkFile(file, devices, defaults);
-        if (check == TProperty::FileWhole) {
-            source = file;
-            m_loadReport = i == 0 ? LoadReport(LoadedFlash) : LoadReport(LoadedCopy);
+        const TProperty::FileCheck check = TProperty::examineFile(file, devices, defaults, &found[i]);
+        qDebug("TConfig::TConfig %s is %s%s", qPrintable(file),
+               found[i].otherUnit ? "another unit's" : TProperty::fileCheckName(check),
+               check == TProperty::FileWhole && !found[i].checked ? ", without the mark's check" : "");
+        if (check != TProperty::FileWhole)
+            continue;
+        if (whole < 0)
+            whole = i;
+        if (found[i].checked) {
+            whole = i;
             break;
         }
-        damaged[i] = check == TProperty::FileDamaged;
-        qDebug("TConfig::TConfig %s is %s", qPrintable(file), TProperty::fileCheckName(check));
     }
-    if (source.isEmpty()) {
+    bool taken = false;
+    if (whole >= 0) {
+        m_loadReport = whole == 0 ? LoadReport(LoadedFlash) : LoadReport(LoadedCopy);
+        taken = FileOps::writeFileAtomic(work, found[whole].salvage.bytes, kPrivateMode);
+        if (!taken) {
+            qDebug("TConfig::TConfig copy failed src:%s", qPrintable(candidates[whole]));
+            m_loadReport = LoadReport(LoadedDefaults);
+        }
+    } else {
         // No whole copy: the groups a damaged copy still holds whole.
-        TProperty::Salvage best;
         int from = -1;
         for (int i = 0; i < 3; ++i) {
-            TProperty::Salvage s;
-            if (damaged[i] && TProperty::salvageFile(candidates[i], devices, defaults, &s)
-                && (from < 0 || s.groups > best.groups)) {
-                best = s;
+            if (found[i].check == TProperty::FileDamaged
+                && (from < 0 || found[i].salvage.groups > found[from].salvage.groups))
                 from = i;
-            }
         }
         m_loadReport = LoadedDefaults;
         if (from >= 0) {
+            const TProperty::Salvage &best = found[from].salvage;
             qDebug("TConfig::TConfig %s holds %d groups whole", qPrintable(candidates[from]), best.groups);
             // Kept before anything is written over it.
             if (!FileOps::writeFileAtomic(unitPath(kDamagedPath), best.bytes, kPrivateMode))
                 qDebug("TConfig::TConfig keeping the damaged copy failed");
-            if (best.groups > 0) {
+            if (!best.text.isEmpty()) {
                 m_loadReport = best.complete ? LoadReport(LoadedCopy) : LoadedCopy | LoadedDefaults;
-                source = work;
-                if (!FileOps::writeFileAtomic(work, best.text, kPrivateMode)) {
+                taken = FileOps::writeFileAtomic(work, best.text, kPrivateMode);
+                if (!taken) {
                     qDebug("TConfig::TConfig writing the groups taken failed");
                     m_loadReport = LoadedDefaults;
-                    source.clear();
                 }
             }
         }
-        if (source.isEmpty())
-            FileOps::removeFile(work);
-    } else if (source == work) {
-        // Used where it is: readable by its owner only, as if copied.
-        if (::chmod(QFile::encodeName(work).constData(), kPrivateMode) != 0)
-            qDebug("TConfig::TConfig chmod failed");
-    } else if (!FileOps::copyFileAtomic(source, work, kPrivateMode)) {
-        qDebug("TConfig::TConfig copy failed src:%s", qPrintable(source));
-        m_loadReport = LoadReport(LoadedDefaults);
-        FileOps::removeFile(work);
     }
+    if (!taken)
+        FileOps::removeFile(work);
 
     m_work = new TProperty(unitPath(m_workPath), devices, defaults);
     m_edit = new TProperty(QString(), devices, defaults);
@@ -255,27 +257,45 @@ int TConfig::reload(QString path)
         qDebug("TConfig::reload.. refused: not a file of the upload folder");
         return -1;
     }
-    // A file cut short would bring factory values for every group it lost.
-    const TProperty::FileCheck check = TProperty::checkFile(unitPath(path), &m_work->m_devices, &m_work->m_default);
+    // A file damaged anywhere would bring factory values, or wrong ones, for
+    // what it lost: only a whole file of this unit is taken, read once.
+    TProperty::Examined found;
+    const TProperty::FileCheck check =
+        TProperty::examineFile(unitPath(path), &m_work->m_devices, &m_work->m_default, &found);
+    if (found.otherUnit) {
+        // Its model and camera count, as its DEVICES group holds them.
+        std::unique_ptr<TProperty> file(loadBytes(found.salvage.bytes));
+        const PropDevices dev = file ? file->m_devices : PropDevices();
+        qDebug("TConfig::reload WARNING!! szmodel:%s videos:%d",
+               QByteArray(dev.model, int(qstrnlen(dev.model, sizeof dev.model))).constData(), dev.videos);
+        return -1;
+    }
     if (check != TProperty::FileWhole) {
         qDebug("TConfig::reload WARNING!! the file is %s", TProperty::fileCheckName(check));
         return -1;
     }
-    // Read only: without a device description the store writes nothing.
-    std::unique_ptr<TProperty> file(new TProperty(unitPath(path), nullptr, &m_work->m_default));
-    const PropDevices &dev = file->m_devices;
-    if (sameText(dev.model, m_work->m_devices.model) && dev.videos == m_work->m_devices.videos) {
-        // The groups the two copies exchange, which CANCEL can put back;
-        // the groups the device reports stay the unit's.
-        for (int idx = 0; idx < IDX_PROP_COUNT; ++idx) {
-            if (isExchangedGroup(idx))
-                memcpy(m_edit->group(idx), file->group(idx), size_t(TProperty::groupSize(idx)));
-        }
-        return 0;
+    std::unique_ptr<TProperty> file(loadBytes(found.salvage.bytes));
+    if (!file)
+        return -1;
+    // The groups the two copies exchange, which CANCEL can put back; the
+    // groups the device reports stay the unit's.
+    for (int idx = 0; idx < IDX_PROP_COUNT; ++idx) {
+        if (isExchangedGroup(idx))
+            memcpy(m_edit->group(idx), file->group(idx), size_t(TProperty::groupSize(idx)));
     }
-    qDebug("TConfig::reload WARNING!! szmodel:%s videos:%d",
-           QByteArray(dev.model, int(qstrnlen(dev.model, sizeof dev.model))).constData(), dev.videos);
-    return -1;
+    return 0;
+}
+
+TProperty *TConfig::loadBytes(const QByteArray &bytes)
+{
+    // A private file in the memory folder holds the bytes while the store
+    // reads them; without a device description the store writes nothing.
+    QTemporaryFile tmp(unitPath("/tmp") + QStringLiteral("/settings-in.XXXXXX"));
+    if (!tmp.open() || tmp.write(bytes) != bytes.size() || !tmp.flush()) {
+        qDebug("TConfig::loadBytes no temporary file");
+        return nullptr;
+    }
+    return new TProperty(tmp.fileName(), nullptr, &m_work->m_default);
 }
 
 // Every group but the capability records, which belong to the running unit;

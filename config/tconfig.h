@@ -32,17 +32,21 @@ class TConfig : public QObject
     Q_OBJECT
 public:
     // `path` is the unit path of the settings file on flash ("/dvr/%s.conf"
-    // with the model text).  The working file "/tmp/<same name>" is loaded
-    // from the first whole file (TProperty::checkFile) of: the flash file,
-    // "/dvr/config.tmp", the working file itself (left by a restart without
-    // a reboot); the first two are copied over the working file.
+    // with the model text).  The working file "/tmp/<same name>" gets the
+    // bytes of the first whole file (TProperty::examineFile: nothing in it
+    // damaged, and of this unit) of: the flash file, "/dvr/config.tmp", the
+    // working file itself (left by a restart without a reboot); a whole file
+    // whose mark carries a check that holds comes before one without.  Each
+    // file is read once: the bytes checked are the bytes taken.
     // With no whole file, the damaged one that still holds the most groups
-    // whole (TProperty::salvageFile; on a tie the first of that order) is
+    // whole (TProperty::Salvage; on a tie the first of that order) is
     // kept byte for byte as "/dvr/config.damaged" before anything can be
     // written over it, and the working file gets its groups that lie wholly
-    // before the damage; every other group starts from its factory values.
-    // Without any readable file every group does.  The flash file is left
-    // as it is: the next flush replaces it.  Either pointer may be null.
+    // before the damage, in USER its accounts that do; everything else
+    // starts from its factory values.  Nothing is taken from another unit's
+    // file.  Without any readable file every group starts from its factory
+    // values.  The flash file is left as it is: the next flush replaces it.
+    // Either pointer may be null.
     TConfig(QString path, const PropDevices *devices, const PropDefault *defaults);
     ~TConfig() override;
 
@@ -87,8 +91,10 @@ public:
 
     // Empty path: the edit copy becomes a copy of the working copy.  Else the
     // settings file at the unit path `path` is read into the edit copy when
-    // it is whole (TProperty::checkFile, as at start-up) and its model text
-    // and camera count are the unit's; -1 (edit copy unchanged) when not.
+    // it is whole and of this unit, its model text and camera count the
+    // unit's (TProperty::examineFile, as at start-up; checked and taken on
+    // one reading, and refused unread when far larger than any the unit
+    // writes); -1 (edit copy unchanged) when not.
     // Files and working copy stay untouched.
     // An imported file brings the settings groups (1..32) only: what the
     // device reports (the device description, the PTZ drivers, the time
@@ -152,6 +158,9 @@ public:
 
 private:
     int exchange(int idx, void *editOut, void *workOut, bool toWork);
+    // A store that read `bytes` (a settings file already checked); null
+    // when they could not be put where it reads them.
+    TProperty *loadBytes(const QByteArray &bytes);
     void copyall(TProperty *dst, TProperty *src);
     bool netaddrChanged() const;
     bool groupDiffers(int idx) const;

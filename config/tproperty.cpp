@@ -4,6 +4,7 @@
 #include "iniform.h"
 #include "iniplain.h"
 #include "tdefault.h"
+#include "tproperty_file.h"
 #include "tproperty_value.h"
 
 #include <QDebug>
@@ -37,7 +38,7 @@ static const int s_loadOrder[] = {
 // Saving everything writes the user settings and DEFAULT; the device
 // description, the presets, the search options and the capability groups
 // are written only by their own index.
-static const int s_saveAllOrder[] = {
+const int SettingsFile::kFullSave[] = {
     IDX_PROP_DTFORM, IDX_PROP_OSD, IDX_PROP_INFOBAR, IDX_PROP_DISPLAY,
     IDX_PROP_SPOTHD, IDX_PROP_SPOT, IDX_PROP_COLOR, IDX_PROP_RECORD,
     IDX_PROP_GROUP, IDX_PROP_SCHEDULE, IDX_PROP_HOLIDAY, IDX_PROP_EVENT,
@@ -47,17 +48,16 @@ static const int s_saveAllOrder[] = {
     IDX_PROP_NETCONTROL, IDX_PROP_DATETIME, IDX_PROP_USER, IDX_PROP_STORAGE,
     IDX_PROP_SMART, IDX_PROP_DEFAULT,
 };
+const int SettingsFile::kFullSaveCount = int(sizeof SettingsFile::kFullSave / sizeof *SettingsFile::kFullSave);
 
-// The mark of a whole file: a group whose name sorts after every other
-// group, so that the INI writer puts it last.
-#define MARK_GROUP "zzEND"
-#define MARK_NAME "whole"
-#define MARK_VALUE "1"
-static const char kMarkGroup[] = MARK_GROUP;
-static const char kMarkName[] = MARK_NAME;
-static const char kMarkKey[] = MARK_GROUP "/" MARK_NAME;
-static const char kMarkValue[] = MARK_VALUE;
-static const char kMarkLines[] = "\n[" MARK_GROUP "]\n" MARK_NAME "=" MARK_VALUE "\n";
+// The mark of a whole file (tproperty_file.h): a group whose name sorts
+// after every other group, so that the INI writer puts it last.
+static const char kMarkValue[] = "1";
+
+static QString markKey(const char *name)
+{
+    return QLatin1String(SettingsFile::kMarkGroup) + QLatin1Char('/') + QLatin1String(name);
+}
 
 // Resetting everything covers the groups 1 to 30 and 32.
 static const int s_defaultAllOrder[] = {
@@ -135,7 +135,7 @@ void TProperty::save(int idx)
         m_stamp = fileStamp();
     }
     if (idx < 0)
-        writeGroups(s_saveAllOrder, int(sizeof s_saveAllOrder / sizeof *s_saveAllOrder), true);
+        writeGroups(SettingsFile::kFullSave, SettingsFile::kFullSaveCount, true);
     else
         writeGroups(&idx, 1, false);
 }
@@ -158,11 +158,35 @@ void TProperty::writeGroups(const int *groups, int count, bool whole)
     }
     // The file now holds every group: a file that lacks the mark gets it.
     if (whole && !m_memory && !marked()) {
-        QSettings::setValue(QLatin1String(kMarkKey), QLatin1String(kMarkValue));
+        QSettings::setValue(markKey(SettingsFile::kMarkWhole), QLatin1String(kMarkValue));
         wrote = true;
     }
-    if (wrote)
+    // Values set from outside a saver are written too.
+    if (wrote || m_iniPending)
         syncFile();
+    if (!m_memory && (whole || marked()))
+        updateMarkCheck();
+}
+
+void TProperty::updateMarkCheck()
+{
+    // Setting the check changes no line it covers: a second round finds it
+    // right, unless the INI layer wrote the other lines differently.
+    for (int round = 0; round < 2; ++round) {
+        QByteArray text;
+        if (!readText(&text))
+            return;
+        const SettingsFile::Check c = SettingsFile::checkOf(text);
+        const QString count = QString::number(c.count);
+        const QString sum = QString::number(c.sum);
+        if (QSettings::value(markKey(SettingsFile::kMarkCount)).toString() == count
+            && QSettings::value(markKey(SettingsFile::kMarkSum)).toString() == sum)
+            return;
+        QSettings::setValue(markKey(SettingsFile::kMarkCount), c.count);
+        QSettings::setValue(markKey(SettingsFile::kMarkSum), qulonglong(c.sum));
+        syncFile();
+    }
+    qDebug("TProperty::updateMarkCheck the check does not hold");
 }
 
 bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
@@ -195,10 +219,14 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
         saved.append(g);
     }
     // The file now holds every group: a file that lacks the mark gets it.
-    if (whole && !form.holds(kMarkGroup, kMarkName, kMarkValue)) {
+    // The mark's check covers the text as it is now.
+    if (whole || form.holds(SettingsFile::kMarkGroup, SettingsFile::kMarkWhole, kMarkValue)) {
+        const SettingsFile::Check c = SettingsFile::checkOf(form.text());
         lines.clear();
-        lines.add(QLatin1String(kMarkName), QLatin1String(kMarkValue));
-        changed = form.setGroup(kMarkGroup, lines, false) || changed;
+        lines.add(QLatin1String(SettingsFile::kMarkCount), c.count);
+        lines.add(QLatin1String(SettingsFile::kMarkSum), qulonglong(c.sum));
+        lines.add(QLatin1String(SettingsFile::kMarkWhole), QLatin1String(kMarkValue));
+        changed = form.setGroup(SettingsFile::kMarkGroup, lines, true) || changed;
     }
     if (changed) {
         if (!writeFileText(form.text()))
@@ -214,7 +242,7 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
 
 bool TProperty::marked()
 {
-    return QSettings::value(QLatin1String(kMarkKey)).toString() == QLatin1String(kMarkValue);
+    return QSettings::value(markKey(SettingsFile::kMarkWhole)).toString() == QLatin1String(kMarkValue);
 }
 
 QStringList TProperty::saverKeys(int idx)
@@ -237,177 +265,6 @@ QStringList TProperty::saverKeys(int idx)
     for (const auto &kv : qAsConst(check.written))
         keys.append(kv.first);
     return keys;
-}
-
-bool TProperty::holdsEveryKey(int idx)
-{
-    const TPropGroup *g = groupInfo(idx);
-    if (!g || !g->save)
-        return true;
-    const QStringList keys = saverKeys(idx);
-    beginGroup(QLatin1String(g->name));
-    const QStringList stored = allKeys();
-    endGroup();
-    const QSet<QString> have(stored.cbegin(), stored.cend());
-    for (const QString &k : keys) {
-        if (!have.contains(k))
-            return false;
-    }
-    return true;
-}
-
-TProperty::FileCheck TProperty::checkFile(const QString &fileName, const PropDevices *devices,
-                                          const PropDefault *defaults)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
-        return errno == ENOENT ? FileMissing : FileUnreadable;
-    // A folder or a special file (a pipe would block the reader) is no
-    // settings file.
-    if (!S_ISREG(st.st_mode))
-        return FileUnreadable;
-    QByteArray bytes;
-    if (!FileOps::readFile(fileName, &bytes))
-        return FileUnreadable;
-    // The INI writer ends the file with the mark.
-    if (bytes.endsWith(kMarkLines))
-        return FileWhole;
-    {
-        QSettings ini(fileName, QSettings::IniFormat);
-        if (ini.value(QLatin1String(kMarkKey)).toString() == QLatin1String(kMarkValue))
-            return FileWhole;
-        // The INI writer ends every line, the last one too: a file that
-        // stops inside a line was cut, whatever the line is.
-        if (!bytes.endsWith('\n'))
-            return FileDamaged;
-        // Written before the mark existed: every group of a full save.
-        const QStringList groups = ini.childGroups();
-        if (!groups.contains(QLatin1String(groupInfo(IDX_PROP_DEVICES)->name)))
-            return FileDamaged;
-        for (int g : s_saveAllOrder) {
-            if (!groups.contains(QLatin1String(groupInfo(g)->name)))
-                return FileDamaged;
-        }
-    }
-    // The last group, where a cut lands first, holds every key; read
-    // without a device description, nothing is written to the file.
-    TProperty probe(fileName, nullptr, defaults);
-    if (devices)
-        probe.m_devices = *devices;
-    return probe.holdsEveryKey(IDX_PROP_USER) ? FileWhole : FileDamaged;
-}
-
-namespace {
-
-// A line as the INI writer writes it holds printable ASCII only: it escapes
-// every other byte.
-bool writtenLine(const char *p, int len)
-{
-    for (int i = 0; i < len; ++i) {
-        const unsigned char c = static_cast<unsigned char>(p[i]);
-        if (c < 0x20 || c > 0x7e)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool TProperty::salvageFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults,
-                            Salvage *out)
-{
-    *out = Salvage();
-    struct stat st;
-    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0 || !S_ISREG(st.st_mode)
-        || !FileOps::readFile(fileName, &out->bytes))
-        return false;
-    const QByteArray &b = out->bytes;
-
-    // The headers before the damage, and the keys (as written) of the last.
-    struct Header {
-        QByteArray name;
-        int start;
-    };
-    QVector<Header> headers;
-    QSet<QByteArray> lastKeys;
-    int damage = b.size();
-    for (int pos = 0; pos < b.size();) {
-        const int eol = b.indexOf('\n', pos);
-        const char *p = b.constData() + pos;
-        const int len = eol - pos;
-        if (eol < 0 || !writtenLine(p, len)) {
-            damage = pos;
-            break;
-        }
-        if (len > 2 && p[0] == '[' && p[len - 1] == ']') {
-            const QByteArray name(p + 1, len - 2);
-            if (name.contains('[') || name.contains(']')) {
-                damage = pos;
-                break;
-            }
-            headers.append(Header{name, pos});
-            lastKeys.clear();
-        } else if (len > 0) {
-            const char *eq = static_cast<const char *>(memchr(p, '=', size_t(len)));
-            if (headers.isEmpty() || !eq || eq == p) {
-                damage = pos;
-                break;
-            }
-            lastKeys.insert(QByteArray(p, int(eq - p)));
-        }
-        pos = eol + 1;
-    }
-
-    QSet<QByteArray> taken;
-    int end = 0;
-    for (int i = 0; i + 1 < headers.size(); ++i)
-        taken.insert(headers.at(i).name);
-    if (!headers.isEmpty()) {
-        end = headers.last().start;
-        const QByteArray user(groupInfo(IDX_PROP_USER)->name);
-        if (headers.last().name == user) {
-            // The keys depend on the device's accounts and cameras: read
-            // without a device description, nothing is written to the file.
-            TProperty probe(fileName, nullptr, defaults);
-            if (devices)
-                probe.m_devices = *devices;
-            bool every = true;
-            const QStringList keys = probe.saverKeys(IDX_PROP_USER);
-            for (const QString &k : keys) {
-                QByteArray written;
-                Ini::appendKey(written, k.constData(), k.size());
-                every = every && lastKeys.contains(written);
-            }
-            if (every) {
-                taken.insert(user);
-                end = damage;
-            }
-        }
-    }
-    out->text = b.left(end);
-    for (int idx = 0; idx <= IDX_PROP_DALCAPS; ++idx)
-        out->groups += taken.contains(QByteArray(groupInfo(idx)->name)) ? 1 : 0;
-    out->complete = true;
-    for (int g : s_saveAllOrder) {
-        if (g != IDX_PROP_DEFAULT && !taken.contains(QByteArray(groupInfo(g)->name)))
-            out->complete = false;
-    }
-    return true;
-}
-
-const char *TProperty::fileCheckName(FileCheck check)
-{
-    switch (check) {
-    case FileMissing:
-        return "missing";
-    case FileUnreadable:
-        return "unreadable";
-    case FileDamaged:
-        return "damaged";
-    case FileWhole:
-        return "whole";
-    }
-    return "?";
 }
 
 void TProperty::setDefault(int idx)

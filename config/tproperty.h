@@ -28,10 +28,12 @@
 // before the store next uses it.  Any other file, or values set from
 // outside a saver, are saved through the INI layer.
 //
-// A full save marks the file as whole: the group "zzEND" with the key
-// "whole=1".  The INI writer sorts the groups by name, so the mark is the
-// file's last line and a file cut anywhere before it has no mark.  The
-// mark, once in the file, is written again by every later save.
+// A full save marks the file as whole: the group "zzEND" with the keys
+// "count" and "sum", an order-free check of every other line of the file
+// (how many, and a sum of their hashes), and "whole=1".  The INI writer
+// sorts the groups by name, so the mark is the file's last group and a file
+// cut anywhere before it has no mark.  The mark, once in the file, is
+// written again, with the check of the new text, by every later save.
 
 #include "propgroups.h"
 
@@ -80,34 +82,64 @@ public:
     // The INI group of group idx, null outside 0..36.
     static const char *groupName(int idx);
 
-    // What a settings file at the real path `fileName` is worth at start-up.
-    // Whole: it carries the mark, or, written before the mark existed (or
-    // cut just before it), it ends with a line break, holds DEVICES, DEFAULT
-    // and every group of the full save, and its last group, USER, holds
-    // every key its saver writes for the device `devices`.  Anything else
-    // that is a readable file is damaged; a folder, a special file or a
-    // read error is unreadable.
+    // What a settings file at the real path `fileName` is worth, at
+    // start-up and for an import or upload alike.  The file is read once,
+    // and only when it is a regular file of at most kMaxFileSize bytes.
+    // Whole: nothing in it is damaged.  Every line is a line the INI writer
+    // writes (a header, a "key=value" line, an empty line; printable ASCII,
+    // every line ended), no group or key is there twice, DEVICES, DEFAULT and
+    // every group of the full save are there, USER holds every key its saver
+    // writes for the device `devices`, the DEVICES model and camera count are
+    // those of `devices` (when given), and, where the mark carries its check,
+    // the check holds.  A file without the check (written before it existed,
+    // or before the mark) is judged by the rest.  Anything else that is a
+    // readable file is damaged; a missing file is missing; a folder, a
+    // special file, a read error or a file far larger than any the unit
+    // writes is unreadable.
     enum FileCheck { FileMissing, FileUnreadable, FileDamaged, FileWhole };
     static FileCheck checkFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults);
     static const char *fileCheckName(FileCheck check);
 
+    // A file of the unit is about 36 KB; with every text field full of bytes
+    // the writer escapes (four characters each: the fingerprint templates
+    // alone then take 64 KB) and every number at its widest, a few hundred
+    // KB.  A mebibyte leaves ample margin and is read and checked in a few
+    // milliseconds.
+    static const int kMaxFileSize = 1024 * 1024;
+
     // What a damaged settings file still holds whole.  The damage is the
     // first line that is cut off or is no line the INI writer writes (a
-    // header, a "key=value" line, an empty line), else the file's end.  The
-    // groups that lie wholly before it are taken: those followed by another
-    // group's header, and USER when it is the group the damage falls in and
-    // its lines before the damage hold every key its saver writes for the
-    // device `devices` (as checkFile asks of an unmarked file).  A value cut
-    // in half is never taken.
+    // header, a "key=value" line, an empty line), or a group or key that is
+    // there a second time; else the file's end (a value changed in place,
+    // a header or group lost, show only as a whole: the groups there are
+    // are taken).  The groups that lie wholly before the damage are taken:
+    // those followed by another group's header.  When the damage falls in
+    // USER, the accounts whose lines all lie wholly before it are taken
+    // (the administrator's lines are those the loader takes from the file:
+    // its password, fingerprint and auto-lock time); the others start from
+    // factory values.  A value cut in half is never taken.  Nothing is
+    // taken from a file whose DEVICES names another model or camera count.
     struct Salvage {
         QByteArray bytes;       // the file as read
         QByteArray text;        // its text up to the groups not taken
-        int groups = 0;         // settings groups taken
+        int groups = 0;         // settings groups taken whole
         bool complete = false;  // every group of a full save but DEFAULT taken
     };
     // False when the file cannot be read.
     static bool salvageFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults,
                             Salvage *out);
+
+    // Both at once, on one reading of the file: its check, whether it is
+    // whole with a mark whose check holds (`checked`), whether its DEVICES
+    // names another unit (`otherUnit`), and what a damaged file holds whole.
+    struct Examined {
+        FileCheck check = FileMissing;
+        bool checked = false;
+        bool otherUnit = false;
+        Salvage salvage;        // `bytes` filled whenever the file was read
+    };
+    static FileCheck examineFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults,
+                                 Examined *out);
 
     PropDefault m_default{};
     PropDevices m_devices{};
@@ -200,8 +232,12 @@ private:
     bool fileFormMatches(int idx, GroupCheck *check);
     // The mark of a whole file is in the store's map.
     bool marked();
-    // The file holds every key the saver of group idx would write.
-    bool holdsEveryKey(int idx);
+    // After the INI layer wrote a marked file: the mark's check is made
+    // to match the file's text.
+    void updateMarkCheck();
+    // The lines the saver of group idx writes, as the text writer makes
+    // them (empty when it cannot).
+    QByteArray savedLines(int idx);
     // Every key the saver of group idx writes, in its order.
     QStringList saverKeys(int idx);
     // The settings file's size and change time, to notice another writer.
@@ -387,6 +423,10 @@ private:
     void setDefaultUser();
     void loadUser();
     void saveUser();
+    // The account a USER key (as written) belongs to, -1 for none.  With
+    // `fromFileOnly`, also -1 for the administrator's keys whose values the
+    // loader sets itself whatever the file holds.
+    static int userKeyAccount(const QByteArray &key, bool fromFileOnly);
 };
 
 // Fills a whole device description from the device library's capability

@@ -58,6 +58,10 @@ void walkUser(IniWalk &w, UserRecord &u, int j, int cams)
     w.num(Ini::key("autolock%02d", j), u.autolock);
 }
 
+// The administrator's keys whose values come from the file: its name,
+// rights and camera rows are the loader's own.
+const char *const s_adminFromFile[] = {"autolock", "fp", "pw"};
+
 void walkUsers(IniWalk &w, PropUser &p, int users, int cams)
 {
     for (int j = 0; j < users; ++j)
@@ -117,4 +121,24 @@ void TProperty::saveUser()
 {
     IniWalk w(*this, true);
     walkUsers(w, m_user, bounded(m_devices.users, PROP_MAX_USER), bounded(m_devices.videos, PROP_MAX_CH));
+}
+
+int TProperty::userKeyAccount(const QByteArray &key, bool fromFileOnly)
+{
+    // Every key is a name and the account's number in two digits.
+    const int n = key.size();
+    if (n < 3 || key.at(n - 1) < '0' || key.at(n - 1) > '9' || key.at(n - 2) < '0' || key.at(n - 2) > '9')
+        return -1;
+    const int account = (key.at(n - 2) - '0') * 10 + (key.at(n - 1) - '0');
+    if (account >= PROP_MAX_USER)
+        return -1;
+    if (account == 0 && fromFileOnly) {
+        const QByteArray name = key.left(n - 2);
+        for (const char *k : s_adminFromFile) {
+            if (name == k)
+                return 0;
+        }
+        return -1;
+    }
+    return account;
 }

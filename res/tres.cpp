@@ -286,13 +286,16 @@ void TRes::cutPixmaps(SkinCuts *cuts)
             packed.bytesPerLine = int(part.bytesPerLine());
             packed.format = part.format();
             packed.bits = qCompress(part.constBits(), int(part.sizeInBytes()), 1);
-            m_bgPending[id] = true;
-            // Screens hold these pointers: the same object takes the new
-            // picture at the first use (makeBackground).
-            if (m_pix[id])
-                *m_pix[id] = QPixmap();
-            else
+            // Screens hold these pointers, so the object stays the same.  A
+            // background already made (some window uses it) is made again
+            // now, at the new size: a window that holds it never finds it
+            // empty.  One not used yet stays to be made at its first use.
+            if (!m_pix[id])
                 m_pix[id] = new QPixmap;
+            if (m_pix[id]->isNull())
+                m_bgPending[id] = true;
+            else
+                makeBackground(id);
         } else {
             m_pix[id] = new QPixmap(QPixmap::fromImage(std::move(part), Qt::NoOpaqueDetection));
         }

@@ -73,11 +73,14 @@ public:
     // The pixmap of id 21..220 (null once freed); for any other id one
     // shared 1x1 pixmap.  A window's background is scaled to the window's
     // size at its first use, not before: most windows of a run are never
-    // opened, and at 1080p the backgrounds of all would hold 18 MB.
+    // opened, and at 1080p the backgrounds of all would hold 18 MB.  Once
+    // made it stays whole: a makeStyle for a new scale makes it again at
+    // once, in the same object, so a pointer a window keeps stays valid and
+    // never shows an empty picture.
     QPixmap *pixmap(int id);
-    // pixmap(id) for a screen that keeps the pointer: a window background is
-    // not made yet; prepare(pointer) before each paint makes it if it is
-    // still to be made (any other pointer is left alone).
+    // pixmap(id) for a screen that keeps the pointer before the first use: a
+    // window background is not made yet; prepare(pointer) before each paint
+    // makes it if it is still to be made (any other pointer is left alone).
     QPixmap *pixmapLater(int id);
     void prepare(const QPixmap *pix);
     // Colour 0..38; opaque black for any other id.

@@ -18,7 +18,10 @@
 //   and until the main window took its first key (a key is pressed every
 //   10 ms from the first show on);
 // - the process's peak memory (VmHWM) over the whole run, which lasts until
-//   one second after the first key was taken.
+//   one second after the first key was taken and, for the recorder, until
+//   the clock tick has stored the alive time in the quick options once (its
+//   flash write falls inside the stall window; how many runs it did is
+//   printed).
 // Every line gives its number of pairs or runs and the machine's load from
 // its first run to its printing.
 #include "unitroot.h"
@@ -44,6 +47,8 @@ namespace {
 const int RUNS = 21;
 const int AFTER_KEY_MS = 1000;    // the run goes on this long after the first key
 const int RUN_LIMIT_MS = 8000;    // a run without a taken key ends here
+const int ALIVE_LIMIT_MS = 12000; // a recorder run that stored no alive time ends here
+const int AFTER_ALIVE_MS = 300;   // the run goes on this long after the alive time was stored
 const double LIGHT_LOAD = 2.0;    // runs that began below this load count as lightly loaded
 
 struct Sample {
@@ -53,6 +58,7 @@ struct Sample {
     double stallMs = 0.0;       // longest GUI-thread stall after the first frame
     long hwmKb = -1;
     double load = -1.0;         // the machine's load when the run began
+    bool aliveStored = false;   // the clock tick stored the alive time within the run
 };
 
 qint64 monotonicNs()
@@ -73,9 +79,23 @@ long peakKb(qint64 pid)
     return m.hasMatch() ? m.captured(1).toLong() : -1;
 }
 
+// The alive time stored in the quick options of the unit root, 0 when there
+// is none.
+qint64 storedAliveTime(const QString &root)
+{
+    QFile f(root + QStringLiteral("/dvr/quickOpt.conf"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression re(QStringLiteral("^timeAlive=(\\d+)\\s*$"),
+                                       QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = re.match(QString::fromLatin1(f.readAll()));
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
 // Starts the program with `args`, reads its report lines until the first
-// key was taken (the yardstick: until its first paint) and a second more,
-// reads its peak memory and terminates it.
+// key was taken (the yardstick: until its first paint) and a second more
+// (the recorder: and until it stored the alive time), reads its peak memory
+// and terminates it.
 Sample measure(const QString &program, const QString &root, const QStringList &args = QStringList())
 {
     Sample s;
@@ -90,6 +110,8 @@ Sample measure(const QString &program, const QString &root, const QStringList &a
     p.setStandardErrorFile(QProcess::nullDevice());
 
     const bool recorder = !root.isEmpty();
+    // The clock tick stamps the alive time with the unit's clock in seconds.
+    const qint64 startedSec = qint64(std::time(nullptr));
     const qint64 t0 = monotonicNs();
     p.start(program, args);
     if (!p.waitForStarted(5000))
@@ -103,6 +125,15 @@ Sample measure(const QString &program, const QString &root, const QStringList &a
         const qint64 now = monotonicNs();
         if (end < 0 && (now - t0) / 1000000 > RUN_LIMIT_MS)
             end = now;
+        if (end >= 0 && now >= end && recorder && !s.aliveStored && s.keyMs >= 0
+            && (now - t0) / 1000000 < ALIVE_LIMIT_MS) {
+            if (storedAliveTime(root) >= startedSec) {
+                s.aliveStored = true;
+                end = now + AFTER_ALIVE_MS * 1000000LL;
+            } else {
+                end = now + 50 * 1000000LL;
+            }
+        }
         if (end >= 0 && now >= end)
             break;
         const int waitMs = end >= 0 ? int(qMax<qint64>(1, (end - now) / 1000000)) : 100;
@@ -246,7 +277,13 @@ bool runAt(const OutputRes &res)
                 &Sample::builtMs, "ms", size_t(RUNS), loadFrom);
     printSpread(line("first key taken by the main window, after its first show").constData(), runs,
                 &Sample::keyMs, "ms", size_t(RUNS), loadFrom);
-    memory.print(line("peak memory VmHWM over the run (until 1 s after the first key)").constData(), "kB");
+    int alive = 0;
+    for (const Sample &r : runs)
+        alive += r.aliveStored ? 1 : 0;
+    std::printf("%s: %d of %zu runs\n", line("alive time stored by the clock tick within the run").constData(),
+                alive, runs.size());
+    memory.print(line("peak memory VmHWM over the run (until 1 s after the first key and the alive time stored)")
+                     .constData(), "kB");
     return true;
 }
 

@@ -308,6 +308,8 @@ void TDVRAPI::dvrfinish()
     // store the alive time again) is not done any more.
     ++m_libRun;
 
+    // On flash before the program ends: written here, and a save handed
+    // to the log writer earlier and still waiting is not written after it.
     m_quickOpt->setTimeAlive(0);
     m_quickOpt->save();
     FileOps::syncFile(m_quickOpt->fileName());
@@ -316,6 +318,14 @@ void TDVRAPI::dvrfinish()
     // The shut-down entry may still wait for its copy to flash, and the
     // process ends soon after this.
     m_logTh->finish();
+}
+
+void TDVRAPI::saveQuickOptLater()
+{
+    if (m_logTh)
+        m_logTh->post(m_quickOpt->saveLater());
+    else
+        m_quickOpt->save();
 }
 
 // ---- watchdog ----

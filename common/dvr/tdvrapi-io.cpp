@@ -237,7 +237,7 @@ void TDVRAPI::ioEvent(int type, int ch, int data)
     case CBT_IO_TIMEDIFF:
         if (m_quickOpt) {
             m_quickOpt->setTimeDiffMilli(data);
-            m_quickOpt->save();
+            saveQuickOptLater();
         }
         break;
     default:
@@ -302,6 +302,6 @@ void TDVRAPI::ioTick(int ch, int data)
     countPtzHoldsDown();
     if (data % 5 == 0 && m_quickOpt) {
         m_quickOpt->setTimeAlive(data);
-        m_quickOpt->save();
+        saveQuickOptLater();
     }
 }

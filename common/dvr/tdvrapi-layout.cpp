@@ -102,7 +102,7 @@ int TDVRAPI::swapChOrder(int chA, int chB)
 void TDVRAPI::saveChOrder()
 {
     m_quickOpt->setOrders(workGroup<PropDisplay>(IDX_PROP_DISPLAY)->orders);
-    m_quickOpt->save();
+    saveQuickOptLater();
 }
 
 // ---- layouts and pages ----

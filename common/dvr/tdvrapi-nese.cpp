@@ -113,7 +113,7 @@ void TDVRAPI::neseEvent(int type, int info0, bool hasState, const QString &state
     case CBT_NESE_TIMEDIFF:
         if (m_quickOpt) {
             m_quickOpt->setTimeDiffMilli(info0);
-            m_quickOpt->save();
+            saveQuickOptLater();
         }
         break;
     case CBT_NESE_DDNS_UPDATE:

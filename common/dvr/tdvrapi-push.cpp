@@ -303,7 +303,7 @@ void TDVRAPI::changeAvcCaps(int force, int /*unused*/)
         memcpy(stored, &avc, sizeof avc);
         g_config->save(IDX_PROP_AVCCAPS);
     }
-    m_quickOpt->save();
+    saveQuickOptLater();
     netctrlSetdevice();
 }
 

@@ -447,9 +447,31 @@ bool number(const std::string &text, size_t *pos, long *out)
     return true;
 }
 
+// A value ends the text or is followed by a blank before the next key:
+// "1.2.3.4a", "1.2.3.4:80" or "9100,5" is no value of its key.
+bool valueEnds(const std::string &text, size_t pos)
+{
+    if (pos >= text.size())
+        return true;
+    const char c = text[pos];
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// A number after a key that is the whole value (see valueEnds).
+bool keyNumber(const std::string &text, size_t *pos, long *out)
+{
+    size_t at = *pos;
+    long v = 0;
+    if (!number(text, &at, &v) || !valueEnds(text, at))
+        return false;
+    *pos = at;
+    *out = v;
+    return true;
+}
+
 // "%d.%d.%d.%d" after the key, each part 0..255; "0.0.0.0" when the key is
 // absent; false when the key is there without an address or the address
-// goes on past its fourth number ("1.2.3.4.5").
+// goes on past its fourth number ("1.2.3.4.5", "1.2.3.4a", "1.2.3.4:80").
 bool address(const std::string &text, const char *key, std::string *out)
 {
     size_t pos = findKey(text, key);
@@ -465,7 +487,7 @@ bool address(const std::string &text, const char *key, std::string *out)
             return false;
     }
     // A digit cannot follow: the number reads every digit there is.
-    if (pos < text.size() && text[pos] == '.')
+    if (!valueEnds(text, pos))
         return false;
     char buf[20];
     snprintf(buf, sizeof buf, "%ld.%ld.%ld.%ld", part[0], part[1], part[2], part[3]);
@@ -479,7 +501,7 @@ bool networkAssignment(const std::string &text, RemoteEnv &env, RemoteChange *c)
     size_t pos = findKey(text, "dhcp:");
     c->dhcp = 0;
     if (pos != std::string::npos) {
-        if (!number(text, &pos, &v) || v > 1)
+        if (!keyNumber(text, &pos, &v) || v > 1)
             return false;
         c->dhcp = int(v);
     }
@@ -495,14 +517,14 @@ bool networkAssignment(const std::string &text, RemoteEnv &env, RemoteChange *c)
 
     long port = def.port_def;
     pos = findKey(text, "port:");
-    if (pos != std::string::npos && !number(text, &pos, &port))
+    if (pos != std::string::npos && !keyNumber(text, &pos, &port))
         port = LONG_MAX;
     if (outside(port))
         port = def.port_def;
 
     long web = def.port_web;
     pos = findKey(text, "webport:");
-    if (pos != std::string::npos && !number(text, &pos, &web))
+    if (pos != std::string::npos && !keyNumber(text, &pos, &web))
         web = LONG_MAX;
     if (web != def.port_web && outside(web))
         web = def.port_web;

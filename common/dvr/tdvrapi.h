@@ -1125,6 +1125,10 @@ private:
     void checkSd();
     bool osdIconsShown(int ch) const;
     void startTourThread();
+    // Saves the quick options as they are now on the log writer's thread,
+    // so that the caller (mostly the GUI thread, keys waiting) never waits
+    // for the flash; in order with every other save of them.
+    void saveQuickOptLater();
 
 public:
     // ---- links ----

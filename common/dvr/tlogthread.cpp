@@ -32,8 +32,21 @@ void TLogThread::changed()
 {
     QMutexLocker lock(&m_mutex);
     ++m_changes;
+    startLocked(lock);
+}
+
+void TLogThread::post(const std::function<void()> &work)
+{
+    QMutexLocker lock(&m_mutex);
+    m_work.append(work);
+    m_wake.wakeAll();   // a run waiting for its copy's delay does it first
+    startLocked(lock);
+}
+
+void TLogThread::startLocked(QMutexLocker &lock)
+{
     if (m_active)
-        return;     // the running pass sees the new count before it ends
+        return;     // the running pass sees the new work before it ends
     // The previous run has decided to end; let it, then start afresh.
     m_active = true;
     lock.unlock();
@@ -57,16 +70,37 @@ void TLogThread::finish()
 
 void TLogThread::run()
 {
-    qDebug("TLogThread::run.. ");
     sched_param sp;
     sp.sched_priority = 0;
     pthread_setschedparam(pthread_self(), SCHED_OTHER, &sp);
 
     QMutexLocker lock(&m_mutex);
-    while (m_changes != m_copied) {
+    QDeadlineTimer deadline(QDeadlineTimer::Forever);
+    quint64 failed = m_copied;      // a failed copy is tried again at the next change
+    bool told = false;              // one line for a run that copies the log
+    for (;;) {
+        if (!m_work.isEmpty()) {
+            const std::function<void()> work = m_work.takeFirst();
+            lock.unlock();
+            work();
+            lock.relock();
+            continue;
+        }
+        if (m_changes == m_copied || m_changes == failed)
+            break;
+        if (!told) {
+            told = true;
+            lock.unlock();
+            qDebug("TLogThread::run.. ");
+            lock.relock();
+            continue;
+        }
         // Entries written within the delay are copied together.
-        const QDeadlineTimer deadline(m_delayMs);
-        while (!m_hurry && m_wake.wait(&m_mutex, deadline)) {
+        if (deadline.isForever())
+            deadline = QDeadlineTimer(m_delayMs);
+        if (!m_hurry && !deadline.hasExpired()) {
+            m_wake.wait(&m_mutex, deadline);
+            continue;
         }
         const quint64 covered = m_changes;
         lock.unlock();
@@ -75,11 +109,11 @@ void TLogThread::run()
         const bool ok = FileOps::copyFileAtomic(unitPath(LOG_WORK_PATH), unitPath(LOG_FLASH_PATH));
         lock.relock();
         ++m_copies;
-        // A failed copy is tried again at the next change.
+        deadline = QDeadlineTimer(QDeadlineTimer::Forever);
         if (ok)
             m_copied = covered;
         else
-            break;
+            failed = covered;
     }
     m_active = false;
 }

@@ -667,6 +667,10 @@ int answer(char *buf, int size, const std::string &text);
 // the view window (the whole output when it has none); a cell without a
 // camera of the board has ch -1 and show 0.  With s.m held; the cell count.
 int outputCells(const Sim &s, int out, int w, int h, VidWnd cells[32]);
+// With s.m held: PTZ camera `addr` with its moves advanced to the simulated
+// time now, the device state left as it is (a default record when never
+// addressed).
+DalSimPtz ptzNow(const Device &d, int addr);
 
 } // namespace dalsim
 

@@ -69,11 +69,16 @@ extern "C" int DalVinSetPrivacy(int ch, int idx, double x, double y, double w, d
 
 namespace dalsim {
 
-void drawPrivacyRect(QPainter &p, const QRect &r, int ch)
+void privacyBoxOf(const Sim &s, int ch, double box[4])
 {
-    double box[4];
-    if (!privacyOf(ch, box))
-        return;
+    if (ch < 0 || ch >= 32)
+        memset(box, 0, 4 * sizeof(double));
+    else
+        memcpy(box, s.dev.privacy[ch], 4 * sizeof(double));
+}
+
+void drawPrivacyRect(QPainter &p, const QRect &r, const double box[4])
+{
     const QRect b = boxIn(r, box);
     if (b.isEmpty())
         return;

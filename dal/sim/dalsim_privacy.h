@@ -8,9 +8,13 @@ class QRect;
 
 namespace dalsim {
 
-// Blanks camera ch's privacy box in its picture at `r` on the video plane,
-// through p.
-void drawPrivacyRect(QPainter &p, const QRect &r, int ch);
+// With s.m held: camera ch's privacy box (x, y, w, h in parts of its
+// picture; w or h 0: none).
+void privacyBoxOf(const Sim &s, int ch, double box[4]);
+
+// Blanks privacy box `box` (as privacyBoxOf gives it) of a camera's picture
+// at `r` on the video plane, through p.
+void drawPrivacyRect(QPainter &p, const QRect &r, const double box[4]);
 
 } // namespace dalsim
 

@@ -15,20 +15,27 @@ DalSimPtz &foldPtz(int addr)
 {
     Device &d = sim().dev;
     DalSimPtz &p = d.ptz[addr];
-    auto since = d.ptzSince.find(addr);
-    const int64_t now = d.simTime;
+    p = ptzNow(d, addr);
+    d.ptzSince[addr] = d.simTime;
+    return p;
+}
+
+} // namespace
+
+DalSimPtz dalsim::ptzNow(const Device &d, int addr)
+{
+    const auto it = d.ptz.find(addr);
+    DalSimPtz p = it != d.ptz.end() ? it->second : DalSimPtz();
+    const auto since = d.ptzSince.find(addr);
     if (since != d.ptzSince.end() && p.moving) {
-        const int secs = (int)std::max<int64_t>(0, now - since->second);
+        const int secs = (int)std::max<int64_t>(0, d.simTime - since->second);
         auto runs = [&](int cmd) { return (p.moving >> cmd) & 1 ? secs : 0; };
         p.pan += (runs(1) - runs(0)) * p.speedPan;
         p.tilt += (runs(2) - runs(3)) * p.speedTilt;
         p.zoom += (runs(4) - runs(5)) * p.speedPan;
     }
-    d.ptzSince[addr] = now;
     return p;
 }
-
-} // namespace
 
 extern "C" {
 

@@ -17,7 +17,7 @@ namespace {
 
 // A scene of posts and a horizon that the camera looks at: pan moves it
 // sideways, tilt up and down, zoom spreads it.
-void drawScene(QPainter &p, const QRect &r, const DalSimPtz &cam)
+void drawScene(QPainter &p, const QRect &r, const PtzView &cam)
 {
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
@@ -54,31 +54,33 @@ void drawScene(QPainter &p, const QRect &r, const DalSimPtz &cam)
 
 namespace dalsim {
 
-void drawPtzView(QPainter &p, const VidWnd *cells, int count)
+bool operator==(const PtzView &a, const PtzView &b)
 {
-    if (!cells)
-        return;
-    // Which cells show a bound PTZ camera, read under the lock.
-    struct Cam { QRect r; int addr; };
-    std::vector<Cam> cams;
-    {
-        Sim &s = sim();
-        std::lock_guard<std::mutex> g(s.m);
-        for (int i = 0; i < count && i < 32; ++i) {
-            const int ch = cells[i].ch;
-            if (ch < 0 || ch >= 32 || !s.dev.ptzCamLinked[ch] || s.dev.covert[ch]
-                || (ch < (int)s.dev.noVideo.size() && s.dev.noVideo[ch]))
-                continue;
-            const auto it = s.dev.ptz.find(s.dev.ptzCamAddr[ch]);
-            if (it == s.dev.ptz.end() || it->second.driver <= 0)
-                continue;
-            cams.push_back({QRect(cells[i].x, cells[i].y, cells[i].w, cells[i].h), s.dev.ptzCamAddr[ch]});
-        }
-    }
-    if (cams.empty())
-        return;
-    for (const Cam &c : cams)
-        drawScene(p, c.r.adjusted(1, 1, -1, -1), DalSimPtzState(c.addr));
+    return a.on == b.on && a.pan == b.pan && a.tilt == b.tilt && a.zoom == b.zoom && a.lastGoto == b.lastGoto;
+}
+
+PtzView ptzViewOf(const Sim &s, int ch)
+{
+    PtzView v;
+    if (ch < 0 || ch >= 32 || !s.dev.ptzCamLinked[ch] || s.dev.covert[ch]
+        || (ch < (int)s.dev.noVideo.size() && s.dev.noVideo[ch]))
+        return v;
+    const auto it = s.dev.ptz.find(s.dev.ptzCamAddr[ch]);
+    if (it == s.dev.ptz.end() || it->second.driver <= 0)
+        return v;
+    const DalSimPtz cam = ptzNow(s.dev, s.dev.ptzCamAddr[ch]);
+    v.on = true;
+    v.pan = cam.pan;
+    v.tilt = cam.tilt;
+    v.zoom = cam.zoom;
+    v.lastGoto = cam.lastGoto;
+    return v;
+}
+
+void drawPtzView(QPainter &p, const QRect &cell, const PtzView &v)
+{
+    if (v.on)
+        drawScene(p, cell.adjusted(1, 1, -1, -1), v);
 }
 
 } // namespace dalsim

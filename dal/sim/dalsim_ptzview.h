@@ -4,13 +4,30 @@
 #include "dal.h"
 
 class QPainter;
+class QRect;
 
 namespace dalsim {
 
-// Over a drawn plane (cells as laid out), through p: each live cell of a
-// camera bound to a PTZ address shows a scene that pans, tilts and zooms
-// with the camera.  Takes the library's lock itself; the caller must not
-// hold it.
-void drawPtzView(QPainter &p, const VidWnd *cells, int count);
+class Sim;
+
+// What the picture of a camera shows of a PTZ camera: a scene that pans,
+// tilts and zooms with it, and the preset it last went to.
+struct PtzView {
+    bool on = false;          // the camera is bound to a PTZ address and shows a picture
+    int pan = 0;
+    int tilt = 0;
+    int zoom = 0;
+    int lastGoto = -1;
+};
+bool operator==(const PtzView &a, const PtzView &b);
+inline bool operator!=(const PtzView &a, const PtzView &b) { return !(a == b); }
+
+// With s.m held: what camera ch's picture shows now of its PTZ camera (off
+// for a camera without one, without signal or covert).
+PtzView ptzViewOf(const Sim &s, int ch);
+
+// Over a drawn cell `cell` (output pixels), through p: the scene of v; nothing
+// when v is off.
+void drawPtzView(QPainter &p, const QRect &cell, const PtzView &v);
 
 } // namespace dalsim

@@ -50,6 +50,21 @@ bool oldestRecording(struct tm *out)
     return false;
 }
 
+// The one database of the disks starts empty: every disk that could hold a
+// recording was formatted.  Readers and a playback that opened the old one
+// keep it until they close; day ids go on from the old ones, so that an id
+// read before the format names no new day.  Device lock held.
+void clearRecordings(Device &d)
+{
+    std::shared_ptr<RecDb> fresh = std::make_shared<RecDb>();
+    if (d.recDb) {
+        std::lock_guard<std::mutex> g(d.recDb->m);
+        fresh->nextDayId = d.recDb->nextDayId;
+        fresh->nextSerial = d.recDb->nextSerial;
+    }
+    d.recDb = fresh;
+}
+
 void postEncNow(int type, int ch, int data, const std::string &msg)
 {
     sim().postEnc(type, ch, data, msg, !msg.empty());
@@ -70,6 +85,9 @@ void jobStep()
         n = (int)d.disks.size();
         if (percent > 100) {
             if (kind == 1) {
+                // A disk with a file system that the job leaves alone may
+                // hold recordings.
+                bool kept = false;
                 for (int i = 0; i < n; ++i) {
                     DalSimDisk &k = d.disks[i];
                     if (k.kind == 1 && (disk < 0 || disk == i)) {
@@ -77,8 +95,12 @@ void jobStep()
                         k.good = true;
                         k.capacity = fsCapacity(k.size);
                         k.used = 0;
+                    } else if (k.kind == 1 && k.formatted) {
+                        kept = true;
                     }
                 }
+                if (!kept)
+                    clearRecordings(d);
             }
             d.jobKind = 0;
             d.jobPercent = 0;

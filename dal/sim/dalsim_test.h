@@ -224,13 +224,18 @@ extern "C" int DalSimVplaneRender(int out, unsigned char *bits, int width, int h
 // or -1 for a bad output or painter.  C linkage, looked up at run time.
 extern "C" int DalSimVplanePaint(int out, QPainter *painter, int width, int height, int newFrame);
 // Moves output out's picture on to a new frame at the present moment (what
-// DalSimVplanePaint with newFrame 0 paints from now on) and gives what that
-// changed on a screen of width x height output pixels: each live cell's
-// bar, where it was and where it is, and its clock when the simulated
-// second changed, as x, y, w, h in xywh (up to max rects; the count of all
-// is returned).  -1 when the whole picture may have changed (the first
-// frame, a magnified picture, a playback on the main output, another screen
-// size) or for a bad output.  C linkage, looked up at run time.
+// DalSimVplanePaint with newFrame 0 paints from now on) and gives what
+// changed since the last one on a screen of width x height output pixels:
+// each live cell's bar, where it was and where it is, and its clock when
+// the simulated second changed; each cell whose picture changed otherwise
+// (its camera, video loss, covert, privacy box, its PTZ camera's position
+// or preset), however it was set; the PIP window, where it was and where it
+// is, when it changed; and what a paint since the last frame drew of such a
+// change.  As x, y, w, h in xywh (up to max rects; the count of all is
+// returned).  -1 when the whole picture may have changed (the first frame,
+// another layout or video-loss colour, a magnified picture or the end of
+// one, a playback on the main output or its end, another screen size) or
+// for a bad output.  C linkage, looked up at run time.
 extern "C" int DalSimVplaneNextFrame(int out, int width, int height, int *xywh, int max);
 // Queues an I/O event (CbIo type, ch, data) as the board's key panel, jog
 // or shuttle would send it; -1 when the library is stopped.  C linkage, for

@@ -19,15 +19,23 @@ using namespace dalsim;
 
 namespace {
 
-// What one output shows, copied under the library's lock.
+// What one output shows, copied under the library's lock: everything its
+// picture is drawn from.  A part of the picture drawn from anything else
+// would change unseen by the frames' reports (stillChanges).
 struct PlaneState {
     int w = 0, h = 0;
     int count = 0;
     VidWnd cells[32];
     bool vloss[32] = {};
     bool covert[32] = {};
+    double privacy[32][4] = {};
+    PtzView ptz[32];
     unsigned vlossColor = 0;
+    // The moving parts' clock (the cells' clock texts).
     int64_t simTime = 0;
+    // The main output plays back: the decoder's pictures in place of the
+    // cameras (dalsim_pbpic.cpp), which move as a whole.
+    bool playback = false;
     // The digital zoom of the output: the part of the screen shown, in
     // output pixels (empty: no zoom).
     QRectF zoomed;
@@ -36,9 +44,48 @@ struct PlaneState {
     QRect pip;
     bool pipVloss = false;
     bool pipCovert = false;
+    double pipPrivacy[4] = {};
 };
 
-// The moment each output's last new frame shows.  The picture itself is
+QRect cellRect(const VidWnd &c)
+{
+    return QRect(c.x, c.y, c.w, c.h);
+}
+
+bool sameBox(const double a[4], const double b[4])
+{
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
+}
+
+// What changed on the screen from the still picture a (the moving parts
+// aside) to b: the cells and the PIP window whose picture changed, added
+// to *region.  False when that is not known: the whole picture may have
+// changed (another size, layout, zoom, video-loss colour, a playback begun
+// or ended).
+bool stillChanges(const PlaneState &a, const PlaneState &b, QRegion *region)
+{
+    if (a.w != b.w || a.h != b.h || a.count != b.count || a.playback != b.playback || a.zoomed != b.zoomed
+        || a.vlossColor != b.vlossColor)
+        return false;
+    for (int i = 0; i < a.count; ++i) {
+        if (cellRect(a.cells[i]) != cellRect(b.cells[i]))
+            return false;
+        if (a.cells[i].ch != b.cells[i].ch || a.cells[i].show != b.cells[i].show || a.vloss[i] != b.vloss[i]
+            || a.covert[i] != b.covert[i] || !sameBox(a.privacy[i], b.privacy[i]) || a.ptz[i] != b.ptz[i])
+            *region += cellRect(b.cells[i]);
+    }
+    if (a.pipCh != b.pipCh || a.pip != b.pip || a.pipVloss != b.pipVloss || a.pipCovert != b.pipCovert
+        || !sameBox(a.pipPrivacy, b.pipPrivacy)) {
+        if (a.pipCh >= 0)
+            *region += a.pip;
+        if (b.pipCh >= 0)
+            *region += b.pip;
+    }
+    return true;
+}
+
+// Each output's last new frame: the moment its moving parts show, and the
+// still picture the last report was made against.  The picture itself is
 // drawn anew, inside the painter's clip, each time it is painted: no
 // picture of the screen is kept.
 struct FrameMoments {
@@ -47,6 +94,14 @@ struct FrameMoments {
         bool set = false;
         qint64 ms = 0;         // the bars' position
         int64_t simTime = 0;   // the cells' clock
+        // The still picture of the last report (known: there was one).
+        bool known = false;
+        PlaneState still;
+        // What paints since then drew of another still picture (it changed
+        // between two frames), so that the next report covers it even when
+        // the change was undone in between; drawnUnknown: not known where.
+        QRegion drawnOther;
+        bool drawnUnknown = false;
     } frame[3];
 };
 
@@ -90,14 +145,19 @@ PlaneState snapshot(int out)
     st.h = size.height();
     st.count = outputCells(s, out, st.w, st.h, st.cells);
     for (int i = 0; i < st.count; ++i) {
-        if (st.cells[i].ch >= 0) {
-            st.vloss[i] = s.dev.noVideo[st.cells[i].ch] != 0;
-            st.covert[i] = s.dev.covert[st.cells[i].ch] != 0;
+        const int ch = st.cells[i].ch;
+        if (ch >= 0) {
+            st.vloss[i] = s.dev.noVideo[ch] != 0;
+            st.covert[i] = s.dev.covert[ch] != 0;
+            privacyBoxOf(s, ch, st.privacy[i]);
+            st.ptz[i] = ptzViewOf(s, ch);
         }
     }
     st.vlossColor = s.dev.vlossColor;
     st.simTime = s.dev.simTime;
     const Device &d = s.dev;
+    // As playbackState says it (dalsim_dec.cpp).
+    st.playback = out == 0 && !d.liveOn;
     if (out == 0 && d.zoomRatio > 1.0 + 1e-9) {
         // The centre is given in parts of the movable range; none: the middle.
         const double zw = st.w / d.zoomRatio;
@@ -112,6 +172,7 @@ PlaneState snapshot(int out)
         st.pip = QRect(d.pip[out][0], d.pip[out][1], d.pip[out][2], d.pip[out][3]);
         st.pipVloss = d.noVideo[pc] != 0;
         st.pipCovert = d.covert[pc] != 0;
+        privacyBoxOf(s, pc, st.pipPrivacy);
     }
     return st;
 }
@@ -119,11 +180,6 @@ PlaneState snapshot(int out)
 bool live(const PlaneState &st, int i)
 {
     return st.cells[i].ch >= 0 && !st.vloss[i] && !st.covert[i];
-}
-
-QRect cellRect(const VidWnd &c)
-{
-    return QRect(c.x, c.y, c.w, c.h);
 }
 
 // The test picture of camera ch in r: its colour, a band of darker and
@@ -187,12 +243,14 @@ void drawPip(QPainter &p, const PlaneState &st)
     p.drawRect(st.pip.adjusted(0, 0, -1, -1));
 }
 
-// The privacy boxes of the live cameras.
-void drawMasks(QPainter &p, const PlaneState &st)
+// The scenes of the PTZ cameras and the privacy boxes of the live cameras.
+void drawPtzAndMasks(QPainter &p, const PlaneState &st)
 {
     for (int i = 0; i < st.count; ++i)
+        drawPtzView(p, cellRect(st.cells[i]), st.ptz[i]);
+    for (int i = 0; i < st.count; ++i)
         if (live(st, i))
-            drawPrivacyRect(p, cellRect(st.cells[i]), st.cells[i].ch);
+            drawPrivacyRect(p, cellRect(st.cells[i]), st.privacy[i]);
 }
 
 // The bar of camera ch in cell r at moment ms: it crosses the cell in four
@@ -264,6 +322,10 @@ void paintPlane(QPainter &p, int out, int width, int height, FrameAt moment)
         }
         ms = frame.ms;
         st.simTime = frame.simTime;
+        // The still picture is drawn as it is now: where that is not the
+        // one the last report was made against, the next report covers it.
+        if (frame.known && !frame.drawnUnknown && !stillChanges(frame.still, st, &frame.drawnOther))
+            frame.drawnUnknown = true;
     }
     const QRect screen(0, 0, width, height);
     p.save();
@@ -275,8 +337,7 @@ void paintPlane(QPainter &p, int out, int width, int height, FrameAt moment)
     if (st.zoomed.isEmpty()) {
         drawStill(p, st, screen);
         drawMoving(p, st, ms);
-        drawPtzView(p, st.cells, st.count);
-        drawMasks(p, st);
+        drawPtzAndMasks(p, st);
     } else {
         // The zoomed part of the whole picture, moving parts included,
         // magnified to the output.
@@ -294,8 +355,7 @@ void paintPlane(QPainter &p, int out, int width, int height, FrameAt moment)
             }
             drawStill(fp, st, frame.rect());
             drawMoving(fp, st, ms);
-            drawPtzView(fp, st.cells, st.count);
-            drawMasks(fp, st);
+            drawPtzAndMasks(fp, st);
         }
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(screen, Qt::black);
@@ -305,7 +365,7 @@ void paintPlane(QPainter &p, int out, int width, int height, FrameAt moment)
     }
     drawPip(p, st);
     if (st.pipCh >= 0 && !st.pipVloss && !st.pipCovert)
-        drawPrivacyRect(p, st.pip, st.pipCh);
+        drawPrivacyRect(p, st.pip, st.pipPrivacy);
     p.restore();
 }
 
@@ -358,9 +418,16 @@ extern "C" int DalSimVplaneNextFrame(int out, int width, int height, int *xywh, 
     frame.set = true;
     frame.ms = ms;
     frame.simTime = st.simTime;
+    frame.known = true;
+    frame.still = st;
+    frame.drawnOther = QRegion();
+    frame.drawnUnknown = false;
     // A magnified picture moves as a whole, and so does a playback.
-    PlaybackView pb;
-    if (!last.set || !st.zoomed.isEmpty() || st.w != width || st.h != height || (out == 0 && playbackState(&pb)))
+    if (!last.set || !last.known || last.drawnUnknown || !st.zoomed.isEmpty() || st.playback || st.w != width
+        || st.h != height)
+        return -1;
+    QRegion still = last.drawnOther;
+    if (!stillChanges(last.still, st, &still))
         return -1;
     int n = 0;
     auto add = [&](const QRect &r) {
@@ -372,10 +439,14 @@ extern "C" int DalSimVplaneNextFrame(int out, int width, int height, int *xywh, 
         }
         ++n;
     };
+    for (const QRect &r : still)
+        add(r);
     for (int i = 0; i < st.count; ++i) {
         if (!live(st, i))
             continue;
         const QRect r = cellRect(st.cells[i]);
+        if ((QRegion(r) - still).isEmpty())
+            continue;
         const int ch = st.cells[i].ch;
         add(barRect(r, ch, last.ms) | barRect(r, ch, ms));
         if (last.simTime != st.simTime)

@@ -29,6 +29,8 @@ private slots:
     void burstMakesOneCopy();
     void lastEntryOfBurstReachesFlash();
     void noCopyWithoutChange();
+    void postedWorkGoesFirstInOrder();
+    void oneDebugLinePerCopy();
 
 private:
     QByteArray flashLog() const;
@@ -233,6 +235,75 @@ void TestEventLog::noCopyWithoutChange()
     g_api.m_logTh->finish();
     QThread::msleep(60);
     QCOMPARE(g_api.m_logTh->copies(), copies);
+}
+
+// Other flash work handed to the log writer runs at once, in the order it
+// came, while a log copy waits for its delay; the copy follows.
+void TestEventLog::postedWorkGoesFirstInOrder()
+{
+    QVERIFY(settle());
+    g_api.m_logTh->setDelay(60000);
+    const int before = g_api.m_logTh->copies();
+    g_api.writeEventLog(LOG_SETUP_CHANGED, nullptr, "pending", 0);
+    QMutex lock;
+    QList<int> done;
+    int copiesMeanwhile = -1;
+    for (int n = 1; n <= 3; ++n) {
+        g_api.m_logTh->post([&lock, &done, &copiesMeanwhile, n] {
+            QMutexLocker hold(&lock);
+            done << n;
+            copiesMeanwhile = g_api.m_logTh->copies();
+        });
+    }
+    QTRY_COMPARE([&] { QMutexLocker hold(&lock); return done.size(); }(), 3);
+    QCOMPARE(done, (QList<int>{1, 2, 3}));
+    QCOMPARE(copiesMeanwhile, before);
+    g_api.m_logTh->finish();
+    QCOMPARE(g_api.m_logTh->copies(), before + 1);
+    QCOMPARE(flashLog(), workLog());
+}
+
+namespace {
+
+QMutex s_linesLock;
+int s_runLines = 0;
+
+void countRunLines(QtMsgType, const QMessageLogContext &, const QString &msg)
+{
+    if (msg.startsWith(QLatin1String("TLogThread::run"))) {
+        QMutexLocker hold(&s_linesLock);
+        ++s_runLines;
+    }
+}
+
+int runLines()
+{
+    QMutexLocker hold(&s_linesLock);
+    return s_runLines;
+}
+
+} // namespace
+
+// The writer tells of a log copy once; the quick options it writes every
+// few seconds for others add no line.
+void TestEventLog::oneDebugLinePerCopy()
+{
+    QVERIFY(settle());
+    g_api.m_logTh->setDelay(20);
+    s_runLines = 0;
+    const QtMessageHandler old = qInstallMessageHandler(countRunLines);
+    for (int n = 0; n < 3; ++n) {
+        g_api.m_logTh->post([] {});
+        g_api.m_logTh->finish();
+    }
+    const int forWork = runLines();
+    g_api.writeEventLog(LOG_SETUP_CHANGED, nullptr, "copied", 0);
+    QVERIFY(settle());
+    const int forCopy = runLines();
+    qInstallMessageHandler(old);
+    QCOMPARE(forWork, 0);
+    QCOMPARE(forCopy, 1);
+    QCOMPARE(flashLog(), workLog());
 }
 
 QTEST_MAIN(TestEventLog)

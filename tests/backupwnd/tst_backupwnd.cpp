@@ -4,10 +4,13 @@
 #include "../main_shell/shellfixture.h"
 
 #include "dalsim_test.h"
+#include "searchquery.h"
 #include "tbackupwnd.h"
 #include "tbutton.h"
 #include "tcombo.h"
 #include "tmsgwnd.h"
+#include "tsearchwnd.h"
+#include "tstatuswnd.h"
 #include "ttime.h"
 #include "wndid.h"
 
@@ -53,6 +56,8 @@ private slots:
     void presetRange();
     void openingAtMidnight_data();
     void openingAtMidnight();
+    void opensFromPausedPlayback_data();
+    void opensFromPausedPlayback();
     void copyCompletes_data();
     void copyCompletes();
     void jobEnds_data();
@@ -64,6 +69,8 @@ private slots:
     void deviceChoiceLockedWhileRunning();
     void mediumOutAndIn();
     void exitAndFullScreen();
+    void fullScreenAtEveryShowing_data();
+    void fullScreenAtEveryShowing();
     void keysWalkTheTable();
 
 private:
@@ -235,6 +242,76 @@ void TestBackupWnd::openingAtMidnight()
     QCOMPARE(m_w->m_cbFrom->currentIndex(), 1);
     QCOMPARE(secsOf(m_w->m_tmFrom), 23 * 3600 + 55 * 60);
     QCOMPARE(secsOf(m_w->m_tmTo), 86399);
+}
+
+// A playback paused on the first day (recorded from midnight), the backup
+// window opened from the search window's Backup or from the menu: the range
+// offered is the ten minutes before the playback position on the playing
+// date, not on the list's last date; in the first ten minutes of the day
+// it is that day's first ten minutes, never 23:5x of the day before.
+void TestBackupWnd::opensFromPausedPlayback_data()
+{
+    QTest::addColumn<bool>("fromSearch");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("search, five past midnight") << true << 300 << 0 << 600;
+    QTest::newRow("search, midnight") << true << 0 << 0 << 600;
+    QTest::newRow("menu, nine past midnight") << false << 9 * 60 + 59 << 0 << 600;
+    QTest::newRow("search, half past one") << true << 5400 << 4800 << 5400;
+}
+
+void TestBackupWnd::opensFromPausedPlayback()
+{
+    QFETCH(bool, fromSearch);
+    QFETCH(int, position);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QVERIFY(DalSimRecDbAddRecording(kYear, kMonth, kDay, 0, 0, 0, 0, 3600));
+    TSearchWnd *search = qobject_cast<TSearchWnd *>(m_main->m_wnd[ID_WND_SEARCH]);
+    QVERIFY(search);
+    m_main->login(0);
+    // The first day loaded in the search window, the decoder paused at the
+    // position.
+    g_api.m_mode = 1;
+    search->show();
+    QCoreApplication::processEvents();
+    SearchQuery q;
+    memset(&q, 0, sizeof q);
+    q.year = kYear;
+    q.month = kMonth;
+    q.day = kDay;
+    q.lines = 10;
+    q.chkday = 1;
+    m_main->sl_fromSearch(TSearchWnd::Act_LoadDbTime, &q);
+    m_main->sl_fromSearch(TSearchWnd::Act_LoadDataTime, &q);
+    QVERIFY(g_api.isPlay());
+    m_main->sl_fromSearch(TSearchWnd::Act_CtrlGoto, reinterpret_cast<void *>(intptr_t(position)));
+    QTRY_COMPARE(int(g_api.m_decInfo.time.sec), position);
+    QCOMPARE(g_api.m_pbRate, 0.0);
+
+    if (fromSearch) {
+        m_main->sl_fromSearch(TSearchWnd::Act_SearchBackup, nullptr);
+    } else {
+        search->hide();
+        m_main->runMenu(text(Str_Backup), 0);
+    }
+    QVERIFY(m_w->isVisible());
+    QTRY_COMPARE(m_w->num_date, 2);
+    settle();
+    QVERIFY(g_api.isPlay());
+    QCOMPARE(g_api.m_pbRate, 0.0);
+    QTRY_COMPARE(secsOf(m_w->m_tmFrom), from);
+    QCOMPARE(secsOf(m_w->m_tmTo), to);
+    QCOMPARE(m_w->m_cbFrom->currentIndex(), 0);
+    QCOMPARE(m_w->m_cbTo->currentIndex(), 0);
+
+    m_w->sl_btnclicked(TBackupWnd::BtnExit, 0);
+    settle();
+    m_main->goLive();
+    search->hide();
+    m_main->logoff(0);
+    settle();
 }
 
 // The medium names whatever it likes; the copy lands in the medium's folder
@@ -556,6 +633,50 @@ void TestBackupWnd::exitAndFullScreen()
     QVERIFY(stop >= 0);
     QVERIFY(calls.indexOf("DalBackupCloseDb") > stop);
     QVERIFY(calls.indexOf("DalBackupUmount") > stop);
+}
+
+void TestBackupWnd::fullScreenAtEveryShowing_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::newRow("a copy done") << "copy";
+    QTest::newRow("an estimate done") << "estimate";
+    QTest::newRow("a copy ended by Exit") << "exit";
+}
+
+// A job of an earlier showing leaves Full Screen as before any job at the
+// next one: the keys reach it (right of Exit) and ENTER takes it.
+void TestBackupWnd::fullScreenAtEveryShowing()
+{
+    QFETCH(QString, job);
+    open();
+    m_w->m_cbFrom->setCurrentIndex(0);
+    m_w->m_cbTo->setCurrentIndex(0);
+    m_w->m_tmFrom->setTime(QTime(1, 0, 0));
+    m_w->m_tmTo->setTime(QTime(1, 59, 59));
+    m_w->sl_btnclicked(job == QLatin1String("estimate") ? TBackupWnd::BtnEsti : TBackupWnd::BtnStart, 0);
+    QCOMPARE(m_w->m_running, 1);
+    settle();
+    for (int i = 0; i < 8 && m_w->m_running && job != QLatin1String("exit"); ++i)
+        runTicks(1);
+    QVERIFY(!g_msgWnd->isVisible());
+    m_w->sl_btnclicked(TBackupWnd::BtnExit, 0);
+    settle();
+    QCOMPARE(m_w->m_running, 0);
+
+    open();
+    QTRY_VERIFY_WITH_TIMEOUT(!g_statusWnd->isVisible(), 10000);
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QTRY_VERIFY(m_w->m_cbFrom->hasFocus());
+    // Up to the type combo, past the disabled device combo to Exit, right.
+    routeKey(m_main, Qt::Key_Up);
+    routeKey(m_main, Qt::Key_Up);
+    QTRY_VERIFY2(m_w->m_btn[TBackupWnd::BtnExit]->hasFocus(), qPrintable(describeFocus()));
+    routeKey(m_main, Qt::Key_Right);
+    QTRY_VERIFY2(m_w->m_btn[TBackupWnd::BtnFull]->hasFocus(), qPrintable(describeFocus()));
+    routeKey(m_main, Qt::Key_Enter);
+    QTRY_VERIFY(!m_w->isVisible());
+    QCOMPARE(m_w->m_keepState, 1);
 }
 
 void TestBackupWnd::keysWalkTheTable()

@@ -2,6 +2,7 @@
 #define TESTS_INIFILE_H
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 #include <QtTest>
@@ -18,6 +19,66 @@ inline QByteArray readAllText(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Whether a settings file ends with the mark a full save writes: the group
+// "zzEND" with the check of the other lines (count and sum) and "whole=1".
+inline bool endsWithMark(const QByteArray &file)
+{
+    static const QRegularExpression mark(QStringLiteral("\\n\\[zzEND\\]\\ncount=[1-9][0-9]*\\nsum=[0-9]+\\nwhole=1\\n$"));
+    return !file.endsWith("\n\n") && mark.match(QString::fromLatin1(file)).hasMatch();
+}
+
+// Where the block of the block damages lies in a file: at a 4 KB boundary
+// near its middle.
+inline int damagedBlockAt(const QByteArray &whole)
+{
+    return (whole.size() / 2) & ~4095;
+}
+
+// A whole settings file damaged inside with its mark intact, as named: a
+// 4 KB block zeroed or gone ("zeroed 4 KB block", "missing 4 KB block": a
+// medium pulled before its write-back), the header line of group G lost
+// ("lost header G"), a NUL in G's first value ("NUL inside G"), G there
+// twice ("twice G"), the first digit of the accounts' values changed
+// ("changed digit"), or the file far larger than any the unit writes ("2 MB
+// of noise before it").  Null for another damage or a group the file lacks.
+inline QByteArray damagedInside(const QByteArray &whole, const QString &damage)
+{
+    const int block = damagedBlockAt(whole);
+    if (damage == QLatin1String("zeroed 4 KB block"))
+        return whole.left(block) + QByteArray(4096, '\0') + whole.mid(block + 4096);
+    if (damage == QLatin1String("missing 4 KB block"))
+        return whole.left(block) + whole.mid(block + 4096);
+    if (damage == QLatin1String("2 MB of noise before it"))
+        return QByteArray(2 * 1024 * 1024, '#') + '\n' + whole;
+    QString group = damage.mid(damage.lastIndexOf(QLatin1Char(' ')) + 1);
+    if (damage == QLatin1String("changed digit"))
+        group = QStringLiteral("USER");
+    const QByteArray header = "\n[" + group.toLatin1() + "]\n";
+    const int at = whole.indexOf(header);
+    const int next = whole.indexOf("\n[", at + header.size());
+    if (at < 0 || next < 0)
+        return QByteArray();
+    QByteArray out = whole;
+    if (damage == QLatin1String("changed digit")) {
+        int digit = out.indexOf('=', at);
+        while (digit < next && (out.at(digit) < '0' || out.at(digit) > '9'))
+            ++digit;
+        if (digit >= next)
+            return QByteArray();
+        out[digit] = char('0' + (out.at(digit) - '0' + 5) % 10);
+        return out;
+    }
+    if (damage.startsWith(QLatin1String("lost header ")))
+        return out.remove(at + 1, header.size() - 1);
+    if (damage.startsWith(QLatin1String("NUL inside "))) {
+        out[out.indexOf('=', at) + 1] = '\0';
+        return out;
+    }
+    if (damage.startsWith(QLatin1String("twice ")))
+        return out.insert(next + 1, whole.mid(at + 1, next - at));
+    return QByteArray();
 }
 
 // Keys and values of one INI group, read with a fresh parser.

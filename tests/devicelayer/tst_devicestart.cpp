@@ -8,6 +8,7 @@
 #include "dalsim_test.h"
 #include "devicelayer.h"
 #include "fileops.h"
+#include "inifile.h"
 #include "sandbox.h"
 #include "tconfig.h"
 #include "tdefault.h"
@@ -119,6 +120,7 @@ private slots:
     void capabilityGroupsSavedWhenChanged();
     void startEntries_data();
     void startEntries();
+    void boardTestKeepsCameraOrder();
     void settingsLoadEntry_data();
     void settingsLoadEntry();
     void recordConfigWithinEncoders_data();
@@ -456,14 +458,20 @@ void TestDeviceStart::capabilityGroupsSavedWhenChanged()
     g_api.dvrfinish();
     QVERIFY(g_config->flush());
     {
-        QSettings flash(unitPath(g_config->flashPath()), QSettings::IniFormat);
+        // Through a store, which keeps the file whole: read without a
+        // device description, it writes only what is set here.
+        TProperty flash(unitPath(g_config->flashPath()), nullptr, nullptr);
         for (const QString &g : groups)
             flash.setValue(g + QLatin1String("/marker"), 1);
         if (!edit.isEmpty()) {
             const QString keyValue = QString::fromLatin1(edit);
             flash.setValue(keyValue.section(QLatin1Char('='), 0, 0), keyValue.section(QLatin1Char('='), 1));
         }
+        flash.save(IDX_PROP_COUNT);
     }
+    QCOMPARE(TProperty::checkFile(unitPath(g_config->flashPath()),
+                                  static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1)), nullptr),
+             TProperty::FileWhole);
     if (!scenario.isEmpty()) {
         const QString path = m_sandbox.path("/scenario.ini");
         writeFile(path, scenario);
@@ -483,6 +491,55 @@ void TestDeviceStart::capabilityGroupsSavedWhenChanged()
     QCOMPARE(rewritten, saved);
     DalSimLoadScenario(nullptr);
     boot();
+}
+
+// The factory board test's reduced start reads no quick options, yet sets
+// the video standard (at its start and again at a video loss): a unit sent
+// back for a board test keeps its quick options, and the recorder's next
+// start its camera order.
+void TestDeviceStart::boardTestKeepsCameraOrder()
+{
+    const QString quick = unit("/dvr/quickOpt.conf");
+    int order[16];
+    for (int i = 0; i < 16; ++i)
+        order[i] = (i + 5) % 16;
+    {
+        TQuickOpt user(quick);
+        user.load();
+        user.setOrders(order);
+        user.setTimeDiffMilli(-40);
+        QVERIFY(user.save());
+    }
+    const QMap<QString, QString> stored = groupOf(quick, "QUICKOPTION");
+    auto *display = workGroupOf<PropDisplay>(IDX_PROP_DISPLAY);
+    memcpy(display->orders, order, sizeof order);
+    g_config->save(IDX_PROP_DISPLAY);
+
+    // A new program each time: nothing of the quick options read yet.
+    auto newProgram = [&quick] {
+        delete g_api.m_quickOpt;
+        g_api.m_quickOpt = new TQuickOpt(quick);
+    };
+    newProgram();
+    initDeviceLayer();
+    char arg0[] = "dvr", arg1[] = "-daemon";
+    char *argv[] = {arg0, arg1, nullptr};
+    g_api.dvrTestInit(2, argv);
+    g_api.changeAvcCaps(0, -1);
+    DalStop();
+    QCOMPARE(groupOf(quick, "QUICKOPTION"), stored);
+
+    newProgram();
+    boot();
+    start();
+    g_api.dvrfinish();
+    QList<int> shown;
+    QList<int> user;
+    for (int i = 0; i < 16; ++i) {
+        shown << workGroupOf<PropDisplay>(IDX_PROP_DISPLAY)->orders[i];
+        user << order[i];
+    }
+    QCOMPARE(shown, user);
 }
 
 void TestDeviceStart::startEntries_data()

@@ -1,6 +1,7 @@
 // Settings pushes of the cameras, control devices, audio, POS inputs, event
 // links, video standard and clock against the simulated device library.
 #include "pushfixture.h"
+#include "tproperty.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -532,13 +533,11 @@ void TestDevicePush::valuesFromAFile()
     QVERIFY(QDir().mkpath(unitPath(DAL_NET_UPLOAD_DIR)));
     QVERIFY(QFile::copy(unitPath("/tmp/DVR-400.conf"), unitPath(upload)));
     {
-        QSettings file(unitPath(upload), QSettings::IniFormat);
-        const char *names[] = {"POS", "AUDIO", "CONTROL", "DISPLAY", "DTFORM"};
-        const int groups[] = {IDX_PROP_POS, IDX_PROP_AUDIO, IDX_PROP_CONTROL, IDX_PROP_DISPLAY, IDX_PROP_DTFORM};
-        for (int i = 0; i < 5; ++i) {
-            if (groups[i] == group)
-                file.setValue(QLatin1String(names[i]) + QLatin1Char('/') + key, value);
-        }
+        // Through a store, which keeps the file whole: read without a
+        // device description, it writes only what is set here.
+        TProperty file(unitPath(upload), nullptr, nullptr);
+        file.setValue(QLatin1String(TProperty::groupName(group)) + QLatin1Char('/') + key, value);
+        file.save(IDX_PROP_COUNT);
     }
     QCOMPARE(g_config->reload(upload), 0);
     QCOMPARE(g_config->apply(group, nullptr, nullptr, 0), 1);
@@ -574,11 +573,14 @@ void TestDevicePush::extremeValuesEverywhere()
     QVERIFY(QDir().mkpath(unitPath(DAL_NET_UPLOAD_DIR)));
     QVERIFY(QFile::copy(unitPath("/tmp/DVR-400.conf"), unitPath(upload)));
     {
-        QSettings file(unitPath(upload), QSettings::IniFormat);
+        // Through a store, which keeps the file whole (the mark's check is
+        // the store's): read without a device description, it writes only
+        // what is set here.
+        TProperty file(unitPath(upload), nullptr, nullptr);
         const QRegularExpression number(QStringLiteral("-?\\d+"));
         const QRegularExpression numbers(QStringLiteral("^[-\\d ]+$"));
         for (const QString &key : file.allKeys()) {
-            if (key.startsWith(QLatin1String("DEVICES/")))
+            if (key.startsWith(QLatin1String("DEVICES/")) || key.startsWith(QLatin1String("zzEND/")))
                 continue;
             QString v = file.value(key).toString();
             if (numbers.match(v).hasMatch()) {
@@ -586,6 +588,7 @@ void TestDevicePush::extremeValuesEverywhere()
                 file.setValue(key, v);
             }
         }
+        file.save(IDX_PROP_COUNT);
     }
     QCOMPARE(g_config->reload(upload), 0);
     for (int idx = IDX_PROP_OSD; idx <= IDX_PROP_SEARCHOPT; ++idx)

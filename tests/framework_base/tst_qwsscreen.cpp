@@ -1,11 +1,23 @@
 // The screen of the embedded window system: geometry variables, font folder,
-// painting switch, refresh and the screen change.
+// painting switch, refresh and the screen change, and which window and
+// control take the keys as windows come and go.
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include "qwsscreen.h"
 #include "sandbox.h"
+
+// A control that takes the focus when the pointer comes over it.
+class TPointerFocus : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void enterEvent(QEvent *) override { setFocus(Qt::OtherFocusReason); }
+};
 
 // Counts the paint events of a window.
 class TPaintCount : public QWidget
@@ -31,6 +43,9 @@ private slots:
     void paintingSwitchAndRefresh();
     void changeScreen();
     void shownWindowsTakeActivation();
+    void flashActivatedLate();
+    void controlGetsKeysBack();
+    void modalChildKeepsThePointer();
 };
 
 void TstQwsScreen::parseGeometry_data()
@@ -206,6 +221,76 @@ void TstQwsScreen::shownWindowsTakeActivation()
     QTRY_VERIFY(field->hasFocus());
     dialog.hide();
     QTRY_COMPARE(QApplication::activeWindow(), &main);
+}
+
+// A window shown and hidden before the window system activated it is
+// activated after it went: the window that had the keys keeps them.
+void TstQwsScreen::flashActivatedLate()
+{
+    QwsScreen::activateShownWindows();
+    QWidget main, flash;
+    QLineEdit *field = new QLineEdit(&main);
+    main.show();
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    flash.show();
+    flash.hide();
+    QTest::qWait(20);
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    QTRY_VERIFY(field->hasFocus());
+}
+
+// The control that had the keys when a window came up over its own gets
+// them back when that window goes, though its focus was cleared meanwhile
+// (as the pointer's leave does when the window covers it).
+void TstQwsScreen::controlGetsKeysBack()
+{
+    QwsScreen::activateShownWindows();
+    QWidget main, popup;
+    new QLineEdit(&main);
+    QLineEdit *second = new QLineEdit(&main);
+    main.show();
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    second->setFocus();
+    QTRY_VERIFY(second->hasFocus());
+    popup.show();
+    QTRY_COMPARE(QApplication::activeWindow(), &popup);
+    second->clearFocus();
+    popup.hide();
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    QTRY_VERIFY(second->hasFocus());
+}
+
+// While a modal window inside the top-level window is shown, the pointer
+// coming over a control beside it does not take the keys from it.
+void TstQwsScreen::modalChildKeepsThePointer()
+{
+    QWidget main;
+    TPointerFocus *beside = new TPointerFocus(QStringLiteral("beside"), &main);
+    QWidget *modal = new QWidget(&main);
+    modal->setWindowModality(Qt::ApplicationModal);
+    QLineEdit *field = new QLineEdit(modal);
+    QwsScreen::activateAsWindow(modal);
+    modal->hide();
+    main.show();
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    modal->show();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(beside, &enter);
+    QVERIFY(field->hasFocus());
+    // Inside the modal window the pointer acts as ever.
+    TPointerFocus *inside = new TPointerFocus(QStringLiteral("inside"), modal);
+    inside->show();
+    QCoreApplication::sendEvent(inside, &enter);
+    QVERIFY(inside->hasFocus());
+
+    modal->hide();
+    QCoreApplication::sendEvent(beside, &enter);
+    QVERIFY(beside->hasFocus());
 }
 
 QTEST_MAIN(TstQwsScreen)

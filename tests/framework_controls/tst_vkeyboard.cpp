@@ -6,6 +6,7 @@
 #include "tfocuslink.h"
 #include "tvkeyboard.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 class TestVKeyboard : public QObject
@@ -418,12 +419,20 @@ void TestVKeyboard::secondPressWithinDebounceIgnored()
 {
     const TVKeyboard::Key &q = m_kb->key(1, 1);
     const QPoint at(q.x + 3, q.y + 3);
+    QElapsedTimer since;
+    since.start();
     QTest::mousePress(m_kb, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(m_kb, Qt::LeftButton, Qt::NoModifier, at);
+    // No event runs between the two presses, so however slow the machine
+    // the second comes while the guard is on.
+    QCOMPARE(m_kb->m_skipClick, 1);
     QTest::mousePress(m_kb, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(m_kb, Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(text(), QStringLiteral("q"));
-    QTest::qWait(120);
+    // The guard ends by itself, and not before its 100 ms (a coarse timer
+    // may fire a few per cent early); a press after it types.
+    QTRY_COMPARE(m_kb->m_skipClick, 0);
+    QVERIFY2(since.elapsed() >= 90, qPrintable(QString::number(since.elapsed())));
     QTest::mousePress(m_kb, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(m_kb, Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(text(), QStringLiteral("qq"));
@@ -445,6 +454,8 @@ void TestVKeyboard::passwordKeysNotLogged()
         QVERIFY2(!log.all().contains(QStringLiteral("virtual key pos")), qPrintable(log.all()));
         QVERIFY2(!log.all().contains(QStringLiteral("moveFocus")), qPrintable(log.all()));
         QVERIFY2(!log.all().contains(QStringLiteral("SHIFT")), qPrintable(log.all()));
+        // Nor does each press and release, which would count the characters.
+        QVERIFY2(!log.all().contains(QStringLiteral("mouse")), qPrintable(log.all()));
     }
     m_kb->setEchoType(0);
     QCOMPARE(m_kb->lineEdit()->echoMode(), QLineEdit::Normal);

@@ -1,10 +1,13 @@
 // The paged list view: both paging modes, the puck and the track, line
-// selection by mouse and keys, and the key ring through the scroll buttons.
+// selection by mouse and keys, and the key ring through the scroll buttons;
+// with the calendar, the leave that follows a view's hide.
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "tbutton.h"
+#include "tcalendar.h"
+#include "tcalendarpop.h"
 #include "tlistview.h"
 #include "viewfixture.h"
 
@@ -27,6 +30,8 @@ private slots:
     void mouseReportsLineValue();
     void toggleAndRemove();
     void oneFocusMark();
+    void shownAgainKeepsFocus_data();
+    void shownAgainKeepsFocus();
 };
 
 // A list of exactly ten lines a page.
@@ -345,6 +350,43 @@ void TstListView::oneFocusMark()
     QVERIFY(!v->m_selRect.isNull());
     QCOMPARE(pixelOf(v, QPoint(v->m_selRect.center().x(), v->m_selRect.top())), focus);
     QCOMPARE(pixelOf(v, edge), frame);
+}
+
+void TstListView::shownAgainKeepsFocus_data()
+{
+    QTest::addColumn<bool>("calendar");
+    QTest::newRow("list view") << false;
+    QTest::newRow("calendar") << true;
+}
+
+// A view leaves its entered state 200 ms after its window hid.  Its window
+// shown again meanwhile and the view given the focus, it keeps the focus.
+void TstListView::shownAgainKeepsFocus()
+{
+    QFETCH(bool, calendar);
+    QWidget top;
+    top.resize(400, 340);
+    QWidget *window = new QWidget(&top);
+    window->resize(top.size());
+    QWidget *view;
+    if (calendar) {
+        TCalendar *c = new TCalendar(window, 0, QSize(350, 280));
+        c->init();
+        view = c;
+    } else {
+        view = makeList(window, 0, 1);
+    }
+    showActive(&top);
+    sendKey(view, Qt::Key_Enter);
+    window->hide();
+    window->show();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QTest::qWait(300);
+    QVERIFY(view->hasFocus());
+    QCOMPARE(calendar ? static_cast<TCalendar *>(view)->m_enter : static_cast<TListView *>(view)->m_enter, 0);
+    if (calendar)
+        static_cast<TCalendar *>(view)->m_pop->hide();
 }
 
 QTEST_MAIN(TstListView)

@@ -1,6 +1,7 @@
-// libFuzzer target: the settings loader on a whole settings file.  The
-// input, marked as whole, is the file on flash; the model is built from it
-// as at start-up.
+// libFuzzer target: the settings loader on a settings file.  The input,
+// ended with the mark as a version before the mark's check wrote it, is the
+// file on flash; the model is built from it as at start-up: whole when its
+// lines, groups and accounts are, else from the groups it holds whole.
 // For inputs whose first byte is a multiple of 8, the same file then comes
 // in as a remote client's upload (TConfig::reload), and the working copy,
 // written back and loaded again, must come back unchanged: a setting that
@@ -40,8 +41,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzEnv::init();
-    // Ended with the mark of a whole file, so that the loader reads the
-    // input whatever it holds instead of starting from factory values.
+    // Ended with the mark of a whole file without its check, so that an
+    // input whose lines, groups and accounts are whole is read whole.
     QByteArray file(reinterpret_cast<const char *>(data), int(size));
     file += "\n[zzEND]\nwhole=1\n";
     FuzzEnv::put(kFlash, reinterpret_cast<const uint8_t *>(file.constData()), size_t(file.size()));
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
 
-    // The same file as an upload (marked whole, or it is refused unread).
+    // The same file as an upload (taken only whole).
     FuzzEnv::put(DAL_NET_UPLOAD_DIR "/remote.conf", reinterpret_cast<const uint8_t *>(file.constData()),
                  size_t(file.size()));
     config.reload(QStringLiteral(DAL_NET_UPLOAD_DIR "/remote.conf"));

@@ -134,7 +134,11 @@ struct Language {
     const char *name;
 };
 
-// The 21 languages besides English and Korean, which have tests of their own.
+// English and Korean, whose glyphs and completeness have tests of their
+// own; their catalogues are checked here as the others are.
+const Language kOwnTested[] = {{"eng", "English"}, {"kor", "Korean"}};
+
+// The 21 languages besides English and Korean.
 const Language kLanguages[] = {
     {"chn", "Chinese"},   {"cze", "Czech"},     {"deu", "Deutsch"},   {"fin", "Finland"},
     {"fra", "French"},    {"heb", "Hebrew"},    {"hun", "Hungarian"}, {"ita", "Italian"},
@@ -145,7 +149,8 @@ const Language kLanguages[] = {
 };
 
 // Of the 579 texts, at least this many must read differently from English:
-// a catalogue copied from English is not a translation.
+// a catalogue copied from English is not a translation (the English one
+// is that copy).
 const int kMinDiffering = 400;
 
 QString report(const QStringList &problems)
@@ -172,7 +177,8 @@ private slots:
     void glyphs();
 
 private:
-    void languageRows();
+    // withOwnTested: English and Korean as well.
+    void languageRows(bool withOwnTested);
 
     std::unique_ptr<Sandbox> m_box;
     std::unique_ptr<TString> m_string;
@@ -213,22 +219,27 @@ void TstLangCatalogues::cleanupTestCase()
     m_string.reset();
 }
 
-void TstLangCatalogues::languageRows()
+void TstLangCatalogues::languageRows(bool withOwnTested)
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");
+    if (withOwnTested) {
+        for (const Language &l : kOwnTested)
+            QTest::newRow(l.code) << QString::fromLatin1(l.code) << QString::fromLatin1(l.name);
+    }
     for (const Language &l : kLanguages)
         QTest::newRow(l.code) << QString::fromLatin1(l.code) << QString::fromLatin1(l.name);
 }
 
 void TstLangCatalogues::translated_data()
 {
-    languageRows();
+    languageRows(true);
 }
 
 void TstLangCatalogues::translated()
 {
     QFETCH(QString, code);
+    const int minDiffering = code == QLatin1String("eng") ? 0 : kMinDiffering;
 
     QString error;
     const QList<Message> messages =
@@ -267,12 +278,12 @@ void TstLangCatalogues::translated()
             problems << QLatin1Char('"') + s + QStringLiteral("\": missing");
     }
     QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
-    QVERIFY2(differing >= kMinDiffering, qPrintable(QStringLiteral("only %1 texts differ from English").arg(differing)));
+    QVERIFY2(differing >= minDiffering, qPrintable(QStringLiteral("only %1 texts differ from English").arg(differing)));
 }
 
 void TstLangCatalogues::glyphs_data()
 {
-    languageRows();
+    languageRows(false);
 }
 
 void TstLangCatalogues::glyphs()

@@ -160,18 +160,25 @@ void LayoutCheck::check(QWidget *window, const QString &where)
 // and its header: a page's channel or disk tabs and its header switches
 // (buttons) stand there.  The window's content (fields, lists, calendars,
 // sliders, grids) starts below it, whether a title is drawn in the band or
-// not.
+// not.  A window that keeps a background without a picture painted none.
 void LayoutCheck::checkBands(QWidget *window, const QString &where)
 {
     QList<QWidget *> all = window->findChildren<QWidget *>();
     all.prepend(window);
     for (const QWidget *w : qAsConst(all)) {
         const TDefWnd *wnd = qobject_cast<const TDefWnd *>(w);
-        if (!wnd || !wnd->m_pixBack || wnd->m_pixBack->isNull() || !w->isVisibleTo(window))
+        if (!wnd || !wnd->m_pixBack || !w->isVisibleTo(window))
             continue;
+        if (wnd->m_pixBack->isNull()) {
+            m_problems << QStringLiteral("%1 %2: its background is empty")
+                              .arg(where, QLatin1String(w->metaObject()->className()));
+            continue;
+        }
+        // Which background it is, without making one (pixmap() would make
+        // the backgrounds of windows not looked at yet).
         int band = 0;
         for (int id = PIX_FIRST; id <= PIX_LAST && !band; ++id) {
-            if (skinTitleBand(id) > 0 && g_res->pixmap(id) == wnd->m_pixBack)
+            if (skinTitleBand(id) > 0 && g_res->pixmapLater(id) == wnd->m_pixBack)
                 band = skinTitleBand(id) * wnd->m_pixBack->height() / styleRects[id - PIX_FIRST].h;
         }
         if (band <= 0)

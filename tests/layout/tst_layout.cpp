@@ -102,8 +102,20 @@ void TestLayout::layout_data()
     const QString factory = QString::fromUtf8(osd->lang, int(qstrnlen(osd->lang, sizeof osd->lang)));
     QVERIFY(languages.removeOne(factory));
     languages.prepend(factory);
-    for (const QString &l : languages)
-        QTest::newRow(qPrintable(l)) << l;
+    // A run of one share (DVR_TEST_PART "k/n") takes every n-th language
+    // from the k-th; the windows are laid out in the factory's language
+    // first in every run.
+    int part = 1, parts = 1;
+    const QList<QByteArray> share = qgetenv("DVR_TEST_PART").split('/');
+    if (share.size() == 2) {
+        part = share[0].toInt();
+        parts = share[1].toInt();
+        QVERIFY2(parts >= 1 && part >= 1 && part <= parts, qgetenv("DVR_TEST_PART").constData());
+    }
+    for (int i = 0; i < languages.size(); ++i) {
+        if (i % parts == part - 1)
+            QTest::newRow(qPrintable(languages[i])) << languages[i];
+    }
 }
 
 void TestLayout::checkWindow(QWidget *w, const QString &where, bool centre)

@@ -5,6 +5,7 @@
 // device's road.
 #include "livefixture.h"
 #include "devicelayer.h"
+#include "syncwatch.h"
 #include "tdefault.h"
 #include "tlog.h"
 #include "tcombo.h"
@@ -14,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QWidget>
@@ -72,8 +74,10 @@ int childMain(const QByteArray &mode)
     g_api.dvrinit();
     if (mode == "kill") {
         DalSimTick(5);
-        // The ticks' work (the alive time among it) is the GUI thread's.
+        // The ticks' work is the GUI thread's; the alive time it stores is
+        // written by the log writer.
         QCoreApplication::processEvents();
+        g_api.m_logTh->finish();
         std::printf("ready\n");
         std::fflush(stdout);
         for (;;)
@@ -110,6 +114,8 @@ private slots:
     void shuttleAndClock();
     void tickWork_data();
     void tickWork();
+    void saveWrittenLateLosesToASaveAtOnce_data();
+    void saveWrittenLateLosesToASaveAtOnce();
     void tickOverlayInGuiThread();
     void tickWorkWaitsForTheGuiThread_data();
     void tickWorkWaitsForTheGuiThread();
@@ -328,35 +334,124 @@ void TestIoKeys::shuttleAndClock()
     QCOMPARE(caught(spy), (QList<Message>{{SIG_IO_SHUTTLE, 1, -4}}));
 
     g_api.runIo(CBT_IO_TIMEDIFF, 0, 1500);
+    g_api.m_logTh->finish();
     TQuickOpt stored(unitPath("/dvr/quickOpt.conf"));
     stored.load();
     QCOMPARE(stored.getTimeDiffMilli(), 1500);
 }
 
-void TestIoKeys::tickWork_data()
+namespace {
+
+// The quick-option saves of a running recorder that come in the GUI thread.
+enum SavePath { Tick, ClockDifference, NetworkClockDifference, ChannelOrder, VideoStandard };
+
+// What runs, with which value, and the key of the quick-options file that
+// then holds the value ("" when nothing is saved).
+struct SaveRow {
+    const char *name;
+    SavePath path;
+    int value;
+    const char *key;
+    const char *stored;
+};
+
+const SaveRow kSaveRows[] = {
+    {"tick 10", Tick, 10, "timeAlive", "10"},
+    {"tick 11", Tick, 11, "", ""},
+    {"clock difference", ClockDifference, 1500, "timeDiffMilli", "1500"},
+    {"network clock difference", NetworkClockDifference, -700, "timeDiffMilli", "-700"},
+    {"channel order after a drag", ChannelOrder, 5, "ch00", "5"},
+    {"video standard of a new camera", VideoStandard, 25, "pal", "pal"},
+};
+
+void addSaveColumns()
 {
-    QTest::addColumn<int>("time");
-    QTest::addColumn<bool>("saved");
-    QTest::newRow("tick 10") << 10 << true;
-    QTest::newRow("tick 11") << 11 << false;
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
 }
 
-// A tick counts the spot pop-up down and, every fifth second, keeps the
-// alive time on flash.
+QTestData &addSaveRow(const SaveRow &r, const QString &name)
+{
+    return QTest::newRow(qPrintable(name)) << int(r.path) << r.value << QString::fromLatin1(r.key)
+                                           << QString::fromLatin1(r.stored);
+}
+
+void runSavePath(int path, int value)
+{
+    switch (path) {
+    case Tick:
+        g_api.runIo(CBT_IO_TIME, 0, value);
+        break;
+    case ClockDifference:
+        g_api.runIo(CBT_IO_TIMEDIFF, 0, value);
+        break;
+    case NetworkClockDifference: {
+        int info[4] = {value, 0, 0, 0};
+        g_api.runNese(CBT_NESE_TIMEDIFF, info, nullptr);
+        break;
+    }
+    case ChannelOrder: {
+        // Cameras 1 and `value` swapped, as a drag between their cells does.
+        PropDisplay *display = LiveFixture::work<PropDisplay>(IDX_PROP_DISPLAY);
+        qSwap(display->orders[0], display->orders[value]);
+        g_api.saveChOrder();
+        break;
+    }
+    case VideoStandard:
+        // A camera of `value` frames per second the only signal, on a
+        // board in the other standard.
+        for (int ch = 0; ch < 32; ++ch)
+            DalSimVideoLoss(ch, ch == 0 ? 0 : 1);
+        QVERIFY(DalSimWaitIdle());
+        DalSimSetCameraFps(0, value);
+        g_api.changeAvcCaps(0, -1);
+        break;
+    default:
+        QFAIL("no such path");
+    }
+}
+
+QString storedQuickOpt(const QString &key)
+{
+    QSettings file(unitPath("/dvr/quickOpt.conf"), QSettings::IniFormat);
+    return file.value(QStringLiteral("QUICKOPTION/") + key).toString();
+}
+
+} // namespace
+
+void TestIoKeys::tickWork_data()
+{
+    addSaveColumns();
+    for (const SaveRow &r : kSaveRows)
+        addSaveRow(r, QString::fromLatin1(r.name));
+}
+
+// The quick options a running recorder saves while keys may come (the
+// tick's alive time every fifth second, the library's clock differences,
+// the channel order after a drag, the video standard after a camera
+// change) are written and synced by the log writer's thread: keys never
+// wait behind the flash in the GUI thread.  The tick also counts the spot
+// pop-up down.
 void TestIoKeys::tickWork()
 {
-    QFETCH(int, time);
-    QFETCH(bool, saved);
+    QFETCH(int, path);
+    QFETCH(int, value);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
     QFile::remove(unitPath("/dvr/quickOpt.conf"));
     g_api.m_spotPopupCh = 1;
     g_api.m_spotPopupDur = 3;
-    g_api.runIo(CBT_IO_TIME, 0, time);
-    QCOMPARE(g_api.m_spotPopupDur, 2);
-    QCOMPARE(QFile::exists(unitPath("/dvr/quickOpt.conf")), saved);
-    if (saved) {
-        TQuickOpt stored(unitPath("/dvr/quickOpt.conf"));
-        stored.load();
-        QCOMPARE(stored.getTimeAlive(), time);
+    const SyncWatch syncs;
+    runSavePath(path, value);
+    QCOMPARE(g_api.m_spotPopupDur, path == Tick ? 2 : 3);
+    g_api.m_logTh->finish();
+    QCOMPARE(syncs.here(), 0);
+    QCOMPARE(QFile::exists(unitPath("/dvr/quickOpt.conf")), !key.isEmpty());
+    if (!key.isEmpty()) {
+        QVERIFY2(syncs.elsewhere() >= 2, "the file and its folder synced");
+        QCOMPARE(storedQuickOpt(key), stored);
     }
 }
 
@@ -555,6 +650,51 @@ void TestIoKeys::libraryKeysWhileTheGuiChangesTheirState()
     g_api.m_playing = 0;
     g_api.m_wndOpen = 0;
     g_api.m_fPanic = 0;
+}
+
+void TestIoKeys::saveWrittenLateLosesToASaveAtOnce_data()
+{
+    addSaveColumns();
+    QTest::addColumn<bool>("deleteSettings");
+    for (bool deleteSettings : {false, true}) {
+        for (const SaveRow &r : kSaveRows)
+            addSaveRow(r, QString::fromLatin1(r.name) + (deleteSettings ? ", settings deleted" : ", shut down"))
+                << deleteSettings;
+    }
+}
+
+// A save handed to the log writer, written only after a save made at once
+// (the flash was slow): the shut-down's alive time 0 stays, with the value
+// the save was for; after the delete-settings service the file holds the
+// defaults.
+void TestIoKeys::saveWrittenLateLosesToASaveAtOnce()
+{
+    QFETCH(int, path);
+    QFETCH(int, value);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(bool, deleteSettings);
+    g_api.m_quickOpt->setTimeAlive(5);
+    QSemaphore busy;
+    g_api.m_logTh->post([&busy] { busy.acquire(); });
+    runSavePath(path, value);
+    if (deleteSettings) {
+        g_api.runHotKey(1);
+    } else {
+        g_api.m_quickOpt->setTimeAlive(0);
+        QVERIFY(g_api.m_quickOpt->save());
+    }
+    busy.release();
+    g_api.m_logTh->finish();
+    QCOMPARE(storedQuickOpt(QStringLiteral("timeAlive")), QStringLiteral("0"));
+    if (deleteSettings) {
+        for (int i = 0; i < PROP_MAX_CH; ++i)
+            QCOMPARE(storedQuickOpt(QString::asprintf("ch%02d", i)), QString::number(i));
+        QCOMPARE(storedQuickOpt(QStringLiteral("timeDiffMilli")), QStringLiteral("0"));
+        QCOMPARE(storedQuickOpt(QStringLiteral("pal")), QString());
+    } else if (!key.isEmpty() && key != QLatin1String("timeAlive")) {
+        QCOMPARE(storedQuickOpt(key), stored);
+    }
 }
 
 // Ticks the library sent just before the recorder shut down are not

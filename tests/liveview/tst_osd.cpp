@@ -7,9 +7,11 @@
 #include "tmain-live.h"
 #include "tres.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -99,8 +101,9 @@ private slots:
     void textOffWithOsd();
     void renderedFrame();
     void planePaintedOnTheWindow();
-    void newFrameChangesOnlyMovingParts_data();
-    void newFrameChangesOnlyMovingParts();
+    void newFrameReportsEveryChange_data();
+    void newFrameReportsEveryChange();
+    void partPaintedAloneKeepsTheFrame();
     void statusIconsFromTheSkin();
 
 private:
@@ -533,24 +536,85 @@ void TestOsd::statusIconsFromTheSkin()
     g_res = nullptr;
 }
 
+namespace {
+
+// What the plane may change between two frames, beside its moving parts.
+enum PlaneChange {
+    NoChange,
+    SingleCamera,      // the one cell's camera (a camera switch of the PTZ window)
+    LayoutToSingle,    // 16 cells to one, set without a message
+    CamerasSwapped,    // two cells exchange their cameras
+    VideoLost,
+    VideoBack,
+    CovertOn,
+    PipOn,
+    PrivacyBox,
+    PtzPan,            // a PTZ camera in a cell pans
+    PtzPreset,         // it goes to a preset
+    PlaybackEnds,
+    MagnifiedEnds,
+};
+
+// A layout on the main output with the cameras in their order but for the
+// first ones given.
+void setPlaneLayout(int layout, std::initializer_list<int> first)
+{
+    int cams[32];
+    for (int i = 0; i < 32; ++i)
+        cams[i] = i < 16 ? i : -1;
+    int i = 0;
+    for (int cam : first)
+        cams[i++] = cam;
+    QCOMPARE(DalVoutSetLayout(0, layout, cams), 0);
+}
+
+} // namespace
+
 // The live view paints again, at each new frame of the plane, only what the
 // library says that frame changed: every pixel a new frame changes (the
-// bars moved on, the clocks an hour, a minute and a second later) lies
-// inside it, and it is a small part of the screen.  A magnified picture
-// changes as a whole.
-void TestOsd::newFrameChangesOnlyMovingParts_data()
+// bars moved on, the clocks an hour, a minute and a second later, and
+// whatever else the output was given in between, with or without a message
+// to the program, and what the window painted of a change undone since)
+// lies inside it, or the library says the whole picture may have changed.  With nothing but the moving parts changing it is a
+// small part of the screen; a magnified picture changes as a whole.
+void TestOsd::newFrameReportsEveryChange_data()
 {
     QTest::addColumn<int>("layout");
     QTest::addColumn<double>("zoom");
-    QTest::newRow("4 cells") << 2 << 1.0;
-    QTest::newRow("16 cells") << 9 << 1.0;
-    QTest::newRow("magnified") << 2 << 2.0;
+    QTest::addColumn<int>("change");
+    // The part of the screen the report covers at most, in percent; 0: the
+    // whole picture must be reported changed; -1: either.
+    QTest::addColumn<int>("limit");
+    // The change is undone before the next frame, after the window painted
+    // a part of the screen as it was changed.
+    QTest::addColumn<bool>("undone");
+    QTest::newRow("4 cells") << 2 << 1.0 << int(NoChange) << 10 << false;
+    QTest::newRow("16 cells") << 9 << 1.0 << int(NoChange) << 10 << false;
+    QTest::newRow("magnified") << 2 << 2.0 << int(NoChange) << 0 << false;
+    QTest::newRow("camera of the single cell") << 1 << 1.0 << int(SingleCamera) << -1 << false;
+    QTest::newRow("16 cells to one camera") << 9 << 1.0 << int(LayoutToSingle) << -1 << false;
+    QTest::newRow("two cameras swapped") << 2 << 1.0 << int(CamerasSwapped) << -1 << false;
+    QTest::newRow("video lost") << 9 << 1.0 << int(VideoLost) << 25 << false;
+    QTest::newRow("video back") << 9 << 1.0 << int(VideoBack) << 25 << false;
+    QTest::newRow("covert camera") << 9 << 1.0 << int(CovertOn) << 25 << false;
+    QTest::newRow("picture in picture") << 9 << 1.0 << int(PipOn) << 25 << false;
+    QTest::newRow("privacy box") << 9 << 1.0 << int(PrivacyBox) << 25 << false;
+    QTest::newRow("PTZ camera pans") << 2 << 1.0 << int(PtzPan) << 40 << false;
+    QTest::newRow("PTZ camera to a preset") << 2 << 1.0 << int(PtzPreset) << 40 << false;
+    QTest::newRow("playback ends") << 9 << 1.0 << int(PlaybackEnds) << -1 << false;
+    QTest::newRow("magnified picture ends") << 2 << 2.0 << int(MagnifiedEnds) << -1 << false;
+    QTest::newRow("video lost and back") << 9 << 1.0 << int(VideoLost) << 25 << true;
+    QTest::newRow("covert and back") << 9 << 1.0 << int(CovertOn) << 25 << true;
+    QTest::newRow("one camera and back") << 9 << 1.0 << int(LayoutToSingle) << -1 << true;
 }
 
-void TestOsd::newFrameChangesOnlyMovingParts()
+void TestOsd::newFrameReportsEveryChange()
 {
     QFETCH(int, layout);
     QFETCH(double, zoom);
+    QFETCH(int, change);
+    QFETCH(int, limit);
+    QFETCH(bool, undone);
     // The clocks move with the simulated clock, ticked by hand.
     DalSimSetManualTick(true);
     const bool started = DalSimIsStarted();
@@ -561,6 +625,7 @@ void TestOsd::newFrameChangesOnlyMovingParts()
         ~Restore()
         {
             DalVoutZoom(1.0, -1, -1);
+            DalVoutSetLive(1);
             if (stop)
                 DalStop();
             DalSimSetManualTick(false);
@@ -569,6 +634,33 @@ void TestOsd::newFrameChangesOnlyMovingParts()
     LiveFixture::show(layout, 0);
     QCOMPARE(DalVoutZoom(zoom, -1, -1), 0);
     const QSize screen(1280, 720);
+    // Camera 1 on PTZ address 1, in the first cell.
+    const int ptzAddr = 1;
+    QCOMPARE(DalPtzSetAddr(ptzAddr, 1, 2, 3, 3), 0);
+    QCOMPARE(DalPtzLinkCamAddr(0, ptzAddr), 0);
+    int cams[32];
+    DalSimVoutLayout(0, cams);
+    const int cam = cams[5];
+    switch (change) {
+    case SingleCamera:
+        setPlaneLayout(1, {0});
+        break;
+    case VideoBack:
+        DalSimVideoLoss(cam, 1);
+        break;
+    case PtzPreset:
+        // Preset 3 where the camera stands, then the camera moves on.
+        QCOMPARE(DalPtzPreset(ptzAddr, PTZ_PRESET_SET, 2), 0);
+        QCOMPARE(DalPtzCmd(ptzAddr, 1), 0);
+        QCOMPARE(DalSimTick(2), 2);
+        QCOMPARE(DalPtzStop(ptzAddr, 1), 0);
+        break;
+    case PlaybackEnds:
+        QCOMPARE(DalVoutSetLive(0), 0);
+        break;
+    default:
+        break;
+    }
 
     // The frame the window shows, painted whole.
     auto shown = [&] {
@@ -579,11 +671,74 @@ void TestOsd::newFrameChangesOnlyMovingParts()
     };
     QRegion changed;
     QwsScreen::nextVideoFrame(screen, &changed);
-    const QImage before = shown();
+    QImage before = shown();
+    switch (change) {
+    case SingleCamera:
+        setPlaneLayout(1, {7});
+        break;
+    case LayoutToSingle:
+        setPlaneLayout(1, {7});
+        break;
+    case CamerasSwapped:
+        setPlaneLayout(layout == 9 ? 9 : 2, {1, 0});
+        break;
+    case VideoLost:
+        DalSimVideoLoss(cam, 1);
+        break;
+    case VideoBack:
+        DalSimVideoLoss(cam, 0);
+        break;
+    case CovertOn:
+        QCOMPARE(DalVoutSetCovert(cam, 1), 0);
+        break;
+    case PipOn:
+        QCOMPARE(DalVoutSetPip(0, 3, 500, 200, 320, 180), 0);
+        break;
+    case PrivacyBox:
+        QCOMPARE(DalVinSetPrivacy(cam, 0, 0.1, 0.1, 0.3, 0.3), 0);
+        break;
+    case PtzPan:
+        QCOMPARE(DalPtzCmd(ptzAddr, 1), 0);
+        break;
+    case PtzPreset:
+        QCOMPARE(DalPtzPreset(ptzAddr, PTZ_PRESET_GOTO, 2), 0);
+        break;
+    case PlaybackEnds:
+        QCOMPARE(DalVoutSetLive(1), 0);
+        break;
+    case MagnifiedEnds:
+        QCOMPARE(DalVoutZoom(1.0, -1, -1), 0);
+        break;
+    default:
+        break;
+    }
+    if (undone) {
+        {
+            QPainter p(&before);
+            p.setClipRect(0, 0, screen.width() / 2, screen.height());
+            QwsScreen::paintVideoPlane(&p, screen, false);
+        }
+        switch (change) {
+        case VideoLost:
+            DalSimVideoLoss(cam, 0);
+            break;
+        case CovertOn:
+            QCOMPARE(DalVoutSetCovert(cam, 0), 0);
+            break;
+        case LayoutToSingle:
+            setPlaneLayout(layout, {});
+            break;
+        default:
+            QFAIL("no way back");
+        }
+    }
     QCOMPARE(DalSimTick(3661), 3661);
     QThread::msleep(150);
     const bool known = QwsScreen::nextVideoFrame(screen, &changed);
-    QCOMPARE(known, zoom == 1.0);
+    if (limit == 0)
+        QVERIFY(!known);
+    else if (limit > 0)
+        QVERIFY(known);
     if (!known)
         return;
     const QImage after = shown();
@@ -602,7 +757,94 @@ void TestOsd::newFrameChangesOnlyMovingParts()
     qint64 area = 0;
     for (const QRect &r : changed)
         area += qint64(r.width()) * r.height();
-    QVERIFY2(area < qint64(screen.width()) * screen.height() / 10, qPrintable(QString::number(area)));
+    if (limit > 0)
+        QVERIFY2(area * 100 < qint64(screen.width()) * screen.height() * limit, qPrintable(QString::number(area)));
+}
+
+namespace {
+
+// A window that keeps what the live view painted on it, paint after paint,
+// as a screen does: each paint covers only the region Qt asks for.
+class FrameHost : public QWidget
+{
+public:
+    FrameHost() : view(this), shown(1280, 720, QImage::Format_RGB32)
+    {
+        resize(shown.size());
+        shown.fill(Qt::magenta);
+    }
+
+    TLiveView view;
+    QImage shown;
+    QRegion painted;   // since it was last cleared
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QPainter p(&shown);
+        view.paintVideo(&p, e->region(), size());
+        painted += e->region();
+        ++paints;
+    }
+};
+
+} // namespace
+
+// A part of the live view painted alone while the plane waits for a new
+// frame (a repaint message for a few cells) leaves the plane's frame where
+// the rest of the screen has it: after the next frames the window shows
+// one picture of one moment, not the bars of the other cells twice.
+void TestOsd::partPaintedAloneKeepsTheFrame()
+{
+    DalSimSetManualTick(true);
+    struct AutoTick {
+        ~AutoTick() { DalSimSetManualTick(false); }
+    } autoTick;
+    LiveFixture::show(9, 0);
+    FrameHost host;
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCoreApplication::processEvents();
+    host.painted = QRegion();
+    host.view.setRunning(true);
+    // The frames come when the test asks for them.
+    QTimer *frames = host.view.findChild<QTimer *>();
+    QVERIFY(frames);
+    frames->stop();
+    const QRegion whole(host.rect());
+    QTRY_VERIFY((whole - host.painted).isEmpty());
+
+    // Six of the sixteen cells painted again, a moment later.
+    QThread::msleep(150);
+    const QRect six(0, 0, 960, 360);
+    host.painted = QRegion();
+    host.view.sl_fromDvr(SIG_OSD_POS_UPDATE, six.x() << 16 | six.y(), six.width() << 16 | six.height());
+    QTRY_VERIFY((QRegion(six) - host.painted).isEmpty());
+    QVERIFY((whole - host.painted) != QRegion());
+
+    for (int i = 0; i < 2; ++i) {
+        QThread::msleep(150);
+        const int paints = host.paints;
+        QVERIFY(QMetaObject::invokeMethod(&host.view, "sl_frame"));
+        QTRY_VERIFY(host.paints > paints);
+        QCoreApplication::processEvents();
+    }
+
+    QImage frame(host.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&frame);
+        QVERIFY(QwsScreen::paintVideoPlane(&p, frame.size(), false));
+    }
+    QStringList stale;
+    for (int i = 0; i < g_api.m_numvid; ++i) {
+        const VidWnd &c = g_api.m_vidWnd[i];
+        const QRect r(c.x, c.y, c.w, c.h);
+        if (host.shown.copy(r) != frame.copy(r))
+            stale << QString::number(i);
+    }
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("cells ") + stale.join(QLatin1Char(' '))));
+    QCOMPARE(host.shown, frame);
 }
 
 QTEST_MAIN(TestOsd)

@@ -13,6 +13,7 @@
 
 #include "dalsim_test.h"
 #include "keyfixture.h"
+#include "tedit.h"
 #include "shellfixture.h"
 #include "tsplitth.h"
 #include "tvkeyboard.h"
@@ -43,6 +44,8 @@ private slots:
     void keyboardBreaksTheSequence();
     void libraryKeysForThePassword_data();
     void libraryKeysForThePassword();
+    void clicksOnThePad_data();
+    void clicksOnThePad();
 
 private:
     void closeAll();
@@ -268,6 +271,95 @@ void TestPasswordKeys::libraryKeysForThePassword()
                              QStringLiteral("Qt::Key_Enter == ch : [1]"), QStringLiteral("MOUSE MOVE")})
         QVERIFY2(m_log.contains(t) == !secret, qPrintable(t));
     w->hide();
+}
+
+// The pointer clicks keys of the pad (twice quickly: the second press
+// falls in the pad's debounce), the pad closes, and the device tick comes
+// within the second: neither the pad's presses and releases (which count
+// the characters) nor the pointer's place (the last key clicked, on a fixed
+// layout) reach any output.  A keyboard for plain text shows its presses.
+void TestPasswordKeys::clicksOnThePad_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("secret");
+    QTest::addColumn<bool>("tickWhileOpen");   // or opened and closed between two ticks
+    QTest::newRow("password keyboard") << int(ID_WND_VK) << true << true;
+    QTest::newRow("password keyboard within a second") << int(ID_WND_VK) << true << false;
+    QTest::newRow("numeric pad") << int(ID_WND_VKN) << true << true;
+    QTest::newRow("numeric pad within a second") << int(ID_WND_VKN) << true << false;
+    QTest::newRow("keyboard for a name") << int(ID_WND_VK) << false << true;
+}
+
+void TestPasswordKeys::clicksOnThePad()
+{
+    QFETCH(int, window);
+    QFETCH(bool, secret);
+    QFETCH(bool, tickWhileOpen);
+    preparePad(window);
+    if (!secret)
+        g_vkeyboard->setEchoType(0);
+    g_vkeynumboard->setText(QString());
+    QWidget *w = m_main->m_wnd[window];
+    m_main->moveCenter(w, 1);
+    DalSimSetManualTick(true);
+    QVERIFY(DalSimWaitIdle());
+    if (tickWhileOpen) {
+        w->show();
+        QCoreApplication::processEvents();
+    }
+    // The pointer's place is known to the tick before it goes to the keys.
+    QCursor::setPos(m_main->mapToGlobal(QPoint(5, 5)));
+    QCOMPARE(DalSimTick(1), 1);
+    QTRY_COMPARE(m_main->m_lastMousePos, m_main->mapFromGlobal(QCursor::pos()));
+    if (!tickWhileOpen) {
+        w->show();
+        QCoreApplication::processEvents();
+    }
+    m_log.clear();
+    const qint64 errFrom = m_stderrFile.size();
+
+    QRect keys[2];
+    if (window == ID_WND_VK) {
+        for (int i = 0; i < 2; ++i) {
+            const TVKeyboard::Key &k = g_vkeyboard->key(1, 3 + i);
+            keys[i] = QRect(k.x, k.y, k.w, k.h);
+        }
+    } else {
+        for (int i = 0; i < 2; ++i) {
+            const TVKeyNumboard::Key &k = g_vkeynumboard->key(0, i);
+            keys[i] = QRect(k.x, k.y, k.w, k.h);
+        }
+    }
+    for (const QRect &key : keys) {
+        QCursor::setPos(w->mapToGlobal(key.center()));
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, key.center());
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, key.center());
+        QTRY_VERIFY(window == ID_WND_VK ? !g_vkeyboard->m_skipClick : !g_vkeynumboard->m_skipClick);
+    }
+    const QString typed = window == ID_WND_VK ? g_vkeyboard->lineEdit()->text()
+                                              : g_vkeynumboard->lineEdit()->text();
+    QCOMPARE(typed.size(), 2);
+    // Closed, as its CANCEL does, before the next tick.
+    QMetaObject::invokeMethod(w, "sl_btnclicked", Q_ARG(int, 1), Q_ARG(int, 0));
+    QVERIFY(!w->isVisible());
+    const QPoint seen = m_main->mapFromGlobal(QCursor::pos());
+    QCOMPARE(DalSimTick(1), 1);
+    QTRY_COMPARE(m_main->m_lastMousePos, seen);
+    DalSimSetManualTick(false);
+
+    const QByteArray err = stderrSince(errFrom);
+    const QStringList traces = {QStringLiteral("mousePressEvent"), QStringLiteral("mouseReleaseEvent"),
+                                QStringLiteral("m_skipClick"), QStringLiteral("key pos"),
+                                QStringLiteral("MOUSE MOVE")};
+    for (const QString &t : traces) {
+        if (secret) {
+            QVERIFY2(!m_log.contains(t), qPrintable(t));
+            QVERIFY2(!err.contains(t.toLatin1()), qPrintable(t));
+        }
+    }
+    // The capture works: a name's keys are shown.
+    QCOMPARE(m_log.contains(QStringLiteral("TVKeyboard::mousePressEvent")), !secret);
+    QCOMPARE(m_log.contains(QStringLiteral("virtual key pos")), !secret);
 }
 
 QTEST_MAIN(TestPasswordKeys)

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "tlogthread.h"
 #include "tmain-live.h"
 #include "tstring.h"
 #include "tzoomwnd.h"
@@ -92,7 +93,9 @@ void TestLiveMouse::dragSwapsTwoCameras()
         QCOMPARE(d->orders[1], 0);
         QCOMPARE(d->orders[2], 2);
     }
-    // Kept for the next start: the quick options and the settings file.
+    // Kept for the next start: the quick options, written by the log
+    // writer, and the settings file.
+    g_api.m_logTh->finish();
     TQuickOpt quick(unitPath("/dvr/quickOpt.conf"));
     quick.load();
     int orders[PROP_MAX_CH];

@@ -6,6 +6,7 @@
 // not started unless a test starts it).  DVR_SHOTS=<folder> saves the
 // pictures a test grabs there.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "devicelayer.h"
+#include "dvrmessage.h"
 #include "sandbox.h"
 #include "tconfig.h"
 #include "tdefault.h"
@@ -139,6 +141,31 @@ inline void sendKey(QWidget *w, int key)
     QCoreApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
+}
+
+// A key of the front panel, pressed and released, through the main
+// window's road to the window it picks.
+inline void routeKey(TMain *main, int key)
+{
+    main->routeKey(SIG_IO_KEY, 1, key);
+    QCoreApplication::processEvents();
+    main->routeKey(SIG_IO_KEY, 2, key);
+    QCoreApplication::processEvents();
+}
+
+// Where the keys are, for a failure's message: the control with the focus
+// (a button with its text), its parent and the active window.
+inline QString describeFocus()
+{
+    QWidget *f = QApplication::focusWidget();
+    QWidget *a = QApplication::activeWindow();
+    const QAbstractButton *b = qobject_cast<const QAbstractButton *>(f);
+    return QStringLiteral("focus %1 (%2) in %3, active %4")
+        .arg(f ? QString::fromLatin1(f->metaObject()->className()) : QStringLiteral("none"))
+        .arg(b ? b->text() : QString())
+        .arg(f && f->parentWidget() ? QString::fromLatin1(f->parentWidget()->metaObject()->className())
+                                    : QStringLiteral("-"))
+        .arg(a ? QString::fromLatin1(a->metaObject()->className()) : QStringLiteral("none"));
 }
 
 // Saves a grabbed picture when DVR_SHOTS names a folder.

@@ -75,17 +75,6 @@ bool hasKeys(QWidget *w, bool ownFocus = true)
     return w->isAncestorOf(f);
 }
 
-QString describeFocus()
-{
-    QWidget *f = QApplication::focusWidget();
-    QWidget *a = QApplication::activeWindow();
-    return QStringLiteral("focus %1 in %2, active %3")
-        .arg(f ? QString::fromLatin1(f->metaObject()->className()) : QStringLiteral("none"))
-        .arg(f && f->parentWidget() ? QString::fromLatin1(f->parentWidget()->metaObject()->className())
-                                    : QStringLiteral("-"))
-        .arg(a ? QString::fromLatin1(a->metaObject()->className()) : QStringLiteral("none"));
-}
-
 } // namespace
 
 class TestWindowKeys : public QObject
@@ -189,10 +178,7 @@ void TestWindowKeys::as(int who)
 // road to the window it picks.
 void TestWindowKeys::routeKey(int key)
 {
-    m_main->routeKey(SIG_IO_KEY, 1, key);
-    QCoreApplication::processEvents();
-    m_main->routeKey(SIG_IO_KEY, 2, key);
-    QCoreApplication::processEvents();
+    ::routeKey(m_main, key);
 }
 
 QWidget *TestWindowKeys::openBar(int id)

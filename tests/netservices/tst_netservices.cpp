@@ -357,7 +357,8 @@ void TestNetServices::ddnsEditions()
     std::unique_ptr<TDefault> defaults;
     PropDefault rec;
     loadEdition(defaults, &rec, oem, list);
-    // The file carries the whole-file mark, so only the DDNS group comes from it.
+    // A file that holds the DDNS group alone: no whole copy, so the group
+    // it holds whole is taken and every other group has factory values.
     writeText(unitPath("/dvr/EDITION.conf"), "[NETDDNS]\n" + group + "\n\n[zzEND]\nwhole=1\n");
     PropDevices dev;
     memset(&dev, 0, sizeof dev);

@@ -52,6 +52,8 @@ private slots:
 
     void loadDbReplies();
     void loadDbRefusesBadRecords();
+    void refusalEndsTheWait_data();
+    void refusalEndsTheWait();
     void backupFileClosesFirst();
     void loadDayStartsPaused();
     void monthMoves();
@@ -113,6 +115,47 @@ void TestSearchRequests::loadDbRefusesBadRecords()
     QCOMPARE(spy->count(), 2);
     QCOMPARE(spy->at(0).at(1).value<void *>(), static_cast<void *>(nullptr));
     QCOMPARE(spy->at(1).at(1).value<void *>(), static_cast<void *>(nullptr));
+}
+
+// Each database open or day load the main window refuses ends the "Please
+// wait..." the window opened for it: a query without a record, a date
+// outside the valid years (where a backup file's month takes the
+// calendar), a day load for a window no longer shown.
+void TestSearchRequests::refusalEndsTheWait_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("year");       // 0 and below: no record at all
+    QTest::addColumn<bool>("shown");
+    const int open = TSearchWnd::Act_LoadDbTime, openEvt = TSearchWnd::Act_LoadDbEvt;
+    const int day = TSearchWnd::Act_LoadDataTime, dayEvt = TSearchWnd::Act_LoadDataEvt;
+    QTest::newRow("open, no record") << open << -1 << true;
+    QTest::newRow("open, year 0") << open << 0 << true;
+    QTest::newRow("open, year 3001") << open << 3001 << true;
+    QTest::newRow("event open, year 99999") << openEvt << 99999 << true;
+    QTest::newRow("event open, no record") << openEvt << -1 << true;
+    QTest::newRow("day, year 99999") << day << 99999 << true;
+    QTest::newRow("event day, no record") << dayEvt << -1 << true;
+    QTest::newRow("day, window hidden") << day << 2026 << false;
+    QTest::newRow("event day, window hidden") << dayEvt << 2026 << false;
+}
+
+void TestSearchRequests::refusalEndsTheWait()
+{
+    QFETCH(int, type);
+    QFETCH(int, year);
+    QFETCH(bool, shown);
+    QWidget *status = m_pb.m_main->m_wnd[ID_WND_STATUS];
+    QVERIFY(status);
+    if (shown)
+        m_search->show();
+    req(TSearchWnd::Act_StatusShow, nullptr);
+    QVERIFY(status->isVisible());
+    std::unique_ptr<QSignalSpy> spy(replies());
+    m_q.year = year;
+    req(type, year < 0 ? nullptr : &m_q);
+    QCOMPARE(spy->count(), 0);
+    QCOMPARE(DalSimJournalCount("Db6fOpen"), 0);
+    QVERIFY(!status->isVisible());
 }
 
 void TestSearchRequests::backupFileClosesFirst()

@@ -86,9 +86,15 @@ int runPowerCutWriter(const QString &root, int firstGen, bool once)
         copier.changed();
         copier.finish();
 
+        // Every other generation through the log writer, as the clock tick
+        // stores the alive time.
         quick.setTimeAlive(g);
-        if (!quick.save())
+        if (g % 2) {
+            copier.post(quick.saveLater());
+            copier.finish();
+        } else if (!quick.save()) {
             return 3;
+        }
 
         qstrncpy(users->users[1].id, mark.constData(), sizeof users->users[1].id);
         g_api.writeWebAccount();

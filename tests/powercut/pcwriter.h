@@ -8,7 +8,8 @@
 //  - the settings file on flash and its write-back copy (TConfig::flush),
 //    the unit name set to "p<g>";
 //  - the system log copied back to flash, entry "p<g>" added;
-//  - the quick options (TQuickOpt::save), timeAlive g;
+//  - the quick options, timeAlive g (TQuickOpt::save, every other
+//    generation written by the log writer's thread);
 //  - the web account file, account 1 named "p<g>";
 //  - a backup file "bk<g>.db" written on the medium by the simulated
 //    library (the three newest are kept).

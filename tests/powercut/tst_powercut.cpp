@@ -18,7 +18,8 @@
 namespace {
 
 // The marker of each generation in a file, and the file with it put back to
-// generation 0 (what the reference holds).
+// generation 0 (what the reference holds).  The check a settings file's mark
+// carries differs with the marker: it is left out of both.
 struct Marked {
     int gen = -1;
     QByteArray normal;
@@ -34,6 +35,9 @@ Marked unmark(const QByteArray &bytes, const char *pattern)
         return m;
     m.gen = hit.captured(1).toInt();
     m.normal = bytes.left(hit.capturedStart(1)) + "0" + bytes.mid(hit.capturedEnd(1));
+    static const QRegularExpression check(QStringLiteral("^\\[zzEND\\]\\ncount=\\d+\\nsum=\\d+\\n"),
+                                          QRegularExpression::MultilineOption);
+    m.normal = QString::fromLatin1(m.normal).replace(check, QStringLiteral("[zzEND]\n")).toLatin1();
     return m;
 }
 
@@ -118,6 +122,7 @@ void TestPowerCut::initTestCase()
         QVERIFY2(exists, kFiles[i].unit);
         const Marked m = unmark(m_ref[i], kFiles[i].pattern);
         QCOMPARE(m.gen, 0);
+        m_ref[i] = m.normal;
     }
 }
 

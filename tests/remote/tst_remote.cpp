@@ -7,6 +7,8 @@
 #include "../dvrapi/apifixture.h"
 
 #include "devicelayer.h"
+#include "inifile.h"
+#include "tproperty.h"
 #include "dvrmessage.h"
 #include "tdvrth.h"
 #include "tlog.h"
@@ -390,6 +392,9 @@ void TestRemote::uploadCheckedWhole_data()
         QTest::addRow("%s: cut inside the mark", name) << command << "cut inside the mark" << false;
         QTest::addRow("%s: another model", name) << command << "another model" << false;
         QTest::addRow("%s: garbage", name) << command << "garbage" << false;
+        for (const char *d : {"zeroed 4 KB block", "missing 4 KB block", "lost header NETADDR", "NUL inside OSD",
+                              "twice OSD", "changed digit", "2 MB of noise before it"})
+            QTest::addRow("%s: the mark intact, %s", name, d) << command << QString::fromLatin1(d) << false;
     }
 }
 
@@ -405,7 +410,7 @@ void TestRemote::uploadCheckedWhole()
     uploadSettings(QStringLiteral("up.conf"), 7);
     const QString file = unitPath(DAL_NET_UPLOAD_DIR "/up.conf");
     QByteArray bytes = readFile(file);
-    QVERIFY(bytes.endsWith("\n[zzEND]\nwhole=1\n"));
+    QVERIFY(endsWithMark(bytes));
     if (damage == QLatin1String("cut short"))
         bytes = bytes.left(bytes.size() * 2 / 3);
     else if (damage == QLatin1String("cut inside the mark"))
@@ -414,8 +419,19 @@ void TestRemote::uploadCheckedWhole()
         bytes.replace("model=DVR-400\n", "model=DVR-401\n");
     else if (damage == QLatin1String("garbage"))
         bytes = QByteArray(4000, '\xa5') + "\n";
+    else if (damage != QLatin1String("whole"))
+        bytes = damagedInside(bytes, damage);
+    QVERIFY(!bytes.isNull());
     QVERIFY(writeFile(file, bytes));
-    const QByteArray before = settingsBytes();
+    // Both copies of every group.
+    const auto copies = [] {
+        QByteArray out;
+        for (int copy : {0, 1})
+            for (int idx = 0; idx < IDX_PROP_COUNT; ++idx)
+                out += QByteArray(static_cast<const char *>(g_config->getgroup(idx, copy)), TProperty::groupSize(idx));
+        return out;
+    };
+    const QByteArray before = copies();
     if (!taken)
         QTest::ignoreMessage(QtDebugMsg, "applyRemote WARNING!! settings file refused, no setup step: up.conf");
 
@@ -424,7 +440,7 @@ void TestRemote::uploadCheckedWhole()
     QTRY_COMPARE(g_api.remotePending(), 0);
     QVERIFY(!QFile::exists(file));
     if (!taken) {
-        QCOMPARE(settingsBytes(), before);
+        QCOMPARE(copies(), before);
         QVERIFY(notes.of(SIG_NET_SETUP).isEmpty());
         QCOMPARE(g_api.m_setupBusy.load(), 0);
         return;

@@ -343,6 +343,14 @@ void TestRemotePacket::badPacketChangesNothing_data()
     row("network mask trailing dot", packet(Remote::CmdNetwork, text("nm:255.255.255.0. gw:1.2.3.1")));
     row("network gateway fifth number", packet(Remote::CmdNetwork, text("gw:10.0.0.1.1 port:9100")));
     row("network dns fifth number at the end", packet(Remote::CmdNetwork, text("ip:10.0.0.2 dns:8.8.8.8.8")));
+    // Whatever follows an address's fourth number but a blank makes it none.
+    row("network address letter after", packet(Remote::CmdNetwork, text("ip:1.2.3.4a")));
+    row("network address port after", packet(Remote::CmdNetwork, text("dhcp:0 ip:1.2.3.4:80")));
+    row("network address comma after", packet(Remote::CmdNetwork, text("ip:1.2.3.4,5 nm:255.0.0.0")));
+    row("network mask letter after", packet(Remote::CmdNetwork, text("ip:1.2.3.4 nm:255.0.0.0x")));
+    row("network gateway slash after", packet(Remote::CmdNetwork, text("gw:10.0.0.1/24")));
+    row("network dns semicolon after", packet(Remote::CmdNetwork, text("dns:8.8.8.8;")));
+    row("network dhcp letter after", packet(Remote::CmdNetwork, text("dhcp:1x ip:1.2.3.4")));
     row("network dhcp 2", packet(Remote::CmdNetwork, text("dhcp:2")));
     row("network overlong", packet(Remote::CmdNetwork, text(QByteArray(600, ' ').constData())));
 }
@@ -588,6 +596,12 @@ void TestRemotePacket::networkAssignment_data()
     QTest::newRow("web port outside") << text("webport:40000") << 0 << "0.0.0.0" << "0.0.0.0" << 9010 << 80;
     QTest::newRow("webport is not port") << text("webport:8080") << 0 << "0.0.0.0" << "0.0.0.0" << 9010 << 8080;
     QTest::newRow("port without number") << text("port:x") << 0 << "0.0.0.0" << "0.0.0.0" << 9010 << 80;
+    // A port's value is its number alone, as an address's is.
+    QTest::newRow("port with letters after") << text("port:9100x") << 0 << "0.0.0.0" << "0.0.0.0" << 9010 << 80;
+    QTest::newRow("web port with comma after") << text("webport:8080,1") << 0 << "0.0.0.0" << "0.0.0.0" << 9010
+                                               << 80;
+    QTest::newRow("values on lines and tabs") << text("dhcp:0\tip:10.1.2.3\r\ndns:8.8.4.4\nport:9100\twebport:8080")
+                                              << 0 << "10.1.2.3" << "8.8.4.4" << 9100 << 8080;
 }
 
 void TestRemotePacket::networkAssignment()

@@ -9,6 +9,7 @@
 #include "tbutton.h"
 #include "tcombo.h"
 #include "tdatasetth.h"
+#include "tfilewnd.h"
 #include "ttime.h"
 #include "tlinegraph.h"
 #include "tlistview.h"
@@ -50,8 +51,12 @@ private slots:
     void overlayFrames();
     void importNames_data();
     void importNames();
+    void backupOutsideTheYears_data();
+    void backupOutsideTheYears();
 
 private:
+    // What the user does after an import.
+    enum { Refresh, EventMode, OwnDisks, EventCheck };
     SearchFixture m_fx;
     TSearchWnd *w() { return m_fx.m_search; }
 };
@@ -553,6 +558,72 @@ void TestSearchWnd::importNames()
     if (g_msgWnd)
         g_msgWnd->hide();
     w()->m_loadTimer->stop();
+}
+
+// A backup file on the USB medium whose recordings bear a date outside the
+// years a search may ask for: imported as the user does it, its month
+// moves the calendar there, and every search from that date (the day the
+// import loads, Refresh, another mode, the way back to the unit's disks) is
+// refused; none of them leaves the window waiting at "Please wait...".
+void TestSearchWnd::backupOutsideTheYears_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("then");
+    QTest::newRow("99999, refresh") << 99999 << int(Refresh);
+    QTest::newRow("99999, event mode") << 99999 << int(EventMode);
+    QTest::newRow("99999, back to the disks") << 99999 << int(OwnDisks);
+    QTest::newRow("3001, refresh") << 3001 << int(Refresh);
+    QTest::newRow("-3, event check box") << -3 << int(EventCheck);
+}
+
+void TestSearchWnd::backupOutsideTheYears()
+{
+    QFETCH(int, year);
+    QFETCH(int, then);
+    QWidget *status = m_fx.m_pb.m_main->m_wnd[ID_WND_STATUS];
+    QVERIFY(status && g_fileWnd);
+    SearchFixture::record(QDate(2026, 2, 12));
+    DalSimBackupMedium(true);
+    QFile::remove(unitPath("/backup/far.exe"));
+    QVERIFY(DalSimBackupWriteFile("far.exe", "DALSIM-BACKUP-DB 1\nD " + std::to_string(year)
+                                                 + " 1 15 0\nS 0 0 0 3600\n"));
+    m_fx.open();
+    m_fx.runDayLoad();
+    QTRY_VERIFY(!status->isVisible());
+
+    w()->sl_btnclicked(TSearchWnd::Btn_Import);
+    QTRY_VERIFY_WITH_TIMEOUT(g_fileWnd->isVisible(), 10000);
+    g_fileWnd->hide();
+    emit g_fileWnd->sg_reply(QStringLiteral("far.exe"));
+    PbFixture::settle();
+    QVERIFY(g_api.m_extDb);
+    QCOMPARE(w()->m_calendar->getDate().year(), year);
+    QCOMPARE(w()->m_calendar->getDate().month(), 1);
+    // The newest day's load is refused.
+    QVERIFY(m_fx.runDayLoad());
+    QVERIFY(!status->isVisible());
+
+    m_fx.sent.clear();
+    switch (then) {
+    case Refresh:
+        w()->sl_btnclicked(TSearchWnd::Btn_Refresh);
+        break;
+    case EventMode:
+        w()->m_cbMode->setCurrentIndex(TSearchWnd::Mode_Event);
+        break;
+    case OwnDisks:
+        w()->sl_btnclicked(TSearchWnd::Btn_Import);
+        break;
+    case EventCheck:
+        w()->m_btn[TSearchWnd::Btn_EventChk]->click();
+        break;
+    }
+    PbFixture::settle();
+    // The search was asked for and refused.
+    QVERIFY(m_fx.types().contains(TSearchWnd::Act_StatusShow));
+    QVERIFY(m_fx.last(TSearchWnd::Act_LoadDbTime) || m_fx.last(TSearchWnd::Act_LoadDbEvt));
+    QVERIFY(!status->isVisible());
+    QFile::remove(unitPath("/backup/far.exe"));
 }
 
 QTEST_MAIN(TestSearchWnd)

@@ -3,7 +3,8 @@
 // meanings), the previews they send to the device and their undoing by
 // CANCEL, Default then CANCEL, the camera sequence's exchange rule, the
 // layout for several camera counts, the output resolution through its
-// question, and the dwell time across a restart.
+// question and the apply after the output-reset keys, and the dwell time
+// across a restart.
 #include <QSignalSpy>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "shellfixture.h"
 #include "tbutton.h"
 #include "tcombo.h"
+#include "tdvrapi.h"
 #include "tmsgwnd.h"
 #include "tsetupcolor.h"
 #include "tsetupctrl.h"
@@ -107,6 +109,8 @@ private slots:
     void layoutByCameras();
     void languageFallback();
     void resolutionThroughQuestion();
+    void applyAfterOutputReset_data();
+    void applyAfterOutputReset();
     void dwellSurvivesRestart();
     void controllerKeyboardByEdition();
     void boardWithoutSpotOutput();
@@ -818,6 +822,73 @@ void TestSetupDisplay::resolutionThroughQuestion()
     QCOMPARE(grp<PropDisplay>(IDX_PROP_DISPLAY, 0)->res, oldRes);
     g_msgWnd->hide();
     waitRuns();
+}
+
+void TestSetupDisplay::applyAfterOutputReset_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("the display page applied, its resolution left") << "apply" << false;
+    QTest::newRow("an import refused") << "import" << false;
+    QTest::newRow("the old resolution chosen again") << "old resolution" << true;
+}
+
+// The output-reset keys bring the first resolution and it counts as the
+// confirmed one: the next apply neither asks nor takes it back; choosing
+// the resolution of before again is a change, shown and asked, and left
+// unanswered it goes back to the reset one.
+void TestSetupDisplay::applyAfterOutputReset()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, asked);
+    // The unit runs at its second resolution, confirmed.
+    const int oldRes = 1;
+    for (int copy : {0, 1})
+        grp<PropDisplay>(IDX_PROP_DISPLAY, copy)->res = oldRes;
+    m_main->changeDisplay(1);
+    m_main->m_curRes = oldRes;
+    g_config->save(IDX_PROP_DISPLAY);
+    QVERIFY(g_config->flush());
+    QCOMPARE(g_res->scale(), TDVRAPI::osdScale(oldRes));
+
+    for (QChar c : QStringLiteral("317542")) {
+        m_main->routeKey(SIG_IO_KEY, 1, Qt::Key_0 + c.digitValue());
+        m_main->routeKey(SIG_IO_KEY, 2, Qt::Key_0 + c.digitValue());
+    }
+    QCOMPARE(grp<PropDisplay>(IDX_PROP_DISPLAY, 1)->res, 0);
+    QCOMPARE(g_res->scale(), TDVRAPI::osdScale(0));
+
+    TSetupPage *p = openPage(Btn_Display_Disp);
+    if (then == QLatin1String("apply")) {
+        TCombo *dwell = control<TCombo>(p, TSetupDisp::IdDwell);
+        dwell->setCurrentIndex((dwell->currentIndex() + 1) % dwell->count());
+        p->applyButton()->click();
+    } else if (then == QLatin1String("import")) {
+        m_main->sl_fromSetupText(Act_ConfImport, QStringLiteral("missing.conf"));
+    } else {
+        control<TCombo>(p, TSetupDisp::IdRes)->setCurrentIndex(oldRes);
+        p->applyButton()->click();
+    }
+    waitRuns();
+    if (asked) {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_setup->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_msgWnd->isVisible() && m_main->m_resoAsking, 10000);
+        QCOMPARE(g_res->scale(), TDVRAPI::osdScale(oldRes));
+        // No answer: the reset resolution comes back.
+        QMetaObject::invokeMethod(m_main, "sl_timeoutReso");
+        QVERIFY(!g_msgWnd->isVisible());
+    } else {
+        // No question and no closing as by CANCEL.
+        QVERIFY(m_setup->isVisible());
+        QVERIFY(!m_main->m_resoAsking);
+        QVERIFY(!g_msgWnd->isVisible() || g_msgWnd->title() != TString::textById(Str_Display));
+        QVERIFY(!m_main->m_resoTimer->isActive());
+    }
+    QCOMPARE(m_main->m_curRes, 0);
+    for (int copy : {0, 1})
+        QCOMPARE(grp<PropDisplay>(IDX_PROP_DISPLAY, copy)->res, 0);
+    QCOMPARE(g_res->scale(), TDVRAPI::osdScale(0));
+    g_msgWnd->hide();
 }
 
 // The dwell time the page stores is read back as stored after a restart.

@@ -267,6 +267,8 @@ void TestSetupEsata::smartPopup()
 
     p->esataButton(2)->click();
     QVERIFY(info->isVisible());
+    // The user answers the pop-up once it is the active window.
+    QVERIFY(QTest::qWaitForWindowActive(info));
     QCOMPARE(info->title(), TString::textById(Str_Esata2));
     QCOMPARE(info->m_firstDisk, 6);
     // Rows 7..12 show slots 10..15; slot 11 holds no disk.
@@ -277,17 +279,22 @@ void TestSetupEsata::smartPopup()
     saveShot(info, QStringLiteral("smart-info-esata2"));
     info->okButton()->click();
     QVERIFY(!info->isVisible());
-    QCOMPARE(QApplication::focusWidget(), p->esataButton(2));
+    // The window system gives the setup menu the activation back; the
+    // focus is on the button that opened the pop-up.
+    QApplication::setActiveWindow(p->window());
+    QTRY_COMPARE(QApplication::focusWidget(), p->esataButton(2));
 
     // eSATA1: slot 4 is not formatted and slot 5 empty, so rows 1 and 2
     // stay empty; slot 6 runs at 42 degrees.
     p->esataButton(1)->click();
+    QVERIFY(QTest::qWaitForWindowActive(info));
     QCOMPARE(info->title(), TString::textById(Str_Esata1));
     QVERIFY(info->label(0, 0)->text().isEmpty());
     QVERIFY(info->label(1, 0)->text().isEmpty());
     QCOMPARE(info->label(2, 1)->text(), degrees(42, 107));
     info->okButton()->click();
-    QCOMPARE(QApplication::focusWidget(), p->esataButton(1));
+    QApplication::setActiveWindow(p->window());
+    QTRY_COMPARE(QApplication::focusWidget(), p->esataButton(1));
 }
 
 void TestSetupEsata::smartPopupKeysAndLeaving()

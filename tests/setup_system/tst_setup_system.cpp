@@ -23,6 +23,7 @@
 #include "tfilewnd.h"
 #include "tlog.h"
 #include "tmsgwnd.h"
+#include "tproperty.h"
 #include "tsetupth.h"
 #include "tsetupwnd.h"
 #include "ttime.h"
@@ -339,6 +340,9 @@ void TestSetupSystem::importCheckedWhole_data()
     QTest::newRow("no mark, the last account key gone") << "no mark, the last account key gone" << false;
     QTest::newRow("garbage") << "garbage" << false;
     QTest::newRow("empty") << "empty" << false;
+    for (const char *d : {"zeroed 4 KB block", "missing 4 KB block", "lost header NETADDR", "NUL inside NETADDR",
+                          "twice NETADDR", "changed digit", "2 MB of noise before it"})
+        QTest::addRow("the mark intact: %s", d) << QString::fromLatin1(d) << false;
 }
 
 // A file on the medium is imported only whole: one cut short (as a medium
@@ -351,7 +355,7 @@ void TestSetupSystem::importCheckedWhole()
     QFETCH(bool, taken);
     DalSimBackupMedium(true);
     QByteArray bytes = readAllText(workFile());
-    QVERIFY(bytes.endsWith("\n[zzEND]\nwhole=1\n"));
+    QVERIFY(endsWithMark(bytes));
     if (damage == QLatin1String("cut short")) {
         bytes = bytes.left(bytes.size() * 2 / 3);
     } else if (damage == QLatin1String("cut inside the mark")) {
@@ -364,6 +368,9 @@ void TestSetupSystem::importCheckedWhole()
         bytes = QByteArray(4000, '\xa5') + "\n";
     } else if (damage == QLatin1String("empty")) {
         bytes.clear();
+    } else if (damage != QLatin1String("whole")) {
+        bytes = damagedInside(bytes, damage);
+        QVERIFY(!bytes.isNull());
     }
     const QString path = unitPath("/backup/import.conf");
     QFile::remove(path);
@@ -410,16 +417,21 @@ void TestSetupSystem::importKeepsDeviceGroups()
     QFile::remove(path);
     QVERIFY(QFile::copy(workFile(), path));
     {
-        QSettings ini(path, QSettings::IniFormat);
-        ini.setValue("NETADDR/dvr_name", "imported");
-        ini.remove("PTZDRV");
-        ini.setValue("PTZDRV/cnt", 1);
-        ini.setValue("PTZDRV/driver0", "FILE-DRIVER");
-        ini.remove("TIMEZONE");
-        ini.setValue("TIMEZONE/cnt", 1);
-        ini.setValue("TIMEZONE/local0", "GMT+05:00 File");
-        ini.setValue("DEVICES/audios", 7);
+        // Written by another unit of this model: other settings, other
+        // device groups.
+        TProperty other(path, nullptr, grp<PropDefault>(IDX_PROP_DEFAULT, 1));
+        qstrncpy(other.m_netaddr.dvr_name, "imported", sizeof other.m_netaddr.dvr_name);
+        memset(&other.m_ptzdrv, 0, sizeof other.m_ptzdrv);
+        other.m_ptzdrv.cnt = 1;
+        qstrncpy(other.m_ptzdrv.driver[0], "FILE-DRIVER", sizeof other.m_ptzdrv.driver[0]);
+        memset(&other.m_timezone, 0, sizeof other.m_timezone);
+        other.m_timezone.cnt = 1;
+        qstrncpy(other.m_timezone.zones[0].local, "GMT+05:00 File", sizeof other.m_timezone.zones[0].local);
+        other.m_devices.audios = 7;
+        for (int idx : {int(IDX_PROP_NETADDR), int(IDX_PROP_PTZDRV), int(IDX_PROP_TIMEZONE), int(IDX_PROP_DEVICES)})
+            other.save(idx);
     }
+    QVERIFY(endsWithMark(readAllText(path)));
     auto reported = [](int copy) {
         QByteArray out;
         for (int idx : {int(IDX_PROP_DEVICES), int(IDX_PROP_PTZDRV), int(IDX_PROP_TIMEZONE)})

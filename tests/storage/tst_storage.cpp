@@ -1,8 +1,12 @@
 // The storage summary, the S.M.A.R.T. table, the storage and S.M.A.R.T.
-// pushes, the format and file-system check jobs with their progress, and the
-// disk alarm of the first mount, all on the simulated disks.
+// pushes, the format and file-system check jobs with their progress and what
+// a format leaves of the recordings, and the disk alarm of the first mount,
+// all on the simulated disks.
 #include "../dvrapi/apifixture.h"
 #include "../dvrevents/notifyreceiver.h"
+
+#include "searchquery.h"
+#include "unitpath.h"
 
 #include "tlog.h"
 #include "tstring.h"
@@ -85,6 +89,8 @@ private slots:
     void pushes_data();
     void pushes();
     void formatProgress();
+    void formatClearsRecordings_data();
+    void formatClearsRecordings();
     void checkProgress();
     void diskAlarmFirstMountOnly();
 
@@ -416,6 +422,63 @@ void TestStorage::formatProgress()
     QVERIFY(DalSimDiskState(1).formatted);
     QCOMPARE(DalSimDiskState(1).used, int64_t(0));
     QCOMPARE(g_api.m_sdInfo.disk[1], 1);
+}
+
+void TestStorage::formatClearsRecordings_data()
+{
+    QTest::addColumn<QList<DalSimDisk>>("disks");
+    QTest::addColumn<int>("disk");   // as the storage page passes it: -1 all, -2 a mirroring change
+    QTest::addColumn<bool>("cleared");
+    const QList<DalSimDisk> two{hdd(1000, 900, 100), hdd(1000, 900, 100)};
+    QTest::newRow("all disks") << two << -1 << true;
+    QTest::newRow("mirroring changed") << two << -2 << true;
+    QTest::newRow("the only disk with a file system") << QList<DalSimDisk>{hdd(1000, 900, 100), hdd(500, 0, 0, false)}
+                                                       << 0 << true;
+    QTest::newRow("one of two disks with recordings") << two << 1 << false;
+}
+
+// A format that leaves no disk that could hold a recording leaves nothing
+// of the old recordings listed or playable.
+void TestStorage::formatClearsRecordings()
+{
+    QFETCH(QList<DalSimDisk>, disks);
+    QFETCH(int, disk);
+    QFETCH(bool, cleared);
+    setDisks(disks, false);
+    startSim();
+    DalSimRecDbClear();
+    QCOMPARE(DalSimRecDbAddDate(2026, 3, 10), 0);
+    QVERIFY(DalSimRecDbAddRecording(2026, 3, 10, 0, 0, 0, 3600, 7200));
+    SearchQuery q;
+    memset(&q, 0, sizeof q);
+    q.year = 2026;
+    q.month = 3;
+    q.day = 1;
+    q.chkday = 1;
+    q.lines = 10;
+    QVERIFY(g_api.readyFordb(&q));
+    QVERIFY(g_api.loadMonth());
+    QCOMPARE(g_api.m_monthCount, 1);
+    QVERIFY(g_api.loadDay(10, -1, -1, 1));
+    const int dayId = g_api.m_curDayId;
+    g_api.closeDb();
+    const QByteArray db = unitPathNative("/data0/data.db6");
+
+    g_api.formatStorage(disk, 0);
+    for (int i = 0; i < 6 && DalSimDiskJob(); ++i) {
+        DalSimTick(1);
+        QVERIFY(DalSimWaitIdle());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(DalSimDiskJob(), 0);
+
+    QCOMPARE(DalSimRecDbDates(), cleared ? 0 : 1);
+    QCOMPARE(bool(g_api.readyFordb(&q) && g_api.loadMonth()), !cleared);
+    QCOMPARE(g_api.m_monthCount, cleared ? 0 : 1);
+    g_api.closeDb();
+    const int played = DalDecStart(db.constData(), dayId, 3600, 1.0, 0, 0);
+    QCOMPARE(played == 0, !cleared);
+    DalDecStop();
 }
 
 void TestStorage::checkProgress()

@@ -49,8 +49,6 @@ static QList<QByteArray> ptzDrivers(const PropPtzDrv *drv)
 }
 
 const char kWriteBack[] = "/dvr/config.tmp";
-// The mark a full save ends the settings file with.
-const char kMark[] = "\n[zzEND]\nwhole=1\n";
 
 // The model as the start-up makes it: built, then every group saved.
 static TConfig *boot(ConfigFixture &fx)
@@ -115,9 +113,17 @@ static QByteArray noiseBytes()
     return noise;
 }
 
+// The damages of a whole file that leave its mark intact (damagedInside),
+// and another model's file.
+static const char *const kInsideDamages[] = {
+    "zeroed 4 KB block", "missing 4 KB block", "lost header CAMERA", "NUL inside CAMERA", "twice CAMERA",
+    "changed digit", "2 MB of noise before it", "other model"};
+
 // A whole settings file damaged as named: cut in the middle of the lines of
 // a group ("cut inside USER"), cut inside the mark's header, replaced by
-// noise that ends in an account of its own, or emptied.
+// noise that ends in an account of its own, emptied, damaged inside with
+// its mark intact (damagedInside), or, without its mark, naming another
+// model.
 static QByteArray damagedFile(const QByteArray &whole, const QString &damage)
 {
     if (damage == QLatin1String("empty"))
@@ -127,6 +133,12 @@ static QByteArray damagedFile(const QByteArray &whole, const QString &damage)
     }
     if (damage == QLatin1String("cut inside the mark"))
         return whole.left(whole.indexOf("[zzEND]") + 3);
+    if (damage == QLatin1String("other model"))
+        return unmarked(whole).replace("\nmodel=DVR-1600HD\n", "\nmodel=DVR-0800HD\n");
+    if (!damage.startsWith(QLatin1String("cut inside "))) {
+        const QByteArray inside = damagedInside(whole, damage);
+        return inside.isNull() ? QByteArray("no such group") : inside;
+    }
     const QByteArray header = "\n[" + damage.mid(11).toLatin1() + "]\n";
     const int at = whole.indexOf(header);
     const int next = whole.indexOf("\n[", at + header.size());
@@ -135,17 +147,26 @@ static QByteArray damagedFile(const QByteArray &whole, const QString &damage)
     return whole.left((at + header.size() + next) / 2);
 }
 
-// Whether group `group` of `whole` lies wholly before the damage.
-static bool beforeDamage(const QByteArray &whole, const QString &damage, const QString &group)
+// Whether group `group` of `whole` lies wholly before the damage that made
+// `damaged` of it: the header line of the group after it ends before the
+// first byte that differs.  A header lost leaves every other group; another
+// model's file, noise or an empty file give nothing.
+static bool beforeDamage(const QByteArray &whole, const QByteArray &damaged, const QString &damage,
+                         const QString &group)
 {
     if (damage == QLatin1String("cut inside the mark"))
         return true;
-    if (!damage.startsWith(QLatin1String("cut inside ")))
+    if (damage.startsWith(QLatin1String("lost header ")))
+        return !damage.endsWith(' ' + group);
+    if (damage == QLatin1String("other model") || damage == QLatin1String("garbage")
+        || damage == QLatin1String("empty"))
         return false;
-    const QByteArray lines = '\n' + whole;
-    const int cut = lines.indexOf("\n[" + damage.mid(11).toLatin1() + "]\n");
-    const int at = lines.indexOf("\n[" + group.toLatin1() + "]\n");
-    return at >= 0 && at < cut;
+    int cut = 0;
+    while (cut < whole.size() && cut < damaged.size() && whole.at(cut) == damaged.at(cut))
+        ++cut;
+    const int at = ('\n' + whole).indexOf("\n[" + group.toLatin1() + "]\n");
+    const int next = at < 0 ? -1 : whole.indexOf("\n[", at + 1);
+    return next >= 0 && whole.indexOf('\n', next + 1) < cut;
 }
 
 class TestTConfig : public QObject
@@ -164,6 +185,8 @@ private slots:
     void damagedFlash();
     void noWholeCopy_data();
     void noWholeCopy();
+    void cutInsideAccounts_data();
+    void cutInsideAccounts();
     void markedBySave();
     void flushThenFreshStart();
     void interruptedFlush_data();
@@ -397,8 +420,16 @@ void TestTConfig::startupSource_data()
     QTest::newRow("no whole copy, nothing whole before the damage")
         << QByteArray("[CAMERA]\nname01=Z") << QByteArray("-") << QByteArray("-") << QByteArray() << factory;
     QTest::newRow("first start") << QByteArray("-") << QByteArray("-") << QByteArray("-") << QByteArray() << factory;
-    QTest::newRow("written before the mark") << QByteArray("A unmarked") << QByteArray("B") << QByteArray("-")
-                                             << QByteArray("A") << flash;
+    QTest::newRow("written before the mark") << QByteArray("A unmarked") << QByteArray("B unmarked")
+                                             << QByteArray("-") << QByteArray("A") << flash;
+    QTest::newRow("written before the mark, write-back marked")
+        << QByteArray("A unmarked") << QByteArray("B") << QByteArray("-") << QByteArray("B") << copy;
+    QTest::newRow("marked without its check, working file marked")
+        << QByteArray("A plain mark") << QByteArray("B plain mark") << QByteArray("C") << QByteArray("C") << copy;
+    for (const char *d : kInsideDamages) {
+        QTest::addRow("damaged inside: %s", d) << QByteArray("A ") + d << QByteArray("B") << QByteArray("-")
+                                               << QByteArray("B") << copy;
+    }
     QTest::newRow("unmarked, an account key missing") << QByteArray("A short") << QByteArray("B") << QByteArray("-")
                                                       << QByteArray("B") << copy;
     QTest::newRow("unmarked, an account key missing, the administrator named otherwise")
@@ -420,7 +451,7 @@ void TestTConfig::startupSource()
     for (const char *t : {"A", "B", "C"}) {
         setSettings(t, "pw");
         files[t] = readAllText(fx.path(ConfigFixture::kWork));
-        QVERIFY(files[t].endsWith(kMark));
+        QVERIFY(endsWithMark(files[t]));
     }
     fx.stop();
     files["cut"] = files["A"].left(files["A"].size() / 2);
@@ -430,6 +461,13 @@ void TestTConfig::startupSource()
     files["A short, root"] = QByteArray(files["A short"]).replace("id00=admin\n", "id00=root\n");
     files["A cut last"] = cutInLastValue(files["A"]);
     QVERIFY(files["A short"].size() < files["A unmarked"].size());
+    files["B unmarked"] = unmarked(files["B"]);
+    for (const char *t : {"A", "B"})
+        files[QByteArray(t) + " plain mark"] = unmarked(files[t]) + "[zzEND]\nwhole=1\n";
+    for (const char *d : kInsideDamages) {
+        files[QByteArray("A ") + d] = damagedFile(files["A"], QString::fromLatin1(d));
+        QVERIFY2(!files.value(QByteArray("A ") + d).startsWith("no such"), d);
+    }
 
     const QList<QPair<const char *, QByteArray>> places = {
         {ConfigFixture::kFlash, flash}, {kWriteBack, writeBack}, {ConfigFixture::kWork, work}};
@@ -448,7 +486,7 @@ void TestTConfig::startupSource()
     const QString workFile = fx.path(ConfigFixture::kWork);
     QCOMPARE(cameraTitle(workFile, 1), title);
     c->save(IDX_PROP_ALL);
-    QVERIFY(readAllText(workFile).endsWith(kMark));
+    QVERIFY(endsWithMark(readAllText(workFile)));
     QCOMPARE(fileMode(workFile), 0600);
 }
 
@@ -475,7 +513,7 @@ void TestTConfig::damagedFlash()
     const QString flash = fx.path(ConfigFixture::kFlash);
     const QString work = fx.path(ConfigFixture::kWork);
     const QByteArray whole = readAllText(flash);
-    QVERIFY(whole.endsWith(kMark));
+    QVERIFY(endsWithMark(whole));
     QCOMPARE(readAllText(fx.path(kWriteBack)), whole);
     // A reboot empties /tmp.
     QVERIFY(QFile::remove(work));
@@ -521,7 +559,7 @@ void TestTConfig::damagedFlash()
     if (!folder)
         copies << flash;
     for (const QString &file : copies) {
-        QVERIFY2(readAllText(file).endsWith(kMark), qPrintable(file));
+        QVERIFY2(endsWithMark(readAllText(file)), qPrintable(file));
         QCOMPARE(cameraTitle(file, 1), QByteArray("Gate"));
         QCOMPARE(cameraTitle(file, 2), QByteArray("Yard"));
         const QMap<QString, QString> users = groupOf(file, QStringLiteral("USER"));
@@ -572,6 +610,11 @@ void TestTConfig::noWholeCopy_data()
         QTest::addRow("%s, write-back cut inside CAMERA", d.damage)
             << damage << camera << none << (flashHoldsMore ? 0 : 1) << d.withWriteBack;
     }
+    for (const char *d : {"zeroed 4 KB block", "lost header CAMERA", "NUL inside CAMERA", "twice CAMERA"})
+        QTest::addRow("damaged inside: %s, no other copy", d) << QString::fromLatin1(d) << none << none << 0 << both;
+    QTest::newRow("another model's file, write-back cut inside CAMERA") << "other model" << camera << none << 1
+                                                                       << both;
+    QTest::newRow("another model's file alone") << "other model" << none << none << 0 << factory;
     QTest::newRow("cut inside NETADDR, write-back the same: a tie") << "cut inside NETADDR" << "cut inside NETADDR"
                                                                    << none << 0 << both;
     QTest::newRow("cut inside CAMERA, write-back too, working file cut inside USER")
@@ -605,7 +648,7 @@ void TestTConfig::noWholeCopy()
         qstrncpy(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw, "4321", sizeof(UserRecord::pw));
         setSettings(titles[i], titles[i]);
         whole[i] = readAllText(fx.path(ConfigFixture::kWork));
-        QVERIFY(whole[i].endsWith(kMark));
+        QVERIFY(endsWithMark(whole[i]));
     }
     fx.stop();
     const char *places[3] = {ConfigFixture::kFlash, kWriteBack, ConfigFixture::kWork};
@@ -637,7 +680,7 @@ void TestTConfig::noWholeCopy()
     QCOMPARE(readAllText(fx.path(kDamaged)), started);
     QCOMPARE(fileMode(fx.path(kDamaged)), 0600);
     const QString flashFile = fx.path(ConfigFixture::kFlash);
-    QVERIFY(readAllText(flashFile).endsWith(kMark));
+    QVERIFY(endsWithMark(readAllText(flashFile)));
     QCOMPARE(readAllText(fx.path(kWriteBack)), readAllText(flashFile));
     QCOMPARE(readAllText(fx.path(ConfigFixture::kWork)), readAllText(flashFile));
     const QMap<QString, QMap<QString, QString>> after = allGroups(flashFile);
@@ -646,7 +689,7 @@ void TestTConfig::noWholeCopy()
     groups.removeAll(QStringLiteral("zzEND"));
     int kept = 0;
     for (const QString &g : qAsConst(groups)) {
-        const bool taken = beforeDamage(whole[from], damages[from], g);
+        const bool taken = beforeDamage(whole[from], started, damages[from], g);
         kept += taken ? 1 : 0;
         QMap<QString, QString> expected = taken ? before.value(g) : factory.value(g);
         if (g == QLatin1String("CAMERA"))
@@ -654,6 +697,57 @@ void TestTConfig::noWholeCopy()
         QVERIFY2(after.value(g) == expected, qPrintable(g + (taken ? " lost its values" : " holds no factory values")));
     }
     QCOMPARE(kept > 0, bool(report & TConfig::LoadedCopy));
+}
+
+// With no whole copy, a cut inside USER keeps the accounts whose lines all
+// lie wholly before it; the administrator's lines are those its record takes
+// from the file (password, fingerprint, auto-lock), the rest is the
+// loader's own.  The other accounts hold factory values.
+void TestTConfig::cutInsideAccounts_data()
+{
+    QTest::addColumn<QByteArray>("line");   // the cut lies inside the line that starts so
+    QTest::addColumn<QByteArray>("adminPw");
+    QTest::addColumn<int>("kept");          // accounts 1, 2, 3 ... kept up to this one
+    QTest::newRow("inside the administrator's password") << QByteArray("pw00=") << QByteArray() << 0;
+    QTest::newRow("just after the administrator's password") << QByteArray("pw01=") << QByteArray("4321") << 0;
+    QTest::newRow("after account 2's last line") << QByteArray("setup03=") << QByteArray("4321") << 2;
+    QTest::newRow("after account 3's last line") << QByteArray("setup04=") << QByteArray("4321") << 3;
+}
+
+void TestTConfig::cutInsideAccounts()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, adminPw);
+    QFETCH(int, kept);
+    ConfigFixture fx;
+    boot(fx);
+    PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
+    qstrncpy(users->users[0].pw, "4321", sizeof(UserRecord::pw));
+    for (int j : {1, 2}) {
+        qstrncpy(users->users[j].id, QByteArray("user-").append(char('0' + j)).constData(), sizeof(UserRecord::id));
+        users->users[j].backup = 1;
+    }
+    setSettings("Gate", "c3");
+    const QByteArray whole = readAllText(fx.path(ConfigFixture::kWork));
+    fx.stop();
+    QVERIFY(QFile::remove(fx.path(ConfigFixture::kWork)));
+    const int at = whole.indexOf("\n" + line);
+    QVERIFY(at > whole.indexOf("\n[USER]\n"));
+    writeText(fx.path(ConfigFixture::kFlash), whole.left(at + line.size() + 2));
+
+    TConfig *c = boot(fx);
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy | TConfig::LoadedDefaults));
+    const PropUser *after = workGroup<PropUser>(IDX_PROP_USER);
+    QCOMPARE(QByteArray(after->users[0].id), QByteArray("admin"));
+    QCOMPARE(QByteArray(after->users[0].pw), adminPw);
+    for (int j : {1, 2}) {
+        QCOMPARE(QByteArray(after->users[j].id), j <= kept ? QByteArray("user-").append(char('0' + j)) : QByteArray());
+        QCOMPARE(int(after->users[j].backup), j <= kept ? 1 : 0);
+    }
+    QCOMPARE(QByteArray(after->users[3].id), kept >= 3 ? QByteArray("carl") : QByteArray());
+    QCOMPARE(QByteArray(after->users[3].pw), kept >= 3 ? QByteArray("c3") : QByteArray());
+    // The groups before USER are all there.
+    QCOMPARE(cameraTitle(fx.path(ConfigFixture::kWork), 1), QByteArray("Gate"));
 }
 
 // Every save of the working file keeps the mark as its last line; a file
@@ -664,9 +758,9 @@ void TestTConfig::markedBySave()
     boot(fx);
     setSettings("Gate", "pw");
     const QString work = fx.path(ConfigFixture::kWork);
-    QVERIFY(readAllText(work).endsWith(kMark));
+    QVERIFY(endsWithMark(readAllText(work)));
     savePtzDrivers({"None", "Later"});
-    QVERIFY(readAllText(work).endsWith(kMark));
+    QVERIFY(endsWithMark(readAllText(work)));
     QVERIFY(readAllText(work).contains("driver1=Later"));
     fx.stop();
 
@@ -680,7 +774,7 @@ void TestTConfig::markedBySave()
     c->save(IDX_PROP_CAMERA);
     QVERIFY(!readAllText(work).contains("[zzEND]"));
     c->save(IDX_PROP_ALL);
-    QVERIFY(readAllText(work).endsWith(kMark));
+    QVERIFY(endsWithMark(readAllText(work)));
 }
 
 void TestTConfig::flushThenFreshStart()
@@ -758,32 +852,41 @@ void TestTConfig::interruptedFlush()
     QCOMPARE(QByteArray(drv->driver[0]), restarted);
 }
 
+// An imported file is taken only when it is a whole file of this unit's
+// model and camera count, as a unit of that model writes it.  A file that
+// holds a few groups and the mark comes from no unit (an export copies the
+// saved working file, which holds every group of a full save): it is
+// damaged.
 void TestTConfig::reload_data()
 {
-    QTest::addColumn<QByteArray>("file"); // null: no file
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<int>("videos");
+    QTest::addColumn<QString>("form");      // how the file stands on the medium
     QTest::addColumn<int>("result");
-    // Marked whole, as a full save leaves a file.
-    const QByteArray rest("[PTZDRV]\ncnt=2\ndriver0=None\ndriver1=Imported\n"
-                          "[TIMEZONE]\ncnt=2\nlocal0=GMT-01:00 Azores\nlocal1=GMT+00:00 London\n"
-                          "[AvcCaps]\nnum_chip=7\n[DalCaps]\ncpu=1\n[DTFORM]\ndate=2\n\n[zzEND]\nwhole=1\n");
-    const QByteArray unit("[DEVICES]\nmodel=DVR-1600HD\nvideos=16\nversion=999\naudios=2\n");
-    QTest::newRow("same model and cameras") << unit + rest << 0;
-    QTest::newRow("same model, cut inside the mark") << unit + rest.left(rest.size() - 4) << -1;
-    QTest::newRow("same model, no mark") << unit + rest.left(rest.indexOf("\n[zzEND]")) << -1;
-    QTest::newRow("other model")
-        << QByteArray("[DEVICES]\nmodel=DVR-0800HD\nvideos=16\nversion=999\n") + rest << -1;
-    QTest::newRow("other camera count")
-        << QByteArray("[DEVICES]\nmodel=DVR-1600HD\nvideos=8\nversion=999\n") + rest << -1;
-    QTest::newRow("model with a longer name")
-        << QByteArray("[DEVICES]\nmodel=DVR-1600HDX\nvideos=16\n") + rest << -1;
-    QTest::newRow("no DEVICES group") << rest << -1;
-    QTest::newRow("no file") << QByteArray() << -1;
+    QTest::addColumn<QString>("warning");   // the debug line, empty for none
+
+    const QByteArray unit("DVR-1600HD");
+    const QString damaged("^TConfig::reload WARNING!! the file is damaged$");
+    const QString other("^TConfig::reload WARNING!! szmodel:.* videos:\\d+$");
+    QTest::newRow("same model and cameras") << unit << 16 << "marked" << 0 << QString();
+    QTest::newRow("written before the mark") << unit << 16 << "unmarked" << 0 << QString();
+    QTest::newRow("same model, cut inside the mark") << unit << 16 << "cut inside the mark" << -1 << damaged;
+    QTest::newRow("six groups and the mark") << unit << 16 << "six groups" << -1 << damaged;
+    QTest::newRow("six groups, no mark") << unit << 16 << "six groups, no mark" << -1 << damaged;
+    QTest::newRow("other model") << QByteArray("DVR-0800HD") << 16 << "marked" << -1 << other;
+    QTest::newRow("other camera count") << unit << 8 << "marked" << -1 << other;
+    QTest::newRow("model with a longer name") << QByteArray("DVR-1600HDX") << 16 << "marked" << -1 << other;
+    QTest::newRow("no DEVICES group") << unit << 16 << "no DEVICES" << -1 << damaged;
+    QTest::newRow("no file") << unit << 16 << "none" << -1 << QString();
 }
 
 void TestTConfig::reload()
 {
-    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, model);
+    QFETCH(int, videos);
+    QFETCH(QString, form);
     QFETCH(int, result);
+    QFETCH(QString, warning);
     ConfigFixture fx;
     TConfig *c = fx.start();
     savePtzDrivers({"None", "Unit"});
@@ -796,8 +899,48 @@ void TestTConfig::reload()
     const QString importUnit = QStringLiteral(DAL_NET_UPLOAD_DIR "/import.conf");
     const QString import = fx.path(DAL_NET_UPLOAD_DIR "/import.conf");
     QDir().mkpath(fx.path(DAL_NET_UPLOAD_DIR));
-    if (!file.isNull())
+    // Written whole by a unit of that model and camera count, with other
+    // settings and other device groups.
+    {
+        PropDevices dev = ConfigFixture::devices16();
+        qstrncpy(dev.model, model.constData(), sizeof dev.model);
+        dev.videos = videos;
+        dev.version = 999;
+        dev.audios = 2;
+        const PropDefault defaults = *workGroup<PropDefault>(IDX_PROP_DEFAULT);
+        TProperty other(import, &dev, &defaults);
+        other.m_dtform.date = 2;
+        other.m_ptzdrv.cnt = 2;
+        qstrncpy(other.m_ptzdrv.driver[1], "Imported", sizeof other.m_ptzdrv.driver[1]);
+        other.m_avcCaps.num_chip = 7;
+        other.m_dalCaps.cpu = 1;
+        for (int idx : {int(IDX_PROP_ALL), int(IDX_PROP_PTZDRV), int(IDX_PROP_AVCCAPS), int(IDX_PROP_DALCAPS)})
+            other.save(idx);
+    }
+    QByteArray file = readAllText(import);
+    QVERIFY(endsWithMark(file));
+    if (form == "unmarked") {
+        file = unmarked(file);
+    } else if (form == "cut inside the mark") {
+        file.chop(4);
+    } else if (form.startsWith("six groups")) {
+        file = QByteArray("[DEVICES]\nmodel=DVR-1600HD\nvideos=16\nversion=999\naudios=2\n"
+                          "[PTZDRV]\ncnt=2\ndriver0=None\ndriver1=Imported\n"
+                          "[TIMEZONE]\ncnt=2\nlocal0=GMT-01:00 Azores\nlocal1=GMT+00:00 London\n"
+                          "[AvcCaps]\nnum_chip=7\n[DalCaps]\ncpu=1\n[DTFORM]\ndate=2\n");
+        if (form == "six groups")
+            file += "\n[zzEND]\nwhole=1\n";
+    } else if (form == "no DEVICES") {
+        const int at = file.indexOf("[DEVICES]\n");
+        file.remove(at, file.indexOf("\n[", at) + 1 - at);
+        file = unmarked(file);
+        QVERIFY(!file.contains("[DEVICES]") && file.contains("[DTFORM]"));
+    }
+    QFile::remove(import);
+    if (form != "none")
         writeText(import, file);
+    else
+        file.clear();
     QByteArray editBefore;
     QByteArray workBefore;
     for (int idx = 0; idx < IDX_PROP_COUNT; ++idx) {
@@ -806,10 +949,8 @@ void TestTConfig::reload()
     }
     const QByteArray workFile = readAllText(fx.path(ConfigFixture::kWork));
 
-    if (result != 0 && !file.isNull())
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(file.endsWith(kMark)
-                                                                ? "^TConfig::reload WARNING!! szmodel:.* videos:\\d+$"
-                                                                : "^TConfig::reload WARNING!! the file is damaged$"));
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(warning));
     QCOMPARE(c->reload(importUnit), result);
 
     QByteArray editAfter;

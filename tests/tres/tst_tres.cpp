@@ -389,13 +389,16 @@ void TestTRes::oldPartsFileRemoved()
 
 // A window's background is made at its first use, at the window's size,
 // from the skin's part as the decoding gave it; until then it holds no
-// picture.  A screen that keeps the pointer (the setup window and its pages)
-// makes it with prepare().  A rescale keeps the object and makes it again at
-// the next use.
+// picture, and a rescale before it leaves it so.  A screen that takes the
+// pointer before the first use (the setup window and its pages) makes it
+// with prepare(); every other screen with pixmap().  Once made, a rescale
+// makes it again at once in the same object: a screen that keeps the
+// pointer (the setup window, its pages, the sub-windows of the pages) paints
+// it as it is and never finds it empty.
 void TestTRes::backgroundsMadeAtFirstUse_data()
 {
     QTest::addColumn<int>("id");
-    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("takenBefore");
     QTest::newRow("info bar") << int(PIX_INFOBAR_BG) << false;
     QTest::newRow("setup window") << int(PIX_SETUP_BG) << true;
     QTest::newRow("setup page") << int(PIX_PAGE_BG) << true;
@@ -413,7 +416,7 @@ void TestTRes::backgroundsMadeAtFirstUse_data()
 void TestTRes::backgroundsMadeAtFirstUse()
 {
     QFETCH(int, id);
-    QFETCH(bool, kept);
+    QFETCH(bool, takenBefore);
 
     // The fixture with an opaque picture in the background's part.
     QVERIFY(writeSkinFixture(skinPath()));
@@ -430,34 +433,36 @@ void TestTRes::backgroundsMadeAtFirstUse()
     }
     QVERIFY(skin.save(skinPath(), "PNG"));
     const QImage part = skin.copy(rect).convertToFormat(QImage::Format_RGB32);
+    auto scaledPart = [&part](const QSize &size) {
+        return part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    };
 
     TRes res;
-    res.setScale(1.5f);
+    res.setScale(1.0f);
     QCOMPARE(res.makeStyle(skinPath()), 1);
     QPixmap *const later = res.pixmapLater(id);
     QVERIFY(later);
     QVERIFY(later->isNull());
-    QPixmap *made = later;
-    if (kept)
-        res.prepare(later);
-    else
-        made = res.pixmap(id);
-    QCOMPARE(made, later);
-    const QSize size = res.getSize(id);
-    QCOMPARE(made->size(), size);
-    const QImage expected =
-        part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(made->toImage().convertToFormat(QImage::Format_ARGB32) == expected);
-
-    res.setScale(1.0f);
+    // Not used yet: a rescale does not make it.
+    res.setScale(1.5f);
     QCOMPARE(res.makeStyle(QString()), 1);
     QCOMPARE(res.pixmapLater(id), later);
     QVERIFY(later->isNull());
-    QCOMPARE(res.pixmap(id), later);
+
+    if (takenBefore)
+        res.prepare(later);
+    else
+        QCOMPARE(res.pixmap(id), later);
     QCOMPARE(later->size(), res.getSize(id));
-    QVERIFY(later->toImage().convertToFormat(QImage::Format_ARGB32)
-            == part.scaled(res.getSize(id), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                   .convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(later->toImage().convertToFormat(QImage::Format_ARGB32) == scaledPart(res.getSize(id)));
+
+    // Kept and painted as it is after the next rescale.
+    res.setScale(1.0f);
+    QCOMPARE(res.makeStyle(QString()), 1);
+    QCOMPARE(later->size(), res.getSize(id));
+    QVERIFY(later->toImage().convertToFormat(QImage::Format_ARGB32) == scaledPart(res.getSize(id)));
+    QCOMPARE(res.pixmapLater(id), later);
+    QCOMPARE(res.pixmap(id), later);
 }
 
 QTEST_MAIN(TestTRes)

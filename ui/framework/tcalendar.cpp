@@ -281,7 +281,20 @@ void TCalendar::leaveEvent(QEvent *)
 
 void TCalendar::hideEvent(QHideEvent *)
 {
-    QTimer::singleShot(200, this, SLOT(sl_timeoutLeave()));
+    QTimer::singleShot(200, this, SLOT(sl_timeoutHidden()));
+}
+
+// The hide's leave, 200 ms later.  A view shown again meanwhile (its window
+// closed and opened again at once) leaves its entered state but keeps the
+// focus it has been given since.
+void TCalendar::sl_timeoutHidden()
+{
+    if (isVisible()) {
+        m_enter = 0;
+        update();
+    } else {
+        sl_timeoutLeave();
+    }
 }
 
 int TCalendar::currentCell() const

@@ -71,6 +71,7 @@ public slots:
     void sl_clicked(int idx);
     void sl_timeoutEnter();
     void sl_timeoutLeave();
+    void sl_timeoutHidden();
 
 protected:
     void mousePressEvent(QMouseEvent *) override;

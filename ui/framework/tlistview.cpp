@@ -430,7 +430,20 @@ void TListView::leaveEvent(QEvent *)
 
 void TListView::hideEvent(QHideEvent *)
 {
-    QTimer::singleShot(200, this, SLOT(sl_timeoutLeave()));
+    QTimer::singleShot(200, this, SLOT(sl_timeoutHidden()));
+}
+
+// The hide's leave, 200 ms later.  A view shown again meanwhile (its window
+// closed and opened again at once) leaves its entered state but keeps the
+// focus it has been given since.
+void TListView::sl_timeoutHidden()
+{
+    if (isVisible()) {
+        m_enter = 0;
+        update();
+    } else {
+        sl_timeoutLeave();
+    }
 }
 
 void TListView::keyPressEvent(QKeyEvent *e)

@@ -90,6 +90,7 @@ public slots:
     void sl_sliderReleased();
     void sl_timeoutEnter();
     void sl_timeoutLeave();
+    void sl_timeoutHidden();
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;

@@ -126,11 +126,14 @@ void TVKeyBase::applyCursor(const QRect &oldFrame)
 }
 
 // The focus mark is on one place at a time: a button given the focus by
-// the pointer holds the key cursor, as OK and Cancel do on row 5.
+// the pointer holds the key cursor, as OK and Cancel do on row 5, and keeps
+// its mark when the pointer leaves it, since the keys still act there.
 bool TVKeyBase::eventFilter(QObject *watched, QEvent *e)
 {
+    const int col = watched == m_btn[0] ? 0 : watched == m_btn[1] ? 1 : -1;
+    if (e->type() == QEvent::Leave && col >= 0 && m_row == 5 && m_col == col)
+        return true;
     if (e->type() == QEvent::FocusIn) {
-        const int col = watched == m_btn[0] ? 0 : watched == m_btn[1] ? 1 : -1;
         if (col >= 0 && (m_row != 5 || m_col != col)) {
             const QRect old = m_frame;
             m_row = 5;

@@ -80,7 +80,8 @@ protected:
     void paintBackground(QPainter &p, int pixId);
     void paintFocusFrame(QPainter &p);
     // A button that takes the focus by itself (the pointer came over it)
-    // takes the key cursor: the key loses its frame.
+    // takes the key cursor: the key loses its frame.  The pointer leaving
+    // the button under the cursor leaves it its mark.
     bool eventFilter(QObject *watched, QEvent *e) override;
 
     TEdit *m_edit = nullptr;

@@ -393,7 +393,9 @@ void TVKeyboard::evtKeyup(int key)
 
 void TVKeyboard::mousePressEvent(QMouseEvent *e)
 {
-    qDebug("TVKeyboard::mousePressEvent");
+    // Each press and release of a password would count its characters.
+    if (!secretEntry())
+        qDebug("TVKeyboard::mousePressEvent");
     if (e->button() != Qt::LeftButton || m_skipClick)
         return;
     for (int r = 0; r < 4; ++r)
@@ -420,7 +422,8 @@ void TVKeyboard::mousePressEvent(QMouseEvent *e)
 
 void TVKeyboard::mouseReleaseEvent(QMouseEvent *)
 {
-    qDebug("TVKeyboard::mouseReleaseEvent");
+    if (!secretEntry())
+        qDebug("TVKeyboard::mouseReleaseEvent");
     const QRect area = m_pressed ? QRect(m_pressed->x, m_pressed->y, m_pressed->w, m_pressed->h) : QRect();
     emit sg_keynotify(0, 0);
     m_pressed = nullptr;

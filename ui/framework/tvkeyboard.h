@@ -44,6 +44,7 @@ public:
     // The label of a key as the keyboard shows it.
     QString keyText(int row, int col) const;
     bool koreanAvailable() const;
+    using TVKeyBase::m_skipClick; // 1 for 100 ms after a pointer press on a key
 
     // sg_reply: 0 OK, 1 cancel, with the text typed; sg_keynotify carries
     // the index of the key (row * 14 + column) on a press.

@@ -103,7 +103,9 @@ void TVKeyNumboard::sl_keynotify(int state, int)
         return;
     }
     if (m_skipClick == 1) {
-        qDebug("TVKeyNumboard::sl_keynotify m_skipClick is 1");
+        // A press of a secret entry, even an ignored one, stays unlogged.
+        if (!secretEntry())
+            qDebug("TVKeyNumboard::sl_keynotify m_skipClick is 1");
         return;
     }
     if (!m_pressed || !m_edit)

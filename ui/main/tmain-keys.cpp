@@ -236,6 +236,9 @@ void TMain::checkKeySequence(int key)
             if (disp)
                 disp->res = 0;
         }
+        // The output the reset brings is the confirmed one: the next apply
+        // neither asks about it nor takes it back.
+        m_curRes = 0;
         g_config->save(IDX_PROP_DISPLAY);
         if (!g_config->flush())
             qDebug("checkKeySequence.. settings not written back");

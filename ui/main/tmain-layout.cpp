@@ -302,6 +302,10 @@ void TMain::sl_showed(int id, int bshow, QRegion rgn)
 {
     if (id < 0 || id > 20 || id >= MAIN_WND_SLOTS || id == MAIN_WND_ID || !m_wnd[id])
         return;
+    // The tick keeps the pointer's place out of the output until after the
+    // pad has gone.
+    if (id == ID_WND_VK || id == ID_WND_VKN)
+        m_padSinceTick = true;
     qDebug("============= sl_showed id:%d bshow:%d =========================", id, bshow);
     QRegion before;
     for (const QRegion &r : m_regions)

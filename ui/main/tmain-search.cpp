@@ -92,8 +92,12 @@ void TMain::sl_fromSearch(int type, void *param)
     switch (type) {
     case S::Act_LoadDataTime:
     case S::Act_LoadDataEvt: {
-        if (!wnd || !wnd->isVisible())
+        // Every load the window asked for ends the status it opened, a
+        // refused one included.
+        if (!wnd || !wnd->isVisible()) {
+            emit sg_ctrlStatus(2225, QString(), QString());
             break;
+        }
         qDebug("Act_LoadDataTime/Evt.. req:%p", param);
         if (!yearValid(rec)) {
             emit sg_ctrlStatus(2225, QString(), QString());
@@ -113,8 +117,12 @@ void TMain::sl_fromSearch(int type, void *param)
         break;
     case S::Act_LoadDbTime:
     case S::Act_LoadDbEvt: {
-        if (!yearValid(rec))
+        // A date outside the valid years (a backup file's month may bring
+        // the calendar there) opens nothing, and the wait ends.
+        if (!yearValid(rec)) {
+            emit sg_ctrlStatus(2225, QString(), QString());
             break;
+        }
         // The path field need not be terminated.
         const QByteArray path(rec->szdb, int(qstrnlen(rec->szdb, sizeof rec->szdb)));
         qDebug("TSearchWnd::Act_LoadDbTime..  szdb:%s", path.constData());

@@ -54,7 +54,12 @@ void TMain::dvrTick(qint64 now)
     }
 
     // 4. The pointer: parked after a minute without movement, else kept on
-    // the screen.
+    // the screen.  Its way over a password keyboard would show the keys,
+    // and so would the place of the last click on one that closed since
+    // the last tick.
+    const bool padNow = keyForPasswordPad(1);
+    const bool secret = padNow || m_padSinceTick;
+    m_padSinceTick = padNow;
     QPoint pos = mapFromGlobal(QCursor::pos());
     if (pos == m_lastMousePos) {
         if (m_mouseIdle++ > 60) {
@@ -62,8 +67,7 @@ void TMain::dvrTick(qint64 now)
             QCursor::setPos(mapToGlobal(pos));
         }
     } else {
-        // The pointer's way over a password keyboard would show the keys.
-        if (!keyForPasswordPad(1))
+        if (!secret)
             qDebug("MOUSE MOVE.. x:%d y:%d", pos.x(), pos.y());
         if (m_autoLogoff > 0) {
             m_autoLogoff = autolockTime();
@@ -74,7 +78,7 @@ void TMain::dvrTick(qint64 now)
             const int h = qMax(a.height(), b.height());
             const QPoint c(qMin(pos.x(), w), qMin(pos.y(), h));
             if (c != pos) {
-                if (!keyForPasswordPad(1))
+                if (!secret)
                     qDebug("MOUSE MOVE cx:%d cy:%d w:%d h:%d", c.x(), c.y(), w, h);
                 pos = c;
                 QCursor::setPos(mapToGlobal(pos));

@@ -209,6 +209,7 @@ public:
     QStringList m_pendingDiskLines;  // a disk report waiting for the box to close
     int m_pendingDiskBuzzer = 0;     // ... and whether it sounds the buzzer
     QPoint m_lastMousePos;      // pointer position at the last tick
+    bool m_padSinceTick = false; // a password pad was up since the last tick
     QRect m_infoRect;           // the info bar's rectangle down to the screen bottom
     // ---- end of live layouts ----
 

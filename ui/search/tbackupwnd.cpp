@@ -218,6 +218,9 @@ void TBackupWnd::evtShow()
     m_cbTo->clear();
     layoutControls();
     evtLanguage();
+    // A fresh showing starts as before any job; the job state sets Full
+    // Screen alone, so a job of an earlier showing left it off.
+    m_btn[BtnFull]->setEnabled(true);
     m_btn[BtnExit]->setFocus();
     for (int k = 0; k <= BtnAudio; ++k)
         m_btn[k]->setChecked(true);

@@ -563,6 +563,10 @@ void TSearchWnd::sl_showed(int, int bshow, QRegion)
 {
     if (bshow)
         return;
+    // A window opened over this one (the backup window) keeps the keys.
+    QWidget *const holder = window()->focusWidget();
+    if (holder && holder != window() && holder->isVisible() && holder != this && !isAncestorOf(holder))
+        return;
     if (QWidget *f = m_pressWidget) {
         for (const TFocusLink &l : m_focus) {
             if (l.widget == f && f->isVisible()) {

@@ -10,6 +10,22 @@
 #include "tres.h"
 #include "tstring.h"
 
+namespace {
+
+// The sizes at the skin's scale of the moment: a change of the output
+// resolution lays the page out again.
+QSize calendarSize()
+{
+    return QSize(g_res->scaled(308), g_res->scaled(264));
+}
+
+QSize listSize()
+{
+    return QSize(g_res->scaled(200), g_res->scaled(264));
+}
+
+} // namespace
+
 TSetupHoliday::TSetupHoliday(QWidget *parent, int id, int width, int height)
     : TSetupPage(parent, id, width, height)
 {
@@ -35,9 +51,9 @@ unsigned char *TSetupHoliday::flag(int month, int day)
 
 void TSetupHoliday::createControls()
 {
-    m_cal = new TCalendar(this, -1, QSize(g_res->scaled(308), g_res->scaled(264)));
+    m_cal = new TCalendar(this, -1, calendarSize());
     m_cal->init();
-    m_list = new TListView(this, -1, QSize(g_res->scaled(200), g_res->scaled(264)), 1, 0);
+    m_list = new TListView(this, -1, listSize(), 1, 0);
     m_list->init();
     const QColor white(Qt::white);
     m_btnAdd = new TButton(this, nullptr, QString(), BtnAdd, white, -1);
@@ -71,8 +87,8 @@ void TSetupHoliday::layoutControls()
     // The content frame of a table page, below the page's title band.
     const int x0 = g_res->metric(MET_PANEL_X);
     const int top = g_res->metric(MET_PANEL_Y);
-    m_cal->move(x0, top);
-    m_list->move(m_cal->geometry().right() + g_res->scaled(20), top);
+    m_cal->setGeometry(QRect(QPoint(x0, top), calendarSize()));
+    m_list->setGeometry(QRect(QPoint(m_cal->geometry().right() + g_res->scaled(20), top), listSize()));
     const QSize btn = g_res->getSize(PIX_BUTTON);
     const int y = m_cal->geometry().bottom() + g_res->scaled(12);
     m_btnAdd->setGeometry(x0, y, btn.width(), btn.height());
