@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <cstring>
+
 namespace {
 
 // While an event lasts, its outputs and presets hold for a year (a day for
@@ -273,6 +275,7 @@ void TDVRAPI::alarmSetdevice()
         memset(m_alarmDur, 0, sizeof m_alarmDur);
         memset(m_alarmHeld, 0, sizeof m_alarmHeld);
         m_alarmDiskHeld = 0;
+        memset(m_ptzHold, 0, sizeof m_ptzHold);
     }
     for (int i = 0; i < sensors; ++i) {
         if (m_camOsd[i].sensor)
@@ -286,9 +289,38 @@ void TDVRAPI::alarmSetdevice()
             fireAlarmout(SIG_VIN_VL, i, m_camOsd[i].vloss);
     }
 
-    memset(m_ptzHold, 0, sizeof m_ptzHold);
     m_spotPopupCh = -1;
     // Both spot sequences move on at the next tick.
     m_spotTick = workGroup<PropSpot>(IDX_PROP_SPOT)->dwell;
     m_spothdTick = workGroup<PropSpotHd>(IDX_PROP_SPOTHD)->dwell;
+}
+
+// ---- PTZ tour holds ----
+
+void TDVRAPI::holdPtzTour(int ch, int seconds)
+{
+    if (ch < 0 || ch >= PROP_MAX_CH)
+        return;
+    QMutexLocker lock(&m_alarmMutex);
+    m_ptzHold[ch] = seconds;
+}
+
+void TDVRAPI::readPtzHolds(int out[PROP_MAX_CH])
+{
+    QMutexLocker lock(&m_alarmMutex);
+    memcpy(out, m_ptzHold, sizeof m_ptzHold);
+}
+
+void TDVRAPI::clearPtzHolds()
+{
+    QMutexLocker lock(&m_alarmMutex);
+    memset(m_ptzHold, 0, sizeof m_ptzHold);
+}
+
+void TDVRAPI::countPtzHoldsDown()
+{
+    QMutexLocker lock(&m_alarmMutex);
+    for (int &hold : m_ptzHold)
+        if (hold > 0)
+            --hold;
 }

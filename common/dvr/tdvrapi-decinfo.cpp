@@ -10,6 +10,7 @@
 #include "tstring.h"
 
 #include <QDebug>
+#include <QMutexLocker>
 #include <QRect>
 
 #include <cstring>
@@ -125,10 +126,16 @@ void TDVRAPI::decTime(const DecInfoBlock *info)
         dst.month = src.month;
         dst.day = src.day;
         dst.sec = src.sec;
-        const OsdItem *line = i < PROP_MAX_CH ? m_camOsd[i].infoLine : nullptr;
-        const int lineW = line ? line->width : 0;
-        const int winW = i < qBound(0, m_numvid, 32) ? m_vidWnd[i].w : 0;
-        emit sg_infoLine(i, cellText(src, lineW < winW));
+        bool longForm;
+        {
+            // The layout thread places the line and the windows (mkLayoutOsd).
+            QMutexLocker lock(&osdMutex());
+            const OsdItem *line = i < PROP_MAX_CH ? m_camOsd[i].infoLine : nullptr;
+            const int lineW = line ? line->width : 0;
+            const int winW = i < qBound(0, m_numvid, 32) ? m_vidWnd[i].w : 0;
+            longForm = lineW < winW;
+        }
+        emit sg_infoLine(i, cellText(src, longForm));
         return true;
     };
 
@@ -190,9 +197,10 @@ void TDVRAPI::decChannel(int n, const DecInfoBlock *info)
     // Boards that repaint OSD positions also repaint a cell whose picture
     // comes or goes.
     if (m_osdPosNotify && ((before ^ after) & (1 << n))) {
-        const int wnds = qBound(0, m_numvid, 32);
+        VidWnd wnd[32];
+        const int wnds = videoWindows(wnd);
         for (int i = 0; i < wnds; ++i) {
-            const VidWnd &w = m_vidWnd[i];
+            const VidWnd &w = wnd[i];
             if (w.ch == n)
                 notifyEvent(SIG_OSD_POS_UPDATE, ((w.x + 1) << 16) + (w.y + 1),
                             ((w.w - 2) << 16) + (w.h - 2));

@@ -75,7 +75,7 @@ void TDVRAPI::vinEvent(int type, int ch, int s, const QByteArray &motion)
         fireSpotPopup(this, SIG_VIN_MD, ch, s);
         break;
     case CBT_VIN_MDSTATE:
-        memcpy(m_motionState, motion.constData(), qMin(size_t(motion.size()), sizeof m_motionState));
+        setMotionState(&motion);
         notifyEvent(SIG_VIN_MDSTATE, ch, 0, 0, QString::fromLatin1(motion.constData(), motion.size()));
         break;
     case CBT_VIN_CAMERA:
@@ -89,6 +89,20 @@ void TDVRAPI::vinEvent(int type, int ch, int s, const QByteArray &motion)
     default:
         break;
     }
+}
+
+void TDVRAPI::readMotionState(unsigned char out[128])
+{
+    std::lock_guard<std::mutex> lock(m_infoLock);
+    memcpy(out, m_motionState, sizeof m_motionState);
+}
+
+void TDVRAPI::setMotionState(const QByteArray *grid)
+{
+    std::lock_guard<std::mutex> lock(m_infoLock);
+    memset(m_motionState, 0, sizeof m_motionState);
+    if (grid)
+        memcpy(m_motionState, grid->constData(), qMin(size_t(grid->size()), sizeof m_motionState));
 }
 
 int TDVRAPI::runEncNotify(int type, int ch, int data, const char *msg)

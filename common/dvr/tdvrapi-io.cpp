@@ -299,9 +299,7 @@ void TDVRAPI::ioTick(int ch, int data)
         runSpotSeq();
     // A camera held back from its PTZ tour (alarm preset, remote client,
     // open PTZ window) returns to it when its hold runs out.
-    for (int &hold : m_ptzHold)
-        if (hold > 0)
-            --hold;
+    countPtzHoldsDown();
     if (data % 5 == 0 && m_quickOpt) {
         m_quickOpt->setTimeAlive(data);
         saveQuickOptLater();

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QMutexLocker>
 
 #include <cstring>
 
@@ -204,11 +205,19 @@ int TDVRAPI::makeChain(int lay, int sw, int *cells) const
     return 0;
 }
 
+int TDVRAPI::videoWindows(VidWnd out[32]) const
+{
+    QMutexLocker lock(&osdMutex());
+    memcpy(out, m_vidWnd, sizeof m_vidWnd);
+    return vidWndCount(m_numvid);
+}
+
 int TDVRAPI::cellAt(int x, int y) const
 {
-    const int n = vidWndCount(m_numvid);
+    VidWnd wnd[kMaxCells];
+    const int n = videoWindows(wnd);
     for (int i = 0; i < n; ++i) {
-        const VidWnd &w = m_vidWnd[i];
+        const VidWnd &w = wnd[i];
         if (x >= w.x && x < w.x + w.w && y >= w.y && y < w.y + w.h)
             return w.ch < 0 ? -1 : w.ch;
     }
@@ -248,11 +257,14 @@ void TDVRAPI::dispLayout(int lay, int sw)
         for (int ch = 0; ch < videos; ++ch)
             drawInfoLine(ch, QString());
         // The next time report then redraws every cell's time, one at
-        // second 0 of its day too.
-        for (DecChannelInfo &cell : m_decInfo.ch) {
-            cell.sec = 0;
-            cell.year = 0;
-        }
+        // second 0 of its day too.  The playback information is the GUI
+        // thread's, where the reports are taken.
+        inGuiThread([this] {
+            for (DecChannelInfo &cell : m_decInfo.ch) {
+                cell.sec = 0;
+                cell.year = 0;
+            }
+        });
     }
 
     int cells[kMaxCells];
@@ -264,8 +276,7 @@ void TDVRAPI::dispLayout(int lay, int sw)
     mkLayoutOsd();
     qDebug("dispLayout.. ========= mkLayoutOsd ========");
 
-    m_layout = lay;
-    m_sw = sw;
+    setLayoutNow(lay, sw);
     m_layoutShown = 1;
 
     showOsd(m_sowOsdOn, 0);
@@ -274,6 +285,20 @@ void TDVRAPI::dispLayout(int lay, int sw)
     notifyEvent(SIG_OSD_POS_UPDATE, 0, whole);
     QCoreApplication::processEvents();
     qDebug("dispLayout exit");
+}
+
+void TDVRAPI::setLayoutNow(int lay, int sw)
+{
+    std::lock_guard<std::mutex> lock(m_infoLock);
+    m_layout = lay;
+    m_sw = sw;
+}
+
+void TDVRAPI::layoutNow(int *lay, int *sw)
+{
+    std::lock_guard<std::mutex> lock(m_infoLock);
+    *lay = m_layout;
+    *sw = m_sw;
 }
 
 // ---- spot outputs ----

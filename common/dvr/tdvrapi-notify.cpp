@@ -174,11 +174,15 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str)
     case SIG_VIN_VL: {
         // The OSD has no video-loss mark; the cell is repainted instead.
         setCamState(cam, &CamOsd::vloss, nullptr, val2 != 0, shown, enabled);
-        const int cell = cellOfCamera(val1);
-        if (cell >= 0) {
-            const VidWnd &w = m_vidWnd[cell];
+        VidWnd wnd[32];
+        const int n = videoWindows(wnd);
+        for (int cell = 0; cell < n; ++cell) {
+            const VidWnd &w = wnd[cell];
+            if (w.ch != val1)
+                continue;
             qDebug("SIG_VIN_VL.. ch:%d", val1);
             notifyEvent(SIG_OSD_POS_UPDATE, (w.x << 16) | w.y, (w.w << 16) | w.h);
+            break;
         }
         break;
     }

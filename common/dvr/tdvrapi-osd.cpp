@@ -207,8 +207,7 @@ void TDVRAPI::initOsd()
         m_timeFont = newImage(256, 20);
 
     m_mode = 0;
-    m_layout = layoutAt(m_numLayout - 1);
-    m_sw = 0;
+    setLayoutNow(layoutAt(m_numLayout - 1), 0);
 
     if (!m_osdFont)
         m_osdFont = new QFont(QGuiApplication::font());
@@ -225,7 +224,8 @@ void TDVRAPI::initOsd()
     memset(m_nPosDur, 0, sizeof m_nPosDur);
     bumpOsd();
 
-    qDebug("=================== initOsd: videos:%d layout:%d sw:%d ==========", videos, m_layout, m_sw);
+    qDebug("=================== initOsd: videos:%d layout:%d sw:%d ==========", videos, m_layout.load(),
+           m_sw.load());
     initTitleOsd();
     lock.unlock();
     showOsd(workGroup<PropOsd>(IDX_PROP_OSD)->osdOn, 1);
@@ -409,11 +409,11 @@ void TDVRAPI::mkLayoutOsd()
 
 void TDVRAPI::showOsd(int on, int notify)
 {
-    qDebug("TDVRAPI::showOsd f:%d m_numvid:%d", on, m_numvid);
     const PropCamera *camera = workGroup<PropCamera>(IDX_PROP_CAMERA);
     const int videos = numVideos();
 
     QMutexLocker lock(&osdMutex());
+    qDebug("TDVRAPI::showOsd f:%d m_numvid:%d", on, m_numvid);
     const int count = qBound(0, m_numvid, 32);
     for (int i = 0; i < count; ++i) {
         const int n = m_vidWnd[i].ch;

@@ -69,7 +69,7 @@ void TDVRAPI::ptzSetdevice(int ch, int copy)
         DalPtzLinkCamAddr(i, item.addr);
     });
 
-    memset(m_ptzHold, 0, sizeof m_ptzHold);
+    clearPtzHolds();
     startPtzTour(ch);
 }
 

@@ -120,7 +120,7 @@ void TDVRAPI::setMotionSens(int ch)
 
 void TDVRAPI::setMotionTrace(int ch)
 {
-    memset(m_motionState, 0, sizeof m_motionState);
+    setMotionState(nullptr);
     const int videos = numVideos();
     for (int i = 0; i < videos; ++i)
         DalVinSetMdTrace(i, i == ch ? 1 : 0);

@@ -129,11 +129,7 @@ public:
             *out = text.toStdString();
         return r;
     }
-    void layout(int *lay, int *page) override
-    {
-        *lay = m_api->m_layout;
-        *page = m_api->m_sw;
-    }
+    void layout(int *lay, int *page) override { m_api->layoutNow(lay, page); }
     bool layoutValid(int lay, int page) override
     {
         const int count = qBound(0, m_api->m_numLayout, int(DAL_VOUT_MAX_LAYOUT));
@@ -154,8 +150,11 @@ public:
             TDVRAPI::readCamSignals(table);
             return put(out, size, table, sizeof table);
         }
-        case Remote::ActInfoMotion:
-            return put(out, size, a->m_motionState, sizeof a->m_motionState);
+        case Remote::ActInfoMotion: {
+            unsigned char grid[sizeof a->m_motionState];
+            a->readMotionState(grid);
+            return put(out, size, grid, sizeof grid);
+        }
         case Remote::ActInfoPos: {
             int scan[8] = {};
             DalPosScan(scan);
@@ -282,7 +281,7 @@ int TDVRAPI::runNet(int type, void *packet, NetReply *reply, int extra)
         break;
     case CBT_NET_PTZ_HOLD:
         if (extra >= 0 && extra < numVideos())
-            m_ptzHold[extra] = kPtzHoldTicks;
+            holdPtzTour(extra, kPtzHoldTicks);
         break;
     default:
         break;

@@ -36,6 +36,9 @@ void TDVRAPI::calcTextArea(int camera)
 {
     if (camera < 0 || camera >= PROP_MAX_CH)
         return;
+    // The areas are the overlay's, the windows the layout thread's: both
+    // under the OSD lock.
+    QMutexLocker lock(&osdMutex());
     TextInArea &a = m_textIn.area[camera];
     a.valid = 0;
     const int count = qBound(0, m_numvid, 32);

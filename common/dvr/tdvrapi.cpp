@@ -104,8 +104,7 @@ void TDVRAPI::initApi()
 
     // live display
     m_mode = 0;
-    m_layout = 0;
-    m_sw = 0;
+    setLayoutNow(0, 0);
     m_numLayout = 0;
     m_numvid = 0;
     memset(m_vidWnd, 0, sizeof m_vidWnd);
@@ -150,8 +149,8 @@ void TDVRAPI::initApi()
     m_buzzerState = 0;
     memset(m_chEventHold, 0, sizeof m_chEventHold);
     m_sdMountCount = 0;
-    memset(m_motionState, 0, sizeof m_motionState);
-    memset(m_ptzHold, 0, sizeof m_ptzHold);
+    setMotionState(nullptr);
+    clearPtzHolds();
     memset(&m_sdInfo, 0, sizeof m_sdInfo);
     m_mirror = 0;
     m_firstMount = 1;
@@ -300,9 +299,10 @@ QString &TDVRAPI::recInfoText(QString &out, const DayEventItem &item)
 
 int TDVRAPI::cellOfCamera(int camera) const
 {
-    const int n = qBound(0, m_numvid, int(sizeof m_vidWnd / sizeof m_vidWnd[0]));
+    VidWnd wnd[32];
+    const int n = videoWindows(wnd);
     for (int i = 0; i < n; ++i) {
-        if (m_vidWnd[i].ch == camera)
+        if (wnd[i].ch == camera)
             return i;
     }
     return -1;

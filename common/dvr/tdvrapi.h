@@ -12,9 +12,11 @@
 // the members it hands to the GUI thread (inGuiThread), with what it needs
 // of the library's arguments copied.  The flags another thread reads or
 // writes while the GUI thread uses them are atomic (m_fPanic, m_setupBusy,
-// and the layout thread's m_layoutShown, m_pictureReady and m_fFreeze);
-// the network-test state and the records the remote client's thread reads
-// have locks of their own (m_testLock, m_infoLock).
+// and the layout thread's m_layout, m_sw, m_layoutShown, m_pictureReady and
+// m_fFreeze); the network-test state and the records the remote client's
+// thread reads (the disks, the motion grid, the layout and page) have locks
+// of their own (m_testLock, m_infoLock), and the PTZ tour holds that four
+// threads use are kept under the alarm outputs' lock (m_alarmMutex).
 
 #include "backupdbinfo.h"
 #include "dvrmessage.h"
@@ -386,6 +388,10 @@ public:
     // Cameras of the cells of page sw (cells: 32 entries, -1 = empty).
     int makeChain(int lay, int sw, int *cells) const;
     int cellAt(int x, int y) const;
+    // The video windows of the layout on screen and their count, copied
+    // under osdMutex(), under which the layout thread rewrites them
+    // (mkLayoutOsd): the GUI thread reads them through this.
+    int videoWindows(VidWnd out[32]) const;
     // Layout lay, page sw on the main output; -1 keeps the current one.
     // Callable from the layout thread.
     void dispLayout(int lay, int sw);
@@ -579,8 +585,9 @@ public:
     void fireAlarmout(int type, int ch, int on);
     // The disk-failure alarm output on or off.
     void fireHddAlarmout(int on);
-    // One tick of the relay and buzzer hold times.
+    // One tick of the relay and buzzer hold times; of the PTZ tour holds.
     void freeAlarmout();
+    void countPtzHoldsDown();
     // Relay bits and buzzer state into m_alarmBits and m_buzzerState.
     void readAlarmState();
     // Push of the ALARM group: sensor kinds, every output off, the events
@@ -610,8 +617,9 @@ private:
     void releaseSlot(int slot, int relays, quint64 eventBit, int seconds);
     void firePresets(int type, int ch, int on);
 
-    // Guards the countdowns and held events below: the callback threads fire
-    // events while the clock tick counts down.
+    // Guards the countdowns and held events below, and the PTZ tour holds
+    // (m_ptzHold): the callback threads fire events while the clock tick
+    // counts down.
     QMutex m_alarmMutex;
     // Per output slot, the events (bit kind * 16 + ch; kinds sensor, motion,
     // video loss, text input) that are active and hold it on.
@@ -775,6 +783,24 @@ private:
     DiskView m_diskView{};
 
 public:
+    // The layout and page on screen as one pair, for the remote client's
+    // thread; setLayoutNow changes m_layout and m_sw together under
+    // m_infoLock, on the thread of dispLayout's caller.
+    void layoutNow(int *lay, int *sw);
+    void setLayoutNow(int lay, int sw);
+    // The motion grid for the remote client's thread: the GUI thread writes
+    // m_motionState under m_infoLock (setMotionState; null clears it), the
+    // copy is taken under it.
+    void readMotionState(unsigned char out[128]);
+    void setMotionState(const QByteArray *grid);
+    // The PTZ tour holds (m_ptzHold) are kept under m_alarmMutex, as the
+    // alarm presets set them: the remote client's and the apply thread set
+    // and clear them, the clock tick counts them down in the GUI thread and
+    // the tour thread reads them.
+    void holdPtzTour(int ch, int seconds);
+    void readPtzHolds(int out[PROP_MAX_CH]);
+    void clearPtzHolds();
+
     // ---- end of storage and S.M.A.R.T., network services ----
 
     // ---- settings pushes: cameras, audio, POS, events, streams, clock ----
@@ -1148,8 +1174,10 @@ public:
 
     // ---- live display ----
     int m_mode = 0;                    // 0 live, 1 search or playback
-    int m_layout = 0;
-    int m_sw = 0;
+    // Written by dispLayout on its caller's thread (mostly the layout
+    // thread) while the GUI thread reads them; see setLayoutNow.
+    std::atomic<int> m_layout{0};
+    std::atomic<int> m_sw{0};
     int m_numLayout = 0;
     int m_numvid = 0;                  // valid entries of m_vidWnd
     VidWnd m_vidWnd[32] = {};
@@ -1190,8 +1218,8 @@ public:
     int m_buzzerState = 0;
     int m_chEventHold[PROP_MAX_CH] = {};
     int m_sdMountCount = 0;
-    unsigned char m_motionState[128] = {};
-    int m_ptzHold[PROP_MAX_CH] = {};   // >= 1: the camera's tour is paused
+    unsigned char m_motionState[128] = {};   // GUI thread; changed under m_infoLock
+    int m_ptzHold[PROP_MAX_CH] = {};   // >= 1: the camera's tour is paused (m_alarmMutex)
     SdCheckInfo m_sdInfo{};
     int m_mirror = 0;
     int m_firstMount = 1;              // cleared at the first disk mount

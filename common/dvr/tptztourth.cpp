@@ -56,9 +56,11 @@ void TPtztourth::runPass()
 {
     const int numSteps = int(sizeof m_tour[0].steps / sizeof m_tour[0].steps[0]);
     const int videos = TDVRAPI::numVideos();
+    int held[PROP_MAX_CH];
+    g_api.readPtzHolds(held);
     std::lock_guard<std::mutex> lock(m_lock);
-    for (int i = 0; i < videos; ++i) {
-        if (g_api.m_ptzHold[i] >= 1)
+    for (int i = 0; i < videos && i < PROP_MAX_CH; ++i) {
+        if (held[i] >= 1)
             continue;
         PtzTourRec &rec = m_tour[i];
         qDebug("TPtzthread::run i:%d act:%d on:%d", i, rec.active, rec.tourOn);

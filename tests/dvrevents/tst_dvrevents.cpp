@@ -95,6 +95,7 @@ private slots:
     void init();
 
     void videoLossAndRestore();
+    void videoLossEndingAtOnceReleasesItsRelay();
     void sensorPopsUpSpot_data();
     void sensorPopsUpSpot();
     void posText_data();
@@ -196,6 +197,47 @@ void TestDvrEvents::videoLossAndRestore()
     QCOMPARE(g_api.m_spotPopupCh, -1);
     QCOMPARE(g_api.m_log->log_count(), logged + 1);
     DalStop();
+}
+
+// A camera that loses its signal and has it back at once: the relay that
+// follows its video loss stays on for its hold after the end, then goes
+// off.  The work of the loss lets the windows process events while it
+// passes its message on; the end, queued behind it, must not run inside it
+// (the event dispatcher QT_NO_GLIB=1 selects would deliver it there).
+void TestDvrEvents::videoLossEndingAtOnceReleasesItsRelay()
+{
+    PropAlarm *alarm = ApiFixture::work<PropAlarm>(IDX_PROP_ALARM);
+    for (PropAlarmOut &out : alarm->outputs)
+        memset(out.vlossOn, 0, sizeof out.vlossOn);
+    alarm->outputs[0].vlossOn[1] = 1;
+    alarm->outputs[0].dur = 0;
+    const int hold = g_config->getvaluefromindex(IDX_DATA_ALARM_DUR, 0);
+    QVERIFY(hold > 1);
+    g_api.alarmSetdevice();
+
+    DalSimSetManualTick(true);
+    DalIoSetCb(CbIo, &g_api);
+    DalVinSetCb(CbVin, &g_api);
+    DalStart();
+    DalSimVideoLoss(1, 1);
+    DalSimVideoLoss(1, 0);
+    QVERIFY(DalSimWaitIdle());
+    QTRY_COMPARE(m_rx->of(SIG_VIN_VL).size(), 2);
+    QCOMPARE(m_rx->of(SIG_VIN_VL).at(0).val2, 1);
+    QCOMPARE(m_rx->of(SIG_VIN_VL).at(1).val2, 0);
+    QCOMPARE(g_api.m_camOsd[1].vloss, 0);
+    QCOMPARE(DalSimRelayBits() & 1, 1);
+
+    // A tick posts its message: it comes after the tick's work.
+    QCOMPARE(DalSimTick(hold - 1), hold - 1);
+    QTRY_COMPARE(m_rx->of(SIG_IO_TIME).size(), hold - 1);
+    QCOMPARE(DalSimRelayBits() & 1, 1);
+    QCOMPARE(DalSimTick(1), 1);
+    QTRY_COMPARE(m_rx->of(SIG_IO_TIME).size(), hold);
+    QCOMPARE(DalSimRelayBits() & 1, 0);
+    DalStop();
+    alarm->outputs[0].vlossOn[1] = 0;
+    g_api.alarmSetdevice();
 }
 
 // Rows: the spot pop-up flag of the sensor, a pop-up showing before, the

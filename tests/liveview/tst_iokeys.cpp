@@ -117,6 +117,8 @@ private slots:
     void saveWrittenLateLosesToASaveAtOnce_data();
     void saveWrittenLateLosesToASaveAtOnce();
     void tickOverlayInGuiThread();
+    void tickWorkWaitsForTheGuiThread_data();
+    void tickWorkWaitsForTheGuiThread();
     void libraryKeysWhileTheGuiChangesTheirState();
     void ticksBeforeShutDownNotWorkedAfterIt();
     void abnormalResetAfterKill();
@@ -485,6 +487,94 @@ void TestIoKeys::tickOverlayInGuiThread()
     DalStop();
 }
 
+namespace {
+
+// The countdowns and the spot work of the clock tick.
+enum TickWork { RelayHold, BuzzerHold, SpotPopup, SpotSequence, PtzHold };
+
+// Sets the work up so that the next tick does it (a board of two relays).
+void prepareTickWork(int work)
+{
+    LiveFixture::work<PropDevices>(IDX_PROP_DEVICES)->alarmouts = 5;
+    g_api.alarmSetdevice();
+    switch (work) {
+    case RelayHold:
+        DalIoRunAlarm(1, 1);
+        g_api.m_alarmDur[0] = 1;
+        break;
+    case BuzzerHold:
+        DalIoRunBuzzer(1);
+        g_api.m_alarmDur[2] = 1;
+        break;
+    case SpotPopup:
+        g_api.m_spotPopupCh = 1;
+        g_api.m_spotPopupDur = 1;
+        break;
+    case SpotSequence:
+        g_api.m_spotPopupCh = -1;
+        g_api.m_spotTick = LiveFixture::work<PropSpot>(IDX_PROP_SPOT)->dwell;
+        break;
+    case PtzHold:
+        g_api.holdPtzTour(2, 2);
+        break;
+    default:
+        break;
+    }
+    DalSimClearJournal();
+}
+
+// What the work changes, as the library and the device interface show it.
+int tickWorkState(int work)
+{
+    switch (work) {
+    case RelayHold: return DalSimRelayBits() & 1;
+    case BuzzerHold: return DalSimBuzzer();
+    case SpotPopup: return g_api.m_spotPopupCh;
+    case SpotSequence: return DalSimJournalCount("DalVoutSetLayout");
+    case PtzHold: {
+        int held[PROP_MAX_CH];
+        g_api.readPtzHolds(held);
+        return held[2];
+    }
+    default: return -1;
+    }
+}
+
+} // namespace
+
+void TestIoKeys::tickWorkWaitsForTheGuiThread_data()
+{
+    QTest::addColumn<int>("work");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("relay hold runs out") << int(RelayHold) << 1 << 0;
+    QTest::newRow("buzzer hold runs out") << int(BuzzerHold) << 1 << 0;
+    QTest::newRow("spot pop-up ends") << int(SpotPopup) << 1 << -1;
+    QTest::newRow("spot sequence moves on") << int(SpotSequence) << 0 << 1;
+    QTest::newRow("PTZ tour hold counts down") << int(PtzHold) << 2 << 1;
+}
+
+// The tick's countdowns and spot work act on state the GUI thread owns:
+// the library's thread only hands the tick over, and the work is done when
+// the GUI thread takes it.
+void TestIoKeys::tickWorkWaitsForTheGuiThread()
+{
+    QFETCH(int, work);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    DalInit();
+    DalSimSetManualTick(true);
+    DalIoSetCb(CbIo, &g_api);
+    DalStart();
+    prepareTickWork(work);
+    QCOMPARE(tickWorkState(work), before);
+    // Returns once the library's thread has delivered the tick.
+    QCOMPARE(DalSimTick(1), 1);
+    QCOMPARE(tickWorkState(work), before);
+    QTRY_COMPARE(tickWorkState(work), after);
+    DalStop();
+}
+
 // The main window changes the state the I/O handler reads (playback, the
 // open window, the step key and panic) while the library delivers keys, jog
 // and shuttle on its own thread: every jog step still ends as a key or a
@@ -528,6 +618,34 @@ void TestIoKeys::libraryKeysWhileTheGuiChangesTheirState()
     QTRY_VERIFY(last);
     QCOMPARE(jogKeys + DalSimJournalCount("DalDecStep"), steps);
     disconnect(c);
+
+    // The state the GUI thread has when it takes the keys decides what they
+    // do, not the state while the library's thread delivered them: during
+    // playback with the shuttle turned the jog would step and the step key
+    // be held back, and the panic key would turn panic recording off.
+    g_api.m_playing = 1;
+    g_api.m_shuttle = 2;
+    g_api.m_wndOpen = 0;
+    g_api.m_fStepKey = 0;
+    g_api.m_fPanic = 1;
+    QCoreApplication::processEvents();
+    DalSimClearJournal();
+    QSignalSpy spy(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)));
+    DalSimJog(1);
+    DalSimKey(code4('K', 'R', 'R', 'I'), 1);
+    DalSimKey(code4('K', 'R', 'P', 'N'), 1);
+    DalSimDesktopIo(CBT_IO_RMCID, 0, 1);
+    QVERIFY(DalSimWaitIdle());
+    g_api.m_playing = 0;
+    g_api.m_shuttle = 0;
+    g_api.m_fPanic = 0;
+    QTRY_COMPARE(spy.size(), 5);
+    QCOMPARE(caught(spy), (QList<Message>{
+        {SIG_IO_KEY, 1, DAL_JOG_RIGHT_KEY}, {SIG_IO_KEY, 1, Qt::Key_Right}, {SIG_IO_KEY, 1, Qt::Key_F9},
+        {SIG_IO_PANIC, 1, 0}, {SIG_IO_RMCID, 0, 1}}));
+    QCOMPARE(DalSimJournalCount("DalDecStep"), 0);
+    QCOMPARE(g_api.m_fStepKey, 0);
+    QCOMPARE(g_api.m_fPanic, 1);
     DalStop();
     g_api.m_playing = 0;
     g_api.m_wndOpen = 0;

@@ -10,9 +10,10 @@
 static QVector<QRect> layoutCells()
 {
     QVector<QRect> cells;
-    const int n = qBound(0, g_api.m_numvid, int(sizeof g_api.m_vidWnd / sizeof g_api.m_vidWnd[0]));
+    VidWnd wnd[32];
+    const int n = g_api.videoWindows(wnd);
     for (int i = 0; i < n; ++i) {
-        const VidWnd &w = g_api.m_vidWnd[i];
+        const VidWnd &w = wnd[i];
         if (w.w > 0 && w.h > 0)
             cells.append(QRect(w.x, w.y, w.w, w.h));
     }

@@ -168,12 +168,12 @@ void TMain::eventPopup(int type, int ch, int active)
     if (!flag)
         return;
 
-    const int reqLay = m_splitTh ? m_splitTh->lastLayout() : g_api.m_layout;
-    const int reqSw = m_splitTh ? m_splitTh->lastSw() : g_api.m_sw;
+    const int reqLay = m_splitTh ? m_splitTh->lastLayout() : g_api.m_layout.load();
+    const int reqSw = m_splitTh ? m_splitTh->lastSw() : g_api.m_sw.load();
     const bool haveReq = reqLay >= 0 && reqSw >= 0;
     if (m_popupCh < 0) {
-        m_prevLayout = haveReq ? reqLay : g_api.m_layout;
-        m_prevSw = haveReq ? reqSw : g_api.m_sw;
+        m_prevLayout = haveReq ? reqLay : g_api.m_layout.load();
+        m_prevSw = haveReq ? reqSw : g_api.m_sw.load();
     }
     m_popupCount = dur;
     m_popupCh = ch;

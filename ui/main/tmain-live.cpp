@@ -85,9 +85,10 @@ void TLiveView::sl_frame()
 
 void TLiveView::updateCamera(int camera)
 {
-    const int n = qBound(0, g_api.m_numvid, 32);
+    VidWnd wnd[32];
+    const int n = g_api.videoWindows(wnd);
     for (int i = 0; i < n; ++i) {
-        const VidWnd &w = g_api.m_vidWnd[i];
+        const VidWnd &w = wnd[i];
         if (w.ch == camera)
             m_host->update(QRect(w.x, w.y, w.w, w.h));
     }

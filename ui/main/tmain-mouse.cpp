@@ -301,8 +301,8 @@ void TMain::mouseDoubleClickEvent(QMouseEvent *e)
     if (e->button() == Qt::RightButton || numVisibleWnd() > 0)
         return;
     stopSequence();
-    qDebug("mouseDoubleClickEvent.. lay:%d,%d sw:%d,%d", g_api.m_layout, m_prevLayout, g_api.m_sw,
-           m_prevSw);
+    qDebug("mouseDoubleClickEvent.. lay:%d,%d sw:%d,%d", g_api.m_layout.load(), m_prevLayout,
+           g_api.m_sw.load(), m_prevSw);
     if (singleCamera()) {
         if (m_prevLayout == 1 || m_prevLayout < 0) {
             m_prevLayout = g_api.layoutAt(g_api.m_numLayout - 1);

@@ -168,7 +168,7 @@ void TMain::dvrTick(qint64 now)
     if (visible(m_wnd[ID_WND_PTZ])) {
         const int videos = TDVRAPI::numVideos();
         for (int ch = 0; ch < videos && ch < PROP_MAX_CH; ++ch)
-            g_api.m_ptzHold[ch] = 2;
+            g_api.holdPtzTour(ch, 2);
     }
 }
 
@@ -180,7 +180,7 @@ void TMain::seqStep()
     const int swNum = g_api.numLayoutSwitch(lay);
     const int cells = TDVRAPI::numLayoutCam(lay);
     const int big = TDVRAPI::numLayoutBigCam(lay);
-    qDebug("Sequence.. cnt:%d dur:%d sw_num:%d sw:%d", 0, m_nMainSeqDur, swNum, g_api.m_sw);
+    qDebug("Sequence.. cnt:%d dur:%d sw_num:%d sw:%d", 0, m_nMainSeqDur, swNum, g_api.m_sw.load());
     if (swNum <= 0)
         return;
     const PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1));

@@ -1,0 +1,488 @@
+// The device interface's state that more than one thread uses, each with
+// one owner, driven from all its threads at once (tools/tsan.sh runs this
+// under the thread sanitizer): the motion grid the remote client reads while
+// the GUI thread takes the library's grids, the layout and page it reads
+// while the layout thread changes them, the PTZ tour holds that the remote
+// client sets, the clock tick counts down and the tour thread reads, and the
+// playback cells that a layout change clears while the GUI thread takes the
+// decoder's reports.
+#include "../liveview/livefixture.h"
+
+#include "devicelayer.h"
+#include "tptztourth.h"
+#include "tsplitth.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+QByteArray word(int v)
+{
+    const unsigned u = unsigned(v);
+    QByteArray b;
+    b.append(char(u >> 24)).append(char(u >> 16)).append(char(u >> 8)).append(char(u));
+    return b;
+}
+
+QByteArray packet(int cmd, const QByteArray &payload)
+{
+    NetPacket h;
+    h.reserved = 0;
+    h.cmd = uint16_t(cmd);
+    h.len = payload.size();
+    return QByteArray(reinterpret_cast<const char *>(&h), int(sizeof h)) + payload;
+}
+
+// A packet of a remote client, sent on the calling thread as the library's
+// network thread sends it; the reply's bytes.
+QByteArray ask(const QByteArray &bytes)
+{
+    NetReply reply;
+    memset(&reply, 0, sizeof reply);
+    DalSimNetSend(bytes.constData(), bytes.size(), &reply);
+    return QByteArray(reply.buf, qBound(0, int(reply.len), int(sizeof reply.buf)));
+}
+
+// Keeps the GUI thread's events going until `done` holds.
+template <class F>
+bool runEventsUntil(F done, int ms = 60000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// A layout and page.
+struct Shown {
+    int lay, sw;
+};
+
+} // namespace
+
+class TestThreadOwners : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void motionGridForTheRemoteClient();
+    void layoutAndPageForTheRemoteClient();
+    void ptzTourHolds();
+    void playbackCellsOfALayoutChange();
+    void videoWindowsWhileTheLayoutChanges_data();
+    void videoWindowsWhileTheLayoutChanges();
+
+private:
+    void startLibrary();
+    // Two layouts of the unit with different pages: a torn pair is neither.
+    bool twoLayouts(Shown *a, Shown *b);
+    std::unique_ptr<LiveFixture> m_fx;
+};
+
+void TestThreadOwners::init()
+{
+    m_fx.reset(new LiveFixture);
+}
+
+void TestThreadOwners::cleanup()
+{
+    DalStop();
+    QCoreApplication::processEvents();
+    g_api.m_mode = 0;
+    g_api.m_searchMode = 0;
+    m_fx.reset();
+}
+
+void TestThreadOwners::startLibrary()
+{
+    DalInit();
+    DalSimSetManualTick(true);
+    DalIoSetCb(CbIo, &g_api);
+    DalVinSetCb(CbVin, &g_api);
+    DalDecSetCb(CbDecInfo, &g_api);
+    DalNetSetCb(CbNet, &g_api);
+    DalStart();
+}
+
+bool TestThreadOwners::twoLayouts(Shown *a, Shown *b)
+{
+    a->lay = -1;
+    b->lay = -1;
+    for (int n = 0; n < g_api.m_numLayout; ++n) {
+        const int lay = g_api.layoutAt(n);
+        if (a->lay < 0 && g_api.numLayoutSwitch(lay) > 1)
+            *a = Shown{lay, 1};
+        else if (b->lay < 0)
+            *b = Shown{lay, 0};
+    }
+    return a->lay >= 0 && b->lay >= 0 && a->lay != b->lay;
+}
+
+// The library's motion grids reach the GUI thread while a remote client
+// asks for the grid: each answer is one grid the library sent, whole.
+void TestThreadOwners::motionGridForTheRemoteClient()
+{
+    startLibrary();
+    std::atomic<bool> stop{false};
+    std::atomic<int> answers{0};
+    std::atomic<int> mixed{0};
+    const QByteArray query = packet(0x614, word(51));
+    std::thread net([&] {
+        while (!stop) {
+            const QByteArray grid = ask(query).mid(4);
+            if (grid.size() != 128 || grid.count(grid.at(0)) != 128)
+                ++mixed;
+            ++answers;
+        }
+    });
+    unsigned char grid[128];
+    for (int i = 1; i <= 60; ++i) {
+        memset(grid, i, sizeof grid);
+        DalSimMotionState(i % 4, grid);
+        if (i % 10 == 0) {
+            QVERIFY(DalSimWaitIdle());
+            QCoreApplication::processEvents();
+        }
+    }
+    QVERIFY(DalSimWaitIdle());
+    QVERIFY(runEventsUntil([&] { return answers > 20; }));
+    stop = true;
+    net.join();
+    QCOMPARE(mixed.load(), 0);
+    QCOMPARE(ask(query), word(51) + QByteArray(128, char(60)));
+}
+
+// The layout thread switches between two layouts while a remote client
+// asks which one is on screen: each answer is a layout with its own page.
+void TestThreadOwners::layoutAndPageForTheRemoteClient()
+{
+    startLibrary();
+    Shown a, b;
+    QVERIFY(twoLayouts(&a, &b));
+    LiveFixture::show(a.lay, a.sw);
+    QCOMPARE(ask(packet(0x620, QByteArray())), word(a.lay) + word(a.sw));
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> answers{0};
+    std::atomic<int> torn{0};
+    const QByteArray pairA = word(a.lay) + word(a.sw);
+    const QByteArray pairB = word(b.lay) + word(b.sw);
+    std::thread net([&] {
+        const QByteArray query = packet(0x620, QByteArray());
+        while (!stop) {
+            const QByteArray pair = ask(query);
+            if (pair != pairA && pair != pairB)
+                ++torn;
+            ++answers;
+        }
+    });
+    TSplitTh split(nullptr);
+    const int changes = 30;
+    for (int i = 0; i < changes; ++i) {
+        const Shown &next = i % 2 ? a : b;
+        split.request(next.lay, next.sw, -1);
+        QVERIFY(runEventsUntil([&] { return split.doneCount() == i + 1 && !split.busy(); }));
+    }
+    QVERIFY(split.wait(10000));
+    QVERIFY(runEventsUntil([&] { return answers > changes; }));
+    stop = true;
+    net.join();
+    QCOMPARE(torn.load(), 0);
+    QCOMPARE(g_api.m_layout.load(), a.lay);
+    QCOMPARE(g_api.m_sw.load(), a.sw);
+    QCOMPARE(ask(packet(0x620, QByteArray())), pairA);
+}
+
+// A remote client holds camera 0 back from its tour while the clock ticks
+// count the holds down and the tour thread makes its passes: the tour
+// leaves the camera alone until its hold has run out.
+void TestThreadOwners::ptzTourHolds()
+{
+    startLibrary();
+    TPtztourth *tour = g_api.m_ptzTour;
+    QVERIFY(tour);
+    {
+        std::lock_guard<std::mutex> lock(tour->m_lock);
+        for (PtzTourRec &rec : tour->m_tour)
+            memset(&rec, 0, sizeof rec);
+        PtzTourRec &rec = tour->m_tour[0];
+        rec.driver = 1;
+        rec.active = 1;
+        rec.tourOn = 1;
+        rec.addr = 5;
+        rec.dwell = 1;
+        rec.left = 1;
+        rec.steps[0] = 3;
+    }
+
+    // All three at once.
+    std::atomic<bool> stop{false};
+    std::atomic<int> passes{0};
+    std::thread net([&] {
+        while (!stop)
+            CbNet(&g_api, CBT_NET_PTZ_HOLD, nullptr, nullptr, 0);
+    });
+    std::thread passer([&] {
+        while (!stop) {
+            tour->runPass();
+            ++passes;
+        }
+    });
+    for (int t = 1; t <= 30; ++t) {
+        QCOMPARE(DalSimTick(1), 1);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(runEventsUntil([&] { return passes > 30; }));
+    stop = true;
+    net.join();
+    passer.join();
+    QVERIFY(DalSimWaitIdle());
+    QCoreApplication::processEvents();
+
+    // The hold of a remote client, counted down tick by tick.
+    CbNet(&g_api, CBT_NET_PTZ_HOLD, nullptr, nullptr, 0);
+    int held[PROP_MAX_CH];
+    g_api.readPtzHolds(held);
+    const int hold = held[0];
+    QVERIFY(hold > 1);
+    DalSimClearJournal();
+    for (int left = hold; left > 0; --left) {
+        tour->runPass();
+        QCOMPARE(DalSimJournalCount("DalPtzPreset"), 0);
+        QCOMPARE(DalSimTick(1), 1);
+        QTRY_VERIFY((g_api.readPtzHolds(held), held[0] == left - 1));
+    }
+    tour->runPass();
+    QCOMPARE(DalSimJournalCount("DalPtzPreset"), 1);
+}
+
+// A layout change in panorama playback starts every cell's time afresh; the
+// cells are the GUI thread's, where the decoder's reports are taken, while
+// the change runs on the layout thread.
+void TestThreadOwners::playbackCellsOfALayoutChange()
+{
+    startLibrary();
+    Shown a, b;
+    QVERIFY(twoLayouts(&a, &b));
+    LiveFixture::show(a.lay, 0);
+    g_api.m_mode = 1;
+    g_api.m_searchMode = 4;
+    const int cells = qMin(TDVRAPI::numLayoutCam(b.lay), 32);
+
+    static DecInfoBlock report;
+    memset(&report, 0, sizeof report);
+    report.time.year = 2025;
+    report.time.month = 11;
+    report.time.day = 15;
+    report.time.sec = 7200;
+    for (DecChannelInfo &c : report.ch) {
+        c.year = 2025;
+        c.month = 11;
+        c.day = 15;
+        c.sec = 7200;
+        c.width = 704;
+        c.height = 480;
+    }
+    g_api.runDecInfo(CBT_DEC_TIME, &report);
+    QCOMPARE(int(g_api.m_decInfo.ch[0].sec), 7200);
+
+    // The cells are cleared in the GUI thread, after the change itself.
+    TSplitTh split(nullptr);
+    split.request(b.lay, 0, -1);
+    QVERIFY(split.wait(10000));
+    QCOMPARE(g_api.m_layout.load(), b.lay);
+    QCOMPARE(int(g_api.m_decInfo.ch[0].sec), 7200);
+    QTRY_COMPARE(g_api.m_decInfo.ch[0].year, 0);
+    QCOMPARE(int(g_api.m_decInfo.ch[0].sec), 0);
+
+    // So the same second again redraws every cell.
+    QSignalSpy lines(&g_api, SIGNAL(sg_infoLine(int,QString)));
+    g_api.runDecInfo(CBT_DEC_TIME, &report);
+    QCOMPARE(lines.size(), cells);
+
+    // Layout changes while the decoder reports.
+    std::atomic<bool> stop{false};
+    std::thread decoder([&] {
+        DecInfoBlock info = report;
+        while (!stop) {
+            info.time.sec += 1;
+            for (DecChannelInfo &c : info.ch)
+                c.sec = info.time.sec;
+            CbDecInfo(&g_api, CBT_DEC_TIME, &info);
+            QThread::msleep(1);
+        }
+    });
+    const int changes = 20;
+    for (int i = 0; i < changes; ++i) {
+        split.request(i % 2 ? b.lay : a.lay, 0, -1);
+        QVERIFY(runEventsUntil([&] { return split.doneCount() == i + 2 && !split.busy(); }));
+    }
+    QVERIFY(split.wait(10000));
+    stop = true;
+    decoder.join();
+    QCoreApplication::processEvents();
+    QCOMPARE(g_api.m_layout.load(), b.lay);
+}
+
+namespace {
+
+// The GUI thread's readers of the video windows of the layout on screen.
+enum WindowReader { VideoLoss, PosText, DecoderPicture, DecoderTime, MousePoint };
+
+// The window of camera ch in the layout on screen, empty when it has none.
+QRect windowOf(int ch)
+{
+    VidWnd wnd[32];
+    const int n = g_api.videoWindows(wnd);
+    for (int i = 0; i < n; ++i)
+        if (wnd[i].ch == ch)
+            return QRect(wnd[i].x, wnd[i].y, wnd[i].w, wnd[i].h);
+    return QRect();
+}
+
+QRect repaintOf(const QList<QVariant> &message)
+{
+    const int xy = message.at(1).toInt();
+    const int wh = message.at(2).toInt();
+    return QRect(xy >> 16, xy & 0xffff, wh >> 16, wh & 0xffff);
+}
+
+} // namespace
+
+void TestThreadOwners::videoWindowsWhileTheLayoutChanges_data()
+{
+    QTest::addColumn<int>("reader");
+    QTest::newRow("video loss repaints its cell") << int(VideoLoss);
+    QTest::newRow("POS text takes its cell's area") << int(PosText);
+    QTest::newRow("decoder picture repaints its cell") << int(DecoderPicture);
+    QTest::newRow("decoder time sizes its cell's line") << int(DecoderTime);
+    QTest::newRow("mouse point finds its camera") << int(MousePoint);
+}
+
+// The layout thread rewrites the video windows while the GUI thread reads
+// them for the library's events, the decoder's reports and the mouse; once
+// the layout stands, each reads the windows of that layout.
+void TestThreadOwners::videoWindowsWhileTheLayoutChanges()
+{
+    QFETCH(int, reader);
+    startLibrary();
+    DalPosSetCb(CbPos, &g_api);
+    Shown a, b;
+    QVERIFY(twoLayouts(&a, &b));
+    // Camera 1 has a window in layout b.
+    QVERIFY(TDVRAPI::numLayoutCam(b.lay) > 1);
+    LiveFixture::show(b.lay, 0);
+    g_api.m_osdPosNotify = 1;
+    if (reader == DecoderTime) {
+        g_api.m_mode = 1;
+        g_api.m_searchMode = 4;
+    }
+    static DecInfoBlock info;
+    memset(&info, 0, sizeof info);
+    int round = 0;
+    // One read; the GUI thread takes the library's events in its turn.
+    auto read = [&] {
+        ++round;
+        switch (reader) {
+        case VideoLoss:
+            DalSimVideoLoss(1, round % 2);
+            break;
+        case PosText:
+            DalSimPosText(1, "SALE 4.20", 1, CBT_POS_TEXTIN);
+            break;
+        case DecoderPicture:
+            info.ch[1].width = round % 2 ? 704 : 0;
+            info.ch[1].height = round % 2 ? 480 : 0;
+            g_api.runDecInfo(1, &info);
+            break;
+        case DecoderTime:
+            info.time.year = 2025;
+            info.time.sec = round;
+            info.ch[1].year = 2025;
+            info.ch[1].sec = round;
+            info.ch[1].width = 704;
+            g_api.runDecInfo(CBT_DEC_TIME, &info);
+            break;
+        case MousePoint:
+            g_api.cellAt(10 + round % 300, 10 + round % 200);
+            break;
+        default:
+            break;
+        }
+    };
+
+    TSplitTh split(nullptr);
+    const int changes = 20;
+    for (int i = 0; i < changes; ++i) {
+        split.request(i % 2 ? b.lay : a.lay, 0, -1);
+        QVERIFY(runEventsUntil([&] {
+            read();
+            return split.doneCount() == i + 1 && !split.busy();
+        }));
+    }
+    QVERIFY(split.wait(10000));
+    QVERIFY(DalSimWaitIdle());
+    QCoreApplication::processEvents();
+    QCOMPARE(g_api.m_layout.load(), b.lay);
+
+    // The layout stands: one more read, of its windows.
+    const QRect cell = windowOf(1);
+    QVERIFY(!cell.isEmpty());
+    QSignalSpy messages(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)));
+    auto repaints = [&] {
+        QList<QRect> out;
+        for (const QList<QVariant> &m : messages)
+            if (m.at(0).toInt() == SIG_OSD_POS_UPDATE)
+                out << repaintOf(m);
+        return out;
+    };
+    switch (reader) {
+    case VideoLoss:
+        read();
+        QVERIFY(DalSimWaitIdle());
+        QTRY_VERIFY(repaints().contains(cell));
+        break;
+    case PosText: {
+        read();
+        QVERIFY(DalSimWaitIdle());
+        QTRY_VERIFY(g_api.m_textIn.area[1].valid);
+        // No skin: its design pixels.
+        const TextInArea &area = g_api.m_textIn.area[1];
+        QCOMPARE(area.areaX, cell.x() + 8);
+        QCOMPARE(area.areaW, cell.width() - 14);
+        break;
+    }
+    case DecoderPicture:
+        read();
+        QVERIFY(repaints().contains(cell.adjusted(1, 1, -1, -1)));
+        break;
+    case DecoderTime: {
+        QSignalSpy lines(&g_api, SIGNAL(sg_infoLine(int,QString)));
+        read();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.at(0).at(0).toInt(), 1);
+        break;
+    }
+    case MousePoint:
+        QCOMPARE(g_api.cellAt(cell.x() + cell.width() / 2, cell.y() + cell.height() / 2), 1);
+        break;
+    default:
+        break;
+    }
+    g_api.m_osdPosNotify = 0;
+}
+
+QTEST_MAIN(TestThreadOwners)
+#include "tst_threadowners.moc"
