@@ -25,6 +25,7 @@
 #include "tconfig.h"
 #include "tdefault.h"
 #include "tdvrapi.h"
+#include "mainwindow.h"
 #include "tmain.h"
 #include "tmainapp.h"
 #include "tmsgwnd.h"
@@ -64,16 +65,6 @@ using Looks = QMap<QString, Look>;
 PropDisplay *display(int copy)
 {
     return static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, copy));
-}
-
-TMain *mainWindow()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (TMain *m = qobject_cast<TMain *>(w))
-            return m;
-    }
-    return nullptr;
 }
 
 QString className(const QObject *o)

@@ -23,6 +23,7 @@
 #include "tconfig.h"
 #include "tdvrapi.h"
 #include "tlog.h"
+#include "mainwindow.h"
 #include "tmain.h"
 #include "tmainapp.h"
 #include "tmsgwnd.h"
@@ -34,16 +35,6 @@
 #include "unitpath.h"
 
 namespace {
-
-TMain *mainWindow()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (TMain *m = qobject_cast<TMain *>(w))
-            return m;
-    }
-    return nullptr;
-}
 
 // Position of the first call of `name` at or after `from` in the journal,
 // -1 when there is none.

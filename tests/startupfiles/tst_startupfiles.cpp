@@ -21,6 +21,7 @@
 #include "sandbox.h"
 #include "tconfig.h"
 #include "tdvrapi.h"
+#include "mainwindow.h"
 #include "tmain.h"
 #include "tmainapp.h"
 #include "tquickopt.h"
@@ -87,15 +88,6 @@ private:
     int m_fd = -1;
     QStringList m_events;
 };
-
-TMain *mainWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (TMain *m = qobject_cast<TMain *>(w))
-            return m;
-    }
-    return nullptr;
-}
 
 } // namespace
 
