@@ -275,7 +275,6 @@ void TDVRAPI::alarmSetdevice()
         memset(m_alarmDur, 0, sizeof m_alarmDur);
         memset(m_alarmHeld, 0, sizeof m_alarmHeld);
         m_alarmDiskHeld = 0;
-        memset(m_ptzHold, 0, sizeof m_ptzHold);
     }
     for (int i = 0; i < sensors; ++i) {
         if (m_camOsd[i].sensor)
@@ -289,6 +288,7 @@ void TDVRAPI::alarmSetdevice()
             fireAlarmout(SIG_VIN_VL, i, m_camOsd[i].vloss);
     }
 
+    clearPtzHolds();
     m_spotPopupCh = -1;
     // Both spot sequences move on at the next tick.
     m_spotTick = workGroup<PropSpot>(IDX_PROP_SPOT)->dwell;
