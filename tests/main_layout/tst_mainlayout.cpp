@@ -1,6 +1,7 @@
 // Live layouts and pages, the layout thread, the camera sequence, the event
 // pop-up, live audio and the info bar's show rules of the main window.
 #include "layoutfixture.h"
+#include "messagesink.h"
 
 #include "taudiownd.h"
 #include "tinfo.h"
@@ -38,6 +39,7 @@ private slots:
     void showLayout();
     void layoutChangeResetsZoom();
     void lastRequestWins();
+    void modeChangeWaitsForTheLayoutThread();
     void seqKeyPagesOnAndResetsZoom();
     void sequenceStartsOnlyWithPages();
     void sequenceSkipsLostCamera();
@@ -202,6 +204,41 @@ void TestMainLayout::lastRequestWins()
     QCOMPARE(g_api.m_sw, 3);
     QVERIFY(m_main->m_splitTh->doneCount() > before);
     QCOMPARE(LayoutFixture::cells(), QVector<int>({12, 13, 14, 15}));
+}
+
+namespace {
+
+MessageSink s_lines;
+QtMessageHandler s_previous = nullptr;
+
+void keepLine(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    if (msg.contains(QLatin1String("DalVoutSetLayout(")) || msg.contains(QLatin1String("TDVRAPI::setMode")))
+        s_lines.append(msg);
+    if (s_previous)
+        s_previous(type, context, msg);
+}
+
+} // namespace
+
+// The layout thread reads the live or search mode as it draws: leaving for
+// the live view while a layout change runs changes the mode only after the
+// change is on the output.
+void TestMainLayout::modeChangeWaitsForTheLayoutThread()
+{
+    m_fx.showNow(9, 0);
+    m_fx.settle();
+    s_lines.clear();
+    s_previous = qInstallMessageHandler(keepLine);
+    m_main->startSplit(4, 1, -1);
+    m_main->goLive();
+    m_fx.settle();
+    qInstallMessageHandler(s_previous);
+    const QStringList lines = s_lines.lines();
+    QVERIFY(lines.size() >= 2);
+    QVERIFY2(lines.at(0).contains(QLatin1String("DalVoutSetLayout( 4 )")), qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY(lines.at(1).contains(QLatin1String("TDVRAPI::setMode")));
+    QCOMPARE(g_api.m_layout, 4);
 }
 
 // The SEQ key: the next page of the current layout, round to the first,

@@ -40,6 +40,13 @@ void TMain::startSplit(int layout, int nsw, int waitMs)
         m_splitTh->request(layout, nsw, waitMs);
 }
 
+void TMain::setApiMode(int mode)
+{
+    if (m_splitTh)
+        m_splitTh->wait(QDeadlineTimer(kWaitLayout));
+    g_api.setMode(mode);
+}
+
 void TMain::resetZoom()
 {
     m_ptStart = m_ptEnd;
@@ -343,11 +350,9 @@ void TMain::sl_afterShow(int id, int bshow)
         qDebug("TMain::sl_afterShow.. ID_WND_SEARCH bshow:%d toLive:%d", bshow, toLive);
         g_api.showOsd(0, 1);
         if (bshow) {
-            g_api.setMode(1);
+            setApiMode(1);
             const QRect inner = search ? search->innerRect() : QRect();
             g_api.startPbPip(inner.x(), inner.y(), inner.width(), inner.height());
-            if (m_splitTh)
-                m_splitTh->wait(QDeadlineTimer(kWaitLayout));
             g_api.dispLayout(-1, -1);
             g_api.showOsd(static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 1))->osdOn, 1);
         } else if (toLive) {

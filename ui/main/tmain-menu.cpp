@@ -253,7 +253,7 @@ void TMain::runMenu(const QString &cmd, int arg)
         else
             g_api.writeEventLog(LOG_SEARCH_START, user.constData(), nullptr, 0);
         g_api.setOsdOn(0);
-        g_api.setMode(1);
+        setApiMode(1);
         showInfoBar(0, 0);
         g_api.m_wndOpen = 1;
         openFromMenu(m_wnd[ID_WND_SEARCH], true);

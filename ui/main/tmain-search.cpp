@@ -328,7 +328,7 @@ bool TMain::playFromLive(double rate)
 {
     if (TInfo *info = qobject_cast<TInfo *>(m_wnd[ID_WND_INFO]))
         info->setMode(1);
-    g_api.setMode(1);
+    setApiMode(1);
     if (g_api.decStart(-1, -1, -1, rate) >= 0)
         return true;
     // Nothing to play: the live view again, and the user is told.
@@ -340,7 +340,7 @@ bool TMain::playFromLive(double rate)
 void TMain::goLive()
 {
     g_api.stopPbPip();
-    g_api.setMode(0);
+    setApiMode(0);
     // The search turned the on-screen display off; the live view shows it
     // as the user left it.
     if (g_api.m_sowOsdOn != m_osdOn)

@@ -191,6 +191,9 @@ public:
     // The layout thread to (layout, nsw), after waiting for a running change
     // at most waitMs (negative: no wait).
     void startSplit(int layout, int nsw, int waitMs);
+    // Live view or search mode: the layout thread reads the mode as it
+    // draws, so a running change ends first (waited for as startSplit waits).
+    void setApiMode(int mode);
     // Back to the unzoomed live view: no rubber band, ratio 1.0.
     void resetZoom();
 
