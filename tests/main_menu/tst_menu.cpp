@@ -528,8 +528,13 @@ void TestMenu::osdToggle()
 // the origin.
 void TestMenu::showReports()
 {
-    QSignalSpy spy(m_main, SIGNAL(sg_showed(int,int,QRegion)));
+    // A menu an earlier case left open reports its hiding at the rebuild:
+    // the reports counted are those of this opening.
     m_main->buildMenu();
+    m_main->m_menu->hide();
+    m_main->m_menuSetup->hide();
+    QCoreApplication::processEvents();
+    QSignalSpy spy(m_main, SIGNAL(sg_showed(int,int,QRegion)));
     m_main->m_menu->popup(QPoint(40, 40));
     QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), int(MAIN_MENU_ID));
