@@ -75,6 +75,12 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
     if (whole >= 0) {
         m_loadReport = whole == 0 ? LoadReport(LoadedFlash) : LoadReport(LoadedCopy);
         taken = FileOps::writeFileAtomic(work, found[whole].salvage.bytes, kPrivateMode);
+        // The working file itself was the whole copy: a failed rewrite
+        // leaves it as it was, and it is still taken.
+        if (!taken && whole == 2 && ::chmod(QFile::encodeName(work).constData(), kPrivateMode) == 0) {
+            qDebug("TConfig::TConfig rewriting the working file failed; it is kept as it is");
+            taken = true;
+        }
         if (!taken) {
             qDebug("TConfig::TConfig copy failed src:%s", qPrintable(candidates[whole]));
             m_loadReport = LoadReport(LoadedDefaults);

@@ -320,7 +320,9 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
 
     // What lies wholly before the damage: every group followed by another
     // group's header; the last one, which the damage (or the file's end)
-    // may have cut, only when it is USER, account by account.
+    // may have cut, only when it is USER.  USER is taken account by account
+    // wherever it stands: a line lost inside it, with the groups after it
+    // whole, leaves no mark but a missing key.
     Salvage &sv = out->salvage;
     QSet<QByteArray> taken;
     const int last = s.sections.size() - 1;
@@ -328,7 +330,7 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
         const Section &sec = s.sections.at(i);
         if (sec.name == kMarkGroup)
             continue;
-        if (i < last) {
+        if (i < last && &sec != user) {
             sv.text += b.mid(sec.start, sec.end - sec.start);
             taken.insert(sec.name);
             continue;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 static QByteArray recordBytes(const void *rec, int idx)
@@ -187,6 +189,9 @@ private slots:
     void noWholeCopy();
     void cutInsideAccounts_data();
     void cutInsideAccounts();
+    void linesLostInsideAccounts_data();
+    void linesLostInsideAccounts();
+    void workingFileKeptWhenItsRewriteFails();
     void markedBySave();
     void flushThenFreshStart();
     void interruptedFlush_data();
@@ -748,6 +753,90 @@ void TestTConfig::cutInsideAccounts()
     QCOMPARE(QByteArray(after->users[3].pw), kept >= 3 ? QByteArray("c3") : QByteArray());
     // The groups before USER are all there.
     QCOMPARE(cameraTitle(fx.path(ConfigFixture::kWork), 1), QByteArray("Gate"));
+}
+
+// With no whole copy, lines lost inside USER while the groups after it and
+// the mark are whole: only the accounts that lost a line take factory
+// values, and the load says values were lost.
+void TestTConfig::linesLostInsideAccounts_data()
+{
+    QTest::addColumn<QByteArray>("from");   // the first line lost starts so
+    QTest::addColumn<QByteArray>("to");     // the last line lost starts so
+    QTest::addColumn<QByteArray>("adminPw");
+    QTest::addColumn<QList<int>>("kept");   // of accounts 1, 2 and 3
+    QTest::newRow("account 1's password") << QByteArray("pw01=") << QByteArray("pw01=")
+                                          << QByteArray("4321") << QList<int>{2, 3};
+    QTest::newRow("a block: accounts 2 and 3's names") << QByteArray("id02=") << QByteArray("id03=")
+                                                       << QByteArray("4321") << QList<int>{1};
+    QTest::newRow("the administrator's password") << QByteArray("pw00=") << QByteArray("pw00=")
+                                                  << QByteArray() << QList<int>{1, 2, 3};
+}
+
+void TestTConfig::linesLostInsideAccounts()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QByteArray, adminPw);
+    QFETCH(QList<int>, kept);
+    ConfigFixture fx;
+    boot(fx);
+    PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
+    qstrncpy(users->users[0].pw, "4321", sizeof(UserRecord::pw));
+    for (int j : {1, 2}) {
+        qstrncpy(users->users[j].id, QByteArray("user-").append(char('0' + j)).constData(), sizeof(UserRecord::id));
+        users->users[j].backup = 1;
+    }
+    setSettings("Gate", "c3");
+    QByteArray text = readAllText(fx.path(ConfigFixture::kWork));
+    fx.stop();
+    QVERIFY(QFile::remove(fx.path(ConfigFixture::kWork)));
+    const int user = text.indexOf("\n[USER]\n");
+    const int start = text.indexOf("\n" + from, user) + 1;
+    const int last = text.indexOf("\n" + to, user) + 1;
+    QVERIFY(start > user && last >= start);
+    const int end = text.indexOf('\n', last) + 1;
+    QVERIFY(end > last && end < text.indexOf("\n[", user + 1));
+    text.remove(start, end - start);
+    QVERIFY(text.endsWith("whole=1\n"));
+    writeText(fx.path(ConfigFixture::kFlash), text);
+
+    TConfig *c = boot(fx);
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy | TConfig::LoadedDefaults));
+    const PropUser *after = workGroup<PropUser>(IDX_PROP_USER);
+    QCOMPARE(QByteArray(after->users[0].pw), adminPw);
+    for (int j : {1, 2}) {
+        QCOMPARE(QByteArray(after->users[j].id), kept.contains(j) ? QByteArray("user-").append(char('0' + j)) : QByteArray());
+        QCOMPARE(int(after->users[j].backup), kept.contains(j) ? 1 : 0);
+    }
+    QCOMPARE(QByteArray(after->users[3].id), kept.contains(3) ? QByteArray("carl") : QByteArray());
+    QCOMPARE(QByteArray(after->users[3].pw), kept.contains(3) ? QByteArray("c3") : QByteArray());
+    QCOMPARE(cameraTitle(fx.path(ConfigFixture::kWork), 1), QByteArray("Gate"));
+}
+
+// The working file a restart left is the only whole copy, and rewriting it
+// fails (no room in /tmp): it is taken as it is, not removed.
+void TestTConfig::workingFileKeptWhenItsRewriteFails()
+{
+    ConfigFixture fx;
+    boot(fx);
+    setSettings("Gate", "c3");
+    fx.stop();
+    const QString work = fx.path(ConfigFixture::kWork);
+    QFile::remove(fx.path(ConfigFixture::kFlash));
+    const QByteArray before = readAllText(work);
+
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    TConfig *c = fx.start();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy));
+    QCOMPARE(readAllText(work), before);
+    QCOMPARE(QByteArray(workGroup<PropCamera>(IDX_PROP_CAMERA)->data[1].name), QByteArray("Gate"));
 }
 
 // Every save of the working file keeps the mark as its last line; a file
