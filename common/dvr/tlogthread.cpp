@@ -76,7 +76,6 @@ void TLogThread::run()
 
     QMutexLocker lock(&m_mutex);
     QDeadlineTimer deadline(QDeadlineTimer::Forever);
-    quint64 failed = m_copied;      // a failed copy is tried again at the next change
     bool told = false;              // one line for a run that copies the log
     for (;;) {
         if (!m_work.isEmpty()) {
@@ -86,7 +85,9 @@ void TLogThread::run()
             lock.relock();
             continue;
         }
-        if (m_changes == m_copied || m_changes == failed)
+        // A failed copy is tried again at the next change, not by a run
+        // that only posted work started.
+        if (m_changes == m_copied || m_changes == m_failed)
             break;
         if (!told) {
             told = true;
@@ -113,7 +114,7 @@ void TLogThread::run()
         if (ok)
             m_copied = covered;
         else
-            failed = covered;
+            m_failed = covered;
     }
     m_active = false;
 }

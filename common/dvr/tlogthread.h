@@ -55,6 +55,7 @@ private:
     bool m_active = false;      // run() has work or is about to end
     quint64 m_changes = 0;      // changes announced
     quint64 m_copied = 0;       // changes the last copy covered
+    quint64 m_failed = 0;       // changes the last failed copy covered
     int m_delayMs = 2000;
     int m_copies = 0;
 };

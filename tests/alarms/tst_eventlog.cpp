@@ -5,6 +5,7 @@
 #include "tlog.h"
 #include "tlogthread.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
@@ -31,6 +32,7 @@ private slots:
     void noCopyWithoutChange();
     void postedWorkGoesFirstInOrder();
     void oneDebugLinePerCopy();
+    void failedCopyWaitsForTheNextEntry();
 
 private:
     QByteArray flashLog() const;
@@ -303,6 +305,33 @@ void TestEventLog::oneDebugLinePerCopy()
     qInstallMessageHandler(old);
     QCOMPARE(forWork, 0);
     QCOMPARE(forCopy, 1);
+    QCOMPARE(flashLog(), workLog());
+}
+
+// A copy that failed is tried again at the next entry; the posted writes
+// that come every few seconds do not each try it again.
+void TestEventLog::failedCopyWaitsForTheNextEntry()
+{
+    QVERIFY(settle());
+    g_api.m_logTh->setDelay(20);
+    // The flash log's name taken by a folder: the copy cannot replace it.
+    const QString flash = m_fx->box().path(LOG_FLASH_PATH);
+    QFile::remove(flash);
+    QVERIFY(QDir().mkpath(flash));
+    const int before = g_api.m_logTh->copies();
+    g_api.writeEventLog(LOG_SETUP_CHANGED, nullptr, "fails", 0);
+    QVERIFY(settle());
+    QCOMPARE(g_api.m_logTh->copies(), before + 1);
+    for (int n = 0; n < 3; ++n) {
+        g_api.m_logTh->post([] {});
+        g_api.m_logTh->finish();
+    }
+    QCOMPARE(g_api.m_logTh->copies(), before + 1);
+
+    QVERIFY(QDir(flash).removeRecursively());
+    g_api.writeEventLog(LOG_SETUP_CHANGED, nullptr, "copied", 0);
+    QVERIFY(settle());
+    QCOMPARE(g_api.m_logTh->copies(), before + 2);
     QCOMPARE(flashLog(), workLog());
 }
 
