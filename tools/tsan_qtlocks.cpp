@@ -14,7 +14,8 @@
 //  - a QThread's finished signal releases on the thread (connected when
 //    the thread is made, before any other slot, so that the queued
 //    deliveries of finished come after it); QThread::wait acquires it once
-//    the thread has ended;
+//    the thread has ended, and so does the thread object's destructor,
+//    whose own freeing of Qt's thread data is not checked;
 //  - a queued call is ordered after what the posting thread did before it
 //    posted, and nothing else: an emit releases on the sender object, a
 //    queued function object releases on that object, a call by method name
@@ -188,8 +189,11 @@ thread_local int t_posting = 0;          // > 0: inside a post, not checked
 thread_local int t_suspended[64];        // t_posting of the posts a slot left
 thread_local int t_slots = 0;
 
+void touchEndCheck();
+
 void postBegin()
 {
+    touchEndCheck();
     if (t_posting++ == 0)
         AnnotateIgnoreReadsBegin(__FILE__, __LINE__);
 }
@@ -198,6 +202,45 @@ void postEnd()
 {
     if (t_posting > 0 && --t_posting == 0)
         AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
+}
+
+// The checking state of a thread as it was before an emit of ours, put back
+// after it: Qt skips the end of an emit whose slot deleted the sender, and
+// the thread would stay unchecked for the rest of its life.
+struct EmitScope {
+    const int posting = t_posting;
+    const int slotDepth = t_slots;
+    ~EmitScope()
+    {
+        if (t_slots > slotDepth)
+            t_slots = slotDepth;
+        if (t_posting == posting)
+            return;
+        if (posting > 0 && t_posting == 0)
+            AnnotateIgnoreReadsBegin(__FILE__, __LINE__);
+        else if (posting == 0 && t_posting > 0)
+            AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
+        t_posting = posting;
+    }
+};
+
+// The same at a thread's end, for an emit inside Qt that lost its end: the
+// sanitizer refuses a thread that ends unchecked.  Made by the first post.
+struct ThreadEndCheck {
+    int made = 0;
+    ~ThreadEndCheck()
+    {
+        if (t_posting > 0) {
+            t_posting = 0;
+            AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
+        }
+    }
+};
+thread_local ThreadEndCheck t_endCheck;
+
+void touchEndCheck()
+{
+    t_endCheck.made = 1;
 }
 
 bool inGuiThread()
@@ -352,6 +395,21 @@ void qthreadStart(QThread *t, int priority)
     real(f, "_ZN7QThread5startENS_8PriorityE")(t, priority);
 }
 
+// A thread object's end: the thread that ended woke its waiters on a wait
+// condition of the object, under the object's own lock, and the condition
+// goes with the object.  Our thread classes' destructors call this one; what
+// it frees is Qt's own and not checked.
+void qthreadDtor2(QThread *t) __asm__("_ZN7QThreadD2Ev");
+void qthreadDtor2(QThread *t)
+{
+    static void (*f)(QThread *);
+    real(f, "_ZN7QThreadD2Ev");
+    __tsan_acquire(t);
+    AnnotateIgnoreReadsBegin(__FILE__, __LINE__);
+    f(t);
+    AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
+}
+
 bool qthreadWaitDeadline(QThread *t, Deadline d) __asm__("_ZN7QThread4waitE14QDeadlineTimer");
 bool qthreadWaitDeadline(QThread *t, Deadline d)
 {
@@ -379,6 +437,7 @@ void activate1(QObject *o, const void *mo, int i, void **a)
 {
     static void (*f)(QObject *, const void *, int, void **);
     __tsan_release(o);
+    EmitScope scope;
     real(f, "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv")(o, mo, i, a);
 }
 
@@ -387,6 +446,7 @@ void activate2(QObject *o, int i, void **a)
 {
     static void (*f)(QObject *, int, void **);
     __tsan_release(o);
+    EmitScope scope;
     real(f, "_ZN11QMetaObject8activateEP7QObjectiPPv")(o, i, a);
 }
 
@@ -395,6 +455,7 @@ void activate3(QObject *o, int offset, int i, void **a)
 {
     static void (*f)(QObject *, int, int, void **);
     __tsan_release(o);
+    EmitScope scope;
     real(f, "_ZN11QMetaObject8activateEP7QObjectiiPPv")(o, offset, i, a);
 }
 
