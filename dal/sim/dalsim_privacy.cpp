@@ -36,10 +36,8 @@ QRect boxIn(const QRect &r, const double box[4])
 
 bool privacyOf(int ch, double box[4])
 {
-    if (ch < 0 || ch >= 32)
-        return false;
     std::lock_guard<std::mutex> g(sim().m);
-    memcpy(box, sim().dev.privacy[ch], 4 * sizeof(double));
+    dalsim::privacyBoxOf(sim(), ch, box);
     return box[2] > 0 && box[3] > 0;
 }
 
