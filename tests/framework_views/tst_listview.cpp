@@ -382,9 +382,9 @@ void TstListView::shownAgainKeepsFocus()
     window->show();
     view->setFocus();
     QTRY_VERIFY(view->hasFocus());
-    QTest::qWait(300);
+    // The leave has run once the entered state is gone.
+    QTRY_COMPARE(calendar ? static_cast<TCalendar *>(view)->m_enter : static_cast<TListView *>(view)->m_enter, 0);
     QVERIFY(view->hasFocus());
-    QCOMPARE(calendar ? static_cast<TCalendar *>(view)->m_enter : static_cast<TListView *>(view)->m_enter, 0);
     if (calendar)
         static_cast<TCalendar *>(view)->m_pop->hide();
 }
