@@ -33,14 +33,13 @@
 #include "texthelpers.h"
 #include "tsearchwnd.h"
 #include "tsetuppage.h"
+#include "setuppages.h"
 #include "tsetupwnd.h"
 #include "tstring.h"
 #include "unitpath.h"
 #include "wndid.h"
 
 namespace {
-
-const int kTabs[5] = {Btn_Display, Btn_Record, Btn_Device, Btn_Network, Btn_System};
 
 // A control of a window: its class and its place in the window.
 struct Control {
@@ -148,17 +147,9 @@ Looks lookAtAll(TMain *m)
         m->moveCenter(setup, 1);
         setup->show();
         QCoreApplication::processEvents();
-        for (int t = 0; t < 5; ++t) {
-            setup->openTab(kTabs[t]);
-            const int last = t < 4 ? kTabs[t + 1] : SETUP_BTN_COUNT;
-            for (int id = kTabs[t] + 1; id < last; ++id) {
-                if (!setup->page(id))
-                    continue;
-                setup->setPage(id);
-                QCoreApplication::processEvents();
-                looks.insert(className(setup) + QLatin1Char(' ') + className(setup->page(id)), lookAt(setup));
-            }
-        }
+        forEachSetupPage(setup, [&](int id) {
+            looks.insert(className(setup) + QLatin1Char(' ') + className(setup->page(id)), lookAt(setup));
+        });
         setup->hide();
         QCoreApplication::processEvents();
     }

@@ -7,6 +7,7 @@
 // playback cells that a layout change clears while the GUI thread takes the
 // decoder's reports.
 #include "../liveview/livefixture.h"
+#include "netword.h"
 
 #include "devicelayer.h"
 #include "tptztourth.h"
@@ -20,14 +21,6 @@
 #include <thread>
 
 namespace {
-
-QByteArray word(int v)
-{
-    const unsigned u = unsigned(v);
-    QByteArray b;
-    b.append(char(u >> 24)).append(char(u >> 16)).append(char(u >> 8)).append(char(u));
-    return b;
-}
 
 QByteArray packet(int cmd, const QByteArray &payload)
 {

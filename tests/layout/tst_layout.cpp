@@ -14,6 +14,7 @@
 #include "tcombo.h"
 #include "tsearchwnd.h"
 #include "tsetuppage.h"
+#include "setuppages.h"
 #include "tsetupwnd.h"
 #include "unitfonts.h"
 #include "wndid.h"
@@ -21,8 +22,6 @@
 #include <QLoggingCategory>
 
 namespace {
-
-const int kTabs[5] = {Btn_Display, Btn_Record, Btn_Device, Btn_Network, Btn_System};
 
 PropDisplay *display(int copy)
 {
@@ -138,17 +137,9 @@ void TestLayout::checkSetup(const QString &where)
     m_main->moveCenter(setup, 1);
     setup->show();
     QCoreApplication::processEvents();
-    for (int t = 0; t < 5; ++t) {
-        setup->openTab(kTabs[t]);
-        const int last = t < 4 ? kTabs[t + 1] : SETUP_BTN_COUNT;
-        for (int id = kTabs[t] + 1; id < last; ++id) {
-            if (!setup->page(id))
-                continue;
-            setup->setPage(id);
-            QCoreApplication::processEvents();
-            m_check.check(setup, where + QStringLiteral(" setup page ") + windowName(setup->page(id)));
-        }
-    }
+    forEachSetupPage(setup, [&](int id) {
+        m_check.check(setup, where + QStringLiteral(" setup page ") + windowName(setup->page(id)));
+    });
     setup->hide();
     QCoreApplication::processEvents();
 }

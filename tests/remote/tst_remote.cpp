@@ -5,6 +5,7 @@
 // only inside the upload folder; the network events and the firmware
 // upload.
 #include "../dvrapi/apifixture.h"
+#include "netword.h"
 
 #include "devicelayer.h"
 #include "inifile.h"
@@ -53,14 +54,6 @@ public slots:
         list << Note{type, val1, val2, rs, str, strm};
     }
 };
-
-QByteArray word(int v)
-{
-    const unsigned u = unsigned(v);
-    QByteArray b;
-    b.append(char(u >> 24)).append(char(u >> 16)).append(char(u >> 8)).append(char(u));
-    return b;
-}
 
 QByteArray words(std::initializer_list<int> list)
 {

@@ -4,6 +4,7 @@
 // out-of-range packets of every command are answered with the error word
 // and change nothing; good packets give the documented answers.
 #include "fakeenv.h"
+#include "../common/netword.h"
 
 #include <QtTest>
 
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray word(int v)
-{
-    const unsigned u = unsigned(v);
-    QByteArray b;
-    b.append(char(u >> 24)).append(char(u >> 16)).append(char(u >> 8)).append(char(u));
-    return b;
-}
 
 QByteArray words(std::initializer_list<int> list)
 {

@@ -704,6 +704,41 @@ void TestTConfig::noWholeCopy()
     QCOMPARE(kept > 0, bool(report & TConfig::LoadedCopy));
 }
 
+// The working file of a unit with the administrator's password 4321,
+// accounts 1 and 2 ("user-1", "user-2", backup right) and account 3
+// ("carl", "c3"), camera 2 titled "Gate"; the unit stopped and the working
+// file gone, so that the next start reads only the copies a test writes.
+static QByteArray savedWithAccounts(ConfigFixture &fx)
+{
+    boot(fx);
+    PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
+    qstrncpy(users->users[0].pw, "4321", sizeof(UserRecord::pw));
+    for (int j : {1, 2}) {
+        qstrncpy(users->users[j].id, QByteArray("user-").append(char('0' + j)).constData(), sizeof(UserRecord::id));
+        users->users[j].backup = 1;
+    }
+    setSettings("Gate", "c3");
+    const QByteArray text = readAllText(fx.path(ConfigFixture::kWork));
+    fx.stop();
+    QFile::remove(fx.path(ConfigFixture::kWork));
+    return text;
+}
+
+// The accounts of savedWithAccounts after a start: the administrator with
+// password adminPw, accounts in `kept` as saved, the others factory.
+static void checkAccounts(const QByteArray &adminPw, const QList<int> &kept)
+{
+    const PropUser *after = workGroup<PropUser>(IDX_PROP_USER);
+    QCOMPARE(QByteArray(after->users[0].id), QByteArray("admin"));
+    QCOMPARE(QByteArray(after->users[0].pw), adminPw);
+    for (int j : {1, 2}) {
+        QCOMPARE(QByteArray(after->users[j].id), kept.contains(j) ? QByteArray("user-").append(char('0' + j)) : QByteArray());
+        QCOMPARE(int(after->users[j].backup), kept.contains(j) ? 1 : 0);
+    }
+    QCOMPARE(QByteArray(after->users[3].id), kept.contains(3) ? QByteArray("carl") : QByteArray());
+    QCOMPARE(QByteArray(after->users[3].pw), kept.contains(3) ? QByteArray("c3") : QByteArray());
+}
+
 // With no whole copy, a cut inside USER keeps the accounts whose lines all
 // lie wholly before it; the administrator's lines are those its record takes
 // from the file (password, fingerprint, auto-lock), the rest is the
@@ -725,32 +760,18 @@ void TestTConfig::cutInsideAccounts()
     QFETCH(QByteArray, adminPw);
     QFETCH(int, kept);
     ConfigFixture fx;
-    boot(fx);
-    PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
-    qstrncpy(users->users[0].pw, "4321", sizeof(UserRecord::pw));
-    for (int j : {1, 2}) {
-        qstrncpy(users->users[j].id, QByteArray("user-").append(char('0' + j)).constData(), sizeof(UserRecord::id));
-        users->users[j].backup = 1;
-    }
-    setSettings("Gate", "c3");
-    const QByteArray whole = readAllText(fx.path(ConfigFixture::kWork));
-    fx.stop();
-    QVERIFY(QFile::remove(fx.path(ConfigFixture::kWork)));
+    const QByteArray whole = savedWithAccounts(fx);
+    QVERIFY(!whole.isEmpty() && !QFile::exists(fx.path(ConfigFixture::kWork)));
     const int at = whole.indexOf("\n" + line);
     QVERIFY(at > whole.indexOf("\n[USER]\n"));
     writeText(fx.path(ConfigFixture::kFlash), whole.left(at + line.size() + 2));
 
     TConfig *c = boot(fx);
     QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy | TConfig::LoadedDefaults));
-    const PropUser *after = workGroup<PropUser>(IDX_PROP_USER);
-    QCOMPARE(QByteArray(after->users[0].id), QByteArray("admin"));
-    QCOMPARE(QByteArray(after->users[0].pw), adminPw);
-    for (int j : {1, 2}) {
-        QCOMPARE(QByteArray(after->users[j].id), j <= kept ? QByteArray("user-").append(char('0' + j)) : QByteArray());
-        QCOMPARE(int(after->users[j].backup), j <= kept ? 1 : 0);
-    }
-    QCOMPARE(QByteArray(after->users[3].id), kept >= 3 ? QByteArray("carl") : QByteArray());
-    QCOMPARE(QByteArray(after->users[3].pw), kept >= 3 ? QByteArray("c3") : QByteArray());
+    QList<int> accounts;
+    for (int j = 1; j <= kept; ++j)
+        accounts << j;
+    checkAccounts(adminPw, accounts);
     // The groups before USER are all there.
     QCOMPARE(cameraTitle(fx.path(ConfigFixture::kWork), 1), QByteArray("Gate"));
 }
@@ -779,17 +800,8 @@ void TestTConfig::linesLostInsideAccounts()
     QFETCH(QByteArray, adminPw);
     QFETCH(QList<int>, kept);
     ConfigFixture fx;
-    boot(fx);
-    PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
-    qstrncpy(users->users[0].pw, "4321", sizeof(UserRecord::pw));
-    for (int j : {1, 2}) {
-        qstrncpy(users->users[j].id, QByteArray("user-").append(char('0' + j)).constData(), sizeof(UserRecord::id));
-        users->users[j].backup = 1;
-    }
-    setSettings("Gate", "c3");
-    QByteArray text = readAllText(fx.path(ConfigFixture::kWork));
-    fx.stop();
-    QVERIFY(QFile::remove(fx.path(ConfigFixture::kWork)));
+    QByteArray text = savedWithAccounts(fx);
+    QVERIFY(!text.isEmpty() && !QFile::exists(fx.path(ConfigFixture::kWork)));
     const int user = text.indexOf("\n[USER]\n");
     const int start = text.indexOf("\n" + from, user) + 1;
     const int last = text.indexOf("\n" + to, user) + 1;
@@ -802,14 +814,7 @@ void TestTConfig::linesLostInsideAccounts()
 
     TConfig *c = boot(fx);
     QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy | TConfig::LoadedDefaults));
-    const PropUser *after = workGroup<PropUser>(IDX_PROP_USER);
-    QCOMPARE(QByteArray(after->users[0].pw), adminPw);
-    for (int j : {1, 2}) {
-        QCOMPARE(QByteArray(after->users[j].id), kept.contains(j) ? QByteArray("user-").append(char('0' + j)) : QByteArray());
-        QCOMPARE(int(after->users[j].backup), kept.contains(j) ? 1 : 0);
-    }
-    QCOMPARE(QByteArray(after->users[3].id), kept.contains(3) ? QByteArray("carl") : QByteArray());
-    QCOMPARE(QByteArray(after->users[3].pw), kept.contains(3) ? QByteArray("c3") : QByteArray());
+    checkAccounts(adminPw, kept);
     QCOMPARE(cameraTitle(fx.path(ConfigFixture::kWork), 1), QByteArray("Gate"));
 }
 
