@@ -52,6 +52,8 @@ private slots:
     void jogWalksKeysAndButtons();
     void setupApplyClearsSwitchedOffAndRunsTour();
     void setupCancelRestores();
+    void setupClearButtonsAtEveryScale_data();
+    void setupClearButtonsAtEveryScale();
 
 private:
     // Digits typed on the remote, passed on by the PTZ window.
@@ -259,6 +261,52 @@ void TestPtzPreset::setupCancelRestores()
     QCOMPARE(m_fx.preset(3, 0).presets[20].on, short(1));
     for (const QList<QVariant> &r : spy)
         QVERIFY(r.at(0).toInt() != TPtzWnd::Act_PtzApply);
+}
+
+// The clear buttons and Clear All take the width of OK and CANCEL (85 at
+// scale 1) and one pixel, beside the name fields, at every output scale:
+// Clear All ends inside the panel.  The gaps of 12 and 30 pixels are not
+// scaled.
+void TestPtzPreset::setupClearButtonsAtEveryScale_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QRect>("clear1");
+    QTest::addColumn<QRect>("clear8");
+    QTest::addColumn<QRect>("clearAll");
+    QTest::newRow("1280x720, scale 1") << 1.0f << QRect(392, 102, 86, 22) << QRect(392, 270, 86, 22)
+                                       << QRect(496, 102, 86, 22);
+    QTest::newRow("1024x768, scale 1.1") << 1.1f << QRect(430, 112, 94, 24) << QRect(430, 297, 94, 24)
+                                         << QRect(542, 112, 94, 24);
+    QTest::newRow("1280x1024, scale 1.2") << 1.2f << QRect(468, 122, 103, 26) << QRect(468, 324, 103, 26)
+                                          << QRect(589, 122, 103, 26);
+    QTest::newRow("1920x1080, scale 1.5") << 1.5f << QRect(582, 153, 128, 33) << QRect(582, 405, 128, 33)
+                                          << QRect(728, 153, 128, 33);
+}
+
+void TestPtzPreset::setupClearButtonsAtEveryScale()
+{
+    QFETCH(float, scale);
+    QFETCH(QRect, clear1);
+    QFETCH(QRect, clear8);
+    QFETCH(QRect, clearAll);
+    TPtzsetup *setup = m_fx.m_ptz->m_setup;
+    const float before = g_res->scale();
+    g_res->setScale(scale);
+    // As the PTZ window lays it out again on a change of the output
+    // resolution (a hidden panel gets no resize event until it is shown).
+    setup->resize(g_res->getSize(PIX_PTZSETUP_BG));
+    setup->layoutControls();
+    const QRect c1 = setup->m_btn[TPtzsetup::BtnClear]->geometry();
+    const QRect c8 = setup->m_btn[TPtzsetup::BtnClear + 7]->geometry();
+    const QRect all = setup->m_btn[TPtzsetup::BtnClearAll]->geometry();
+    const QRect panel = setup->rect();
+    g_res->setScale(before);
+    setup->resize(g_res->getSize(PIX_PTZSETUP_BG));
+    setup->layoutControls();
+    QCOMPARE(c1, clear1);
+    QCOMPARE(c8, clear8);
+    QCOMPARE(all, clearAll);
+    QVERIFY(panel.contains(all));
 }
 
 QTEST_MAIN(TestPtzPreset)

@@ -148,15 +148,17 @@ void TPtzsetup::layoutControls()
     for (int k = 0; k < 4; ++k)
         m_btn[BtnPage + k]->setGeometry(s(12), s(96) + k * (page.height() + s(2)), page.width(), bh);
 
-    const int b = g_res->getSize(PIX_PTZBAR_BTN).width();
+    // The clear buttons are as wide as OK and CANCEL, and one more pixel;
+    // the gaps of 6, 12 and 30 pixels between the columns stay as they are
+    // at every scale.
     for (int r = 0; r < 8; ++r) {
         const int y = s(102 + 24 * r);
         m_btn[BtnEnable + r]->setGeometry(s(202), y + s(3), check.width(), check.height());
         m_rcRow[r] = QRect(QPoint(s(102), y + s(3)), QPoint(s(191), y + s(18)));
         m_edName[r]->setGeometry(s(16 + 202) + 6, y, s(162), s(22));
-        m_btn[BtnClear + r]->setGeometry(s(16 + 162 + 202) + 12, y, b + 1, s(22));
+        m_btn[BtnClear + r]->setGeometry(s(16 + 162 + 202) + 12, y, bw + 1, s(22));
     }
-    m_btn[BtnClearAll]->setGeometry((b + 1) + s(16 + 162 + 202) + 30, s(102), b + 1, s(22));
+    m_btn[BtnClearAll]->setGeometry((bw + 1) + s(16 + 162 + 202) + 30, s(102), bw + 1, s(22));
     for (int k = 0; k < StepCount; ++k)
         m_cbStep[k]->setGeometry(s(102 + 59 * (k % 8)), s(306 + 22 * (k / 8)), s(58), s(20));
     m_rcSteps = QRect(QPoint(s(10), s(306)), QPoint(s(101), s(306) + s(20) - 1));
