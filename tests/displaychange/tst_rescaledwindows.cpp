@@ -20,6 +20,7 @@
 
 #include "dalsim_test.h"
 #include "devicelayer.h"
+#include "innerwindows.h"
 #include "sandbox.h"
 #include "setupids.h"
 #include "tconfig.h"
@@ -114,16 +115,7 @@ void lookAtWindow(TMain *m, QWidget *w, const QString &name, Looks *looks)
     QCoreApplication::processEvents();
     looks->insert(name, lookAt(w));
     // A window it opens inside itself (the PTZ window's presets), shown there.
-    const QList<QWidget *> inner = w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *c : inner) {
-        if (!c->inherits("TDefWnd") || c->isWindow() || c->isVisible())
-            continue;
-        c->show();
-        QCoreApplication::processEvents();
-        looks->insert(name + QLatin1Char(' ') + className(c), lookAt(c));
-        c->hide();
-        QCoreApplication::processEvents();
-    }
+    forEachInnerWindow(w, [&](QWidget *c) { looks->insert(name + QLatin1Char(' ') + className(c), lookAt(c)); });
     w->hide();
     QCoreApplication::processEvents();
 }

@@ -7,6 +7,7 @@
 // from another one, as the user makes it, not by a start.
 #include "../main_shell/shellfixture.h"
 
+#include "innerwindows.h"
 #include "layoutcheck.h"
 #include "qwsscreen.h"
 #include "setupids.h"
@@ -126,6 +127,8 @@ void TestLayout::checkWindow(QWidget *w, const QString &where, bool centre)
     w->show();
     QCoreApplication::processEvents();
     m_check.check(w, where);
+    // A window it opens inside itself (the PTZ window's presets), shown there.
+    forEachInnerWindow(w, [&](QWidget *c) { m_check.check(c, where + QLatin1Char(' ') + windowName(c)); });
     w->hide();
     QCoreApplication::processEvents();
 }
