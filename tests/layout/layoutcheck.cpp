@@ -1,5 +1,6 @@
 #include "layoutcheck.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -110,6 +111,52 @@ QString describe(const QRectF &r)
         .arg(qRound(r.x())).arg(qRound(r.y())).arg(qRound(r.width())).arg(qRound(r.height()));
 }
 
+// w's rectangle in top's coordinates (top, an ancestor of w or w itself).
+QRectF placeIn(const QWidget *w, const QWidget *top)
+{
+    const QPoint at = w == top ? QPoint(0, 0) : w->mapTo(top, QPoint(0, 0));
+    return QRectF(QRect(at, w->size()));
+}
+
+// Whether one of `from` and its ancestors up to `top` has a rectangle that
+// does not hold `area` (in top's coordinates) with `slack` pixels to spare;
+// out names the innermost and how far area leaves it.  What a widget paints
+// and its children are cut at its edges, so each of them may cut it.
+bool isCut(const QRectF &area, const QWidget *from, const QWidget *top, qreal slack, QString *out)
+{
+    for (const QWidget *a = from; a; a = a->parentWidget()) {
+        const QRectF r = placeIn(a, top);
+        const qreal left = r.left() - area.left(), right = area.right() - r.right();
+        const qreal above = r.top() - area.top(), below = area.bottom() - r.bottom();
+        if (left > slack || right > slack || above > slack || below > slack) {
+            QStringList sides;
+            const QString x = outside(left, right, "left", "right"), y = outside(above, below, "above", "below");
+            for (const QString &side : {x, y}) {
+                if (!side.isEmpty())
+                    sides << side;
+            }
+            *out = QStringLiteral("cut by the %1 at %2, out %3")
+                       .arg(QLatin1String(a->metaObject()->className()), describe(r),
+                            sides.isEmpty() ? QStringLiteral("1 px") : sides.join(QStringLiteral(" and ")));
+            return true;
+        }
+        if (a == top)
+            break;
+    }
+    return false;
+}
+
+// A control as a problem names it: its class, and a button's text.
+QString controlName(const QWidget *c)
+{
+    QString name = QLatin1String(c->metaObject()->className());
+    if (const QAbstractButton *b = qobject_cast<const QAbstractButton *>(c)) {
+        if (!b->text().isEmpty())
+            name += QStringLiteral(" \"%1\"").arg(b->text());
+    }
+    return name;
+}
+
 } // namespace
 
 LayoutCheck::LayoutCheck()
@@ -151,9 +198,54 @@ void LayoutCheck::check(QWidget *window, const QString &where)
         picture.save(shots + QLatin1Char('/') + QString(where).replace(QLatin1Char(' '), QLatin1Char('_'))
                      + QStringLiteral(".png"));
     }
-    checkTexts(window, m_drawn, where);
+    // One text drawn several times a pixel or two apart (an outline, an
+    // etched label) counts once.
+    QList<PlacedText> texts;
+    for (const PlacedText &t : qAsConst(m_drawn)) {
+        bool copy = false;
+        for (const PlacedText &s : qAsConst(texts)) {
+            const QPoint d = t.box.topLeft() - s.box.topLeft();
+            copy = copy || (s.device == t.device && s.text == t.text && s.box.size() == t.box.size()
+                            && qAbs(d.x()) <= 2 && qAbs(d.y()) <= 2);
+        }
+        if (!copy)
+            texts << t;
+    }
+    checkTexts(window, texts, where);
     checkFields(window, where);
     checkBands(window, where);
+    checkCuts(window, texts, where);
+}
+
+// Every control shown in window, and window itself when it lies in another
+// one, lies whole inside each of its ancestors up to the top-level window;
+// every text's letters lie whole inside the control that drew it and each
+// of that control's ancestors (one pixel may stray: a smoothed letter's
+// edge).  A control or a text that leaves one is cut there: the user sees
+// part of it.
+void LayoutCheck::checkCuts(QWidget *window, const QList<PlacedText> &texts, const QString &where)
+{
+    const QWidget *top = window->window();
+    QList<QWidget *> controls = window->findChildren<QWidget *>();
+    if (window != top)
+        controls.prepend(window);
+    for (const QWidget *c : qAsConst(controls)) {
+        if (c->isWindow() || !c->isVisibleTo(window) || c->size().isEmpty())
+            continue;
+        const QRectF area = placeIn(c, top);
+        QString out;
+        if (isCut(area, c->parentWidget(), top, 0, &out))
+            m_problems << QStringLiteral("%1 %2 at %3: %4").arg(where, controlName(c), describe(area), out);
+    }
+    const QPointF origin = window == top ? QPointF() : QPointF(window->mapTo(top, QPoint(0, 0)));
+    for (const PlacedText &t : texts) {
+        if (t.ink.isNull())
+            continue;
+        QString out;
+        if (isCut(t.ink.translated(origin), t.device, top, 1, &out))
+            m_problems << QStringLiteral("%1 %2 \"%3\": its letters %4")
+                              .arg(where, QLatin1String(t.device->metaObject()->className()), t.text, out);
+    }
 }
 
 // The band across the top of a window's skin background holds its title
@@ -197,21 +289,8 @@ void LayoutCheck::checkBands(QWidget *window, const QString &where)
     }
 }
 
-void LayoutCheck::checkTexts(QWidget *window, const QList<PlacedText> &drawn, const QString &where)
+void LayoutCheck::checkTexts(QWidget *window, const QList<PlacedText> &texts, const QString &where)
 {
-    // One text drawn several times a pixel or two apart (an outline, an
-    // etched label) counts once.
-    QList<PlacedText> texts;
-    for (const PlacedText &t : drawn) {
-        bool copy = false;
-        for (const PlacedText &s : qAsConst(texts)) {
-            const QPoint d = t.box.topLeft() - s.box.topLeft();
-            copy = copy || (s.device == t.device && s.text == t.text && s.box.size() == t.box.size()
-                            && qAbs(d.x()) <= 2 && qAbs(d.y()) <= 2);
-        }
-        if (!copy)
-            texts << t;
-    }
     const QRectF screen(QwsScreen::screenRect());
     const QPoint origin = window->geometry().topLeft();
     for (int i = 0; i < texts.size(); ++i) {

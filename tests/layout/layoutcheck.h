@@ -5,7 +5,9 @@
 // them: each against its box (as the helpers fit it), against the other
 // texts and the controls of its window, and against the screen.  Checks
 // too that no content control lies in the title band of a window's
-// background.
+// background, and that no control and no text is cut by a window it lies
+// in: the control that drew it, or any of their ancestors up to the
+// top-level window.
 
 #include <QList>
 #include <QRect>
@@ -48,6 +50,7 @@ private:
     void checkTexts(QWidget *window, const QList<PlacedText> &texts, const QString &where);
     void checkFields(QWidget *window, const QString &where);
     void checkBands(QWidget *window, const QString &where);
+    void checkCuts(QWidget *window, const QList<PlacedText> &texts, const QString &where);
 
     QList<PlacedText> m_drawn;
     QWidget *m_window = nullptr;

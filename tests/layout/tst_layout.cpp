@@ -2,9 +2,10 @@
 // simulated board (LAYOUT_RES, the DISPLAY group's res), in every language
 // of the catalogue, with the unit's fonts at the unit's point size: the
 // texts the screens draw fit their boxes, lie over no other text or
-// control, and stay on the screen, and no window's content lies in the
-// title band of its background.  The resolution is reached by a change
-// from another one, as the user makes it, not by a start.
+// control, and stay on the screen, no control and no text is cut by a
+// window it lies in, and no window's content lies in the title band of its
+// background.  The resolution is reached by a change from another one, as
+// the user makes it, not by a start.
 #include "../main_shell/shellfixture.h"
 
 #include "innerwindows.h"
