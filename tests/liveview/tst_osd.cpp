@@ -544,6 +544,7 @@ enum PlaneChange {
     SingleCamera,      // the one cell's camera (a camera switch of the PTZ window)
     LayoutToSingle,    // 16 cells to one, set without a message
     CamerasSwapped,    // two cells exchange their cameras
+    PlainCameras,      // cells of plain cameras (no PTZ camera among them) change cameras
     VideoLost,
     VideoBack,
     CovertOn,
@@ -594,6 +595,10 @@ void TestOsd::newFrameReportsEveryChange_data()
     QTest::newRow("camera of the single cell") << 1 << 1.0 << int(SingleCamera) << -1 << false;
     QTest::newRow("16 cells to one camera") << 9 << 1.0 << int(LayoutToSingle) << -1 << false;
     QTest::newRow("two cameras swapped") << 2 << 1.0 << int(CamerasSwapped) << -1 << false;
+    // Neither the camera before nor the one after is a PTZ camera: only the
+    // camera itself tells that the cell changed.
+    QTest::newRow("plain camera switched in 4 cells") << 2 << 1.0 << int(PlainCameras) << 40 << false;
+    QTest::newRow("two plain cameras swapped in 16 cells") << 9 << 1.0 << int(PlainCameras) << 25 << false;
     QTest::newRow("video lost") << 9 << 1.0 << int(VideoLost) << 25 << false;
     QTest::newRow("video back") << 9 << 1.0 << int(VideoBack) << 25 << false;
     QTest::newRow("covert camera") << 9 << 1.0 << int(CovertOn) << 25 << false;
@@ -681,6 +686,14 @@ void TestOsd::newFrameReportsEveryChange()
         break;
     case CamerasSwapped:
         setPlaneLayout(layout == 9 ? 9 : 2, {1, 0});
+        break;
+    case PlainCameras:
+        // In 4 cells the third shows camera 8 in place of camera 3; in 16
+        // cells the sixth and the seventh exchange cameras 6 and 7.
+        if (layout == 2)
+            setPlaneLayout(2, {0, 1, 7});
+        else
+            setPlaneLayout(layout, {0, 1, 2, 3, 4, 6, 5});
         break;
     case VideoLost:
         DalSimVideoLoss(cam, 1);
