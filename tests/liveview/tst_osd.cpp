@@ -828,6 +828,18 @@ void TestOsd::partPaintedAloneKeepsTheFrame()
     const QRegion whole(host.rect());
     QTRY_VERIFY((whole - host.painted).isEmpty());
 
+    // A new frame of the plane, reported against this screen: whatever the
+    // plane showed and reported before this test (another test's frames,
+    // or none), the frames below are told apart from this one.
+    auto nextFrame = [&host] {
+        QThread::msleep(150);
+        const int paints = host.paints;
+        QVERIFY(QMetaObject::invokeMethod(&host.view, "sl_frame"));
+        QTRY_VERIFY(host.paints > paints);
+        QCoreApplication::processEvents();
+    };
+    nextFrame();
+
     // Six of the sixteen cells painted again, a moment later.
     QThread::msleep(150);
     const QRect six(0, 0, 960, 360);
@@ -836,13 +848,8 @@ void TestOsd::partPaintedAloneKeepsTheFrame()
     QTRY_VERIFY((QRegion(six) - host.painted).isEmpty());
     QVERIFY((whole - host.painted) != QRegion());
 
-    for (int i = 0; i < 2; ++i) {
-        QThread::msleep(150);
-        const int paints = host.paints;
-        QVERIFY(QMetaObject::invokeMethod(&host.view, "sl_frame"));
-        QTRY_VERIFY(host.paints > paints);
-        QCoreApplication::processEvents();
-    }
+    for (int i = 0; i < 2; ++i)
+        nextFrame();
 
     QImage frame(host.size(), QImage::Format_RGB32);
     {
