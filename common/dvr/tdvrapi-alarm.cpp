@@ -8,6 +8,7 @@
 
 #include "optionlists.h"
 #include "tdvrapi_p.h"
+#include "writehooks.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -320,7 +321,11 @@ void TDVRAPI::clearPtzHolds()
 void TDVRAPI::countPtzHoldsDown()
 {
     QMutexLocker lock(&m_alarmMutex);
-    for (int &hold : m_ptzHold)
-        if (hold > 0)
-            --hold;
+    for (int &hold : m_ptzHold) {
+        if (hold > 0) {
+            const int left = hold - 1;
+            WriteHooks::at(WriteHooks::PtzHoldCount);
+            hold = left;
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "tdvrapi_p.h"
 #include "tlog.h"
 #include "tstring.h"
+#include "writehooks.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -101,8 +102,10 @@ void TDVRAPI::setMotionState(const QByteArray *grid)
 {
     std::lock_guard<std::mutex> lock(m_infoLock);
     memset(m_motionState, 0, sizeof m_motionState);
-    if (grid)
+    if (grid) {
+        WriteHooks::at(WriteHooks::MotionGrid);
         memcpy(m_motionState, grid->constData(), qMin(size_t(grid->size()), sizeof m_motionState));
+    }
 }
 
 int TDVRAPI::runEncNotify(int type, int ch, int data, const char *msg)

@@ -5,6 +5,7 @@
 #include "tdefault.h"
 #include "tdvrapi_p.h"
 #include "tquickopt.h"
+#include "writehooks.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -291,6 +292,7 @@ void TDVRAPI::setLayoutNow(int lay, int sw)
 {
     std::lock_guard<std::mutex> lock(m_infoLock);
     m_layout = lay;
+    WriteHooks::at(WriteHooks::LayoutPair);
     m_sw = sw;
 }
 

@@ -11,6 +11,7 @@
 #include "tdefault.h"
 #include "tdvrapi_p.h"
 #include "tres.h"
+#include "writehooks.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -363,6 +364,7 @@ void TDVRAPI::mkLayoutOsd()
 
     QMutexLocker lock(&osdMutex());
     memcpy(m_vidWnd, wnd, sizeof m_vidWnd);
+    WriteHooks::at(WriteHooks::VideoWindows);
     m_numvid = count;
     qDebug("=========== %d = DalVoutGetLayoutInfo  ==============", count);
     for (int i = 0; i < videos && i < count; ++i)

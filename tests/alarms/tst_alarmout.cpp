@@ -161,16 +161,24 @@ void TestAlarmOut::presets_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("busy");
+    // The ALARM page is applied while the event lasts.
+    QTest::addColumn<bool>("applied");
 
-    QTest::newRow("sensor") << int(SIG_IO_SENSOR) << 0;
-    QTest::newRow("motion") << int(SIG_VIN_MD) << 0;
-    QTest::newRow("sensor while steered by hand") << int(SIG_IO_SENSOR) << 1;
+    QTest::newRow("sensor") << int(SIG_IO_SENSOR) << 0 << false;
+    QTest::newRow("motion") << int(SIG_VIN_MD) << 0 << false;
+    QTest::newRow("sensor while steered by hand") << int(SIG_IO_SENSOR) << 1 << false;
+    // The apply fires the event again, which sends the preset, and only then
+    // frees every camera for its tour: the camera does not stay parked at
+    // the preset for the whole hold.
+    QTest::newRow("sensor, page applied during the alarm") << int(SIG_IO_SENSOR) << 0 << true;
+    QTest::newRow("motion, page applied during the alarm") << int(SIG_VIN_MD) << 0 << true;
 }
 
 void TestAlarmOut::presets()
 {
     QFETCH(int, type);
     QFETCH(int, busy);
+    QFETCH(bool, applied);
 
     PropAlarm *alarm = ApiFixture::work<PropAlarm>(IDX_PROP_ALARM);
     if (type == SIG_IO_SENSOR)
@@ -185,6 +193,14 @@ void TestAlarmOut::presets()
     QCOMPARE(DalSimJournalCount("DalPtzPreset"), busy ? 0 : 1);
     QCOMPARE(g_api.m_ptzHold[2], busy ? 0 : 86400);
     QCOMPARE(g_api.m_ptzHold[1], 0);
+    if (applied) {
+        int &active = type == SIG_IO_SENSOR ? g_api.m_camOsd[1].sensor : g_api.m_camOsd[1].motion;
+        active = 1;
+        g_api.alarmSetdevice();
+        active = 0;
+        QCOMPARE(DalSimJournalCount("DalPtzPreset"), 2);
+        QCOMPARE(g_api.m_ptzHold[2], 0);
+    }
     g_api.fireAlarmout(type, 1, 0);
     QCOMPARE(g_api.m_ptzHold[2], busy ? 0 : 20);
     if (!busy)

@@ -527,6 +527,9 @@ void TestDeviceStart::boardTestKeepsCameraOrder()
     g_api.dvrTestInit(2, argv);
     g_api.changeAvcCaps(0, -1);
     DalStop();
+    // The standard's saves were handed to the log writer: the file is read
+    // once it has done them.
+    g_api.m_logTh->finish();
     QCOMPARE(groupOf(quick, "QUICKOPTION"), stored);
 
     newProgram();

@@ -5,19 +5,27 @@
 // while the layout thread changes them, the PTZ tour holds that the remote
 // client sets, the clock tick counts down and the tour thread reads, and the
 // playback cells that a layout change clears while the GUI thread takes the
-// decoder's reports.
+// decoder's reports.  Where a change is made whole under a lock, a second
+// thread is also sent in while the writer stands half-way through it (the
+// write hooks), so that a reader or writer that skips the lock fails the
+// ordinary run too, not only the sanitizer's.
 #include "../liveview/livefixture.h"
 #include "netword.h"
 
 #include "devicelayer.h"
 #include "tptztourth.h"
 #include "tsplitth.h"
+#include "writehooks.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -60,6 +68,86 @@ struct Shown {
     int lay, sw;
 };
 
+// The work of a second thread, done while a writer stands half-way through
+// a change, at the write hook's point, the first time a writer reaches it
+// after construction.  The writer waits there for the work to be done, for
+// a second at most once it has begun: work that takes the change's lock
+// waits for the writer instead, and finds the change whole.
+class GapVisitor
+{
+public:
+    GapVisitor(WriteHooks::Point point, std::function<void()> work)
+        : m_point(point), m_work(std::move(work)), m_thread([this] { visit(); })
+    {
+        WriteHooks::midWrite() = [this](WriteHooks::Point p) {
+            if (p == m_point)
+                atPoint();
+        };
+    }
+    ~GapVisitor()
+    {
+        WriteHooks::midWrite() = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_stage == Waiting)
+                m_stage = Cancelled;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    // True once a writer reached the point; the work is then done.
+    bool visited()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        if (m_stage == Waiting || m_stage == Cancelled)
+            return false;
+        m_wake.wait(lock, [this] { return m_stage == Done; });
+        return true;
+    }
+
+private:
+    enum Stage { Waiting, Reached, Working, Done, Cancelled };
+
+    void visit()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_wake.wait(lock, [this] { return m_stage != Waiting; });
+        if (m_stage == Cancelled)
+            return;
+        m_stage = Working;
+        m_wake.notify_all();
+        lock.unlock();
+        m_work();
+        lock.lock();
+        m_stage = Done;
+        m_wake.notify_all();
+    }
+
+    // On the writer's thread, its lock held.
+    void atPoint()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        if (m_stage != Waiting)
+            return;
+        m_stage = Reached;
+        m_wake.notify_all();
+        m_wake.wait(lock, [this] { return m_stage != Reached; });
+        m_wake.wait_for(lock, std::chrono::seconds(1), [this] { return m_stage == Done; });
+    }
+
+    const WriteHooks::Point m_point;
+    const std::function<void()> m_work;
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    Stage m_stage = Waiting;
+    std::thread m_thread;
+};
+
+// A remote client's PTZ use holds its camera back from the tour this many
+// clock ticks.
+const int kRemoteHold = 20;
+
 } // namespace
 
 class TestThreadOwners : public QObject
@@ -73,9 +161,12 @@ private slots:
     void motionGridForTheRemoteClient();
     void layoutAndPageForTheRemoteClient();
     void ptzTourHolds();
+    void ptzTourHoldSetWhileCounted_data();
+    void ptzTourHoldSetWhileCounted();
     void playbackCellsOfALayoutChange();
     void videoWindowsWhileTheLayoutChanges_data();
     void videoWindowsWhileTheLayoutChanges();
+    void videoWindowsReadWhileRewritten();
 
 private:
     void startLibrary();
@@ -128,10 +219,29 @@ bool TestThreadOwners::twoLayouts(Shown *a, Shown *b)
 void TestThreadOwners::motionGridForTheRemoteClient()
 {
     startLibrary();
+    const QByteArray query = packet(0x614, word(51));
+    unsigned char grid[128];
+    memset(grid, 5, sizeof grid);
+    DalSimMotionState(0, grid);
+    QVERIFY(DalSimWaitIdle());
+    QCoreApplication::processEvents();
+    QCOMPARE(ask(query), word(51) + QByteArray(128, char(5)));
+
+    // Asked while the GUI thread has cleared the grid for the next one: the
+    // answer is the next grid, whole.
+    {
+        QByteArray answer;
+        GapVisitor gap(WriteHooks::MotionGrid, [&] { answer = ask(query); });
+        memset(grid, 6, sizeof grid);
+        DalSimMotionState(1, grid);
+        QVERIFY(DalSimWaitIdle());
+        QVERIFY(runEventsUntil([&] { return gap.visited(); }, 10000));
+        QCOMPARE(answer, word(51) + QByteArray(128, char(6)));
+    }
+
     std::atomic<bool> stop{false};
     std::atomic<int> answers{0};
     std::atomic<int> mixed{0};
-    const QByteArray query = packet(0x614, word(51));
     std::thread net([&] {
         while (!stop) {
             const QByteArray grid = ask(query).mid(4);
@@ -140,7 +250,6 @@ void TestThreadOwners::motionGridForTheRemoteClient()
             ++answers;
         }
     });
-    unsigned char grid[128];
     for (int i = 1; i <= 60; ++i) {
         memset(grid, i, sizeof grid);
         DalSimMotionState(i % 4, grid);
@@ -165,13 +274,27 @@ void TestThreadOwners::layoutAndPageForTheRemoteClient()
     Shown a, b;
     QVERIFY(twoLayouts(&a, &b));
     LiveFixture::show(a.lay, a.sw);
-    QCOMPARE(ask(packet(0x620, QByteArray())), word(a.lay) + word(a.sw));
+    const QByteArray pairA = word(a.lay) + word(a.sw);
+    const QByteArray pairB = word(b.lay) + word(b.sw);
+    QCOMPARE(ask(packet(0x620, QByteArray())), pairA);
+
+    // Asked while the layout thread has stored the new layout but not yet
+    // its page: the answer is the new pair.
+    {
+        QByteArray answer;
+        GapVisitor gap(WriteHooks::LayoutPair, [&] { answer = ask(packet(0x620, QByteArray())); });
+        TSplitTh split(nullptr);
+        split.request(b.lay, b.sw, -1);
+        QVERIFY(runEventsUntil([&] { return split.doneCount() == 1 && !split.busy(); }));
+        QVERIFY(split.wait(10000));
+        QVERIFY(gap.visited());
+        QCOMPARE(answer, pairB);
+    }
+    LiveFixture::show(a.lay, a.sw);
 
     std::atomic<bool> stop{false};
     std::atomic<int> answers{0};
     std::atomic<int> torn{0};
-    const QByteArray pairA = word(a.lay) + word(a.sw);
-    const QByteArray pairB = word(b.lay) + word(b.sw);
     std::thread net([&] {
         const QByteArray query = packet(0x620, QByteArray());
         while (!stop) {
@@ -259,6 +382,65 @@ void TestThreadOwners::ptzTourHolds()
     }
     tour->runPass();
     QCOMPARE(DalSimJournalCount("DalPtzPreset"), 1);
+}
+
+namespace {
+
+// What changes a PTZ tour hold on another thread than the clock tick's.
+enum HoldWriter { RemoteHold, AlarmPreset, AlarmApply, PtzApply };
+
+} // namespace
+
+void TestThreadOwners::ptzTourHoldSetWhileCounted_data()
+{
+    QTest::addColumn<int>("writer");
+    QTest::addColumn<int>("held");     // camera 1's hold after the tick and the change
+    QTest::newRow("a remote client holds the camera") << int(RemoteHold) << kRemoteHold;
+    QTest::newRow("an alarm preset holds it") << int(AlarmPreset) << 86400;
+    QTest::newRow("the alarm page's apply frees it") << int(AlarmApply) << 0;
+    QTest::newRow("the PTZ page's apply frees it") << int(PtzApply) << 0;
+}
+
+// A hold changed on another thread while the clock tick counts camera 1's
+// hold down: the change is not lost under the count, which is made before
+// or after it.  A remote client's camera would be moved by its tour, a
+// camera parked at its alarm preset sent back to it, or a camera the apply
+// freed kept from its tour.
+void TestThreadOwners::ptzTourHoldSetWhileCounted()
+{
+    QFETCH(int, writer);
+    QFETCH(int, held);
+    startLibrary();
+    // Motion on camera 2 sends camera 1 to preset 3.
+    LiveFixture::work<PropAlarm>(IDX_PROP_ALARM)->preset_motion[1][0] = 3;
+    g_api.m_ptzBusy = 0;
+    g_api.holdPtzTour(0, 3);
+    {
+        GapVisitor gap(WriteHooks::PtzHoldCount, [&] {
+            switch (writer) {
+            case RemoteHold:
+                CbNet(&g_api, CBT_NET_PTZ_HOLD, nullptr, nullptr, 0);
+                break;
+            case AlarmPreset:
+                g_api.fireAlarmout(SIG_VIN_MD, 1, 1);
+                break;
+            case AlarmApply:
+                g_api.alarmSetdevice();
+                break;
+            case PtzApply:
+                g_api.ptzSetdevice(-1, 1);
+                break;
+            default:
+                break;
+            }
+        });
+        QCOMPARE(DalSimTick(1), 1);
+        QVERIFY(DalSimWaitIdle());
+        QVERIFY(runEventsUntil([&] { return gap.visited(); }, 10000));
+    }
+    int holds[PROP_MAX_CH];
+    g_api.readPtzHolds(holds);
+    QCOMPARE(holds[0], held);
 }
 
 // A layout change in panorama playback starts every cell's time afresh; the
@@ -475,6 +657,41 @@ void TestThreadOwners::videoWindowsWhileTheLayoutChanges()
         break;
     }
     g_api.m_osdPosNotify = 0;
+}
+
+// Read while the layout thread has stored the windows of a layout of 4 cells
+// in place of 16 but not yet their count: the reader gets the 4 windows.
+void TestThreadOwners::videoWindowsReadWhileRewritten()
+{
+    startLibrary();
+    const int sixteen = 9;
+    const int four = 2;
+    QCOMPARE(TDVRAPI::numLayoutCam(sixteen), 16);
+    QCOMPARE(TDVRAPI::numLayoutCam(four), 4);
+    auto windows = [] {
+        VidWnd wnd[32];
+        const int n = g_api.videoWindows(wnd);
+        QStringList out;
+        for (int i = 0; i < n; ++i)
+            out << QStringLiteral("%1,%2 %3x%4 camera %5").arg(wnd[i].x).arg(wnd[i].y).arg(wnd[i].w)
+                       .arg(wnd[i].h).arg(wnd[i].ch);
+        return out;
+    };
+    LiveFixture::show(four, 0);
+    const QStringList fourWindows = windows();
+    QCOMPARE(fourWindows.size(), 4);
+    LiveFixture::show(sixteen, 0);
+
+    QStringList seen;
+    {
+        GapVisitor gap(WriteHooks::VideoWindows, [&] { seen = windows(); });
+        TSplitTh split(nullptr);
+        split.request(four, 0, -1);
+        QVERIFY(runEventsUntil([&] { return split.doneCount() == 1 && !split.busy(); }));
+        QVERIFY(split.wait(10000));
+        QVERIFY(gap.visited());
+    }
+    QCOMPARE(seen, fourWindows);
 }
 
 QTEST_MAIN(TestThreadOwners)

@@ -544,6 +544,7 @@ enum PlaneChange {
     SingleCamera,      // the one cell's camera (a camera switch of the PTZ window)
     LayoutToSingle,    // 16 cells to one, set without a message
     CamerasSwapped,    // two cells exchange their cameras
+    PlainCameras,      // cells of plain cameras (no PTZ camera among them) change cameras
     VideoLost,
     VideoBack,
     CovertOn,
@@ -594,6 +595,10 @@ void TestOsd::newFrameReportsEveryChange_data()
     QTest::newRow("camera of the single cell") << 1 << 1.0 << int(SingleCamera) << -1 << false;
     QTest::newRow("16 cells to one camera") << 9 << 1.0 << int(LayoutToSingle) << -1 << false;
     QTest::newRow("two cameras swapped") << 2 << 1.0 << int(CamerasSwapped) << -1 << false;
+    // Neither the camera before nor the one after is a PTZ camera: only the
+    // camera itself tells that the cell changed.
+    QTest::newRow("plain camera switched in 4 cells") << 2 << 1.0 << int(PlainCameras) << 40 << false;
+    QTest::newRow("two plain cameras swapped in 16 cells") << 9 << 1.0 << int(PlainCameras) << 25 << false;
     QTest::newRow("video lost") << 9 << 1.0 << int(VideoLost) << 25 << false;
     QTest::newRow("video back") << 9 << 1.0 << int(VideoBack) << 25 << false;
     QTest::newRow("covert camera") << 9 << 1.0 << int(CovertOn) << 25 << false;
@@ -681,6 +686,14 @@ void TestOsd::newFrameReportsEveryChange()
         break;
     case CamerasSwapped:
         setPlaneLayout(layout == 9 ? 9 : 2, {1, 0});
+        break;
+    case PlainCameras:
+        // In 4 cells the third shows camera 8 in place of camera 3; in 16
+        // cells the sixth and the seventh exchange cameras 6 and 7.
+        if (layout == 2)
+            setPlaneLayout(2, {0, 1, 7});
+        else
+            setPlaneLayout(layout, {0, 1, 2, 3, 4, 6, 5});
         break;
     case VideoLost:
         DalSimVideoLoss(cam, 1);
@@ -815,6 +828,18 @@ void TestOsd::partPaintedAloneKeepsTheFrame()
     const QRegion whole(host.rect());
     QTRY_VERIFY((whole - host.painted).isEmpty());
 
+    // A new frame of the plane, reported against this screen: whatever the
+    // plane showed and reported before this test (another test's frames,
+    // or none), the frames below are told apart from this one.
+    auto nextFrame = [&host] {
+        QThread::msleep(150);
+        const int paints = host.paints;
+        QVERIFY(QMetaObject::invokeMethod(&host.view, "sl_frame"));
+        QTRY_VERIFY(host.paints > paints);
+        QCoreApplication::processEvents();
+    };
+    nextFrame();
+
     // Six of the sixteen cells painted again, a moment later.
     QThread::msleep(150);
     const QRect six(0, 0, 960, 360);
@@ -823,13 +848,8 @@ void TestOsd::partPaintedAloneKeepsTheFrame()
     QTRY_VERIFY((QRegion(six) - host.painted).isEmpty());
     QVERIFY((whole - host.painted) != QRegion());
 
-    for (int i = 0; i < 2; ++i) {
-        QThread::msleep(150);
-        const int paints = host.paints;
-        QVERIFY(QMetaObject::invokeMethod(&host.view, "sl_frame"));
-        QTRY_VERIFY(host.paints > paints);
-        QCoreApplication::processEvents();
-    }
+    for (int i = 0; i < 2; ++i)
+        nextFrame();
 
     QImage frame(host.size(), QImage::Format_RGB32);
     {
