@@ -245,28 +245,6 @@ bool TProperty::marked()
     return QSettings::value(markKey(SettingsFile::kMarkWhole)).toString() == QLatin1String(kMarkValue);
 }
 
-QStringList TProperty::saverKeys(int idx)
-{
-    const TPropGroup *g = groupInfo(idx);
-    if (!g || !g->save)
-        return QStringList();
-    refreshIni();
-    // Kept, every key is listed, also after a value that differs from the
-    // file's.
-    GroupCheck check;
-    check.keep = true;
-    m_check = &check;
-    beginGroup(QLatin1String(g->name));
-    (this->*g->save)();
-    endGroup();
-    m_check = nullptr;
-    QStringList keys;
-    keys.reserve(check.written.size());
-    for (const auto &kv : qAsConst(check.written))
-        keys.append(kv.first);
-    return keys;
-}
-
 void TProperty::setDefault(int idx)
 {
     if (idx < 0) {

@@ -33,7 +33,8 @@ struct Check {
 };
 
 // The check of a file's text: every non-empty line outside the mark's group,
-// up to the first line that is no line the INI writer writes.
+// up to the first line that is no line the INI writer writes.  A line may end
+// in LF or CR LF; the CR is no part of the line.
 Check checkOf(const QByteArray &text);
 
 } // namespace SettingsFile
