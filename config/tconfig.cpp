@@ -131,7 +131,11 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
     if (!taken)
         FileOps::removeFile(work);
 
-    m_work = new TProperty(unitPath(m_workPath), devices, defaults);
+    if (whole >= 0 && taken)
+        m_work = new TProperty(unitPath(m_workPath), devices, defaults, found[whole].textCount,
+                               found[whole].textSum);
+    else
+        m_work = new TProperty(unitPath(m_workPath), devices, defaults);
     m_edit = new TProperty(QString(), devices, defaults);
 }
 

@@ -33,7 +33,11 @@
 // (how many, and a sum of their hashes), and "whole=1".  The INI writer
 // sorts the groups by name, so the mark is the file's last group and a file
 // cut anywhere before it has no mark.  The mark, once in the file, is
-// written again, with the check of the new text, by every later save.
+// written again, with the check of the new text, by every later save.  The
+// store sums a text once at most: it takes the check from whoever wrote the
+// file (the configuration model's examination at start-up) or sums the text
+// at its first save, then follows each group a save changes; after the INI
+// layer wrote the file, the mark's lines are set on its text.
 
 #include "propgroups.h"
 
@@ -43,6 +47,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include <memory>
 
 class TProperty;
 namespace Ini {
@@ -66,6 +72,11 @@ public:
     // `fileName` is a real path (through unitPath()); an empty name keeps the
     // store in memory.  Either record pointer may be null.
     TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults);
+    // The same on a file the caller has just written with a text it has
+    // checked: `count` and `sum` are that text's check (tproperty_file.h),
+    // which the store then does not take again.
+    TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults, int count,
+              quint64 sum);
     ~TProperty() override;
 
     void load(int idx);
@@ -203,6 +214,7 @@ public:
     PropPos m_pos{};
 
 private:
+    void init(const PropDevices *devices, const PropDefault *defaults);
     static const TPropGroup *groupInfo(int idx);
     void loadGroup(int idx);
     struct GroupCheck;
@@ -276,6 +288,10 @@ private:
     bool readText(QByteArray *text) const;
 
     bool m_memory;                  // no file name: nothing reaches a file
+    // The file's text as the text writer last parsed or wrote it, and the
+    // check of the file's text, each for the stamp of the file it holds for.
+    struct TextCache;
+    std::unique_ptr<TextCache> m_text;
     // While the constructor loads: the file's text, which the INI layer
     // holds as it stands.
     const Ini::PlainFile *m_plain = nullptr;

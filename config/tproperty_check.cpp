@@ -340,9 +340,47 @@ bool readBounded(const QString &fileName, int max, QByteArray *out, TProperty::F
 
 Check checkOf(const QByteArray &text)
 {
-    Scan s;
-    scan(text, &s);
-    return s.check;
+    Check c;
+    quint64 seed = groupSeed("", 0);
+    bool inMark = false;
+    for (int pos = 0; pos < text.size();) {
+        const Line l = lineAt(text, pos);
+        const char *p = text.constData() + pos;
+        pos = l.next;
+        if (!l.ended || !writtenLine(p, l.len))
+            break;
+        if (l.len == 0)
+            continue;
+        if (isHeader(p, l.len)) {
+            seed = groupSeed(p + 1, l.len - 2);
+            inMark = l.len - 2 == int(sizeof kMarkGroup) - 1 && memcmp(p + 1, kMarkGroup, sizeof kMarkGroup - 1) == 0;
+        }
+        if (!inMark) {
+            ++c.count;
+            c.sum += fnv(seed, p, l.len);
+        }
+    }
+    return c;
+}
+
+Check groupCheck(const QByteArray &name, const QByteArray &body)
+{
+    Check c;
+    if (body.isEmpty() || name == kMarkGroup)
+        return c;
+    const QByteArray header = '[' + name + ']';
+    const quint64 seed = groupSeed(name.constData(), name.size());
+    c.count = 1;
+    c.sum = fnv(seed, header.constData(), header.size());
+    for (int pos = 0; pos < body.size();) {
+        const Line l = lineAt(body, pos);
+        pos = l.next;
+        if (l.len > 0) {
+            ++c.count;
+            c.sum += fnv(seed, body.constData() + l.start, l.len);
+        }
+    }
+    return c;
 }
 
 } // namespace SettingsFile
