@@ -52,11 +52,6 @@ QByteArray zeroedInMotion(const QByteArray &file)
     return file.left(at) + QByteArray(4096, '\0') + file.mid(at + 4096);
 }
 
-QByteArray unmarkedText(const QByteArray &file)
-{
-    return file.left(file.indexOf("[zzEND]"));
-}
-
 // `whole` damaged as named; null for no file.
 QByteArray copyOf(const QByteArray &whole, const QString &kind)
 {
@@ -88,11 +83,11 @@ QByteArray copyOf(const QByteArray &whole, const QString &kind)
     if (kind == QLatin1String("oversized"))
         return whole + QByteArray(1300 * 1024, '\n');
     if (kind == QLatin1String("old format"))
-        return unmarkedText(whole);
+        return unmarked(whole);
     if (kind == QLatin1String("old format padded past the size bound"))
-        return unmarkedText(whole) + QByteArray(1200 * 1024, '\n');
+        return unmarked(whole) + QByteArray(1200 * 1024, '\n');
     if (kind == QLatin1String("old format, NETADDR missing")) {
-        QByteArray old = unmarkedText(whole);
+        QByteArray old = unmarked(whole);
         const int at = old.indexOf("[NETADDR]\n");
         return at < 0 ? QByteArray("no NETADDR") : old.remove(at, old.indexOf("\n[", at) + 1 - at);
     }

@@ -65,12 +65,6 @@ static QByteArray cameraTitle(const QString &file, int camera)
     return groupOf(file, QStringLiteral("CAMERA")).value(QString::asprintf("name%02d", camera)).toLatin1();
 }
 
-// The file without its mark, as written before the mark existed.
-static QByteArray unmarked(const QByteArray &file)
-{
-    return file.left(file.indexOf("[zzEND]"));
-}
-
 // The file cut inside the value of its last line before the mark.
 static QByteArray cutInLastValue(const QByteArray &file)
 {
