@@ -95,7 +95,10 @@ QByteArray unitSettingsFile(const QString &root)
     QElapsedTimer t;
     t.start();
     bool started = false;
-    while (!started && t.elapsed() < 20000 && p.waitForReadyRead(1000)) {
+    // A second without output (a loaded machine) is no end: only the time
+    // limit or the program's end is.
+    while (!started && t.elapsed() < 20000 && p.state() != QProcess::NotRunning) {
+        p.waitForReadyRead(1000);
         while (p.canReadLine())
             started = started || p.readLine().startsWith("startup first key");
     }
