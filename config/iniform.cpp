@@ -44,15 +44,14 @@ void appendHexEscape(QByteArray &out, uint c)
 void appendDecimal(QByteArray &out, qulonglong u, bool negative)
 {
     char buf[24];
-    int n = 0;
+    int n = int(sizeof buf);
     do {
-        buf[n++] = char('0' + u % 10);
+        buf[--n] = char('0' + u % 10);
         u /= 10;
     } while (u);
     if (negative)
-        out += '-';
-    while (n > 0)
-        out += buf[--n];
+        buf[--n] = '-';
+    out.append(buf + n, int(sizeof buf) - n);
 }
 
 // A text value as the writer takes it: a NUL makes it a typed value, a
@@ -197,6 +196,16 @@ int compareKeys(const Span &a, const Span &b)
     return compareKeys(a.line, a.keyLen, b.line, b.keyLen);
 }
 
+uint lineHash(const char *p, int len)
+{
+    uint h = 2166136261u;
+    for (int i = 0; i < len; ++i) {
+        h ^= uchar(p[i]);
+        h *= 16777619u;
+    }
+    return h;
+}
+
 void splitLines(const QByteArray &body, QVector<Span> *out)
 {
     const char *p = body.constData();
@@ -213,7 +222,16 @@ void splitLines(const QByteArray &body, QVector<Span> *out)
 
 void appendKey(QByteArray &out, const QChar *key, int len)
 {
-    for (int i = 0; i < len; ++i) {
+    // The common key, of plain characters only, is copied at once.
+    char plain[128];
+    int n = 0;
+    while (n < len && n < int(sizeof plain) && isPlainKeyChar(key[n].unicode())) {
+        plain[n] = char(key[n].unicode());
+        ++n;
+    }
+    if (n > 0)
+        out.append(plain, n);
+    for (int i = n; i < len; ++i) {
         uint c = key[i].unicode();
         if (c == '/') {
             out += '\\';
@@ -237,6 +255,30 @@ void appendKey(QByteArray &out, const QChar *key, int len)
 
 void appendText(QByteArray &out, const QChar *text, int len)
 {
+    // Printable ASCII without quotes or backslashes stands as it is, in
+    // quotes where the rule below wants them.
+    char plain[256];
+    if (len <= int(sizeof plain)) {
+        bool quote = false;
+        int n = 0;
+        for (; n < len; ++n) {
+            const uint c = text[n].unicode();
+            if (c < 0x20 || c > 0x7e || c == '"' || c == '\\')
+                break;
+            quote = quote || c == ';' || c == ',' || c == '=';
+            plain[n] = char(c);
+        }
+        if (n == len) {
+            quote = quote || (len > 0 && (plain[0] == ' ' || plain[len - 1] == ' '));
+            if (quote)
+                out += '"';
+            if (len > 0)
+                out.append(plain, len);
+            if (quote)
+                out += '"';
+            return;
+        }
+    }
     const int start = out.size();
     bool quotes = false;
     bool escapeHexDigit = false;
@@ -287,16 +329,21 @@ bool appendValue(QByteArray &out, const QVariant &value)
     switch (value.userType()) {
     case QMetaType::Int:
     case QMetaType::LongLong: {
-        const qlonglong v = value.toLongLong();
+        // Read in place: a conversion through the variant costs more than
+        // the writing.
+        const qlonglong v = value.userType() == QMetaType::Int ? *static_cast<const int *>(value.constData())
+                                                               : *static_cast<const qlonglong *>(value.constData());
         appendDecimal(out, v < 0 ? 0ULL - qulonglong(v) : qulonglong(v), v < 0);
         return true;
     }
     case QMetaType::UInt:
+        appendDecimal(out, *static_cast<const uint *>(value.constData()), false);
+        return true;
     case QMetaType::ULongLong:
-        appendDecimal(out, value.toULongLong(), false);
+        appendDecimal(out, *static_cast<const qulonglong *>(value.constData()), false);
         return true;
     case QMetaType::Bool:
-        out += value.toBool() ? "true" : "false";
+        out += *static_cast<const bool *>(value.constData()) ? "true" : "false";
         return true;
     case QMetaType::Double:
     case QMetaType::QString:
@@ -426,7 +473,59 @@ bool FileForm::holds(const char *name, const char *key, const char *value) const
     return false;
 }
 
-bool FileForm::setGroup(const char *name, const GroupLines &lines, bool replace)
+bool FileForm::samePermuted(const QByteArray &body, const GroupLines &lines)
+{
+    // The body's lines, each key once, in a table by their hash; each of
+    // `lines` must meet a line of its own there.
+    const int n = lines.m_lines.size();
+    int buckets = 16;
+    while (buckets < 2 * n)
+        buckets *= 2;
+    struct Slot {
+        const char *line = nullptr;
+        int len = 0;
+        uint hash = 0;
+        bool met = false;
+    };
+    QVarLengthArray<Slot, 1024> table(buckets);
+    const char *p = body.constData();
+    const char *const end = p + body.size();
+    int count = 0;
+    while (p < end) {
+        const char *eol = static_cast<const char *>(memchr(p, '\n', size_t(end - p)));
+        if (!eol || ++count > n)
+            return false;
+        const int len = int(eol + 1 - p);
+        const uint h = lineHash(p, len);
+        int i = int(h) & (buckets - 1);
+        while (table[i].line)
+            i = (i + 1) & (buckets - 1);
+        table[i].line = p;
+        table[i].len = len;
+        table[i].hash = h;
+        p = eol + 1;
+    }
+    if (count != n)
+        return false;
+    for (const GroupLines::Line &l : lines.m_lines) {
+        const char *line = lines.m_text.constData() + l.start;
+        const int len = l.end - l.start;
+        const uint h = lineHash(line, len);
+        int i = int(h) & (buckets - 1);
+        for (;; i = (i + 1) & (buckets - 1)) {
+            Slot &slot = table[i];
+            if (!slot.line)
+                return false;
+            if (!slot.met && slot.hash == h && slot.len == len && memcmp(slot.line, line, size_t(len)) == 0) {
+                slot.met = true;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool FileForm::setGroup(const char *name, const GroupLines &lines, bool replace, QByteArray *was, QByteArray *now)
 {
     int s = 0;
     while (s < m_sections.size() && m_sections.at(s).name < name)
@@ -434,6 +533,10 @@ bool FileForm::setGroup(const char *name, const GroupLines &lines, bool replace)
     const bool found = s < m_sections.size() && m_sections.at(s).name == name;
     const QByteArray old = found ? m_sections.at(s).body : QByteArray();
     if (found && old == lines.m_text)
+        return false;
+    // The same lines in another order (a saver's order is its own) make
+    // the same text.
+    if (found && replace && old.size() == lines.m_text.size() && samePermuted(old, lines))
         return false;
 
     QVector<Span> set;
@@ -477,6 +580,10 @@ bool FileForm::setGroup(const char *name, const GroupLines &lines, bool replace)
     }
     if (body == old)
         return false;
+    if (was)
+        *was = old;
+    if (now)
+        *now = body;
     if (!found)
         m_sections.insert(s, Section{QByteArray(name), body});
     else if (body.isEmpty())

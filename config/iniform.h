@@ -73,17 +73,29 @@ public:
     // Whether group `name` holds `key` written as `value`.
     bool holds(const char *name, const char *key, const char *value) const;
 
+    // The groups in the file's order: each name, and its key lines (each
+    // ended), which the text holds after its header.
+    int groupCount() const { return m_sections.size(); }
+    const QByteArray &groupName(int i) const { return m_sections.at(i).name; }
+    const QByteArray &groupBody(int i) const { return m_sections.at(i).body; }
+
     // Sets each of `lines` in group `name` as the INI layer does (a key set
     // twice keeps its last value), after removing the group's keys `lines`
-    // does not set when `replace`.  True when the file's text changes.
-    // `name` is plain: letters, digits, '_', '-' and '.'.
-    bool setGroup(const char *name, const GroupLines &lines, bool replace);
+    // does not set when `replace`.  True when the file's text changes; then
+    // `was` and `now`, when given, get the group's key lines before and
+    // after (empty for a group the file does not hold).  `name` is plain:
+    // letters, digits, '_', '-' and '.'.
+    bool setGroup(const char *name, const GroupLines &lines, bool replace, QByteArray *was = nullptr,
+                  QByteArray *now = nullptr);
 
 private:
     struct Section {
         QByteArray name;
         QByteArray body;    // its key lines
     };
+    // Whether `lines` are the lines of `body` (each key once) in some
+    // order.
+    static bool samePermuted(const QByteArray &body, const GroupLines &lines);
     int indexOf(const char *name) const;
     QVector<Section> m_sections;
 };

@@ -255,14 +255,12 @@ bool PlainFile::KeyDigest::add(const QString &key)
     return true;
 }
 
-PlainFile::KeyDigest PlainFile::keysOf(int section) const
+QVector<PlainFile::KeyDigest> PlainFile::keysBySection() const
 {
-    KeyDigest d;
-    for (const Entry &e : m_entries) {
-        if (e.section == section)
-            d.add(m_keys.constData() + e.key, e.keyLen);
-    }
-    return d;
+    QVector<KeyDigest> out(m_sections.size());
+    for (const Entry &e : m_entries)
+        out[e.section].add(m_keys.constData() + e.key, e.keyLen);
+    return out;
 }
 
 PlainFile::Found PlainFile::find(int section, const QString &key, const char **value, int *size) const

@@ -53,8 +53,8 @@ public:
         // False when the key cannot be in a file this reader took.
         bool add(const QString &key);
     };
-    // The keys of group `section` (-1: none).
-    KeyDigest keysOf(int section) const;
+    // The keys of every group, by its index.
+    QVector<KeyDigest> keysBySection() const;
 
 private:
     struct Entry {

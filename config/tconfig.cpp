@@ -21,9 +21,11 @@ TConfig *g_config = nullptr;
 // The complete copy of the last write-back; start-up falls back to it when
 // the flash file is not whole.
 static const char kWriteBackPath[] = "/dvr/config.tmp";
-// The damaged copy the settings were taken from when no copy was whole, kept
-// as it was for whoever can still recover more of it.
-static const char kDamagedPath[] = "/dvr/config.damaged";
+// The damaged copies a start without a whole copy found, each kept as it was
+// under its own name for whoever can still recover more of it: the flash
+// file, the write-back file and the working file a restart left.
+static const char *const kKeptPaths[] = {"/dvr/config.damaged", "/dvr/config.tmp.damaged",
+                                         "/dvr/config.work.damaged"};
 // The settings files hold passwords.
 static const int kPrivateMode = 0600;
 
@@ -38,6 +40,31 @@ template <size_t N>
 static bool sameText(const char (&a)[N], const char (&b)[N])
 {
     return qstrncmp(a, b, N) == 0;
+}
+
+// Before anything is written over them: every damaged copy byte for byte
+// under its kept name, and a flash or write-back file refused unread (too
+// large, unreadable) moved there as it is.  A kept name whose copy is not
+// damaged now keeps what an earlier start put there.
+static void keepDamaged(const QString *copies, const TProperty::Examined *found)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString kept = unitPath(kKeptPaths[i]);
+        if (found[i].check == TProperty::FileDamaged) {
+            if (!FileOps::writeFileAtomic(kept, found[i].bytes, kPrivateMode))
+                qDebug("TConfig::TConfig keeping the damaged copy failed dst:%s", kKeptPaths[i]);
+            continue;
+        }
+        // The working file lies in memory: moving it to flash would copy it.
+        struct stat st;
+        if (found[i].check != TProperty::FileUnreadable || i == 2
+            || ::lstat(QFile::encodeName(copies[i]).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (FileOps::moveFile(copies[i], kept))
+            ::chmod(QFile::encodeName(kept).constData(), kPrivateMode);
+        else
+            qDebug("TConfig::TConfig moving the unreadable copy aside failed dst:%s", kKeptPaths[i]);
+    }
 }
 
 TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *defaults)
@@ -74,7 +101,7 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
     bool taken = false;
     if (whole >= 0) {
         m_loadReport = whole == 0 ? LoadReport(LoadedFlash) : LoadReport(LoadedCopy);
-        taken = FileOps::writeFileAtomic(work, found[whole].salvage.bytes, kPrivateMode);
+        taken = FileOps::writeFileAtomic(work, found[whole].text, kPrivateMode);
         // The working file itself was the whole copy: a failed rewrite
         // leaves it as it was, and it is still taken.
         if (!taken && whole == 2 && ::chmod(QFile::encodeName(work).constData(), kPrivateMode) == 0) {
@@ -86,34 +113,29 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
             m_loadReport = LoadReport(LoadedDefaults);
         }
     } else {
-        // No whole copy: the groups a damaged copy still holds whole.
-        int from = -1;
-        for (int i = 0; i < 3; ++i) {
-            if (found[i].check == TProperty::FileDamaged
-                && (from < 0 || found[i].salvage.groups > found[from].salvage.groups))
-                from = i;
-        }
+        keepDamaged(candidates, found);
+        // Each group, and each account, that a damaged copy still holds
+        // whole.
+        const TProperty::Examined *copies[] = {&found[0], &found[1], &found[2]};
+        const TProperty::Merged merged = TProperty::mergeCopies(copies, candidates, 3);
         m_loadReport = LoadedDefaults;
-        if (from >= 0) {
-            const TProperty::Salvage &best = found[from].salvage;
-            qDebug("TConfig::TConfig %s holds %d groups whole", qPrintable(candidates[from]), best.groups);
-            // Kept before anything is written over it.
-            if (!FileOps::writeFileAtomic(unitPath(kDamagedPath), best.bytes, kPrivateMode))
-                qDebug("TConfig::TConfig keeping the damaged copy failed");
-            if (!best.text.isEmpty()) {
-                m_loadReport = best.complete ? LoadReport(LoadedCopy) : LoadedCopy | LoadedDefaults;
-                taken = FileOps::writeFileAtomic(work, best.text, kPrivateMode);
-                if (!taken) {
-                    qDebug("TConfig::TConfig writing the groups taken failed");
-                    m_loadReport = LoadedDefaults;
-                }
+        if (merged.any) {
+            m_loadReport = merged.complete ? LoadReport(LoadedCopy) : LoadedCopy | LoadedDefaults;
+            taken = FileOps::writeFileAtomic(work, merged.text, kPrivateMode);
+            if (!taken) {
+                qDebug("TConfig::TConfig writing the groups taken failed");
+                m_loadReport = LoadedDefaults;
             }
         }
     }
     if (!taken)
         FileOps::removeFile(work);
 
-    m_work = new TProperty(unitPath(m_workPath), devices, defaults);
+    if (whole >= 0 && taken)
+        m_work = new TProperty(unitPath(m_workPath), devices, defaults, found[whole].textCount,
+                               found[whole].textSum);
+    else
+        m_work = new TProperty(unitPath(m_workPath), devices, defaults);
     m_edit = new TProperty(QString(), devices, defaults);
 }
 
@@ -213,9 +235,10 @@ void TConfig::save(int idx)
 void TConfig::dropFiles()
 {
     m_dropped = true;
-    for (const QString &path : {m_flashPath, QString::fromLatin1(kWriteBackPath), QString::fromLatin1(kDamagedPath),
-                                m_workPath})
+    for (const QString &path : {m_flashPath, QString::fromLatin1(kWriteBackPath), m_workPath})
         FileOps::removeFile(unitPath(path));
+    for (const char *kept : kKeptPaths)
+        FileOps::removeFile(unitPath(kept));
 }
 
 bool TConfig::flush()
@@ -270,7 +293,7 @@ int TConfig::reload(QString path)
         TProperty::examineFile(unitPath(path), &m_work->m_devices, &m_work->m_default, &found);
     if (found.otherUnit) {
         // Its model and camera count, as its DEVICES group holds them.
-        std::unique_ptr<TProperty> file(loadBytes(found.salvage.bytes));
+        std::unique_ptr<TProperty> file(loadBytes(found.bytes));
         const PropDevices dev = file ? file->m_devices : PropDevices();
         qDebug("TConfig::reload WARNING!! szmodel:%s videos:%d",
                QByteArray(dev.model, int(qstrnlen(dev.model, sizeof dev.model))).constData(), dev.videos);
@@ -280,7 +303,7 @@ int TConfig::reload(QString path)
         qDebug("TConfig::reload WARNING!! the file is %s", TProperty::fileCheckName(check));
         return -1;
     }
-    std::unique_ptr<TProperty> file(loadBytes(found.salvage.bytes));
+    std::unique_ptr<TProperty> file(loadBytes(found.text));
     if (!file)
         return -1;
     // The groups the two copies exchange, which CANCEL can put back; the

@@ -11,8 +11,9 @@
 // option lists (optionlists.h).
 //
 // The settings files hold passwords: the working file, "/dvr/config.tmp",
-// the flash file and the kept damaged copy "/dvr/config.damaged" are kept
-// with mode 0600.
+// the flash file and the kept damaged copies ("/dvr/config.damaged",
+// "/dvr/config.tmp.damaged", "/dvr/config.work.damaged") are kept with mode
+// 0600.
 //
 // No lock: the GUI thread, the apply thread and the remote-setup handler use
 // the one model g_config.
@@ -33,19 +34,25 @@ class TConfig : public QObject
 public:
     // `path` is the unit path of the settings file on flash ("/dvr/%s.conf"
     // with the model text).  The working file "/tmp/<same name>" gets the
-    // bytes of the first whole file (TProperty::examineFile: nothing in it
+    // text of the first whole file (TProperty::examineFile: nothing in it
     // damaged, and of this unit) of: the flash file, "/dvr/config.tmp", the
     // working file itself (left by a restart without a reboot); a whole file
     // whose mark carries a check that holds comes before one without.  Each
-    // file is read once: the bytes checked are the bytes taken.
-    // With no whole file, the damaged one that still holds the most groups
-    // whole (TProperty::Salvage; on a tie the first of that order) is
-    // kept byte for byte as "/dvr/config.damaged" before anything can be
-    // written over it, and the working file gets its groups that lie wholly
-    // before the damage, in USER its accounts that do; everything else
-    // starts from its factory values.  Nothing is taken from another unit's
-    // file.  Without any readable file every group starts from its factory
-    // values.  The flash file is left as it is: the next flush replaces it.
+    // file is read once: the bytes checked are the bytes taken (a line ended
+    // by CR LF taken as one ended by LF).
+    // With no whole file, every damaged copy is first kept byte for byte
+    // under its own name ("/dvr/config.damaged" for the flash file,
+    // "/dvr/config.tmp.damaged", "/dvr/config.work.damaged" for the working
+    // file), and a flash or write-back file refused unread (far too large,
+    // unreadable) is moved there as it is; a kept name whose copy is not
+    // damaged at this start keeps what it held.  The working file then gets
+    // each group, and USER each account, from the first copy that holds it
+    // whole (TProperty::mergeCopies: a copy whose damage shows in its lines
+    // and groups before one whose damage only its mark's check shows, else
+    // in the order above); everything else starts from its factory values.
+    // Nothing is taken from another unit's file.  Without any readable
+    // file every group starts from its factory values.  The flash file is
+    // left as it is: the next flush replaces it.
     // Either pointer may be null.
     TConfig(QString path, const PropDevices *devices, const PropDefault *defaults);
     ~TConfig() override;
@@ -126,7 +133,7 @@ public:
     // The unit path of the working file.
     QString workPath() const { return m_workPath; }
     // The settings files are deleted: the flash file, the write-back copy,
-    // the kept damaged copy and the working file are removed, and until the
+    // the kept damaged copies and the working file are removed, and until the
     // program ends the settings live in memory only (save and flush write
     // nothing), so the next start builds them from the factory values.
     void dropFiles();

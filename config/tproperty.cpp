@@ -71,9 +71,58 @@ static const int s_defaultAllOrder[] = {
     IDX_PROP_STORAGE, IDX_PROP_SMART, IDX_PROP_SEARCHOPT,
 };
 
+// What the text writer knows of the file's text.  The form is the text it
+// last parsed or wrote; the check is that of the file's text, given by
+// whoever wrote the file or taken once.  Each holds while the file has the
+// stamp it was noted with.
+struct TProperty::TextCache {
+    Ini::FileForm form;
+    QByteArray formStamp;
+    bool formKnown = false;
+    SettingsFile::Check check;
+    QByteArray checkStamp;
+    bool checkKnown = false;
+
+    bool formFor(const QByteArray &stamp) const { return formKnown && formStamp == stamp; }
+    bool checkFor(const QByteArray &stamp, SettingsFile::Check *out) const
+    {
+        if (!checkKnown || checkStamp != stamp)
+            return false;
+        *out = check;
+        return true;
+    }
+    void noteCheck(const QByteArray &stamp, const SettingsFile::Check &c)
+    {
+        check = c;
+        checkStamp = stamp;
+        checkKnown = true;
+    }
+};
+
 TProperty::TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults)
     : QSettings(fileName, QSettings::IniFormat)
     , m_memory(fileName.isEmpty())
+    , m_text(new TextCache)
+{
+    init(devices, defaults);
+}
+
+TProperty::TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults, int count,
+                     quint64 sum)
+    : QSettings(fileName, QSettings::IniFormat)
+    , m_memory(fileName.isEmpty())
+    , m_text(new TextCache)
+{
+    if (!m_memory) {
+        SettingsFile::Check c;
+        c.count = count;
+        c.sum = sum;
+        m_text->noteCheck(fileStamp(), c);
+    }
+    init(devices, defaults);
+}
+
+void TProperty::init(const PropDevices *devices, const PropDefault *defaults)
 {
     m_stamp = fileStamp();
     if (defaults)
@@ -89,8 +138,10 @@ TProperty::TProperty(const QString &fileName, const PropDevices *devices, const 
     Ini::PlainFile plain;
     if (!m_memory && status() == QSettings::NoError && readPlain(&plain)) {
         m_plain = &plain;
+        const QVector<Ini::PlainFile::KeyDigest> digests = plain.keysBySection();
         for (int g = 0; g <= IDX_PROP_DALCAPS; ++g) {
-            const Ini::PlainFile::KeyDigest d = plain.keysOf(plain.section(groupInfo(g)->name));
+            const int section = plain.section(groupInfo(g)->name);
+            const Ini::PlainFile::KeyDigest d = section < 0 ? Ini::PlainFile::KeyDigest() : digests.at(section);
             m_held[g] = HeldKeys{true, d.count, d.sum};
         }
     }
@@ -168,33 +219,92 @@ void TProperty::writeGroups(const int *groups, int count, bool whole)
         updateMarkCheck();
 }
 
+// The check of the INI writer's text, group by group.
+static SettingsFile::Check checkOfForm(const Ini::FileForm &form)
+{
+    SettingsFile::Check c;
+    for (int i = 0; i < form.groupCount(); ++i)
+        c += SettingsFile::groupCheck(form.groupName(i), form.groupBody(i));
+    return c;
+}
+
+// The mark's group with the check `c`, as the INI writer writes it.
+static QByteArray markText(const SettingsFile::Check &c)
+{
+    return '[' + QByteArray(SettingsFile::kMarkGroup) + "]\n" + SettingsFile::kMarkCount + '='
+           + QByteArray::number(c.count) + '\n' + SettingsFile::kMarkSum + '=' + QByteArray::number(c.sum) + '\n'
+           + SettingsFile::kMarkWhole + '=' + kMarkValue + '\n';
+}
+
+// `text` with its mark's group, the INI writer's last, holding the check
+// `c`; false when the text does not end with a group of the mark's keys.
+static bool withMark(const QByteArray &text, const SettingsFile::Check &c, QByteArray *out)
+{
+    const QByteArray header = "\n[" + QByteArray(SettingsFile::kMarkGroup) + "]\n";
+    const int at = text.lastIndexOf(header);
+    if (at < 0 || !text.endsWith('\n'))
+        return false;
+    const QByteArray body = text.mid(at + header.size());
+    for (const QByteArray &line : body.left(body.size() - 1).split('\n')) {
+        if (!line.startsWith(QByteArray(SettingsFile::kMarkCount) + '=')
+            && !line.startsWith(QByteArray(SettingsFile::kMarkSum) + '=')
+            && !line.startsWith(QByteArray(SettingsFile::kMarkWhole) + '='))
+            return false;
+    }
+    *out = text.left(at + 1) + markText(c);
+    return true;
+}
+
 void TProperty::updateMarkCheck()
 {
-    // Setting the check changes no line it covers: a second round finds it
-    // right, unless the INI layer wrote the other lines differently.
-    for (int round = 0; round < 2; ++round) {
-        QByteArray text;
-        if (!readText(&text))
-            return;
-        const SettingsFile::Check c = SettingsFile::checkOf(text);
-        const QString count = QString::number(c.count);
-        const QString sum = QString::number(c.sum);
-        if (QSettings::value(markKey(SettingsFile::kMarkCount)).toString() == count
-            && QSettings::value(markKey(SettingsFile::kMarkSum)).toString() == sum)
-            return;
-        QSettings::setValue(markKey(SettingsFile::kMarkCount), c.count);
-        QSettings::setValue(markKey(SettingsFile::kMarkSum), qulonglong(c.sum));
-        syncFile();
+    // The text the INI layer wrote, summed once.  Setting the check changes
+    // no line it covers.
+    QByteArray text;
+    if (!readText(&text))
+        return;
+    const SettingsFile::Check c = SettingsFile::checkOf(text);
+    m_text->noteCheck(m_stamp, c);
+    const QString count = QString::number(c.count);
+    const QString sum = QString::number(c.sum);
+    if (QSettings::value(markKey(SettingsFile::kMarkCount)).toString() == count
+        && QSettings::value(markKey(SettingsFile::kMarkSum)).toString() == sum)
+        return;
+    // The mark's lines are set on the text, as the INI layer would write
+    // them, without it writing every other line again.
+    QByteArray marked;
+    if (withMark(text, c, &marked) && writeFileText(marked)) {
+        m_iniStale = true;
+        m_stamp = fileStamp();
+        m_text->noteCheck(m_stamp, c);
+        return;
     }
-    qDebug("TProperty::updateMarkCheck the check does not hold");
+    QSettings::setValue(markKey(SettingsFile::kMarkCount), c.count);
+    QSettings::setValue(markKey(SettingsFile::kMarkSum), qulonglong(c.sum));
+    syncFile();
+    if (!readText(&text))
+        return;
+    const SettingsFile::Check again = SettingsFile::checkOf(text);
+    m_text->noteCheck(m_stamp, again);
+    if (again.count != c.count || again.sum != c.sum)
+        qDebug("TProperty::updateMarkCheck the check does not hold");
 }
 
 bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
 {
-    QByteArray text;
+    // The text as last parsed or written here, while the file still has
+    // it; else the file's, read and parsed.
+    TextCache &known = *m_text;
     Ini::FileForm form;
-    if (!readText(&text) || !form.parse(text))
-        return false;
+    if (known.formFor(m_stamp)) {
+        form = known.form;
+    } else {
+        QByteArray text;
+        if (!readText(&text) || !form.parse(text))
+            return false;
+    }
+    // The text's check, when known, follows each group that changes.
+    SettingsFile::Check check;
+    bool checkKnown = known.checkFor(m_stamp, &check);
     Ini::GroupLines lines;
     QVarLengthArray<int, 40> saved;
     bool changed = false;
@@ -204,9 +314,9 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
         if (!info || !info->save)
             continue;
         // Written or found in the file since the record last changed.
-        const GroupSync &known = m_sync[g];
-        if (known.state == FileWritten && known.record == recordBytes(g)
-            && known.devices == recordBytes(IDX_PROP_DEVICES))
+        const GroupSync &sync = m_sync[g];
+        if (sync.state == FileWritten && sync.record == recordBytes(g)
+            && sync.devices == recordBytes(IDX_PROP_DEVICES))
             continue;
         lines.clear();
         m_lines = &lines;
@@ -215,16 +325,29 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
         m_lines = nullptr;
         if (m_linesFailed)
             return false;
-        changed = form.setGroup(info->name, lines, true) || changed;
+        QByteArray was;
+        QByteArray now;
+        if (form.setGroup(info->name, lines, true, &was, &now)) {
+            changed = true;
+            if (checkKnown) {
+                const QByteArray name(info->name);
+                check -= SettingsFile::groupCheck(name, was);
+                check += SettingsFile::groupCheck(name, now);
+            }
+        }
         saved.append(g);
     }
     // The file now holds every group: a file that lacks the mark gets it.
-    // The mark's check covers the text as it is now.
+    // The mark's check covers the text as it is now, summed here once when
+    // not known.
     if (whole || form.holds(SettingsFile::kMarkGroup, SettingsFile::kMarkWhole, kMarkValue)) {
-        const SettingsFile::Check c = SettingsFile::checkOf(form.text());
+        if (!checkKnown) {
+            check = checkOfForm(form);
+            checkKnown = true;
+        }
         lines.clear();
-        lines.add(QLatin1String(SettingsFile::kMarkCount), c.count);
-        lines.add(QLatin1String(SettingsFile::kMarkSum), qulonglong(c.sum));
+        lines.add(QLatin1String(SettingsFile::kMarkCount), check.count);
+        lines.add(QLatin1String(SettingsFile::kMarkSum), qulonglong(check.sum));
         lines.add(QLatin1String(SettingsFile::kMarkWhole), QLatin1String(kMarkValue));
         changed = form.setGroup(SettingsFile::kMarkGroup, lines, true) || changed;
     }
@@ -235,6 +358,11 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
         forgetHeldKeys();
         m_stamp = fileStamp();
     }
+    known.form = form;
+    known.formStamp = m_stamp;
+    known.formKnown = true;
+    if (checkKnown)
+        known.noteCheck(m_stamp, check);
     for (int g : saved)
         noteSynced(g, FileWritten);
     return true;
@@ -243,28 +371,6 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
 bool TProperty::marked()
 {
     return QSettings::value(markKey(SettingsFile::kMarkWhole)).toString() == QLatin1String(kMarkValue);
-}
-
-QStringList TProperty::saverKeys(int idx)
-{
-    const TPropGroup *g = groupInfo(idx);
-    if (!g || !g->save)
-        return QStringList();
-    refreshIni();
-    // Kept, every key is listed, also after a value that differs from the
-    // file's.
-    GroupCheck check;
-    check.keep = true;
-    m_check = &check;
-    beginGroup(QLatin1String(g->name));
-    (this->*g->save)();
-    endGroup();
-    m_check = nullptr;
-    QStringList keys;
-    keys.reserve(check.written.size());
-    for (const auto &kv : qAsConst(check.written))
-        keys.append(kv.first);
-    return keys;
 }
 
 void TProperty::setDefault(int idx)

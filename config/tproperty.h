@@ -33,7 +33,11 @@
 // (how many, and a sum of their hashes), and "whole=1".  The INI writer
 // sorts the groups by name, so the mark is the file's last group and a file
 // cut anywhere before it has no mark.  The mark, once in the file, is
-// written again, with the check of the new text, by every later save.
+// written again, with the check of the new text, by every later save.  The
+// store sums a text once at most: it takes the check from whoever wrote the
+// file (the configuration model's examination at start-up) or sums the text
+// at its first save, then follows each group a save changes; after the INI
+// layer wrote the file, the mark's lines are set on its text.
 
 #include "propgroups.h"
 
@@ -43,6 +47,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include <memory>
 
 class TProperty;
 namespace Ini {
@@ -66,6 +72,11 @@ public:
     // `fileName` is a real path (through unitPath()); an empty name keeps the
     // store in memory.  Either record pointer may be null.
     TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults);
+    // The same on a file the caller has just written with a text it has
+    // checked: `count` and `sum` are that text's check (tproperty_file.h),
+    // which the store then does not take again.
+    TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults, int count,
+              quint64 sum);
     ~TProperty() override;
 
     void load(int idx);
@@ -87,12 +98,13 @@ public:
     // and only when it is a regular file of at most kMaxFileSize bytes.
     // Whole: nothing in it is damaged.  Every line is a line the INI writer
     // writes (a header, a "key=value" line, an empty line; printable ASCII,
-    // every line ended), no group or key is there twice, DEVICES, DEFAULT and
-    // every group of the full save are there, USER holds every key its saver
-    // writes for the device `devices`, the DEVICES model and camera count are
-    // those of `devices` (when given), and, where the mark carries its check,
-    // the check holds.  A file without the check (written before it existed,
-    // or before the mark) is judged by the rest.  Anything else that is a
+    // every line ended by LF, or by CR LF, whose CR is no part of the line),
+    // no group or key is there twice, DEVICES, DEFAULT and every group of the
+    // full save are there, USER holds every key its saver writes for the
+    // device `devices`, the DEVICES model and camera count are those of
+    // `devices` (when given), and, where the mark carries its check, the
+    // check holds.  A file without the check (written before it existed, or
+    // before the mark) is judged by the rest.  Anything else that is a
     // readable file is damaged; a missing file is missing; a folder, a
     // special file, a read error or a file far larger than any the unit
     // writes is unreadable.
@@ -107,39 +119,61 @@ public:
     // milliseconds.
     static const int kMaxFileSize = 1024 * 1024;
 
-    // What a damaged settings file still holds whole.  The damage is the
-    // first line that is cut off or is no line the INI writer writes (a
-    // header, a "key=value" line, an empty line), or a group or key that is
-    // there a second time; else the file's end (a value changed in place,
-    // a header or group lost, show only as a whole: the groups there are
-    // are taken).  The groups that lie wholly before the damage are taken:
-    // those followed by another group's header.  When the damage falls in
-    // USER, the accounts whose lines all lie wholly before it are taken
-    // (the administrator's lines are those the loader takes from the file:
-    // its password, fingerprint and auto-lock time); the others start from
-    // factory values.  A value cut in half is never taken.  Nothing is
-    // taken from a file whose DEVICES names another model or camera count.
+    // What a damaged settings file still holds whole.  A damage is a line
+    // that is cut off or is no line the INI writer writes (a header, a
+    // "key=value" line, an empty line), or a key there a second time in its
+    // group; the lines after it up to the next group's header belong to no
+    // group.  A group is held whole when its header and every line up to the
+    // next group's header are undamaged and no other header carries its name
+    // (the last group, which the file's end may have cut, never is).  USER
+    // is taken account by account: an account is held whole when every key
+    // its saver writes is among USER's undamaged lines (the administrator's
+    // keys are those the loader takes from the file: its password,
+    // fingerprint and auto-lock time).  A value cut in half is never taken.
     struct Salvage {
-        QByteArray bytes;       // the file as read
-        QByteArray text;        // its text up to the groups not taken
-        int groups = 0;         // settings groups taken whole
-        bool complete = false;  // every group of a full save but DEFAULT taken
+        // The groups held whole but USER: each INI name with its key lines,
+        // each ended by LF.
+        QVector<QPair<QByteArray, QByteArray>> groups;
+        // USER's accounts 0 .. users-1 (the accounts its saver writes): the
+        // lines of each account held whole, each ended by LF.
+        QByteArray accounts[PROP_MAX_USER];
+        bool accountWhole[PROP_MAX_USER] = {};
+        int users = 0;
     };
-    // False when the file cannot be read.
-    static bool salvageFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults,
-                            Salvage *out);
 
-    // Both at once, on one reading of the file: its check, whether it is
-    // whole with a mark whose check holds (`checked`), whether its DEVICES
-    // names another unit (`otherUnit`), and what a damaged file holds whole.
+    // What a file is worth and holds, on one reading of it: its check,
+    // whether it is whole with a mark whose check holds (`checked`),
+    // whether its DEVICES names another unit (`otherUnit`), whether it is
+    // damaged with nothing but the mark's check to show it (`checkOnly`: a
+    // changed value), its text as taken, and what a damaged file holds
+    // whole (nothing of another unit's file).
     struct Examined {
         FileCheck check = FileMissing;
         bool checked = false;
         bool otherUnit = false;
-        Salvage salvage;        // `bytes` filled whenever the file was read
+        bool checkOnly = false;
+        QByteArray bytes;       // the file as read, whenever it was read
+        QByteArray text;        // a whole file's lines, each ended by LF
+        int textCount = 0;      // the check of `text`, as the mark holds it
+        quint64 textSum = 0;
+        Salvage salvage;
     };
     static FileCheck examineFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults,
                                  Examined *out);
+
+    // What damaged copies of the settings file hold whole together, the
+    // copies given in start-up order with their names (for the debug
+    // output): each group from the first copy that holds it whole, USER
+    // account by account, a copy whose damage shows in its lines and groups
+    // before one whose damage only its mark's check shows.  One debug line
+    // per group names the copy it came from.  Another unit's copy gives
+    // nothing.
+    struct Merged {
+        QByteArray text;        // the groups and accounts taken, in the INI writer's layout
+        bool any = false;       // something was taken
+        bool complete = false;  // every group of a full save but DEFAULT, and every account
+    };
+    static Merged mergeCopies(const Examined *const *copies, const QString *names, int count);
 
     PropDefault m_default{};
     PropDevices m_devices{};
@@ -180,6 +214,7 @@ public:
     PropPos m_pos{};
 
 private:
+    void init(const PropDevices *devices, const PropDefault *defaults);
     static const TPropGroup *groupInfo(int idx);
     void loadGroup(int idx);
     struct GroupCheck;
@@ -235,11 +270,14 @@ private:
     // After the INI layer wrote a marked file: the mark's check is made
     // to match the file's text.
     void updateMarkCheck();
-    // The lines the saver of group idx writes, as the text writer makes
-    // them (empty when it cannot).
-    QByteArray savedLines(int idx);
-    // Every key the saver of group idx writes, in its order.
-    QStringList saverKeys(int idx);
+    // The keys USER's saver writes for `users` accounts, as they stand in
+    // the file, in the saver's order.
+    static QVector<QByteArray> userKeysWritten(int users);
+    // The lines DEVICES' saver writes for `d`, as the text writer makes
+    // them.
+    static QByteArray devicesLines(const PropDevices &d);
+    // The device description a file without DEVICES loads.
+    static PropDevices fallbackDevices();
     // The settings file's size and change time, to notice another writer.
     QByteArray fileStamp() const;
     // Reads the file's plain values, when the file still has the stamp
@@ -250,6 +288,10 @@ private:
     bool readText(QByteArray *text) const;
 
     bool m_memory;                  // no file name: nothing reaches a file
+    // The file's text as the text writer last parsed or wrote it, and the
+    // check of the file's text, each for the stamp of the file it holds for.
+    struct TextCache;
+    std::unique_ptr<TextCache> m_text;
     // While the constructor loads: the file's text, which the INI layer
     // holds as it stands.
     const Ini::PlainFile *m_plain = nullptr;

@@ -6,9 +6,13 @@
 #include "iniform.h"
 #include "tproperty_file.h"
 
+#include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QVector>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -37,92 +41,181 @@ bool writtenLine(const char *p, int len)
     return true;
 }
 
-// FNV-1a over the group's name, a line break and the line.
-quint64 lineHash(const QByteArray &group, const char *line, int len)
+// A line's hash is FNV-1a over its group's name, a line break and the
+// line; the part for the group is taken once per group.
+quint64 fnv(quint64 h, const char *p, int n)
 {
-    quint64 h = 14695981039346656037ULL;
-    const auto add = [&h](const char *p, int n) {
-        for (int i = 0; i < n; ++i) {
-            h ^= static_cast<unsigned char>(p[i]);
-            h *= 1099511628211ULL;
-        }
-    };
-    add(group.constData(), group.size());
-    add("\n", 1);
-    add(line, len);
+    for (int i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(p[i]);
+        h *= 1099511628211ULL;
+    }
     return h;
+}
+
+quint64 groupSeed(const char *group, int groupLen)
+{
+    return fnv(fnv(14695981039346656037ULL, group, groupLen), "\n", 1);
+}
+
+// One line of a text: where it starts, its length without its end (LF, or
+// CR LF), where the next line starts, and whether an LF ends it at all.
+struct Line {
+    int start;
+    int len;
+    int next;
+    bool ended;
+    bool crlf;
+};
+
+Line lineAt(const QByteArray &b, int pos)
+{
+    const char *p = b.constData() + pos;
+    const char *eol = static_cast<const char *>(memchr(p, '\n', size_t(b.size() - pos)));
+    if (!eol)
+        return Line{pos, b.size() - pos, b.size(), false, false};
+    Line l{pos, int(eol - p), int(eol - b.constData()) + 1, true, false};
+    if (l.len > 0 && p[l.len - 1] == '\r') {
+        --l.len;
+        l.crlf = true;
+    }
+    return l;
+}
+
+bool isHeader(const char *p, int len)
+{
+    return len >= 3 && p[0] == '[' && p[len - 1] == ']';
 }
 
 struct KeyLine {
     int start;
     int keyLen;
-    int end;        // past its '\n'
+    int len;        // without its line end
 };
 
 struct Section {
     QByteArray name;
-    int start;      // its header line
-    int end;        // where the next header or the damage starts
-    QVector<KeyLine> lines;
+    bool ended = false;     // another group's header follows its lines
+    bool damaged = false;   // a damage fell among its lines
+    bool twice = false;     // another header carries its name
+    QVector<KeyLine> lines; // its undamaged key lines
+    bool whole() const { return ended && !damaged && !twice; }
 };
 
-// The file's lines up to the damage: the first line that is cut off, is no
-// line the INI writer writes, or is a group or key a second time.
+// The file's groups and lines.  A damage (a line cut off or no line the INI
+// writer writes, a key a second time in its group, a group's header a second
+// time) ends the group it falls in; the lines after it up to the next
+// group's header belong to no group.
 struct Scan {
     QVector<Section> sections;
-    int damage = 0;
-    Check check;
+    bool damaged = false;
+    bool crlf = false;
+    Check check;            // of the lines up to the first damage
 };
+
+// Whether key a sorts after key b, byte by byte.
+bool keyAfter(const char *a, int aLen, const char *b, int bLen)
+{
+    const int c = memcmp(a, b, size_t(qMin(aLen, bLen)));
+    return c > 0 || (c == 0 && aLen > bLen);
+}
 
 void scan(const QByteArray &b, Scan *out)
 {
     *out = Scan();
-    out->damage = b.size();
-    QSet<QByteArray> names;
-    QSet<QByteArray> keys;
+    QHash<QByteArray, int> named;
+    int cur = -1;               // the group the lines belong to
+    bool skipping = false;      // after a damage, up to the next header
     bool inMark = false;
+    // The keys of the current group: while they come in order (as the
+    // writer writes them) a key after the last one is new; else every key
+    // is looked up.
+    QSet<QByteArray> keys;
+    bool keysInSet = false;
+    quint64 seed = 0;           // the hash of the lines' group, for group seedOf
+    int seedOf = -1;
+    const auto damage = [&]() {
+        out->damaged = true;
+        if (cur >= 0)
+            out->sections[cur].damaged = true;
+        cur = -1;
+        skipping = true;
+    };
+    const char *const base = b.constData();
     for (int pos = 0; pos < b.size();) {
-        const int eol = b.indexOf('\n', pos);
-        const char *p = b.constData() + pos;
-        const int len = eol - pos;
-        if (eol < 0 || !writtenLine(p, len)) {
-            out->damage = pos;
-            break;
+        const Line l = lineAt(b, pos);
+        const char *p = base + pos;
+        pos = l.next;
+        out->crlf = out->crlf || l.crlf;
+        if (!l.ended || !writtenLine(p, l.len)) {
+            damage();
+            continue;
         }
-        if (len > 0 && p[0] == '[') {
-            const QByteArray name(p + 1, qMax(0, len - 2));
-            if (len < 3 || p[len - 1] != ']' || name.contains('[') || name.contains(']') || names.contains(name)) {
-                out->damage = pos;
-                break;
+        if (l.len == 0)
+            continue;
+        if (p[0] == '[') {
+            const QByteArray name(p + 1, qMax(0, l.len - 2));
+            if (!isHeader(p, l.len) || name.contains('[') || name.contains(']')) {
+                damage();
+                continue;
             }
-            if (!out->sections.isEmpty())
-                out->sections.last().end = pos;
-            names.insert(name);
+            if (cur >= 0)
+                out->sections[cur].ended = true;
+            const auto seen = named.constFind(name);
+            if (seen != named.cend()) {
+                // Which of the two is right cannot be told: neither is.
+                out->sections[*seen].twice = true;
+                cur = -1;
+                damage();
+                continue;
+            }
+            skipping = false;
+            cur = out->sections.size();
+            named.insert(name, cur);
+            out->sections.append(Section());
+            out->sections.last().name = name;
             keys.clear();
-            out->sections.append(Section{name, pos, 0, {}});
+            keysInSet = false;
             inMark = name == kMarkGroup;
-        } else if (len > 0) {
-            const char *eq = static_cast<const char *>(memchr(p, '=', size_t(len)));
-            if (out->sections.isEmpty() || !eq || eq == p) {
-                out->damage = pos;
-                break;
+        } else {
+            if (skipping)
+                continue;
+            const char *eq = static_cast<const char *>(memchr(p, '=', size_t(l.len)));
+            if (cur < 0 || !eq || eq == p) {
+                damage();
+                continue;
             }
-            const QByteArray key(p, int(eq - p));
-            if (keys.contains(key)) {
-                out->damage = pos;
-                break;
+            Section &sec = out->sections[cur];
+            const int keyLen = int(eq - p);
+            bool again = false;
+            if (!keysInSet && !sec.lines.isEmpty()) {
+                const KeyLine &last = sec.lines.last();
+                if (!keyAfter(p, keyLen, base + last.start, last.keyLen)) {
+                    for (const KeyLine &k : qAsConst(sec.lines))
+                        keys.insert(QByteArray(base + k.start, k.keyLen));
+                    keysInSet = true;
+                }
             }
-            keys.insert(key);
-            out->sections.last().lines.append(KeyLine{pos, key.size(), eol + 1});
+            if (keysInSet) {
+                const QByteArray key(p, keyLen);
+                again = keys.contains(key);
+                keys.insert(key);
+            }
+            if (again) {
+                damage();
+                continue;
+            }
+            sec.lines.append(KeyLine{l.start, keyLen, l.len});
         }
-        if (len > 0 && !inMark) {
+        if (!out->damaged && !inMark) {
+            if (seedOf != cur) {
+                const QByteArray &group = out->sections[cur].name;
+                seed = groupSeed(group.constData(), group.size());
+                seedOf = cur;
+            }
             ++out->check.count;
-            out->check.sum += lineHash(out->sections.last().name, p, len);
+            out->check.sum += fnv(seed, p, l.len);
         }
-        pos = eol + 1;
     }
-    if (!out->sections.isEmpty())
-        out->sections.last().end = out->damage;
 }
 
 const Section *sectionOf(const Scan &s, const char *name)
@@ -134,13 +227,18 @@ const Section *sectionOf(const Scan &s, const char *name)
     return nullptr;
 }
 
+QByteArray keyOf(const QByteArray &b, const KeyLine &l)
+{
+    return QByteArray(b.constData() + l.start, l.keyLen);
+}
+
 // The value of `key` in the section, as it stands.
 bool valueOf(const QByteArray &b, const Section &sec, const char *key, QByteArray *value)
 {
     const int n = int(strlen(key));
     for (const KeyLine &l : sec.lines) {
         if (l.keyLen == n && memcmp(b.constData() + l.start, key, size_t(n)) == 0) {
-            *value = b.mid(l.start + n + 1, l.end - l.start - n - 2);
+            *value = b.mid(l.start + n + 1, l.len - n - 1);
             return true;
         }
     }
@@ -150,7 +248,7 @@ bool valueOf(const QByteArray &b, const Section &sec, const char *key, QByteArra
 bool hasLine(const QByteArray &b, const Section &sec, const QByteArray &line)
 {
     for (const KeyLine &l : sec.lines) {
-        if (l.end - l.start == line.size() && memcmp(b.constData() + l.start, line.constData(), size_t(line.size())) == 0)
+        if (l.len == line.size() && memcmp(b.constData() + l.start, line.constData(), size_t(line.size())) == 0)
             return true;
     }
     return false;
@@ -242,134 +340,144 @@ bool readBounded(const QString &fileName, int max, QByteArray *out, TProperty::F
 
 Check checkOf(const QByteArray &text)
 {
-    Scan s;
-    scan(text, &s);
-    return s.check;
+    Check c;
+    quint64 seed = groupSeed("", 0);
+    bool inMark = false;
+    for (int pos = 0; pos < text.size();) {
+        const Line l = lineAt(text, pos);
+        const char *p = text.constData() + pos;
+        pos = l.next;
+        if (!l.ended || !writtenLine(p, l.len))
+            break;
+        if (l.len == 0)
+            continue;
+        if (isHeader(p, l.len)) {
+            seed = groupSeed(p + 1, l.len - 2);
+            inMark = l.len - 2 == int(sizeof kMarkGroup) - 1 && memcmp(p + 1, kMarkGroup, sizeof kMarkGroup - 1) == 0;
+        }
+        if (!inMark) {
+            ++c.count;
+            c.sum += fnv(seed, p, l.len);
+        }
+    }
+    return c;
+}
+
+Check groupCheck(const QByteArray &name, const QByteArray &body)
+{
+    Check c;
+    if (body.isEmpty() || name == kMarkGroup)
+        return c;
+    const QByteArray header = '[' + name + ']';
+    const quint64 seed = groupSeed(name.constData(), name.size());
+    c.count = 1;
+    c.sum = fnv(seed, header.constData(), header.size());
+    for (int pos = 0; pos < body.size();) {
+        const Line l = lineAt(body, pos);
+        pos = l.next;
+        if (l.len > 0) {
+            ++c.count;
+            c.sum += fnv(seed, body.constData() + l.start, l.len);
+        }
+    }
+    return c;
 }
 
 } // namespace SettingsFile
 
 using namespace SettingsFile;
 
-QByteArray TProperty::savedLines(int idx)
+namespace {
+
+// The lines of `l`, each ended by LF.
+void appendLine(QByteArray &out, const QByteArray &b, const KeyLine &l)
 {
-    const TPropGroup *g = groupInfo(idx);
-    if (!g || !g->save)
-        return QByteArray();
-    Ini::GroupLines lines;
-    m_lines = &lines;
-    m_linesFailed = false;
-    (this->*g->save)();
-    m_lines = nullptr;
-    return m_linesFailed ? QByteArray() : lines.text();
+    out.append(b.constData() + l.start, l.len);
+    out += '\n';
 }
+
+} // namespace
 
 TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropDevices *devices,
                                             const PropDefault *defaults, Examined *out)
 {
+    Q_UNUSED(defaults);
     *out = Examined();
-    QByteArray &b = out->salvage.bytes;
-    if (!readBounded(fileName, kMaxFileSize, &b, &out->check))
+    // What the unit writes for its device: the keys of its accounts, and
+    // its model and camera count.
+    const PropDevices unit = devices ? *devices : fallbackDevices();
+    const int users = qBound(0, unit.users, int(PROP_MAX_USER));
+    out->salvage.users = users;
+    const QByteArray &b = out->bytes;
+    if (!readBounded(fileName, kMaxFileSize, &out->bytes, &out->check))
         return out->check;
     Scan s;
     scan(b, &s);
-
-    // What the unit writes for its device: the keys of its accounts, and
-    // its model and camera count.  A store in memory writes nothing.
-    TProperty probe(QString(), nullptr, defaults);
-    if (devices)
-        probe.m_devices = *devices;
-    const QStringList userKeys = probe.saverKeys(IDX_PROP_USER);
+    const QVector<QByteArray> userWritten = userKeysWritten(users);
 
     // Another unit's file is no copy of this unit's settings.
     const Section *dev = sectionOf(s, groupInfo(IDX_PROP_DEVICES)->name);
-    const bool devicesWhole = dev && (dev != &s.sections.last() || s.damage == b.size());
+    // Judged only when nothing may have cut it short.
+    const bool devicesWhole = dev && !dev->damaged && !dev->twice && (dev->ended || !s.damaged);
     if (devices && devicesWhole) {
-        const QByteArray written = probe.savedLines(IDX_PROP_DEVICES);
-        for (const QByteArray &line : written.split('\n')) {
-            if ((line.startsWith("model=") || line.startsWith("videos=")) && !hasLine(b, *dev, line + '\n'))
+        for (const QByteArray &line : devicesLines(unit).split('\n')) {
+            if ((line.startsWith("model=") || line.startsWith("videos=")) && !hasLine(b, *dev, line))
                 out->otherUnit = true;
         }
     }
 
     // Whole: no damaged line, every group, every account key, this unit's,
     // and the mark's check where it carries one.
-    bool whole = s.damage == b.size() && dev && !out->otherUnit;
-    for (int i = 0; whole && i < kFullSaveCount; ++i)
-        whole = sectionOf(s, groupInfo(kFullSave[i])->name) != nullptr;
+    bool found = dev && !out->otherUnit;
+    for (int i = 0; found && i < kFullSaveCount; ++i)
+        found = sectionOf(s, groupInfo(kFullSave[i])->name) != nullptr;
     const Section *user = sectionOf(s, groupInfo(IDX_PROP_USER)->name);
     QSet<QByteArray> userHas;
-    if (user) {
+    if (user && !user->twice) {
         for (const KeyLine &l : user->lines)
-            userHas.insert(b.mid(l.start, l.keyLen));
+            userHas.insert(keyOf(b, l));
     }
-    QVector<QByteArray> userWritten;
-    userWritten.reserve(userKeys.size());
-    for (const QString &k : userKeys) {
-        QByteArray w;
-        Ini::appendKey(w, k.constData(), k.size());
-        userWritten.append(w);
-        whole = whole && userHas.contains(w);
-    }
+    for (const QByteArray &k : userWritten)
+        found = found && userHas.contains(k);
     const MarkState mark = markState(b, s);
-    whole = whole && mark != BadMark && mark != CheckFails;
+    const bool whole = !s.damaged && found && mark != BadMark && mark != CheckFails;
     out->check = whole ? FileWhole : FileDamaged;
     out->checked = whole && mark == CheckedMark;
+    out->checkOnly = !s.damaged && found && mark == CheckFails;
+    if (whole) {
+        // A line ended by CR LF reads as one ended by LF.
+        out->text = s.crlf ? QByteArray(b).replace("\r\n", "\n") : b;
+        out->textCount = s.check.count;
+        out->textSum = s.check.sum;
+        return out->check;
+    }
     if (out->otherUnit)
         return out->check;
 
-    // What lies wholly before the damage: every group followed by another
-    // group's header; the last one, which the damage (or the file's end)
-    // may have cut, only when it is USER.  USER is taken account by account
-    // wherever it stands: a line lost inside it, with the groups after it
-    // whole, leaves no mark but a missing key.
+    // What the damaged file holds whole: its groups, and USER's accounts
+    // wherever USER stands.
     Salvage &sv = out->salvage;
-    QSet<QByteArray> taken;
-    const int last = s.sections.size() - 1;
-    for (int i = 0; i < s.sections.size(); ++i) {
-        const Section &sec = s.sections.at(i);
-        if (sec.name == kMarkGroup)
+    for (const Section &sec : s.sections) {
+        if (&sec == user || sec.name == kMarkGroup || !sec.whole())
             continue;
-        if (i < last && &sec != user) {
-            sv.text += b.mid(sec.start, sec.end - sec.start);
-            taken.insert(sec.name);
-            continue;
-        }
-        if (&sec != user)
-            continue;
-        // The accounts whose every line is there.
-        bool kept[PROP_MAX_USER];
-        for (bool &k : kept)
-            k = true;
-        for (int j = 0; j < userWritten.size(); ++j) {
-            const int account = userKeyAccount(userWritten.at(j), true);
-            if (account >= 0 && !userHas.contains(userWritten.at(j)))
-                kept[account] = false;
-        }
         QByteArray body;
-        bool all = true;
-        for (const KeyLine &l : sec.lines) {
-            const int account = userKeyAccount(b.mid(l.start, l.keyLen), false);
-            if (account >= 0 && kept[account])
-                body += b.mid(l.start, l.end - l.start);
-            else
-                all = false;
-        }
-        for (int a = 0; a < qBound(0, probe.m_devices.users, int(PROP_MAX_USER)); ++a)
-            all = all && kept[a];
-        if (body.isEmpty() && !all)
-            continue;
-        sv.text += b.mid(sec.start, sec.lines.isEmpty() ? sec.end - sec.start : sec.lines.first().start - sec.start);
-        sv.text += body;
-        if (all)
-            taken.insert(sec.name);
+        for (const KeyLine &l : sec.lines)
+            appendLine(body, b, l);
+        sv.groups.append(qMakePair(sec.name, body));
     }
-    for (int idx = 0; idx <= IDX_PROP_DALCAPS; ++idx)
-        sv.groups += taken.contains(QByteArray(groupInfo(idx)->name)) ? 1 : 0;
-    sv.complete = true;
-    for (int i = 0; i < kFullSaveCount; ++i) {
-        if (kFullSave[i] != IDX_PROP_DEFAULT && !taken.contains(QByteArray(groupInfo(kFullSave[i])->name)))
-            sv.complete = false;
+    if (user && !user->twice) {
+        for (int a = 0; a < users; ++a)
+            sv.accountWhole[a] = true;
+        for (const QByteArray &k : userWritten) {
+            const int account = userKeyAccount(k, true);
+            if (account >= 0 && !userHas.contains(k))
+                sv.accountWhole[account] = false;
+        }
+        for (const KeyLine &l : user->lines) {
+            const int account = userKeyAccount(keyOf(b, l), false);
+            if (account >= 0 && account < users && sv.accountWhole[account])
+                appendLine(sv.accounts[account], b, l);
+        }
     }
     return out->check;
 }
@@ -381,13 +489,121 @@ TProperty::FileCheck TProperty::checkFile(const QString &fileName, const PropDev
     return examineFile(fileName, devices, defaults, &e);
 }
 
-bool TProperty::salvageFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults,
-                            Salvage *out)
+namespace {
+
+// A key line's key, up to its '='.
+QByteArray lineKey(const QByteArray &line)
 {
-    Examined e;
-    const FileCheck check = examineFile(fileName, devices, defaults, &e);
-    *out = e.salvage;
-    return check == FileWhole || check == FileDamaged;
+    const int eq = line.indexOf('=');
+    return eq < 0 ? line : line.left(eq);
+}
+
+} // namespace
+
+TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QString *names, int count)
+{
+    // The copies to take from, in the order they are preferred.
+    QVector<int> order;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < count; ++i) {
+            const Examined &e = *copies[i];
+            if (e.check == FileDamaged && !e.otherUnit && e.checkOnly == (pass == 1))
+                order.append(i);
+        }
+    }
+    Merged m;
+    // Every group name a copy holds whole, and the unit's groups.
+    QVector<QByteArray> groups;
+    for (int idx = 0; idx <= IDX_PROP_DALCAPS; ++idx)
+        groups.append(QByteArray(groupInfo(idx)->name));
+    for (int i : order) {
+        for (const auto &g : copies[i]->salvage.groups) {
+            if (!groups.contains(g.first) && g.first != kMarkGroup)
+                groups.append(g.first);
+        }
+    }
+    std::sort(groups.begin(), groups.end());
+    QSet<QByteArray> taken;
+    const QByteArray userName(groupInfo(IDX_PROP_USER)->name);
+    for (const QByteArray &name : qAsConst(groups)) {
+        if (name == userName) {
+            // Account by account: the first copy that holds each.
+            int users = 0;
+            for (int i = 0; i < count; ++i)
+                users = qMax(users, copies[i]->salvage.users);
+            QVector<QByteArray> lines;
+            QByteArray from;
+            int kept = 0;
+            for (int a = 0; a < users; ++a) {
+                int source = -1;
+                for (int i : order) {
+                    if (copies[i]->salvage.accountWhole[a]) {
+                        source = i;
+                        break;
+                    }
+                }
+                from += ' ' + QByteArray::number(a) + ':';
+                if (source < 0) {
+                    from += "factory";
+                    continue;
+                }
+                from += QFile::encodeName(names[source]);
+                const QByteArray &text = copies[source]->salvage.accounts[a];
+                for (const QByteArray &line : text.split('\n')) {
+                    if (!line.isEmpty())
+                        lines.append(line);
+                }
+                ++kept;
+            }
+            qDebug("TConfig::TConfig %s accounts%s", name.constData(), from.constData());
+            if (!lines.isEmpty()) {
+                // In the writer's order of the keys.
+                std::sort(lines.begin(), lines.end(),
+                          [](const QByteArray &x, const QByteArray &y) { return lineKey(x) < lineKey(y); });
+                if (!m.text.isEmpty())
+                    m.text += '\n';
+                m.text += '[' + name + "]\n";
+                for (const QByteArray &line : qAsConst(lines))
+                    m.text += line + '\n';
+                m.any = true;
+            }
+            if (kept == users)
+                taken.insert(name);
+            continue;
+        }
+        int source = -1;
+        const QByteArray *body = nullptr;
+        for (int i : order) {
+            for (const auto &g : copies[i]->salvage.groups) {
+                if (g.first == name) {
+                    source = i;
+                    body = &g.second;
+                    break;
+                }
+            }
+            if (source >= 0)
+                break;
+        }
+        if (source < 0) {
+            qDebug("TConfig::TConfig %s: factory values", name.constData());
+            continue;
+        }
+        qDebug("TConfig::TConfig %s from %s", name.constData(), qPrintable(names[source]));
+        taken.insert(name);
+        // The writer writes no group without keys.
+        if (body->isEmpty())
+            continue;
+        if (!m.text.isEmpty())
+            m.text += '\n';
+        m.text += '[' + name + "]\n" + *body;
+        m.any = true;
+    }
+    m.complete = true;
+    for (int i = 0; i < kFullSaveCount; ++i) {
+        if (kFullSave[i] != IDX_PROP_DEFAULT && !taken.contains(QByteArray(groupInfo(kFullSave[i])->name)))
+            m.complete = false;
+    }
+    return m;
 }
 
 const char *TProperty::fileCheckName(FileCheck check)

@@ -4,6 +4,7 @@
 
 #include "devicecaps.h"
 #include "fileops.h"
+#include "iniform.h"
 #include "tproperty_walk.h"
 
 #include <QDebug>
@@ -73,14 +74,51 @@ void TProperty::loadDevices()
     boundDeviceCounts(d);
 }
 
+// Every key the saver writes, in its order, to `s` (a store or the text
+// writer's lines).
+template <typename Settings>
+void writeDevices(Settings &s, const PropDevices &d)
+{
+    Ini::writeField(s, QStringLiteral("model"), d.model);
+    Ini::writeField(s, QStringLiteral("board"), d.board);
+    s.setValue(QStringLiteral("ntsc"), d.ntsc);
+    for (const DeviceCount &c : s_counts)
+        s.setValue(QLatin1String(c.key), d.*c.field);
+}
+
 void TProperty::saveDevices()
 {
-    const PropDevices &d = m_devices;
-    Ini::writeField(*this, QStringLiteral("model"), d.model);
-    Ini::writeField(*this, QStringLiteral("board"), d.board);
-    setValue(QStringLiteral("ntsc"), d.ntsc);
+    writeDevices(*this, m_devices);
+}
+
+namespace {
+
+// The text writer's lines behind a saver's setValue.
+struct LinesOf {
+    Ini::GroupLines lines;
+    void setValue(const QString &key, const QVariant &value) { lines.add(key, value); }
+};
+
+} // namespace
+
+QByteArray TProperty::devicesLines(const PropDevices &d)
+{
+    LinesOf out;
+    writeDevices(out, d);
+    return out.lines.text();
+}
+
+PropDevices TProperty::fallbackDevices()
+{
+    PropDevices d;
+    memset(&d, 0, sizeof d);
+    qstrncpy(d.model, "None", sizeof d.model);
+    qstrncpy(d.board, "None", sizeof d.board);
+    d.ntsc = 1;
     for (const DeviceCount &c : s_counts)
-        setValue(QLatin1String(c.key), d.*c.field);
+        d.*c.field = c.fallback;
+    boundDeviceCounts(d);
+    return d;
 }
 
 void getDeviceInfo(PropDevices *out)

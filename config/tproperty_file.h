@@ -30,11 +30,30 @@ extern const int kFullSaveCount;
 struct Check {
     int count = 0;
     quint64 sum = 0;
+    Check &operator+=(const Check &o)
+    {
+        count += o.count;
+        sum += o.sum;
+        return *this;
+    }
+    Check &operator-=(const Check &o)
+    {
+        count -= o.count;
+        sum -= o.sum;
+        return *this;
+    }
 };
 
 // The check of a file's text: every non-empty line outside the mark's group,
-// up to the first line that is no line the INI writer writes.
+// up to the first line that is cut off or holds a byte the INI writer
+// escapes.  A line may end in LF or CR LF; the CR is no part of the line.
 Check checkOf(const QByteArray &text);
+
+// The part of the check that one group of the INI writer's text adds: its
+// header line and its key lines `body` (each ended by LF); nothing for an
+// empty body, which the writer leaves out with its header, or for the
+// mark's group.
+Check groupCheck(const QByteArray &name, const QByteArray &body);
 
 } // namespace SettingsFile
 

@@ -3,6 +3,7 @@
 // server's account file need them; they never reach the debug output.
 #include "tproperty.h"
 
+#include "iniform.h"
 #include "tdefault.h"
 #include "tproperty_walk.h"
 
@@ -39,7 +40,8 @@ std::array<unsigned char *, 5> flagRows(UserRecord &u)
     return {u.camlocal, u.camnet, u.evtsensor, u.evtmotion, u.evttxtin};
 }
 
-void walkUser(IniWalk &w, UserRecord &u, int j, int cams)
+template <typename Walk>
+void walkUser(Walk &w, UserRecord &u, int j, int cams)
 {
     w.text(Ini::key("id%02d", j), u.id);
     w.text(Ini::key("pw%02d", j), u.pw);
@@ -62,13 +64,46 @@ void walkUser(IniWalk &w, UserRecord &u, int j, int cams)
 // rights and camera rows are the loader's own.
 const char *const s_adminFromFile[] = {"autolock", "fp", "pw"};
 
-void walkUsers(IniWalk &w, PropUser &p, int users, int cams)
+template <typename Walk>
+void walkUsers(Walk &w, PropUser &p, int users, int cams)
 {
     for (int j = 0; j < users; ++j)
         walkUser(w, p.users[j], j, cams);
 }
 
+// The walk's keys as they stand in the file, in its order.
+class KeyWalk
+{
+public:
+    explicit KeyWalk(QVector<QByteArray> *out) : m_out(out) {}
+    template <typename T>
+    void num(const QString &key, T &) { add(key); }
+    template <typename T>
+    void flag(const QString &key, T &) { add(key); }
+    template <int N>
+    void text(const QString &key, char (&)[N]) { add(key); }
+    void flagRow(const QString &key, unsigned char *, int, const QByteArray &) { add(key); }
+
+private:
+    void add(const QString &key)
+    {
+        QByteArray written;
+        Ini::appendKey(written, key.constData(), key.size());
+        m_out->append(written);
+    }
+    QVector<QByteArray> *m_out;
+};
+
 } // namespace
+
+QVector<QByteArray> TProperty::userKeysWritten(int users)
+{
+    QVector<QByteArray> keys;
+    KeyWalk w(&keys);
+    PropUser none;
+    walkUsers(w, none, bounded(users, PROP_MAX_USER), 0);
+    return keys;
+}
 
 void TProperty::setDefaultUser()
 {

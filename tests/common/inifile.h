@@ -29,6 +29,12 @@ inline bool endsWithMark(const QByteArray &file)
     return !file.endsWith("\n\n") && mark.match(QString::fromLatin1(file)).hasMatch();
 }
 
+// The file without its mark, as written before the mark existed.
+inline QByteArray unmarked(const QByteArray &file)
+{
+    return file.left(file.indexOf("[zzEND]"));
+}
+
 // Where the block of the block damages lies in a file: at a 4 KB boundary
 // near its middle.
 inline int damagedBlockAt(const QByteArray &whole)

@@ -185,7 +185,8 @@ void TestPropSync::textWriterWritesAsIniLayer_data()
 
 // The same save on the same settings, once on a file the text writer takes
 // and once on the same file with a comment, which leaves the save to the
-// INI layer: the same bytes.
+// INI layer: the same bytes, whose mark carries the check of the lines
+// taken afresh.
 void TestPropSync::textWriterWritesAsIniLayer()
 {
     QFETCH(QString, change);
@@ -231,6 +232,12 @@ void TestPropSync::textWriterWritesAsIniLayer()
         }
         p.save(idx);
         results[i] = readAllText(files[i]);
+        // A mark the respelling made "whole=01" is no mark.
+        if (endsWithMark(results[i])) {
+            TProperty::Examined e;
+            QCOMPARE(TProperty::examineFile(files[i], &m_dev, &m_def, &e), TProperty::FileWhole);
+            QVERIFY(e.checked);
+        }
     }
     QVERIFY(results[0] != text);
     QCOMPARE(results[0], results[1]);

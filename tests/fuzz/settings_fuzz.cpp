@@ -7,7 +7,8 @@
 // written back and loaded again, must come back unchanged: a setting that
 // changes over a restart is a fault.  Last, the input without the mark is
 // the only copy on flash: a damaged one is kept byte for byte as
-// "/dvr/config.damaged" while the groups it holds whole are taken.
+// "/dvr/config.damaged" while the groups it holds whole are taken, and one
+// too large to be read is moved there as it is.
 #include "fuzzenv.h"
 #include "../common/unitdevices.h"
 #include "tconfig.h"
@@ -114,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzEnv::put(kFlash, data, size);
     for (const char *f : {"/dvr/config.tmp", "/dvr/config.damaged", "/tmp/DVR-1600HD.conf"})
         QFile::remove(root + QLatin1String(f));
-    const bool damaged = TProperty::checkFile(root + QLatin1String(kFlash), &s_devices, &s_defaults)
-                         == TProperty::FileDamaged;
+    const TProperty::FileCheck check = TProperty::checkFile(root + QLatin1String(kFlash), &s_devices, &s_defaults);
+    const bool damaged = check == TProperty::FileDamaged || check == TProperty::FileUnreadable;
     {
         TConfig salvaged(QString::fromLatin1(kFlash), &s_devices, &s_defaults);
         for (int idx = 0; idx <= 36; ++idx)

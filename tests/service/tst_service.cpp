@@ -101,8 +101,9 @@ void TestService::boardTestAtNextStart()
 void TestService::deleteSettingsLeavesNoCopy()
 {
     touch("/dvr/panic-record");
-    // A damaged copy kept at start-up holds passwords too.
-    touch("/dvr/config.damaged");
+    // The damaged copies kept at start-up hold passwords too.
+    for (const char *kept : {"/dvr/config.damaged", "/dvr/config.tmp.damaged", "/dvr/config.work.damaged"})
+        touch(kept);
     QVERIFY(exists("/dvr/DVR-400.conf"));
     QVERIFY(exists("/dvr/config.tmp"));
     QVERIFY(exists("/tmp/DVR-400.conf"));
@@ -112,7 +113,7 @@ void TestService::deleteSettingsLeavesNoCopy()
     g_api.runHotKey(1);
     expectStatus("delete Configuration File");
     for (const char *f : {"/dvr/DVR-400.conf", "/dvr/config.tmp", "/tmp/DVR-400.conf", "/dvr/panic-record",
-                          "/dvr/config.damaged"})
+                          "/dvr/config.damaged", "/dvr/config.tmp.damaged", "/dvr/config.work.damaged"})
         QVERIFY2(!exists(f), f);
     QVERIFY(exists("/dvr/quickOpt.conf"));
     QCOMPARE(disp->seqdur, 17);

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 // A unit root with factory defaults of one edition and the configuration
 // model of a 16-camera recorder on "/dvr/DVR-1600HD.conf".
@@ -65,6 +66,21 @@ private:
     PropDefault m_defaults{};
     std::unique_ptr<TConfig> m_config;
 };
+
+// The model as the start-up makes it: built, then every group saved.
+inline TConfig *boot(ConfigFixture &fx)
+{
+    TConfig *c = fx.start();
+    c->save(IDX_PROP_ALL);
+    return c;
+}
+
+// A file's permission bits, -1 when it cannot be asked.
+inline int fileMode(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
 
 template <typename T>
 T *editGroup(int idx) { return static_cast<T *>(g_config->getgroup(idx, 0)); }

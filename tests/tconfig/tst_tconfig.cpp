@@ -25,12 +25,6 @@ static int recordOffset(int idx)
     return at;
 }
 
-static int fileMode(const QString &path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
 // The PTZ driver list of the working copy, written to the working file.
 static void savePtzDrivers(const QList<QByteArray> &names)
 {
@@ -52,14 +46,6 @@ static QList<QByteArray> ptzDrivers(const PropPtzDrv *drv)
 
 const char kWriteBack[] = "/dvr/config.tmp";
 
-// The model as the start-up makes it: built, then every group saved.
-static TConfig *boot(ConfigFixture &fx)
-{
-    TConfig *c = fx.start();
-    c->save(IDX_PROP_ALL);
-    return c;
-}
-
 // Settings a user would miss: camera 2's title and account 3, saved to the
 // working file.
 static void setSettings(const char *title, const char *pw)
@@ -77,12 +63,6 @@ static void setSettings(const char *title, const char *pw)
 static QByteArray cameraTitle(const QString &file, int camera)
 {
     return groupOf(file, QStringLiteral("CAMERA")).value(QString::asprintf("name%02d", camera)).toLatin1();
-}
-
-// The file without its mark, as written before the mark existed.
-static QByteArray unmarked(const QByteArray &file)
-{
-    return file.left(file.indexOf("[zzEND]"));
 }
 
 // The file cut inside the value of its last line before the mark.
@@ -149,26 +129,40 @@ static QByteArray damagedFile(const QByteArray &whole, const QString &damage)
     return whole.left((at + header.size() + next) / 2);
 }
 
-// Whether group `group` of `whole` lies wholly before the damage that made
-// `damaged` of it: the header line of the group after it ends before the
-// first byte that differs.  A header lost leaves every other group; another
-// model's file, noise or an empty file give nothing.
-static bool beforeDamage(const QByteArray &whole, const QByteArray &damaged, const QString &damage,
-                         const QString &group)
+// Whether the copy `damaged`, made of `whole` by the damage named, still holds
+// group `group` whole: its header and every line up to the next group's
+// header are undamaged.  A damage ends the line it falls in, and the lines
+// after it up to the next group's header belong to no group.  A header lost
+// or a group there twice costs that group; another model's file, noise or
+// an empty file give nothing.
+static bool heldWhole(const QByteArray &whole, const QByteArray &damaged, const QString &damage,
+                      const QString &group)
 {
     if (damage == QLatin1String("cut inside the mark"))
         return true;
-    if (damage.startsWith(QLatin1String("lost header ")))
+    if (damage.startsWith(QLatin1String("lost header ")) || damage.startsWith(QLatin1String("twice ")))
         return !damage.endsWith(' ' + group);
     if (damage == QLatin1String("other model") || damage == QLatin1String("garbage")
         || damage == QLatin1String("empty"))
         return false;
-    int cut = 0;
-    while (cut < whole.size() && cut < damaged.size() && whole.at(cut) == damaged.at(cut))
-        ++cut;
+    int first = 0;
+    while (first < whole.size() && first < damaged.size() && whole.at(first) == damaged.at(first))
+        ++first;
     const int at = ('\n' + whole).indexOf("\n[" + group.toLatin1() + "]\n");
     const int next = at < 0 ? -1 : whole.indexOf("\n[", at + 1);
-    return next >= 0 && whole.indexOf('\n', next + 1) < cut;
+    if (next < 0)
+        return false;
+    if (whole.indexOf('\n', next + 1) < first)
+        return true;
+    // A damage in place (same size): the group lies after the line that
+    // holds its last byte.
+    if (damaged.size() != whole.size())
+        return false;
+    int last = whole.size() - 1;
+    while (last > first && whole.at(last) == damaged.at(last))
+        --last;
+    const int lineEnd = damaged.indexOf('\n', last + 1);
+    return lineEnd >= 0 && at > lineEnd;
 }
 
 class TestTConfig : public QObject
@@ -578,18 +572,18 @@ void TestTConfig::damagedFlash()
         QCOMPARE(readAllText(flash), readAllText(work));
 }
 
-// With no whole copy, the damaged copy that holds the most groups whole (on
-// a tie the flash file, then the write-back file, then the working file) is
-// kept byte for byte as config.damaged, and after the start and one settings
-// write every group that lay wholly before its damage holds its values in
-// every copy; every other group holds its factory values.  The report tells
-// settings taken from a damaged copy, groups at factory values, or both.
+// With no whole copy, each damaged copy is kept byte for byte under its own
+// name (config.damaged, config.tmp.damaged, config.work.damaged), and after
+// the start and one settings write every group holds in every copy the
+// values of the first copy (the flash file, then the write-back file, then
+// the working file) that holds it whole; a group no copy holds whole holds
+// its factory values.  The report tells settings taken from a damaged copy,
+// groups at factory values, or both.
 void TestTConfig::noWholeCopy_data()
 {
     QTest::addColumn<QString>("flash");     // the damage of each copy; "-": no file
     QTest::addColumn<QString>("writeBack");
     QTest::addColumn<QString>("work");
-    QTest::addColumn<int>("from");          // the copy started from: 0 flash, 1 write-back, 2 working file
     QTest::addColumn<int>("report");
 
     const int copy = TConfig::LoadedCopy;
@@ -610,20 +604,17 @@ void TestTConfig::noWholeCopy_data()
     };
     for (const auto &d : flashDamages) {
         const QString damage = QString::fromLatin1(d.damage);
-        const bool flashHoldsMore = damage.startsWith(QLatin1String("cut"));
-        QTest::addRow("%s, no other copy", d.damage) << damage << none << none << 0 << d.alone;
-        QTest::addRow("%s, write-back cut inside CAMERA", d.damage)
-            << damage << camera << none << (flashHoldsMore ? 0 : 1) << d.withWriteBack;
+        QTest::addRow("%s, no other copy", d.damage) << damage << none << none << d.alone;
+        QTest::addRow("%s, write-back cut inside CAMERA", d.damage) << damage << camera << none << d.withWriteBack;
     }
     for (const char *d : {"zeroed 4 KB block", "lost header CAMERA", "NUL inside CAMERA", "twice CAMERA"})
-        QTest::addRow("damaged inside: %s, no other copy", d) << QString::fromLatin1(d) << none << none << 0 << both;
-    QTest::newRow("another model's file, write-back cut inside CAMERA") << "other model" << camera << none << 1
-                                                                       << both;
-    QTest::newRow("another model's file alone") << "other model" << none << none << 0 << factory;
-    QTest::newRow("cut inside NETADDR, write-back the same: a tie") << "cut inside NETADDR" << "cut inside NETADDR"
-                                                                   << none << 0 << both;
+        QTest::addRow("damaged inside: %s, no other copy", d) << QString::fromLatin1(d) << none << none << both;
+    QTest::newRow("another model's file, write-back cut inside CAMERA") << "other model" << camera << none << both;
+    QTest::newRow("another model's file alone") << "other model" << none << none << factory;
+    QTest::newRow("cut inside NETADDR, write-back the same") << "cut inside NETADDR" << "cut inside NETADDR" << none
+                                                            << both;
     QTest::newRow("cut inside CAMERA, write-back too, working file cut inside USER")
-        << camera << camera << "cut inside USER" << 2 << both;
+        << camera << camera << "cut inside USER" << both;
 }
 
 void TestTConfig::noWholeCopy()
@@ -631,9 +622,8 @@ void TestTConfig::noWholeCopy()
     QFETCH(QString, flash);
     QFETCH(QString, writeBack);
     QFETCH(QString, work);
-    QFETCH(int, from);
     QFETCH(int, report);
-    const char kDamaged[] = "/dvr/config.damaged";
+    const char *const kept[3] = {"/dvr/config.damaged", "/dvr/config.tmp.damaged", "/dvr/config.work.damaged"};
 
     // Every group as a first start leaves it.
     QMap<QString, QMap<QString, QString>> factory;
@@ -648,30 +638,29 @@ void TestTConfig::noWholeCopy()
     ConfigFixture fx;
     boot(fx);
     QByteArray whole[3];
+    QMap<QString, QMap<QString, QString>> before[3];
     const char *titles[3] = {"Gate", "Yard", "Dock"};
     for (int i = 0; i < 3; ++i) {
         qstrncpy(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw, "4321", sizeof(UserRecord::pw));
         setSettings(titles[i], titles[i]);
         whole[i] = readAllText(fx.path(ConfigFixture::kWork));
         QVERIFY(endsWithMark(whole[i]));
+        const QString original = fx.path("/backup/original.conf");
+        writeText(original, whole[i]);
+        before[i] = allGroups(original);
     }
     fx.stop();
     const char *places[3] = {ConfigFixture::kFlash, kWriteBack, ConfigFixture::kWork};
     const QString damages[3] = {flash, writeBack, work};
-    QByteArray started;
+    QByteArray damaged[3];
     for (int i = 0; i < 3; ++i) {
         QFile::remove(fx.path(places[i]));
         if (damages[i] == QLatin1String("-"))
             continue;
-        const QByteArray bytes = damagedFile(whole[i], damages[i]);
-        QVERIFY(bytes != "no such group");
-        writeText(fx.path(places[i]), bytes);
-        if (i == from)
-            started = bytes;
+        damaged[i] = damagedFile(whole[i], damages[i]);
+        QVERIFY(damaged[i] != "no such group");
+        writeText(fx.path(places[i]), damaged[i]);
     }
-    const QString original = fx.path("/backup/original.conf");
-    writeText(original, whole[from]);
-    const QMap<QString, QMap<QString, QString>> before = allGroups(original);
 
     TConfig *c = boot(fx);
     QCOMPARE(int(c->takeLoadReport()), report);
@@ -681,27 +670,37 @@ void TestTConfig::noWholeCopy()
     QCOMPARE(c->apply(IDX_PROP_CAMERA, nullptr, nullptr, 1), 1);
     QVERIFY(c->flush());
 
-    QVERIFY(QFile::exists(fx.path(kDamaged)));
-    QCOMPARE(readAllText(fx.path(kDamaged)), started);
-    QCOMPARE(fileMode(fx.path(kDamaged)), 0600);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(QFile::exists(fx.path(kept[i])), damages[i] != QLatin1String("-"));
+        if (damages[i] != QLatin1String("-")) {
+            QCOMPARE(readAllText(fx.path(kept[i])), damaged[i]);
+            QCOMPARE(fileMode(fx.path(kept[i])), 0600);
+        }
+    }
     const QString flashFile = fx.path(ConfigFixture::kFlash);
     QVERIFY(endsWithMark(readAllText(flashFile)));
     QCOMPARE(readAllText(fx.path(kWriteBack)), readAllText(flashFile));
     QCOMPARE(readAllText(fx.path(ConfigFixture::kWork)), readAllText(flashFile));
     const QMap<QString, QMap<QString, QString>> after = allGroups(flashFile);
-    QStringList groups = before.keys() + factory.keys();
+    QStringList groups = before[0].keys() + factory.keys();
     groups.removeDuplicates();
     groups.removeAll(QStringLiteral("zzEND"));
-    int kept = 0;
+    int taken = 0;
     for (const QString &g : qAsConst(groups)) {
-        const bool taken = beforeDamage(whole[from], started, damages[from], g);
-        kept += taken ? 1 : 0;
-        QMap<QString, QString> expected = taken ? before.value(g) : factory.value(g);
+        int from = -1;
+        for (int i = 0; i < 3 && from < 0; ++i) {
+            if (damages[i] != QLatin1String("-") && heldWhole(whole[i], damaged[i], damages[i], g))
+                from = i;
+        }
+        taken += from >= 0 ? 1 : 0;
+        QMap<QString, QString> expected = from >= 0 ? before[from].value(g) : factory.value(g);
         if (g == QLatin1String("CAMERA"))
             expected.insert(QStringLiteral("name05"), QStringLiteral("Porch"));
-        QVERIFY2(after.value(g) == expected, qPrintable(g + (taken ? " lost its values" : " holds no factory values")));
+        QVERIFY2(after.value(g) == expected,
+                 qPrintable(g + (from >= 0 ? QStringLiteral(" lost the values of copy %1").arg(from)
+                                           : QStringLiteral(" holds no factory values"))));
     }
-    QCOMPARE(kept > 0, bool(report & TConfig::LoadedCopy));
+    QCOMPARE(taken > 0, bool(report & TConfig::LoadedCopy));
 }
 
 // The working file of a unit with the administrator's password 4321,
@@ -964,6 +963,7 @@ void TestTConfig::reload_data()
     const QString other("^TConfig::reload WARNING!! szmodel:.* videos:\\d+$");
     QTest::newRow("same model and cameras") << unit << 16 << "marked" << 0 << QString();
     QTest::newRow("written before the mark") << unit << 16 << "unmarked" << 0 << QString();
+    QTest::newRow("CR LF line ends") << unit << 16 << "CR LF" << 0 << QString();
     QTest::newRow("same model, cut inside the mark") << unit << 16 << "cut inside the mark" << -1 << damaged;
     QTest::newRow("six groups and the mark") << unit << 16 << "six groups" << -1 << damaged;
     QTest::newRow("six groups, no mark") << unit << 16 << "six groups, no mark" << -1 << damaged;
@@ -1015,6 +1015,8 @@ void TestTConfig::reload()
     QVERIFY(endsWithMark(file));
     if (form == "unmarked") {
         file = unmarked(file);
+    } else if (form == "CR LF") {
+        file.replace("\n", "\r\n");
     } else if (form == "cut inside the mark") {
         file.chop(4);
     } else if (form.startsWith("six groups")) {
