@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include "testmain.h"
 
 class TestAlarmOut : public QObject
 {
@@ -294,5 +295,5 @@ void TestAlarmOut::firstMountRaisesDiskAlarm()
     QCOMPARE(DalSimBuzzer(), 0);
 }
 
-QTEST_MAIN(TestAlarmOut)
+DVR_TEST_MAIN(TestAlarmOut)
 #include "tst_alarmout.moc"

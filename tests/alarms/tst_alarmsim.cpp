@@ -8,6 +8,7 @@
 
 #include <mutex>
 #include <vector>
+#include "testmain.h"
 
 namespace {
 
@@ -171,5 +172,5 @@ void TestAlarmSim::scenarioCycle()
     QCOMPARE(ons, pairs);
 }
 
-QTEST_MAIN(TestAlarmSim)
+DVR_TEST_MAIN(TestAlarmSim)
 #include "tst_alarmsim.moc"

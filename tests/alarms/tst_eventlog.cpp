@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include "testmain.h"
 
 class TestEventLog : public QObject
 {
@@ -335,5 +336,5 @@ void TestEventLog::failedCopyWaitsForTheNextEntry()
     QCOMPARE(flashLog(), workLog());
 }
 
-QTEST_MAIN(TestEventLog)
+DVR_TEST_MAIN(TestEventLog)
 #include "tst_eventlog.moc"

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <sys/stat.h>
+#include "testmain.h"
 
 class TestUsers : public QObject
 {
@@ -232,5 +233,5 @@ void TestUsers::loginTellsLibrary()
     QVERIFY(!g_api.m_userOn);
 }
 
-QTEST_MAIN(TestUsers)
+DVR_TEST_MAIN(TestUsers)
 #include "tst_users.moc"

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include "testmain.h"
 
 namespace {
 
@@ -524,5 +525,5 @@ void TestBackup::backedUpFilePlays()
     g_api.closeDb();
 }
 
-QTEST_MAIN(TestBackup)
+DVR_TEST_MAIN(TestBackup)
 #include "tst_backup.moc"

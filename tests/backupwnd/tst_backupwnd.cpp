@@ -17,6 +17,7 @@
 #include <QLabel>
 
 #include <cstring>
+#include "testmain.h"
 
 namespace {
 
@@ -702,5 +703,5 @@ void TestBackupWnd::keysWalkTheTable()
     QVERIFY(!m_w->isVisible());
 }
 
-QTEST_MAIN(TestBackupWnd)
+DVR_TEST_MAIN(TestBackupWnd)
 #include "tst_backupwnd.moc"

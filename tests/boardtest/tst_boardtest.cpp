@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+#include "testmain.h"
 
 class TestBoardTest : public QObject
 {
@@ -126,5 +127,5 @@ void TestBoardTest::mediumScan()
     QCOMPARE(m_rx->of(SIG_BD_DETECT)[0].val2, 4);
 }
 
-QTEST_MAIN(TestBoardTest)
+DVR_TEST_MAIN(TestBoardTest)
 #include "tst_boardtest.moc"

@@ -12,6 +12,7 @@
 #include "tedit.h"
 #include "ttestwnd.h"
 #include "tvkeyboard.h"
+#include "testmain.h"
 
 class TestTestWnd : public QObject
 {
@@ -407,5 +408,5 @@ void TestTestWnd::formatAndInitialize()
     QTRY_COMPARE(m_w->rowText(TTestWnd::RowFormat), QString("OK"));
 }
 
-QTEST_MAIN(TestTestWnd)
+DVR_TEST_MAIN(TestTestWnd)
 #include "tst_testwnd.moc"

@@ -3,6 +3,7 @@
 #include "inifile.h"
 
 #include <QtTest>
+#include "testmain.h"
 
 // The text writer against the INI layer itself: the same file, the same
 // keys set, the same bytes written.
@@ -230,5 +231,5 @@ void TestIniForm::takesOnlyWriterText()
         QCOMPARE(form.text(), text);
 }
 
-QTEST_GUILESS_MAIN(TestIniForm)
+DVR_TEST_GUILESS_MAIN(TestIniForm)
 #include "tst_iniform.moc"

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include "testmain.h"
 
 namespace {
 
@@ -331,5 +332,5 @@ void TestPropSync::failedWriteNotReplayedOverNewer()
     QCOMPARE(groupOf(conf, "DISPLAY").value("seqdur"), QString("7"));
 }
 
-QTEST_GUILESS_MAIN(TestPropSync)
+DVR_TEST_GUILESS_MAIN(TestPropSync)
 #include "tst_propsync.moc"

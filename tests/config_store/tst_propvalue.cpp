@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <climits>
+#include "testmain.h"
 
 class TestPropValue : public QObject
 {
@@ -272,5 +273,5 @@ void TestPropValue::plainFileReadsAsIniLayer()
     }
 }
 
-QTEST_GUILESS_MAIN(TestPropValue)
+DVR_TEST_GUILESS_MAIN(TestPropValue)
 #include "tst_propvalue.moc"

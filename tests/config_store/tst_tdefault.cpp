@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "testmain.h"
 
 class TestTDefault : public QObject
 {
@@ -273,5 +274,5 @@ void TestTDefault::writtenGroupReadsBack()
              QByteArray(reinterpret_cast<const char *>(&rec), sizeof rec));
 }
 
-QTEST_GUILESS_MAIN(TestTDefault)
+DVR_TEST_GUILESS_MAIN(TestTDefault)
 #include "tst_tdefault.moc"

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include "testmain.h"
 
 // An encoder capability record with every counted entry filled and every
 // byte outside the counts zero, as the library reports one.
@@ -650,5 +651,5 @@ void TestTProperty::firstLoadReadsAsReload()
     }
 }
 
-QTEST_GUILESS_MAIN(TestTProperty)
+DVR_TEST_GUILESS_MAIN(TestTProperty)
 #include "tst_tproperty.moc"

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include "testmain.h"
 
 class TestTQuickOpt : public QObject
 {
@@ -285,5 +286,5 @@ void TestTQuickOpt::deviceInterfaceOwnsQuickOptions()
     QCOMPARE(g_api.m_pVoutCaps, static_cast<VoutCaps *>(nullptr));
 }
 
-QTEST_GUILESS_MAIN(TestTQuickOpt)
+DVR_TEST_GUILESS_MAIN(TestTQuickOpt)
 #include "tst_tquickopt.moc"

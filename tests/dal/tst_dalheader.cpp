@@ -4,6 +4,7 @@
 #include "dal.h"
 
 #include <QtTest>
+#include "testmain.h"
 
 extern "C" int dalheader_c_sizes(void);
 extern "C" size_t dalheader_c_tzitem(void);
@@ -113,5 +114,5 @@ void TestDalHeader::keyCodes()
     QCOMPARE(DAL_KEY_DIGIT(7), 0x4B520037);
 }
 
-QTEST_GUILESS_MAIN(TestDalHeader)
+DVR_TEST_GUILESS_MAIN(TestDalHeader)
 #include "tst_dalheader.moc"

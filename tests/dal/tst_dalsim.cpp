@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include "testmain.h"
 
 namespace {
 
@@ -826,5 +827,5 @@ void TestDalSim::historyEndsAtTheClock()
     Db6fClose(f);
 }
 
-QTEST_GUILESS_MAIN(TestDalSim)
+DVR_TEST_GUILESS_MAIN(TestDalSim)
 #include "tst_dalsim.moc"

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "testmain.h"
 
 namespace {
 
@@ -155,5 +156,5 @@ void TestDeviceLayer::initDeviceLayerPerEdition()
     QVERIFY(!QFileInfo::exists(m_sandbox.path("/dev/input")));
 }
 
-QTEST_GUILESS_MAIN(TestDeviceLayer)
+DVR_TEST_GUILESS_MAIN(TestDeviceLayer)
 #include "tst_devicelayer.moc"

@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+#include "testmain.h"
 
 namespace {
 
@@ -762,5 +763,5 @@ void TestDeviceStart::cameraFormatHandedBack()
     QCOMPARE(calls, QStringList({"ch:0 vridx:0 prog:0 fps:30.00", "ch:2 vridx:2 prog:1 fps:30.00"}));
 }
 
-QTEST_GUILESS_MAIN(TestDeviceStart)
+DVR_TEST_GUILESS_MAIN(TestDeviceStart)
 #include "tst_devicestart.moc"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include "testmain.h"
 
 namespace {
 
@@ -659,5 +660,5 @@ void TestDevicePush::extremeValuesEverywhere()
     }
 }
 
-QTEST_MAIN(TestDevicePush)
+DVR_TEST_MAIN(TestDevicePush)
 #include "tst_devicepush.moc"

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
+#include "testmain.h"
 
 class TestPtz : public QObject
 {
@@ -434,5 +435,5 @@ void TestPtz::zoomEndsFreeze()
     QCOMPARE(DalSimJournalCount("DalCmd"), 0);
 }
 
-QTEST_MAIN(TestPtz)
+DVR_TEST_MAIN(TestPtz)
 #include "tst_ptz.moc"

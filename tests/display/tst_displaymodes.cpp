@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QWidget>
+#include "testmain.h"
 
 namespace {
 
@@ -645,7 +646,7 @@ void TestDisplayModes::viewWindowPlacesTheLayout()
     QCOMPARE(at(frame, 700, 400), DalSimCameraColor(0));
 }
 
-QTEST_MAIN(TestDisplayModes)
+DVR_TEST_MAIN(TestDisplayModes)
 #include "tst_displaymodes.moc"
 
 // A playback camera counts as without a picture (its cell is painted dark)

@@ -7,6 +7,7 @@
 #include "tdvrapi_p.h"
 
 #include <QImage>
+#include "testmain.h"
 
 namespace {
 
@@ -363,5 +364,5 @@ void TestOsdPush::colourItems()
     }
 }
 
-QTEST_MAIN(TestOsdPush)
+DVR_TEST_MAIN(TestOsdPush)
 #include "tst_osdpush.moc"

@@ -9,6 +9,7 @@
 #include "wndid.h"
 
 #include <QTimer>
+#include "testmain.h"
 
 namespace {
 
@@ -243,5 +244,5 @@ void TestDisplayChange::otherBoxAnswerIgnored()
     g_msgWnd->hideWnd();
 }
 
-QTEST_MAIN(TestDisplayChange)
+DVR_TEST_MAIN(TestDisplayChange)
 #include "tst_displaychange.moc"

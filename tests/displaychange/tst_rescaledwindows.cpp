@@ -39,6 +39,7 @@
 #include "tstring.h"
 #include "unitpath.h"
 #include "wndid.h"
+#include "testmain.h"
 
 namespace {
 
@@ -378,5 +379,5 @@ void TestRescaledWindows::sameAsFreshStart()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
-QTEST_MAIN(TestRescaledWindows)
+DVR_TEST_MAIN(TestRescaledWindows)
 #include "tst_rescaledwindows.moc"

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QtTest>
+#include "testmain.h"
 
 class TestDvrApi : public QObject
 {
@@ -570,5 +571,5 @@ void TestDvrApi::destroyedWhileTouring()
     QVERIFY(tour.isNull());
 }
 
-QTEST_MAIN(TestDvrApi)
+DVR_TEST_MAIN(TestDvrApi)
 #include "tst_dvrapi.moc"

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <thread>
+#include "testmain.h"
 
 namespace {
 
@@ -517,5 +518,5 @@ void TestDvrNotify::decInfoNotifiesWhileOsdShown()
     QCOMPARE(m_main->msgs.size(), 0);
 }
 
-QTEST_MAIN(TestDvrNotify)
+DVR_TEST_MAIN(TestDvrNotify)
 #include "tst_dvrnotify.moc"

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <vector>
+#include "testmain.h"
 
 namespace {
 
@@ -231,5 +232,5 @@ void TestDalEvents::playbackTime()
     QCOMPARE(int(r.of(DEC, CBT_DEC_TIME).size()), before + 10);
 }
 
-QTEST_MAIN(TestDalEvents)
+DVR_TEST_MAIN(TestDalEvents)
 #include "tst_dalevents.moc"

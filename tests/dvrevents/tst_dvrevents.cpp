@@ -19,6 +19,7 @@
 #include <cstring>
 #include <ctime>
 #include <thread>
+#include "testmain.h"
 
 namespace {
 
@@ -831,5 +832,5 @@ void TestDvrEvents::libraryEventsInGuiThread()
     QCOMPARE(threads, QSet<QThread *>{QThread::currentThread()});
 }
 
-QTEST_MAIN(TestDvrEvents)
+DVR_TEST_MAIN(TestDvrEvents)
 #include "tst_dvrevents.moc"

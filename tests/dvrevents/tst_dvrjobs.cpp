@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include "testmain.h"
 
 namespace {
 
@@ -427,5 +428,5 @@ void TestDvrJobs::parseFwrName()
     QCOMPARE(QByteArray(buf), out);
 }
 
-QTEST_MAIN(TestDvrJobs)
+DVR_TEST_MAIN(TestDvrJobs)
 #include "tst_dvrjobs.moc"

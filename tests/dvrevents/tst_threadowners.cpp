@@ -27,6 +27,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include "testmain.h"
 
 namespace {
 
@@ -694,5 +695,5 @@ void TestThreadOwners::videoWindowsReadWhileRewritten()
     QCOMPARE(seen, fourWindows);
 }
 
-QTEST_MAIN(TestThreadOwners)
+DVR_TEST_MAIN(TestThreadOwners)
 #include "tst_threadowners.moc"

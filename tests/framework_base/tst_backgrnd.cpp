@@ -5,6 +5,7 @@
 
 #include "tbackgrnd.h"
 #include "tres.h"
+#include "testmain.h"
 
 typedef QList<QPoint> Points;
 Q_DECLARE_METATYPE(Points)
@@ -79,5 +80,5 @@ void TstBackgrnd::outlinesCells()
                 {{638, 100}, {641, 100}, {100, 360}, {100, 398}, {200, 450}, {300, 450}, {200, 500}});
 }
 
-QTEST_MAIN(TstBackgrnd)
+DVR_TEST_MAIN(TstBackgrnd)
 #include "tst_backgrnd.moc"

@@ -6,6 +6,7 @@
 
 #include "tdefdlg.h"
 #include "tdefwnd.h"
+#include "testmain.h"
 
 // A signal source that a probe window connects in connectTo.
 class TSource : public QObject
@@ -467,5 +468,5 @@ void TstDefWnd::enterAsClick()
     QCOMPARE(clicked.count(), 1);
 }
 
-QTEST_MAIN(TstDefWnd)
+DVR_TEST_MAIN(TstDefWnd)
 #include "tst_defwnd.moc"

@@ -8,6 +8,7 @@
 
 #include "qwsscreen.h"
 #include "sandbox.h"
+#include "testmain.h"
 
 // A control that takes the focus when the pointer comes over it.
 class TPointerFocus : public QPushButton
@@ -293,5 +294,5 @@ void TstQwsScreen::modalChildKeepsThePointer()
     QVERIFY(beside->hasFocus());
 }
 
-QTEST_MAIN(TstQwsScreen)
+DVR_TEST_MAIN(TstQwsScreen)
 #include "tst_qwsscreen.moc"

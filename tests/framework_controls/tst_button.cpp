@@ -5,6 +5,7 @@
 #include "tdefwnd.h"
 
 #include <QSignalSpy>
+#include "testmain.h"
 
 namespace {
 
@@ -376,5 +377,5 @@ void TestButton::shots()
     delete icon;
 }
 
-QTEST_MAIN(TestButton)
+DVR_TEST_MAIN(TestButton)
 #include "tst_button.moc"

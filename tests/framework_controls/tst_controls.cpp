@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
+#include "testmain.h"
 
 namespace {
 
@@ -426,5 +427,5 @@ void TestControls::shots()
     QVERIFY(!m_screen->grab().isNull());
 }
 
-QTEST_MAIN(TestControls)
+DVR_TEST_MAIN(TestControls)
 #include "tst_controls.moc"

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <vector>
+#include "testmain.h"
 
 namespace {
 
@@ -276,5 +277,5 @@ void TestFocusLink::gridWithoutFocusLeavesFocus()
     QCOMPARE(QApplication::focusWidget(), p.w('c'));
 }
 
-QTEST_MAIN(TestFocusLink)
+DVR_TEST_MAIN(TestFocusLink)
 #include "tst_focuslink.moc"

@@ -5,6 +5,7 @@
 #include "tmsgwnd.h"
 
 #include <QSignalSpy>
+#include "testmain.h"
 
 namespace {
 
@@ -331,5 +332,5 @@ void TestMsgWnd::shots()
     QVERIFY(!m_box->grab().isNull());
 }
 
-QTEST_MAIN(TestMsgWnd)
+DVR_TEST_MAIN(TestMsgWnd)
 #include "tst_msgwnd.moc"

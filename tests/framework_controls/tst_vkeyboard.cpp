@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include "testmain.h"
 
 class TestVKeyboard : public QObject
 {
@@ -498,5 +499,5 @@ void TestVKeyboard::pointerMovesKeyCursor()
     checkClickThenButton(m_kb, 1, 1, button);
 }
 
-QTEST_MAIN(TestVKeyboard)
+DVR_TEST_MAIN(TestVKeyboard)
 #include "tst_vkeyboard.moc"

@@ -8,6 +8,7 @@
 #include "tvkeynumboard.h"
 
 #include <QSignalSpy>
+#include "testmain.h"
 
 class TestVKeyNumboard : public QObject
 {
@@ -268,5 +269,5 @@ void TestVKeyNumboard::pointerMovesKeyCursor()
     checkClickThenButton(m_pad, 1, 0, button);
 }
 
-QTEST_MAIN(TestVKeyNumboard)
+DVR_TEST_MAIN(TestVKeyNumboard)
 #include "tst_vkeynumboard.moc"

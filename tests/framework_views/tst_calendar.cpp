@@ -8,6 +8,7 @@
 #include "tcalendar.h"
 #include "tcalendarpop.h"
 #include "viewfixture.h"
+#include "testmain.h"
 
 class TstCalendar : public QObject
 {
@@ -336,5 +337,5 @@ void TstCalendar::oneFocusMark()
     QCOMPARE(pixelOf(c, edge), focus);
 }
 
-QTEST_MAIN(TstCalendar)
+DVR_TEST_MAIN(TstCalendar)
 #include "tst_calendar.moc"

@@ -5,6 +5,7 @@
 #include "tdate.h"
 #include "ttime.h"
 #include "viewfixture.h"
+#include "testmain.h"
 
 class TstDateTime : public QObject
 {
@@ -238,5 +239,5 @@ void TstDateTime::keyPressOnFieldLocks()
     QVERIFY(f.isReadOnly());
 }
 
-QTEST_MAIN(TstDateTime)
+DVR_TEST_MAIN(TstDateTime)
 #include "tst_datetime.moc"

@@ -11,6 +11,7 @@
 #include "tfilewnd.h"
 #include "tlistview.h"
 #include "viewfixture.h"
+#include "testmain.h"
 
 // Lists `names` in pages of the lines the chooser asks for.
 class TFakeMain : public QObject
@@ -184,5 +185,5 @@ void TstFileWnd::recordNamesChecked()
     QCOMPARE(c.shown().at(0).size(), 64);
 }
 
-QTEST_MAIN(TstFileWnd)
+DVR_TEST_MAIN(TstFileWnd)
 #include "tst_filewnd.moc"

@@ -9,6 +9,7 @@
 #include "tbutton.h"
 #include "tlinegraph.h"
 #include "viewfixture.h"
+#include "testmain.h"
 
 // 648 wide: the graph starts at 72, 24 cells of 24 pixels, 150 s a pixel
 // over the whole day.
@@ -297,5 +298,5 @@ void TstLineGraph::tinyWidgetDoesNotDivide()
     g.sl_btnclicked(1, 0);
 }
 
-QTEST_MAIN(TstLineGraph)
+DVR_TEST_MAIN(TstLineGraph)
 #include "tst_linegraph.moc"

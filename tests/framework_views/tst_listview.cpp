@@ -10,6 +10,7 @@
 #include "tcalendarpop.h"
 #include "tlistview.h"
 #include "viewfixture.h"
+#include "testmain.h"
 
 class TstListView : public QObject
 {
@@ -389,5 +390,5 @@ void TstListView::shownAgainKeepsFocus()
         static_cast<TCalendar *>(view)->m_pop->hide();
 }
 
-QTEST_MAIN(TstListView)
+DVR_TEST_MAIN(TstListView)
 #include "tst_listview.moc"

@@ -5,6 +5,7 @@
 
 #include "tposview.h"
 #include "viewfixture.h"
+#include "testmain.h"
 
 class TstPosView : public QObject
 {
@@ -84,5 +85,5 @@ void TstPosView::clearKeepsRows()
     QCOMPARE(img.pixelColor(150, 4 * v.m_lineH).rgb(), text.rgb());
 }
 
-QTEST_MAIN(TstPosView)
+DVR_TEST_MAIN(TstPosView)
 #include "tst_posview.moc"

@@ -5,6 +5,7 @@
 
 #include "tptzbtn.h"
 #include "viewfixture.h"
+#include "testmain.h"
 
 typedef QList<QPair<int, int>> Calls;
 Q_DECLARE_METATYPE(Calls)
@@ -189,5 +190,5 @@ void TstPtzbtn::focusLossKeepsActive()
     shot(&pad, "ptzpad_active_unfocused");
 }
 
-QTEST_MAIN(TstPtzbtn)
+DVR_TEST_MAIN(TstPtzbtn)
 #include "tst_ptzbtn.moc"

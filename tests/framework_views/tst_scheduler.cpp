@@ -9,6 +9,7 @@
 #include "tbutton.h"
 #include "tscheduler.h"
 #include "viewfixture.h"
+#include "testmain.h"
 
 // 336 x 200: columns 12 pixels wide (two pixels a cell in the day view),
 // rows 20 high; the cells span (48, 20) .. (335, 179).
@@ -379,5 +380,5 @@ void TstScheduler::oneFocusMark()
     QCOMPARE(pixelOf(g.s, edge), focus);
 }
 
-QTEST_MAIN(TstScheduler)
+DVR_TEST_MAIN(TstScheduler)
 #include "tst_scheduler.moc"

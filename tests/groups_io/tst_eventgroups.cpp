@@ -3,6 +3,7 @@
 #include "groupfixture.h"
 
 #include <QVector>
+#include "testmain.h"
 
 class TestEventGroups : public QObject
 {
@@ -245,5 +246,5 @@ void TestEventGroups::alarmSlotsOutsideRecord()
         QCOMPARE(int(p->m_alarm.outputs[k].sensorOn[k]), 1);
 }
 
-QTEST_GUILESS_MAIN(TestEventGroups)
+DVR_TEST_GUILESS_MAIN(TestEventGroups)
 #include "tst_eventgroups.moc"

@@ -1,6 +1,7 @@
 // Every group of the event, PTZ, POS and storage families reads back exactly
 // what it wrote, and a load leaves no byte of the record undefined.
 #include "groupfixture.h"
+#include "testmain.h"
 
 namespace {
 
@@ -179,5 +180,5 @@ void TestIoGroupsRoundTrip::roundTrip()
     QVERIFY(memcmp(fresh.group(g.idx), expected.constData(), size_t(expected.size())) == 0);
 }
 
-QTEST_GUILESS_MAIN(TestIoGroupsRoundTrip)
+DVR_TEST_GUILESS_MAIN(TestIoGroupsRoundTrip)
 #include "tst_iogroups_roundtrip.moc"

@@ -1,6 +1,7 @@
 // Groups POS and SEARCHOPT: factory values, the single-device form of an
 // earlier POS layout, and values loaded without range checks.
 #include "groupfixture.h"
+#include "testmain.h"
 
 class TestPosGroups : public QObject
 {
@@ -90,5 +91,5 @@ void TestPosGroups::searchopt()
              expected);
 }
 
-QTEST_GUILESS_MAIN(TestPosGroups)
+DVR_TEST_GUILESS_MAIN(TestPosGroups)
 #include "tst_posgroups.moc"

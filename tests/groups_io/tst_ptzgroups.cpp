@@ -1,6 +1,7 @@
 // Groups PTZ, PRESET and CONTROL: factory values, range checks and the keys
 // PRESET writes only when it is saved by itself.
 #include "groupfixture.h"
+#include "testmain.h"
 
 class TestPtzGroups : public QObject
 {
@@ -133,5 +134,5 @@ void TestPtzGroups::presetSavedAlone()
     QVERIFY(keys.contains("data03_seq31") && keys.contains("data03_on31") && keys.contains("data03_name31"));
 }
 
-QTEST_GUILESS_MAIN(TestPtzGroups)
+DVR_TEST_GUILESS_MAIN(TestPtzGroups)
 #include "tst_ptzgroups.moc"

@@ -1,6 +1,7 @@
 // Groups STORAGE and SMART: factory values per edition, the disk slots the
 // keys cover, and the S.M.A.R.T. range checks.
 #include "groupfixture.h"
+#include "testmain.h"
 
 class TestStorageGroups : public QObject
 {
@@ -131,5 +132,5 @@ void TestStorageGroups::smartRanges()
     QCOMPARE((QVector<int>{m.on, m.day, m.errorcnt, m.time, m.heat, m.alarm}), expected);
 }
 
-QTEST_GUILESS_MAIN(TestStorageGroups)
+DVR_TEST_GUILESS_MAIN(TestStorageGroups)
 #include "tst_storagegroups.moc"

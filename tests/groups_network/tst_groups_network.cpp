@@ -3,6 +3,7 @@
 #include "groupfixture.h"
 
 #include <QtTest>
+#include "testmain.h"
 
 class TestGroupsNetwork : public QObject
 {
@@ -252,5 +253,5 @@ void TestGroupsNetwork::datetimeEditions()
     QCOMPARE(wholeField(p->m_datetime.tz), padded(tz, sizeof p->m_datetime.tz));
 }
 
-QTEST_GUILESS_MAIN(TestGroupsNetwork)
+DVR_TEST_GUILESS_MAIN(TestGroupsNetwork)
 #include "tst_groups_network.moc"

@@ -4,6 +4,7 @@
 #include "groupfixture.h"
 
 #include <QtTest>
+#include "testmain.h"
 
 namespace {
 
@@ -236,5 +237,5 @@ void TestGroupsRoundTrip::roundTrip()
     }
 }
 
-QTEST_GUILESS_MAIN(TestGroupsRoundTrip)
+DVR_TEST_GUILESS_MAIN(TestGroupsRoundTrip)
 #include "tst_groups_roundtrip.moc"

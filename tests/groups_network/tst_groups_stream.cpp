@@ -5,6 +5,7 @@
 #include "dalsim_test.h"
 
 #include <QtTest>
+#include "testmain.h"
 
 namespace {
 
@@ -195,5 +196,5 @@ void TestGroupsStream::frameBudget()
     QCOMPARE(streamOf(p->m_netctrl, 4), reset ? (QList<int>{1, 1, 0, 3, 0, 0, 0, 5}) : (QList<int>{1, 0, 0, 9, 0, 0, 0, 0}));
 }
 
-QTEST_GUILESS_MAIN(TestGroupsStream)
+DVR_TEST_GUILESS_MAIN(TestGroupsStream)
 #include "tst_groups_stream.moc"

@@ -3,6 +3,7 @@
 #include "groupfixture.h"
 
 #include <QtTest>
+#include "testmain.h"
 
 namespace {
 
@@ -203,5 +204,5 @@ void TestGroupsUser::textsAndAutolock()
     QCOMPARE(p->m_user.users[2].autolock, 0);
 }
 
-QTEST_GUILESS_MAIN(TestGroupsUser)
+DVR_TEST_GUILESS_MAIN(TestGroupsUser)
 #include "tst_groups_user.moc"

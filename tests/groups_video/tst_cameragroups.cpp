@@ -3,6 +3,7 @@
 #include "sandbox.h"
 
 #include <QtTest>
+#include "testmain.h"
 
 namespace {
 
@@ -275,5 +276,5 @@ void TestCameraGroups::motionGridWithoutFile()
     QCOMPARE(p.m_motion.md_col, expectedCols);
 }
 
-QTEST_GUILESS_MAIN(TestCameraGroups)
+DVR_TEST_GUILESS_MAIN(TestCameraGroups)
 #include "tst_cameragroups.moc"

@@ -6,6 +6,7 @@
 #include "tdefault.h"
 
 #include <QtTest>
+#include "testmain.h"
 
 namespace {
 
@@ -377,5 +378,5 @@ void TestDisplayGroups::spotStandardByEdition()
     QCOMPARE(p.m_spot.cvbs, expected);
 }
 
-QTEST_GUILESS_MAIN(TestDisplayGroups)
+DVR_TEST_GUILESS_MAIN(TestDisplayGroups)
 #include "tst_displaygroups.moc"

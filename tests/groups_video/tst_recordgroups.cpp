@@ -3,6 +3,7 @@
 #include "sandbox.h"
 
 #include <QtTest>
+#include "testmain.h"
 
 namespace {
 
@@ -389,5 +390,5 @@ void TestRecordGroups::wideCellsKeepRowWidth()
     QCOMPARE(int(q.m_holiday.data[0][3]), 0);
 }
 
-QTEST_GUILESS_MAIN(TestRecordGroups)
+DVR_TEST_GUILESS_MAIN(TestRecordGroups)
 #include "tst_recordgroups.moc"

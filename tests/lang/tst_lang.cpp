@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "testmain.h"
 
 namespace {
 
@@ -412,5 +413,5 @@ void TstLang::koreanGlyphs()
     }
 }
 
-QTEST_MAIN(TstLang)
+DVR_TEST_MAIN(TstLang)
 #include "tst_lang.moc"

@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "testmain.h"
 
 namespace {
 
@@ -352,5 +353,5 @@ void TstLangCatalogues::glyphs()
     QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
 }
 
-QTEST_MAIN(TstLangCatalogues)
+DVR_TEST_MAIN(TstLangCatalogues)
 #include "tst_lang_catalogues.moc"

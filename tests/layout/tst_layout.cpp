@@ -22,6 +22,7 @@
 #include "wndid.h"
 
 #include <QLoggingCategory>
+#include "testmain.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ int main(int argc, char **argv)
     // printing after 2000 messages).
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     TestLayout test;
-    return QTest::qExec(&test, argc, argv);
+    return TestMain::exec(&test, argc, argv);
 }
 
 #include "tst_layout.moc"

@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <unistd.h>
+#include "testmain.h"
 
 namespace {
 
@@ -869,7 +870,7 @@ int main(int argc, char **argv)
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestIoKeys test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return TestMain::exec(&test, argc, argv);
 }
 
 #include "tst_iokeys.moc"

@@ -8,6 +8,7 @@
 #include "livefixture.h"
 
 #include <QSignalSpy>
+#include "testmain.h"
 
 namespace {
 
@@ -385,5 +386,5 @@ void TestLiveLayout::spothdSequenceLength()
     QCOMPARE(g_api.m_spothdNum, 7);
 }
 
-QTEST_MAIN(TestLiveLayout)
+DVR_TEST_MAIN(TestLiveLayout)
 #include "tst_livelayout.moc"

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include "testmain.h"
 
 namespace {
 
@@ -867,5 +868,5 @@ void TestOsd::partPaintedAloneKeepsTheFrame()
     QCOMPARE(host.shown, frame);
 }
 
-QTEST_MAIN(TestOsd)
+DVR_TEST_MAIN(TestOsd)
 #include "tst_osd.moc"

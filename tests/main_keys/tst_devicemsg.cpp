@@ -16,6 +16,7 @@
 #include "tsetupth.h"
 #include "tsetupwnd.h"
 #include "tstatuswnd.h"
+#include "testmain.h"
 
 class TestDeviceMsg : public QObject
 {
@@ -344,5 +345,5 @@ void TestDeviceMsg::fingerprintEnrolment()
     m_fx.users(0)->users[3].fp[0] = 0;
 }
 
-QTEST_MAIN(TestDeviceMsg)
+DVR_TEST_MAIN(TestDeviceMsg)
 #include "tst_devicemsg.moc"

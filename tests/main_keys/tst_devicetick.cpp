@@ -13,6 +13,7 @@
 #include "tlog.h"
 #include "tmsgwnd.h"
 #include "tsearchwnd.h"
+#include "testmain.h"
 
 class TestDeviceTick : public QObject
 {
@@ -366,5 +367,5 @@ void TestDeviceTick::shuttle()
     g_api.m_fStepKey = 0;
 }
 
-QTEST_MAIN(TestDeviceTick)
+DVR_TEST_MAIN(TestDeviceTick)
 #include "tst_devicetick.moc"

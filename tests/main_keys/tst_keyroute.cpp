@@ -10,6 +10,7 @@
 #include "shellfixture.h"
 #include "tmsgwnd.h"
 #include "tsplitth.h"
+#include "testmain.h"
 
 namespace {
 const int Menu = MAIN_MENU_ID;
@@ -396,5 +397,5 @@ void TestKeyRoute::autoLogoffRearmed()
     m_fx.setAccount(0, "admin", "1111", 0);
 }
 
-QTEST_MAIN(TestKeyRoute)
+DVR_TEST_MAIN(TestKeyRoute)
 #include "tst_keyroute.moc"

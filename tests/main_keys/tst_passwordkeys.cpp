@@ -18,6 +18,7 @@
 #include "tsplitth.h"
 #include "tvkeyboard.h"
 #include "tvkeynumboard.h"
+#include "testmain.h"
 
 namespace {
 const int Key_MenuExit = Qt::Key_F33;
@@ -362,5 +363,5 @@ void TestPasswordKeys::clicksOnThePad()
     QCOMPARE(m_log.contains(QStringLiteral("virtual key pos")), !secret);
 }
 
-QTEST_MAIN(TestPasswordKeys)
+DVR_TEST_MAIN(TestPasswordKeys)
 #include "tst_passwordkeys.moc"

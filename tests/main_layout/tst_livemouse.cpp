@@ -10,6 +10,7 @@
 #include "tmain-live.h"
 #include "tstring.h"
 #include "tzoomwnd.h"
+#include "testmain.h"
 
 class TestLiveMouse : public QObject
 {
@@ -377,5 +378,5 @@ void TestLiveMouse::clockReplacesHiddenInfoBar()
     QCOMPARE(without.copy(above), with.copy(above));
 }
 
-QTEST_MAIN(TestLiveMouse)
+DVR_TEST_MAIN(TestLiveMouse)
 #include "tst_livemouse.moc"

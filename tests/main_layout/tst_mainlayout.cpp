@@ -7,6 +7,7 @@
 #include "tinfo.h"
 #include "tmain-live.h"
 #include "tptzwnd.h"
+#include "testmain.h"
 
 class TestMainLayout : public QObject
 {
@@ -573,5 +574,5 @@ void TestMainLayout::renderedFrameAfterLayoutChange()
     QCOMPARE(single.pixel(100, 120) & 0xffffff, DalSimCameraColor(9));
 }
 
-QTEST_MAIN(TestMainLayout)
+DVR_TEST_MAIN(TestMainLayout)
 #include "tst_mainlayout.moc"

@@ -18,6 +18,7 @@
 #include "tsplitwnd.h"
 #include "tzoomwnd.h"
 #include "tvkeyboard.h"
+#include "testmain.h"
 
 namespace {
 
@@ -756,5 +757,5 @@ void TestMenu::diskFullOnlyWhenUsedUp()
         QVERIFY2(shown.endsWith(QLatin1Char('%')), qPrintable(shown));
 }
 
-QTEST_MAIN(TestMenu)
+DVR_TEST_MAIN(TestMenu)
 #include "tst_menu.moc"

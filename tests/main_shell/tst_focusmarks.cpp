@@ -27,6 +27,7 @@
 
 #include <QSignalSpy>
 #include <QTimer>
+#include "testmain.h"
 
 namespace {
 
@@ -469,5 +470,5 @@ void TestFocusMarks::importKeepsKeys()
     QTRY_VERIFY2(keysOn(page->jobButton(TSetupConfig::Btn_Default)), qPrintable(describeFocus()));
 }
 
-QTEST_MAIN(TestFocusMarks)
+DVR_TEST_MAIN(TestFocusMarks)
 #include "tst_focusmarks.moc"

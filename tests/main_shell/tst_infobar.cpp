@@ -6,6 +6,7 @@
 #include "shellfixture.h"
 #include "tbutton.h"
 #include "tinfo.h"
+#include "testmain.h"
 
 class TestInfoBar : public QObject
 {
@@ -326,5 +327,5 @@ void TestInfoBar::pictures()
     m_bar->setMode(0);
 }
 
-QTEST_MAIN(TestInfoBar)
+DVR_TEST_MAIN(TestInfoBar)
 #include "tst_infobar.moc"

@@ -11,6 +11,7 @@
 #include "tlogin.h"
 #include "tmsgwnd.h"
 #include "tvkeyboard.h"
+#include "testmain.h"
 
 class TestLogin : public QObject
 {
@@ -348,5 +349,5 @@ void TestLogin::pictures()
     g_msgWnd->hide();
 }
 
-QTEST_MAIN(TestLogin)
+DVR_TEST_MAIN(TestLogin)
 #include "tst_login.moc"

@@ -9,6 +9,7 @@
 #include "tlogin.h"
 #include "tmsgwnd.h"
 #include "tvkeyboard.h"
+#include "testmain.h"
 
 namespace {
 
@@ -171,5 +172,5 @@ void TestPlayRights::startFromLive()
         QCOMPARE(g_msgWnd->text(), TString::textById(Str_NoPermission));
 }
 
-QTEST_MAIN(TestPlayRights)
+DVR_TEST_MAIN(TestPlayRights)
 #include "tst_playrights.moc"

@@ -4,6 +4,7 @@
 
 #include "shellfixture.h"
 #include "tstatuswnd.h"
+#include "testmain.h"
 
 namespace {
 
@@ -192,5 +193,5 @@ void TestStatusWnd::delayedHideAndFingerTimeout()
     g_api.m_fingerUser = -1;
 }
 
-QTEST_MAIN(TestStatusWnd)
+DVR_TEST_MAIN(TestStatusWnd)
 #include "tst_statuswnd.moc"

@@ -22,6 +22,7 @@
 #include "tsetupwnd.h"
 #include "tsplitwnd.h"
 #include "tvkeyboard.h"
+#include "testmain.h"
 
 namespace {
 
@@ -405,5 +406,5 @@ void TestWindowKeys::openerTakesKeysBack()
     QTRY_VERIFY2(hasKeys(w), qPrintable(describeFocus()));
 }
 
-QTEST_MAIN(TestWindowKeys)
+DVR_TEST_MAIN(TestWindowKeys)
 #include "tst_windowkeys.moc"

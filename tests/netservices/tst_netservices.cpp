@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <ctime>
+#include "testmain.h"
 
 namespace {
 
@@ -738,5 +739,5 @@ void TestNetServices::passwordsStayOutOfDebugOutput()
         QVERIFY2(c.args.find(pw) == std::string::npos, c.args.c_str());
 }
 
-QTEST_MAIN(TestNetServices)
+DVR_TEST_MAIN(TestNetServices)
 #include "tst_netservices.moc"

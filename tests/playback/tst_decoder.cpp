@@ -9,6 +9,7 @@
 
 #include "pbfixture.h"
 #include "searchquery.h"
+#include "testmain.h"
 
 namespace {
 
@@ -577,5 +578,5 @@ void TestDecoder::frameStepShowsInPicture()
     g_api.dispLayout(layoutBefore, 0);
 }
 
-QTEST_MAIN(TestDecoder)
+DVR_TEST_MAIN(TestDecoder)
 #include "tst_decoder.moc"

@@ -6,6 +6,7 @@
 #include "tinfo.h"
 #include "tmsgwnd.h"
 #include "tsearchwnd.h"
+#include "testmain.h"
 
 Q_DECLARE_METATYPE(QList<double>)
 
@@ -365,5 +366,5 @@ void TestRateKeys::refusedStartSaysSo()
     g_msgWnd->hide();
 }
 
-QTEST_MAIN(TestRateKeys)
+DVR_TEST_MAIN(TestRateKeys)
 #include "tst_ratekeys.moc"

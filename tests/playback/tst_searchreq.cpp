@@ -7,6 +7,7 @@
 #include "searchquery.h"
 #include "tmsgwnd.h"
 #include "tsearchwnd.h"
+#include "testmain.h"
 
 namespace {
 
@@ -322,5 +323,5 @@ void TestSearchRequests::statusAndBackupRequests()
     QVERIFY(m_pb.m_main->m_skipPopupTimer->isActive());
 }
 
-QTEST_MAIN(TestSearchRequests)
+DVR_TEST_MAIN(TestSearchRequests)
 #include "tst_searchreq.moc"

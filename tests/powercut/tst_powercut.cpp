@@ -14,6 +14,7 @@
 #include "tlog.h"
 
 #include <cstring>
+#include "testmain.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ int main(int argc, char **argv)
     }
     QCoreApplication app(argc, argv);
     TestPowerCut t;
-    return QTest::qExec(&t, argc, argv);
+    return TestMain::exec(&t, argc, argv);
 }
 
 #include "tst_powercut.moc"

@@ -7,6 +7,7 @@
 #include "tptzpreset.h"
 #include "tptzsetup.h"
 #include "tvkeyboard.h"
+#include "testmain.h"
 
 namespace {
 
@@ -309,5 +310,5 @@ void TestPtzPreset::setupClearButtonsAtEveryScale()
     QVERIFY(panel.contains(all));
 }
 
-QTEST_MAIN(TestPtzPreset)
+DVR_TEST_MAIN(TestPtzPreset)
 #include "tst_ptzpreset.moc"

@@ -6,6 +6,7 @@
 #include "tptzsetup.h"
 
 #include <QDateTime>
+#include "testmain.h"
 
 class TestPtzWnd : public QObject
 {
@@ -298,5 +299,5 @@ void TestPtzWnd::closedByTheMainWindow()
     main->m_loginOn = loginOn;
 }
 
-QTEST_MAIN(TestPtzWnd)
+DVR_TEST_MAIN(TestPtzWnd)
 #include "tst_ptzwnd.moc"

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include <cstdint>
+#include "testmain.h"
 
 namespace {
 
@@ -271,5 +272,5 @@ void TestWindowRequests::backupCopyPassesTheWindowsRange()
     QCOMPARE(g_api.isBusy(0), 0);
 }
 
-QTEST_MAIN(TestWindowRequests)
+DVR_TEST_MAIN(TestWindowRequests)
 #include "tst_windowrequests.moc"

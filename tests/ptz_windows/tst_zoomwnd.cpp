@@ -4,6 +4,7 @@
 #include "tbutton.h"
 
 #include <QMenu>
+#include "testmain.h"
 
 namespace {
 
@@ -276,5 +277,5 @@ void TestZoomWnd::exitRestoresDevice()
     QCOMPARE(y, -1.0);
 }
 
-QTEST_MAIN(TestZoomWnd)
+DVR_TEST_MAIN(TestZoomWnd)
 #include "tst_zoomwnd.moc"

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <ctime>
+#include "testmain.h"
 
 namespace {
 
@@ -384,5 +385,5 @@ void TestEncCfg::callbackFillsTheLibrarysBuffer()
     DalStop();
 }
 
-QTEST_MAIN(TestEncCfg)
+DVR_TEST_MAIN(TestEncCfg)
 #include "tst_enccfg.moc"

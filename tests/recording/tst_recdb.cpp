@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <ctime>
+#include "testmain.h"
 
 namespace {
 
@@ -608,5 +609,5 @@ void TestRecDb::sensorStartsEventRecording()
     QCOMPARE(g_api.m_dayEvents.item[0].duration, 3);
 }
 
-QTEST_MAIN(TestRecDb)
+DVR_TEST_MAIN(TestRecDb)
 #include "tst_recdb.moc"

@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <thread>
+#include "testmain.h"
 
 namespace {
 
@@ -742,5 +743,5 @@ void TestRemote::validUploadBecomesPendingUpgrade()
     g_api.m_fUpgrade = 0;
 }
 
-QTEST_MAIN(TestRemote)
+DVR_TEST_MAIN(TestRemote)
 #include "tst_remote.moc"

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "testmain.h"
 
 namespace {
 
@@ -639,5 +640,5 @@ void TestRemotePacket::uploadNames()
     QCOMPARE(QString::fromStdString(Remote::uploadName(path.toStdString())), name);
 }
 
-QTEST_GUILESS_MAIN(TestRemotePacket)
+DVR_TEST_GUILESS_MAIN(TestRemotePacket)
 #include "tst_remote_packet.moc"

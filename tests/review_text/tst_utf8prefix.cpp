@@ -4,6 +4,7 @@
 #include "texthelpers.h"
 
 #include <QtTest>
+#include "testmain.h"
 
 class TstUtf8Prefix : public QObject
 {
@@ -50,5 +51,5 @@ void TstUtf8Prefix::prefix()
     QCOMPARE(utf8PrefixLength(text, buffer.size() - offset, maxBytes), expected);
 }
 
-QTEST_GUILESS_MAIN(TstUtf8Prefix)
+DVR_TEST_GUILESS_MAIN(TstUtf8Prefix)
 #include "tst_utf8prefix.moc"

@@ -6,6 +6,7 @@
 #include "tdatasetth.h"
 #include "tedit.h"
 #include "tlistview.h"
+#include "testmain.h"
 
 namespace {
 
@@ -287,5 +288,5 @@ void TestSearchKeys::optionsAnswers()
     work->Interval = edit->Interval = saved;
 }
 
-QTEST_MAIN(TestSearchKeys)
+DVR_TEST_MAIN(TestSearchKeys)
 #include "tst_searchkeys.moc"

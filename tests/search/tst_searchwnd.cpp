@@ -16,6 +16,7 @@
 #include "tmsgwnd.h"
 #include "tposview.h"
 #include "tres.h"
+#include "testmain.h"
 
 class TestSearchWnd : public QObject
 {
@@ -626,5 +627,5 @@ void TestSearchWnd::backupOutsideTheYears()
     QFile::remove(unitPath("/backup/far.exe"));
 }
 
-QTEST_MAIN(TestSearchWnd)
+DVR_TEST_MAIN(TestSearchWnd)
 #include "tst_searchwnd.moc"

@@ -8,6 +8,7 @@
 #include "tbutton.h"
 #include "tcombo.h"
 #include "tsearchopt.h"
+#include "testmain.h"
 
 class TestSearchOpt : public QObject
 {
@@ -183,5 +184,5 @@ void TestSearchOpt::focusWalk()
     QTRY_VERIFY2(m_w->m_focusLinks[to].widget->hasFocus(), qPrintable(QString::number(to)));
 }
 
-QTEST_MAIN(TestSearchOpt)
+DVR_TEST_MAIN(TestSearchOpt)
 #include "tst_searchopt.moc"

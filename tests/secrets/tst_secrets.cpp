@@ -27,6 +27,7 @@
 #include "tsetupwnd.h"
 #include "tsetupth.h"
 #include "tvkeyboard.h"
+#include "testmain.h"
 
 namespace {
 
@@ -417,5 +418,5 @@ void TestSecrets::session()
     scan();
 }
 
-QTEST_MAIN(TestSecrets)
+DVR_TEST_MAIN(TestSecrets)
 #include "tst_secrets.moc"

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include "testmain.h"
 
 class TestService : public QObject
 {
@@ -191,5 +192,5 @@ void TestService::unknownActionDoesNothing()
     QCOMPARE(int(DalSimJournal().size()), 0);
 }
 
-QTEST_MAIN(TestService)
+DVR_TEST_MAIN(TestService)
 #include "tst_service.moc"

@@ -18,6 +18,7 @@
 #include "tsetupth.h"
 #include "tsetupwnd.h"
 #include "tslider.h"
+#include "testmain.h"
 
 namespace {
 
@@ -676,5 +677,5 @@ void TestSetup::resolutionQuestion()
     waitRuns();
 }
 
-QTEST_MAIN(TestSetup)
+DVR_TEST_MAIN(TestSetup)
 #include "tst_setup.moc"

@@ -17,6 +17,7 @@
 #include "tsetupth.h"
 #include "tsetupwnd.h"
 #include "tvkeyboard.h"
+#include "testmain.h"
 
 namespace {
 
@@ -519,5 +520,5 @@ void TestAlarmPage::presetWindowDroppedOnHide()
     closeSetup();
 }
 
-QTEST_MAIN(TestAlarmPage)
+DVR_TEST_MAIN(TestAlarmPage)
 #include "tst_alarmpage.moc"

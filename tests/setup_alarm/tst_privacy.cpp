@@ -14,6 +14,7 @@
 #include "tsetupprivate.h"
 #include "tsetupth.h"
 #include "tsetupwnd.h"
+#include "testmain.h"
 
 namespace {
 
@@ -455,5 +456,5 @@ void TestPrivacy::planeShowsMask()
     DalVinSetPrivacy(3, 0, 0, 0, 0, 0);
 }
 
-QTEST_MAIN(TestPrivacy)
+DVR_TEST_MAIN(TestPrivacy)
 #include "tst_privacy.moc"

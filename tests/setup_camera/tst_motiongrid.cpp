@@ -6,6 +6,7 @@
 
 #include "tfocuslink.h"
 #include "tmotiongrid.h"
+#include "testmain.h"
 
 namespace {
 
@@ -345,5 +346,5 @@ void TestMotionGrid::liveMotion()
     QCOMPARE(colour(2, 1), green);
 }
 
-QTEST_MAIN(TestMotionGrid)
+DVR_TEST_MAIN(TestMotionGrid)
 #include "tst_motiongrid.moc"

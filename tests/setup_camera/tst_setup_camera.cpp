@@ -22,6 +22,7 @@
 #include "tsetupth.h"
 #include "tsetupwnd.h"
 #include "tvkeyboard.h"
+#include "testmain.h"
 
 namespace {
 
@@ -740,5 +741,5 @@ void TestSetupCamera::posWordsAndScan()
     cancel();
 }
 
-QTEST_MAIN(TestSetupCamera)
+DVR_TEST_MAIN(TestSetupCamera)
 #include "tst_setup_camera.moc"

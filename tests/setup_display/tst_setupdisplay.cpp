@@ -29,6 +29,7 @@
 #include "tsetupth.h"
 #include "tsetupwnd.h"
 #include "tslider.h"
+#include "testmain.h"
 
 using Field = std::function<int()>;
 Q_DECLARE_METATYPE(Field)
@@ -973,5 +974,5 @@ void TestSetupDisplay::boardWithoutSpotOutput()
     cancelSetup();
 }
 
-QTEST_MAIN(TestSetupDisplay)
+DVR_TEST_MAIN(TestSetupDisplay)
 #include "tst_setupdisplay.moc"

@@ -60,6 +60,7 @@
 #include "tsetupuser.h"
 #include "tsetupusercam.h"
 #include "tsetupuserevt.h"
+#include "testmain.h"
 
 namespace {
 
@@ -1031,5 +1032,5 @@ void TestFocusTables::configurationKeyPath()
     closeSetup();
 }
 
-QTEST_MAIN(TestFocusTables)
+DVR_TEST_MAIN(TestFocusTables)
 #include "tst_focustables.moc"

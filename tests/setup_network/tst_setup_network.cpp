@@ -30,6 +30,7 @@
 #include "tlog.h"
 #include "tvkeyboard.h"
 #include "tvkeynumboard.h"
+#include "testmain.h"
 
 namespace {
 
@@ -1155,5 +1156,5 @@ void TestSetupNetwork::netctrlBudget()
     DalSimSetNetRatio(0, 2, -1);
 }
 
-QTEST_MAIN(TestSetupNetwork)
+DVR_TEST_MAIN(TestSetupNetwork)
 #include "tst_setup_network.moc"

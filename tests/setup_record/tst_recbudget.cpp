@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include "testmain.h"
 
 namespace {
 
@@ -281,5 +282,5 @@ void TestRecBudget::daysOfItems()
     QCOMPARE(RecBudget::daysText(RecBudget::recordDays(items, 1024 * GB)), QStringLiteral("0.00 Day"));
 }
 
-QTEST_GUILESS_MAIN(TestRecBudget)
+DVR_TEST_GUILESS_MAIN(TestRecBudget)
 #include "tst_recbudget.moc"

@@ -25,6 +25,7 @@
 #include "tsetupschedule.h"
 #include "tsetupth.h"
 #include "tsetupwnd.h"
+#include "testmain.h"
 
 namespace {
 
@@ -824,5 +825,5 @@ void TestRecPages::holidayEdits()
     saveShot(m_setup, "holiday");
 }
 
-QTEST_MAIN(TestRecPages)
+DVR_TEST_MAIN(TestRecPages)
 #include "tst_recpages.moc"

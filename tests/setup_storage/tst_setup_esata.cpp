@@ -8,6 +8,7 @@
 #include "tsetupsmartesata.h"
 #include "tsetupsmartinfo.h"
 #include "tsetupstrgesata.h"
+#include "testmain.h"
 
 using namespace storagetest;
 
@@ -335,5 +336,5 @@ void TestSetupEsata::smartPopupKeysAndLeaving()
     QVERIFY(!info->isVisible());
 }
 
-QTEST_MAIN(TestSetupEsata)
+DVR_TEST_MAIN(TestSetupEsata)
 #include "tst_setup_esata.moc"

@@ -7,6 +7,7 @@
 
 #include "tsetupsmart.h"
 #include "tsetupstrg.h"
+#include "testmain.h"
 
 using namespace storagetest;
 
@@ -569,5 +570,5 @@ void TestSetupStorage::smartAlarmList()
     p->evtLanguage();
 }
 
-QTEST_MAIN(TestSetupStorage)
+DVR_TEST_MAIN(TestSetupStorage)
 #include "tst_setup_storage.moc"

@@ -29,6 +29,7 @@
 #include "ttime.h"
 #include "tvkeyboard.h"
 #include "../dvrevents/notifyreceiver.h"
+#include "testmain.h"
 
 namespace {
 
@@ -637,5 +638,5 @@ void TestSetupSystem::factoryZoneShown()
     QCOMPARE(g_config->getindexfromvalue(IDX_DATA_TIMEZONE, def.tz), p->m_tz->currentIndex());
 }
 
-QTEST_MAIN(TestSetupSystem)
+DVR_TEST_MAIN(TestSetupSystem)
 #include "tst_setup_system.moc"

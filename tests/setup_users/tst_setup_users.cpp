@@ -31,6 +31,7 @@
 #include "tsetupwnd.h"
 #include "tvkeyboard.h"
 #include "tvkeynumboard.h"
+#include "testmain.h"
 
 namespace {
 
@@ -933,5 +934,5 @@ void TestSetupUsers::slogExport()
     QCOMPARE(readFile(unitPath("/backup/old.txt")), QByteArray("keep me"));
 }
 
-QTEST_MAIN(TestSetupUsers)
+DVR_TEST_MAIN(TestSetupUsers)
 #include "tst_setup_users.moc"

@@ -9,6 +9,7 @@
 #include "dalsim_test.h"
 #include "shellfixture.h"
 #include "tsplitth.h"
+#include "testmain.h"
 
 namespace {
 
@@ -147,5 +148,5 @@ void TestStartInput::inputAtEveryTurn()
     QVERIFY(turns > 1);
 }
 
-QTEST_MAIN(TestStartInput)
+DVR_TEST_MAIN(TestStartInput)
 #include "tst_startinput.moc"

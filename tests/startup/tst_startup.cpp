@@ -33,6 +33,7 @@
 #include "ttestwnd.h"
 #include "tvkeyboard.h"
 #include "unitpath.h"
+#include "testmain.h"
 
 namespace {
 
@@ -439,5 +440,5 @@ void TestStartup::factoryModeWithoutMarker()
     QVERIFY(g_config && g_res && g_string);
 }
 
-QTEST_MAIN(TestStartup)
+DVR_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

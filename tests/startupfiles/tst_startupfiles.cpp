@@ -26,6 +26,7 @@
 #include "tmainapp.h"
 #include "tquickopt.h"
 #include "unitpath.h"
+#include "testmain.h"
 
 namespace {
 
@@ -207,5 +208,5 @@ void TestStartupFiles::unchangedSettingsNotWritten()
     QCOMPARE(tmp.writesOf(name), 1);
 }
 
-QTEST_MAIN(TestStartupFiles)
+DVR_TEST_MAIN(TestStartupFiles)
 #include "tst_startupfiles.moc"

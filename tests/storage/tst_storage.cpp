@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include "testmain.h"
 
 namespace {
 
@@ -540,5 +541,5 @@ void TestStorage::diskAlarmFirstMountOnly()
     QCOMPARE(DalSimBuzzer(), 0);
 }
 
-QTEST_MAIN(TestStorage)
+DVR_TEST_MAIN(TestStorage)
 #include "tst_storage.moc"

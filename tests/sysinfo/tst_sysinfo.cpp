@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include "testmain.h"
 
 namespace {
 
@@ -456,5 +457,5 @@ void TestSysInfo::diskReport()
         QCOMPARE(shown.last(), QStringLiteral("..."));
 }
 
-QTEST_MAIN(TestSysInfo)
+DVR_TEST_MAIN(TestSysInfo)
 #include "tst_sysinfo.moc"

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "testmain.h"
 
 // Runs `call` in a child process and returns what it wrote on stderr; the
 // child's end is reported through `signal` (0 when it returned).
@@ -456,5 +457,5 @@ void TestOptionLists::missingListsAreFatal()
     QVERIFY2(err.contains(QString::fromLatin1(message).arg(list).toLatin1()), err.constData());
 }
 
-QTEST_GUILESS_MAIN(TestOptionLists)
+DVR_TEST_GUILESS_MAIN(TestOptionLists)
 #include "tst_optionlists.moc"

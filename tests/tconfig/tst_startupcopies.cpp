@@ -10,6 +10,7 @@
 #include "tproperty.h"
 
 #include <QtTest>
+#include "testmain.h"
 
 namespace {
 
@@ -287,5 +288,5 @@ void TestStartupCopies::damagedCopies()
     }
 }
 
-QTEST_GUILESS_MAIN(TestStartupCopies)
+DVR_TEST_GUILESS_MAIN(TestStartupCopies)
 #include "tst_startupcopies.moc"

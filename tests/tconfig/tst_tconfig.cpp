@@ -10,6 +10,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include "testmain.h"
 
 static QByteArray recordBytes(const void *rec, int idx)
 {
@@ -1204,5 +1205,5 @@ void TestTConfig::resolutionRatio()
     QCOMPARE(DeviceCaps::applyResRatio(30.0, ridx, avc), rate);
 }
 
-QTEST_GUILESS_MAIN(TestTConfig)
+DVR_TEST_GUILESS_MAIN(TestTConfig)
 #include "tst_tconfig.moc"

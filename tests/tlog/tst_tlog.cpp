@@ -10,6 +10,7 @@
 #include <ctime>
 #include <sys/resource.h>
 #include <thread>
+#include "testmain.h"
 
 namespace {
 
@@ -542,5 +543,5 @@ void TstTLog::stampFollowsZoneChange()
     tzset();
 }
 
-QTEST_GUILESS_MAIN(TstTLog)
+DVR_TEST_GUILESS_MAIN(TstTLog)
 #include "tst_tlog.moc"

@@ -13,6 +13,7 @@
 #include "tres.h"
 #include "tsetupschedule.h"
 #include "tstyle.h"
+#include "testmain.h"
 
 class TestContrast : public QObject
 {
@@ -147,5 +148,5 @@ void TestContrast::colourPairs()
                                         .arg(r, 0, 'f', 2)));
 }
 
-QTEST_MAIN(TestContrast)
+DVR_TEST_MAIN(TestContrast)
 #include "tst_contrast.moc"

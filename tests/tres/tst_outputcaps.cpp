@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include "testmain.h"
 
 class TestOutputCaps : public QObject
 {
@@ -123,5 +124,5 @@ void TestOutputCaps::realtimeRecording()
     QCOMPARE(OutputCaps::isRealtimeRec(dal, avc), expected);
 }
 
-QTEST_APPLESS_MAIN(TestOutputCaps)
+DVR_TEST_APPLESS_MAIN(TestOutputCaps)
 #include "tst_outputcaps.moc"

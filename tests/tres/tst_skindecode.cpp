@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "testmain.h"
 
 namespace {
 
@@ -120,5 +121,5 @@ void TestSkinDecode::notAnImage()
     QCOMPARE(cuts.height, 0);
 }
 
-QTEST_GUILESS_MAIN(TestSkinDecode)
+DVR_TEST_GUILESS_MAIN(TestSkinDecode)
 #include "tst_skindecode.moc"

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "contrast.h"
+#include "testmain.h"
 
 // The skin image that the build draws, cut with the table of the program.
 class TestSkinImage : public QObject
@@ -177,5 +178,5 @@ void TestSkinImage::shownAndFocusedDiffer()
     ringStandsOut(stripFrame(other, 1), stripFrame(shown, 0));
 }
 
-QTEST_MAIN(TestSkinImage)
+DVR_TEST_MAIN(TestSkinImage)
 #include "tst_skinimage.moc"

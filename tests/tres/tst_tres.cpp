@@ -11,6 +11,7 @@
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "testmain.h"
 
 Q_DECLARE_METATYPE(TResDevices)
 
@@ -465,5 +466,5 @@ void TestTRes::backgroundsMadeAtFirstUse()
     QCOMPARE(res.pixmap(id), later);
 }
 
-QTEST_MAIN(TestTRes)
+DVR_TEST_MAIN(TestTRes)
 #include "tst_tres.moc"

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QStyleOption>
 #include <QtTest>
+#include "testmain.h"
 
 class TestTStyle : public QObject
 {
@@ -264,5 +265,5 @@ void TestTStyle::sliderHandleLockedWithFocus()
     QCOMPARE(img.pixelColor(handle.left(), handle.center().y()), clr(CLR_CTRL_FRAME));
 }
 
-QTEST_MAIN(TestTStyle)
+DVR_TEST_MAIN(TestTStyle)
 #include "tst_tstyle.moc"

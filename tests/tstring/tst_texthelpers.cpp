@@ -9,6 +9,7 @@
 #include <limits>
 
 #include <thread>
+#include "testmain.h"
 
 class TstTextHelpers : public QObject
 {
@@ -402,5 +403,5 @@ void TstTextHelpers::localCodec()
     QTextCodec::setCodecForLocale(nullptr);
 }
 
-QTEST_MAIN(TstTextHelpers)
+DVR_TEST_MAIN(TstTextHelpers)
 #include "tst_texthelpers.moc"

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <thread>
+#include "testmain.h"
 
 class TstTString : public QObject
 {
@@ -158,5 +159,5 @@ void TstTString::utf8BufferPerThread()
     QCOMPARE(theirs, QByteArray("Setup"));
 }
 
-QTEST_GUILESS_MAIN(TstTString)
+DVR_TEST_GUILESS_MAIN(TstTString)
 #include "tst_tstring.moc"

@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "testmain.h"
 
 namespace {
 
@@ -148,5 +149,5 @@ void TestStaleTemps::namesOfTemporaryFiles()
     QVERIFY(FileOps::isStaleTemp(QFileInfo(FileOps::tempTemplate("/dvr/" + name)).fileName()));
 }
 
-QTEST_MAIN(TestStaleTemps)
+DVR_TEST_MAIN(TestStaleTemps)
 #include "tst_staletemps.moc"

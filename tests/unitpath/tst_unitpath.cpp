@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <sys/stat.h>
+#include "testmain.h"
 
 namespace {
 
@@ -152,5 +153,5 @@ void TestUnitPath::foldersInMemory()
     QCOMPARE(FileOps::inMemory(real), inMemory);
 }
 
-QTEST_GUILESS_MAIN(TestUnitPath)
+DVR_TEST_GUILESS_MAIN(TestUnitPath)
 #include "tst_unitpath.moc"

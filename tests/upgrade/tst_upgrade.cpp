@@ -10,6 +10,7 @@
 #include "tfilewnd.h"
 #include "tstatuswnd.h"
 #include "wndid.h"
+#include "testmain.h"
 
 namespace {
 
@@ -160,5 +161,5 @@ void TestUpgrade::validDownloadPreparesTheUpgrade()
     QTRY_COMPARE(lastCode(), int(LOG_SYSTEM_SHUTDOWN));
 }
 
-QTEST_MAIN(TestUpgrade)
+DVR_TEST_MAIN(TestUpgrade)
 #include "tst_upgrade.moc"
