@@ -20,8 +20,8 @@
 //    posted, and nothing else: an emit releases on the sender object, a
 //    queued function object releases on that object, a call by method name
 //    and a posted event release on the receiver; the delivery of a queued
-//    call (QObject::event, QWidget::event with a meta-call event) acquires
-//    on its sender, function object or receiver.  Two threads that each
+//    call (QObject::event, QWidget::event, QThread::event with a meta-call
+//    event) acquires on its sender, function object or receiver.  Two threads that each
 //    emit or post are not ordered by it, as in Qt.
 //  - a queued function object is deleted by whichever thread lets its last
 //    reference go: the receiving thread releases on it after the call, and
@@ -532,6 +532,19 @@ bool objectEvent(QObject *o, QEvent *e)
     real(f, "_ZN7QObject5eventEP6QEvent");
     delivering(o, e);
     const bool done = f(o, e);
+    delivered(e);
+    return done;
+}
+
+// A thread object takes its queued calls through its own event function,
+// which calls QObject's inside Qt.
+bool threadEvent(QObject *t, QEvent *e) __asm__("_ZN7QThread5eventEP6QEvent");
+bool threadEvent(QObject *t, QEvent *e)
+{
+    static bool (*f)(QObject *, QEvent *);
+    real(f, "_ZN7QThread5eventEP6QEvent");
+    delivering(t, e);
+    const bool done = f(t, e);
     delivered(e);
     return done;
 }
