@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the test programs that run the device interface's threads (the
 # simulated library's event thread calling the callbacks, the job, log-copy,
-# PTZ-tour, layout and apply threads) with ThreadSanitizer and runs them.
+# PTZ-tour, layout, apply and search query threads) with ThreadSanitizer and
+# runs them.
 # Run on demand; not part of the ordinary build or CI.
 #
 #   tools/tsan.sh [TEST...]

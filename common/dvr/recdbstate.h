@@ -2,8 +2,9 @@
 #define RECDBSTATE_H
 
 // The open record database and the place in it that the searches keep
-// from one query to the next (TDVRAPI is one).  It reads and changes only
-// itself, so a copy of it can be worked on apart.
+// from one query to the next.  The device interface holds the GUI thread's
+// (TDVRAPI is one); the search's query thread works on a copy of its own
+// (RecDbWork), which the GUI thread takes back when the thread has ended.
 
 #include "dal.h"
 #include "searchquery.h"
@@ -12,8 +13,9 @@
 #include <memory>
 
 // The handle of an open database, shared by the copies of the state that
-// hold it: the file is closed when the last of them lets it go.  Reads as
-// the library's handle.
+// hold it: the file is closed when the last of them lets it go, so a copy
+// the query thread works on keeps it open while the GUI thread moves on.
+// Reads as the library's handle.
 class DbHandle
 {
 public:
@@ -52,6 +54,9 @@ struct RecDbState {
     int m_curDayId = -1;
     MonthMap m_monthMap{};
     DbAvcInfo m_avc{};                 // encoder description of the day
+    // Counts the changes: a copy handed back takes the place of the state
+    // only when nothing changed it meanwhile.
+    unsigned m_dbChanges = 0;
 
     // What opening a database takes besides the mode and the file.
     struct OpenArgs {
@@ -83,6 +88,30 @@ struct RecDbState {
     int readRei(ReiMaps *maps, int videos);
     int readSeconds(ReiMaps *maps, int videos, int hour, int minute);
     int readEvents(DayEventPage *events, int mode);
+};
+
+// One command of the search's query thread: what the GUI thread hands it
+// (TDVRAPI::beginQuery), the copy of the database it works on alone
+// (TDVRAPI::runQuery) and what the GUI thread takes back (TDVRAPI::endQuery).
+struct RecDbWork {
+    enum Kind { None, OpenDb, LoadDay, LoadSeconds };
+    Kind kind = None;
+    SearchQuery query{};
+    int mode = 0;                      // the search mode it runs in
+    int modeBefore = 0;                // the device interface's at the start
+    RecDbState db;
+    RecDbState::OpenArgs args;
+    int videos = 0;
+    void *progressCtx = nullptr;
+    unsigned since = 0;                // the state's changes at the start
+    bool pending = false;              // begun and not yet taken back
+    // Results: openFile's; the open, the day or the seconds read; the month
+    // read after the open.
+    int opened = 0;
+    int ok = 0;
+    bool month = false;
+    std::unique_ptr<DayEventPage> events;
+    std::unique_ptr<ReiMaps> maps;
 };
 
 #endif

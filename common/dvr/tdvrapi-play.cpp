@@ -36,7 +36,7 @@ QString cameraTitle(int ch)
 int TDVRAPI::openDb(int mode, const char *file)
 {
     const int opened = openFile(mode, file, dbOpenArgs());
-    enterSearchMode(mode, opened >= 0);
+    enterSearchMode(mode, opened >= 0, true);
     return opened > 0 ? 1 : 0;
 }
 
@@ -49,7 +49,7 @@ RecDbState::OpenArgs TDVRAPI::dbOpenArgs() const
     return args;
 }
 
-void TDVRAPI::enterSearchMode(int mode, bool accepted)
+void TDVRAPI::enterSearchMode(int mode, bool accepted, bool resetNow)
 {
     const int previous = m_searchMode;
     m_searchMode = mode;
@@ -60,16 +60,19 @@ void TDVRAPI::enterSearchMode(int mode, bool accepted)
     DalDecSetMode(mode == 3 ? 1 : mode == 4 ? 2 : 0);
     if (mode != previous) {
         memset(&m_decInfo, 0, sizeof m_decInfo);
-        resetPlayMode();
+        if (resetNow)
+            resetPlayMode();
+        else
+            resetPlayModeLater();
     }
 }
 
 void TDVRAPI::resetPlayMode()
 {
     // The OSD images, the text-in overlay and the POS texts belong to the
-    // GUI thread; a query thread has the reset done there.
+    // GUI thread; a caller on another thread has the reset done there.
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { resetPlayMode(); }, Qt::QueuedConnection);
+        resetPlayModeLater();
         return;
     }
     qDebug("======= TDVRAPI::resetPlayMode m_searchMode:%d ==============", m_searchMode.load());
@@ -112,6 +115,11 @@ void TDVRAPI::resetPlayMode()
     QCoreApplication::processEvents();
 }
 
+void TDVRAPI::resetPlayModeLater()
+{
+    QMetaObject::invokeMethod(this, [this] { resetPlayMode(); }, Qt::QueuedConnection);
+}
+
 void TDVRAPI::decStop()
 {
     qDebug("TDVRAPI::decStop");
@@ -144,8 +152,10 @@ void TDVRAPI::decStep(int forward)
 
 void TDVRAPI::defaultDbPath()
 {
-    if (!m_dbPath[0])
-        snprintf(m_dbPath, sizeof m_dbPath, "/data%d/data.db6", m_sdInfo.data_disk);
+    if (m_dbPath[0])
+        return;
+    snprintf(m_dbPath, sizeof m_dbPath, "/data%d/data.db6", m_sdInfo.data_disk);
+    ++m_dbChanges;
 }
 
 void TDVRAPI::presentMoment(const QDateTime &now, int back, QDate *day, int *second)
@@ -199,6 +209,7 @@ int TDVRAPI::decStart(int hour, int min, int sec, double rate)
         attempts = 3;
         allDay = 1;
         m_reiFilter = 0;
+        ++m_dbChanges;
         m_searchMode = 0;
         DalDecSetMode(0);
     }

@@ -1,8 +1,9 @@
 // Record-database queries of the search window: the month map, a day's
 // time line and second maps, and a day's event list page by page.  The
-// record database's state (RecDbState) reads and changes only itself; the
-// device interface's operations add what belongs to the GUI thread
-// (playback stopped before a day is read, the search mode).
+// record database's state (RecDbState) reads and changes only itself, so
+// the search's query thread can work on a copy of its own; the device
+// interface's operations add what belongs to the GUI thread (playback
+// stopped before a day is read, the search mode).
 #include "tdvrapi.h"
 
 #include "fileops.h"
@@ -81,6 +82,7 @@ void TDVRAPI::closeDb()
 
 void RecDbState::closeDb()
 {
+    ++m_dbChanges;
     m_dbf = nullptr;
     memset(&m_monthMap, 0, sizeof m_monthMap);
     m_dbYear = m_dbMonth = m_dbDay = 0;
@@ -94,6 +96,7 @@ void RecDbState::closeDb()
 
 int RecDbState::openFile(int mode, const char *file, const OpenArgs &args)
 {
+    ++m_dbChanges;
     const int oem = TDefault::currentOem();
     int flags = (oem != 4 && args.dateOverlap) ? 0 : 16;
     if (mode != 1 && mode != 2)
@@ -139,6 +142,7 @@ int TDVRAPI::readyFordb(const SearchQuery *q)
 
 int RecDbState::applyQuery(const SearchQuery *q, int mode, void *progressCtx)
 {
+    ++m_dbChanges;
     m_pageSize = qBound(1, q->lines, int(DB6_EVENTS_PER_PAGE));
     m_dbYear = q->year;
     m_dbMonth = q->month;
@@ -225,6 +229,7 @@ int RecDbState::applyQuery(const SearchQuery *q, int mode, void *progressCtx)
 
 int RecDbState::monthIndex(int year, int month)
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return -1;
     m_monthCount = qMax(0, Db6fNumMonth(m_dbf));
@@ -237,6 +242,7 @@ int RecDbState::monthIndex(int year, int month)
 
 int RecDbState::setMonth(int year, int month)
 {
+    ++m_dbChanges;
     m_dbYear = year;
     m_dbMonth = month;
     m_monthIdx = monthIndex(year, month);
@@ -245,6 +251,7 @@ int RecDbState::setMonth(int year, int month)
 
 bool RecDbState::loadMonth()
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return false;
     memset(&m_monthMap, 0, sizeof m_monthMap);
@@ -256,6 +263,7 @@ bool RecDbState::loadMonth()
 
 bool RecDbState::moveMonth(int direction)
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return false;
     m_monthIdx += direction >= 0 ? 1 : -1;
@@ -271,27 +279,30 @@ bool RecDbState::moveMonth(int direction)
 }
 
 // A day is read only while no playback runs.
-void TDVRAPI::stopPlayback()
+void TDVRAPI::stopPlayback(bool resetNow)
 {
     if (!m_playing)
         return;
     decRate(0.0);
     decStop();
     memset(&m_decInfo, 0, sizeof m_decInfo);
-    resetPlayMode();
+    if (resetNow)
+        resetPlayMode();
+    else
+        resetPlayModeLater();
 }
 
 int TDVRAPI::loadDay(int day, int occurrence, int page, int chkday)
 {
     qDebug("TDVRAPI::loadDay day:%d idx:%d page:%d chkday:%d", day, occurrence, page, chkday);
-    stopPlayback();
+    stopPlayback(true);
     return readDay(day, occurrence, page, chkday, m_searchMode, &m_dayEvents, &m_reiMaps, numVideos());
 }
 
 int TDVRAPI::selectDay()
 {
     if (m_dbf)
-        stopPlayback();
+        stopPlayback(true);
     return RecDbState::selectDay();
 }
 
@@ -313,6 +324,7 @@ int TDVRAPI::loadDayevent()
 int RecDbState::readDay(int day, int occurrence, int page, int chkday, int mode, DayEventPage *events,
                         ReiMaps *maps, int videos)
 {
+    ++m_dbChanges;
     m_page = (page < 0 || page >= m_pages) ? qMax(0, m_pages - 1) : page;
     if (chkday) {
         m_dbYear = m_monthMap.year;
@@ -331,6 +343,7 @@ int RecDbState::readDay(int day, int occurrence, int page, int chkday, int mode,
 
 int RecDbState::selectDay()
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return 0;
     const int n = (m_dbDay >= 1 && m_dbDay <= 31) ? m_monthMap.day[m_dbDay] : 0;
@@ -359,6 +372,7 @@ int RecDbState::selectDay()
 
 int RecDbState::readRei(ReiMaps *maps, int videos)
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return 0;
     memset(maps, 0, sizeof *maps);
@@ -373,6 +387,7 @@ int RecDbState::readRei(ReiMaps *maps, int videos)
 
 int RecDbState::readSeconds(ReiMaps *maps, int videos, int hour, int minute)
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return 0;
     qDebug("TDVRAPI::loadDaytimeSec hour:%d min:%d", hour, minute);
@@ -389,6 +404,7 @@ int RecDbState::readSeconds(ReiMaps *maps, int videos, int hour, int minute)
 
 int RecDbState::readEvents(DayEventPage *events, int mode)
 {
+    ++m_dbChanges;
     qDebug("TDVRAPI::loadDayevent.. m_dbf:%p mode:%d", static_cast<void *>(m_dbf), mode);
     if (!m_dbf)
         return 0;

@@ -18,7 +18,10 @@
 // of their own (m_testLock, m_infoLock), and the PTZ tour holds that four
 // threads use are kept under the alarm outputs' lock (m_alarmMutex).
 //
-// The layout thread reads the search mode, which is atomic.
+// The record database (RecDbState), the search mode, the playback state and
+// the playback information are the GUI thread's.  The search's query thread
+// works on a copy of the database (beginQuery, runQuery, endQuery); the
+// layout thread reads the search mode, which is atomic.
 
 #include "backupdbinfo.h"
 #include "dvrmessage.h"
@@ -302,8 +305,23 @@ public:
     int loadDaytimeSec(int hour, int minute);
     // Progress of the POS-text filter as a status message.
     void filterProgress(const int counters[3]);
-    // A running playback stopped, before a day is read.
-    void stopPlayback();
+    // A running playback stopped, before a day is read; the cells' reset
+    // (resetPlayMode) at once, or posted to the GUI thread's next turn.
+    void stopPlayback(bool resetNow);
+
+    // The search's query thread (tdvrapi-query.cpp).  beginQuery, in the
+    // GUI thread as the command starts: what comes first of it here (a
+    // database open closes the open one, a backed-up file's first, and stops
+    // playback; a day load stops playback) and the copy of the database the
+    // thread works on.  runQuery, in the query thread: the command on that
+    // copy alone.  endQuery, in the GUI thread once the thread has ended:
+    // the copy takes the place of the state (with a database open, the search
+    // mode changes as openDb changes it), unless the GUI thread changed the
+    // database or the search mode meanwhile, when it is dropped; true when
+    // taken.
+    void beginQuery(RecDbWork *work, RecDbWork::Kind kind, const SearchQuery &q);
+    static void runQuery(RecDbWork *work);
+    bool endQuery(RecDbWork *work);
 
     // Database and decoder (tdvrapi-play.cpp).  file: a backed-up
     // database "/backup/<name>", null or "" for the unit's own disk.
@@ -312,12 +330,14 @@ public:
     OpenArgs dbOpenArgs() const;
     // The search mode of a database opened for `mode` (accepted: its file
     // was not refused): the decoder's mode and, on a change, the playback
-    // information cleared and the cell titles reset.
-    void enterSearchMode(int mode, bool accepted);
+    // information cleared and the cell titles reset, at once or posted.
+    void enterSearchMode(int mode, bool accepted, bool resetNow);
     // Thumbnail or panorama playback: the cells show the times of one
     // camera (the layout thread reads it as it draws).
     bool playbackGrid() const { return m_mode == 1 && (m_searchMode == 3 || m_searchMode == 4); }
     void resetPlayMode();
+    // resetPlayMode in the GUI thread's next turn.
+    void resetPlayModeLater();
     void decStop();
     void decRate(double rate);
     // During playback: pause and step one frame (forward > 0, backward
