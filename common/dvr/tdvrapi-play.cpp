@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QImage>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QThread>
 
@@ -77,18 +78,24 @@ void TDVRAPI::resetPlayMode()
     }
     qDebug("======= TDVRAPI::resetPlayMode m_searchMode:%d ==============", m_searchMode.load());
     const int videos = numVideos();
-    for (int ch = 0; ch < videos; ++ch) {
-        if (QImage *info = itemImage(m_camOsd[ch].infoLine))
-            info->fill(Qt::black);
-        TextInArea &area = m_textIn.area[ch];
-        if (m_textIn.image && !m_textIn.image->isNull()) {
-            QPainter p(m_textIn.image);
-            p.fillRect(QRect(area.areaX, area.areaY, area.areaW, area.areaH), Qt::black);
+    {
+        // The layout thread draws the information lines as it changes the
+        // layout: the images change under the OSD lock.
+        QMutexLocker lock(&osdMutex());
+        for (int ch = 0; ch < videos; ++ch) {
+            if (QImage *info = itemImage(m_camOsd[ch].infoLine))
+                info->fill(Qt::black);
+            TextInArea &area = m_textIn.area[ch];
+            if (m_textIn.image && !m_textIn.image->isNull()) {
+                QPainter p(m_textIn.image);
+                p.fillRect(QRect(area.areaX, area.areaY, area.areaW, area.areaH), Qt::black);
+            }
+            if (area.active) {
+                area.active = 0;
+                m_posText[ch].clear();
+            }
         }
-        if (area.active) {
-            area.active = 0;
-            m_posText[ch].clear();
-        }
+        bumpOsd();
     }
 
     const bool thumb = m_searchMode == 3;
