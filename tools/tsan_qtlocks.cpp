@@ -174,6 +174,15 @@ void delivered(QEvent *e)
         __tsan_release(slot);
 }
 
+// Event e delivered to o through Qt's event function f.
+bool deliver(bool (*f)(QObject *, QEvent *), QObject *o, QEvent *e)
+{
+    delivering(o, e);
+    const bool done = f(o, e);
+    delivered(e);
+    return done;
+}
+
 // Qt's own work inside a post: the event queue of the receiving thread is a
 // vector that a post grows or inserts into and the receiving thread's
 // delivery pass compacts, each under Qt's own lock, inside functions
@@ -529,11 +538,7 @@ bool objectEvent(QObject *o, QEvent *e) __asm__("_ZN7QObject5eventEP6QEvent");
 bool objectEvent(QObject *o, QEvent *e)
 {
     static bool (*f)(QObject *, QEvent *);
-    real(f, "_ZN7QObject5eventEP6QEvent");
-    delivering(o, e);
-    const bool done = f(o, e);
-    delivered(e);
-    return done;
+    return deliver(real(f, "_ZN7QObject5eventEP6QEvent"), o, e);
 }
 
 // A thread object takes its queued calls through its own event function,
@@ -542,22 +547,14 @@ bool threadEvent(QObject *t, QEvent *e) __asm__("_ZN7QThread5eventEP6QEvent");
 bool threadEvent(QObject *t, QEvent *e)
 {
     static bool (*f)(QObject *, QEvent *);
-    real(f, "_ZN7QThread5eventEP6QEvent");
-    delivering(t, e);
-    const bool done = f(t, e);
-    delivered(e);
-    return done;
+    return deliver(real(f, "_ZN7QThread5eventEP6QEvent"), t, e);
 }
 
 bool widgetEvent(QObject *w, QEvent *e) __asm__("_ZN7QWidget5eventEP6QEvent");
 bool widgetEvent(QObject *w, QEvent *e)
 {
     static bool (*f)(QObject *, QEvent *);
-    real(f, "_ZN7QWidget5eventEP6QEvent");
-    delivering(w, e);
-    const bool done = f(w, e);
-    delivered(e);
-    return done;
+    return deliver(real(f, "_ZN7QWidget5eventEP6QEvent"), w, e);
 }
 
 } // extern "C"
