@@ -85,6 +85,7 @@ private slots:
     void searchDatabaseWhileTheGuiThreadActs_data();
     void searchDatabaseWhileTheGuiThreadActs();
     void searchDatabaseFromEveryThread();
+    void queryResultsStayWithTheirRun();
 
 private:
     void startLibrary();
@@ -559,6 +560,14 @@ struct QueryRuns {
     int ended = 0;
 };
 
+// A library call held for the test (DalSimHoldCall); let go when the test
+// leaves, also after a failed check, before the thread standing in it is
+// waited for: made after the thread object.
+struct HeldCall {
+    explicit HeldCall(const char *name) { DalSimHoldCall(name); }
+    ~HeldCall() { DalSimReleaseCall(); }
+};
+
 // What the GUI thread does while the query thread stands in the library.
 enum GuiAction { BackToLive, TimeSearch, MonthStep, PlayRequest };
 
@@ -611,7 +620,7 @@ void TestThreadOwners::searchDatabaseWhileTheGuiThreadActs()
         QVERIFY(g_api.isPlay());
     }
 
-    DalSimHoldCall(held.constData());
+    HeldCall hold(held.constData());
     runs.start(cmd, pos);
     // The thread stands in the call, or has run without making it.
     while (!DalSimWaitHeld(5) && th.isRunning()) {
@@ -783,6 +792,47 @@ void TestThreadOwners::searchDatabaseFromEveryThread()
     QCOMPARE(th.m_resultData, static_cast<void *>(&g_api.m_dayEvents));
     QCOMPARE(g_api.m_dayEvents.count, 2);
     QCOMPARE(QByteArray(g_api.m_dayEvents.text[1]), QByteArray("BREAD 2.50\nTOTAL 2.50"));
+    QCOMPARE(g_api.m_curDayId, g_api.dayIdOf(QDate(2026, 3, 5)));
+}
+
+// The query thread's next command starts before the end of its last one
+// has reached the GUI thread: the window, taking each end as it comes
+// (after the hand-back, as TSearchWnd::sl_datasetThEnd does), reads each
+// run's own result, and the next run's copy is taken back whole after its
+// own end.
+void TestThreadOwners::queryResultsStayWithTheirRun()
+{
+    startLibrary();
+    recordSearchDays();
+    g_api.m_mode = 1;
+    TDatasetTh th(nullptr);
+    QObject window;
+    QVector<QPair<int, void *>> replies;
+    QObject::connect(&th, &QThread::finished, &window, [&] {
+        th.sl_handBack();
+        replies.append(qMakePair(th.m_resultType, th.m_resultData));
+    });
+    const SearchQuery pos = searchQuery(2, 7);
+    QVERIFY(th.set(TDatasetTh::Cmd_OpenDb, &pos));
+    th.start();
+    QVERIFY(th.wait(10000));
+
+    // The day load stands in the library while the open's end arrives.
+    HeldCall hold("Db6fDateIdxInSameDate");
+    QVERIFY(th.set(TDatasetTh::Cmd_LoadDay, &pos));
+    th.start();
+    QVERIFY(DalSimWaitHeld());
+    QVERIFY(runEventsUntil([&] { return replies.size() == 1; }));
+    QCOMPARE(replies.at(0).first, 63);
+    QCOMPARE(replies.at(0).second, static_cast<void *>(&g_api.m_monthMap));
+    QCOMPARE(g_api.m_monthMap.month, 3);
+    QCOMPARE(g_api.m_dayEvents.count, 0);
+
+    DalSimReleaseCall();
+    QVERIFY(runEventsUntil([&] { return replies.size() == 2 && !th.isRunning(); }));
+    QCOMPARE(replies.at(1).first, 64);
+    QCOMPARE(replies.at(1).second, static_cast<void *>(&g_api.m_dayEvents));
+    QCOMPARE(g_api.m_dayEvents.count, 2);
     QCOMPARE(g_api.m_curDayId, g_api.dayIdOf(QDate(2026, 3, 5)));
 }
 

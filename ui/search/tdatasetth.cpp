@@ -62,24 +62,24 @@ void TDatasetTh::start(Priority priority)
     wait();
     sl_handBack();
     g_api.beginQuery(&m_work, workOf(m_cmd), m_req);
+    m_handBack = true;
     QThread::start(priority);
 }
 
 void TDatasetTh::run()
 {
-    m_resultType = 78;
-    m_resultData = nullptr;
+    m_runResult = 78;
     qDebug("TDatasetTh::run m_cmd:%d", m_cmd);
     switch (m_cmd) {
     case Cmd_OpenDb:
-        m_resultType = 63;
+        m_runResult = 63;
         break;
     case Cmd_LoadDay:
         qDebug("Act_LoadDataTime/Evt.. req:%p", static_cast<const void *>(&m_req));
-        m_resultType = 64;
+        m_runResult = 64;
         break;
     case Cmd_LoadSec:
-        m_resultType = 65;
+        m_runResult = 65;
         break;
     default:
         break;
@@ -89,11 +89,19 @@ void TDatasetTh::run()
 
 void TDatasetTh::sl_handBack()
 {
-    if (!m_work.pending)
+    // A finished() of an earlier run delivered while the next one runs
+    // leaves the next one alone.
+    if (!m_handBack || isRunning())
+        return;
+    // After the run's last writes (at once: it has ended).
+    wait();
+    m_handBack = false;
+    m_resultType = m_runResult;
+    m_resultData = nullptr;
+    if (m_work.kind == RecDbWork::None)
         return;
     if (!g_api.endQuery(&m_work)) {
         m_resultType = 78;
-        m_resultData = nullptr;
         return;
     }
     switch (m_work.kind) {

@@ -31,6 +31,7 @@ public:
 
     int m_cmd = 0;
     SearchQuery m_req;
+    // The result of the last run, as the GUI thread took it back.
     int m_resultType = 78;
     void *m_resultData = nullptr;
 
@@ -45,6 +46,8 @@ protected:
 
 private:
     RecDbWork m_work;
+    int m_runResult = 78;              // the run's result type, the thread's
+    bool m_handBack = false;           // started, not yet taken back
 };
 
 #endif
