@@ -25,7 +25,7 @@ build=${TSAN_BUILD:-$here/build-tsan}
 default_tests=(tst_alarmsim tst_alarmout tst_eventlog tst_backup tst_boardtest tst_devicestart
                tst_devicepush tst_ptz tst_dvrapi tst_dvrnotify tst_dalevents tst_dvrevents
                tst_dvrjobs tst_iokeys tst_passwordkeys tst_netservices tst_remote tst_service
-               tst_storage tst_enccfg tst_recdb tst_threadowners)
+               tst_storage tst_enccfg tst_recdb tst_threadowners tst_searchwnd tst_searchkeys)
 if [ $# -gt 0 ]; then
     tests=("$@")
 else
