@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the test programs that run the device interface's threads (the
 # simulated library's event thread calling the callbacks, the job, log-copy,
-# PTZ-tour, layout and apply threads) with ThreadSanitizer and runs them.
+# PTZ-tour, layout, apply and search query threads) with ThreadSanitizer and
+# runs them.
 # Run on demand; not part of the ordinary build or CI.
 #
 #   tools/tsan.sh [TEST...]
@@ -24,7 +25,7 @@ build=${TSAN_BUILD:-$here/build-tsan}
 default_tests=(tst_alarmsim tst_alarmout tst_eventlog tst_backup tst_boardtest tst_devicestart
                tst_devicepush tst_ptz tst_dvrapi tst_dvrnotify tst_dalevents tst_dvrevents
                tst_dvrjobs tst_iokeys tst_passwordkeys tst_netservices tst_remote tst_service
-               tst_storage tst_enccfg tst_recdb tst_threadowners)
+               tst_storage tst_enccfg tst_recdb tst_threadowners tst_searchwnd tst_searchkeys)
 if [ $# -gt 0 ]; then
     tests=("$@")
 else

@@ -20,8 +20,8 @@
 //    posted, and nothing else: an emit releases on the sender object, a
 //    queued function object releases on that object, a call by method name
 //    and a posted event release on the receiver; the delivery of a queued
-//    call (QObject::event, QWidget::event with a meta-call event) acquires
-//    on its sender, function object or receiver.  Two threads that each
+//    call (QObject::event, QWidget::event, QThread::event with a meta-call
+//    event) acquires on its sender, function object or receiver.  Two threads that each
 //    emit or post are not ordered by it, as in Qt.
 //  - a queued function object is deleted by whichever thread lets its last
 //    reference go: the receiving thread releases on it after the call, and
@@ -172,6 +172,15 @@ void delivered(QEvent *e)
     SlotObject *slot;
     if (metaCall(e, &sender, &slot) && slot)
         __tsan_release(slot);
+}
+
+// Event e delivered to o through Qt's event function f.
+bool deliver(bool (*f)(QObject *, QEvent *), QObject *o, QEvent *e)
+{
+    delivering(o, e);
+    const bool done = f(o, e);
+    delivered(e);
+    return done;
 }
 
 // Qt's own work inside a post: the event queue of the receiving thread is a
@@ -529,22 +538,23 @@ bool objectEvent(QObject *o, QEvent *e) __asm__("_ZN7QObject5eventEP6QEvent");
 bool objectEvent(QObject *o, QEvent *e)
 {
     static bool (*f)(QObject *, QEvent *);
-    real(f, "_ZN7QObject5eventEP6QEvent");
-    delivering(o, e);
-    const bool done = f(o, e);
-    delivered(e);
-    return done;
+    return deliver(real(f, "_ZN7QObject5eventEP6QEvent"), o, e);
+}
+
+// A thread object takes its queued calls through its own event function,
+// which calls QObject's inside Qt.
+bool threadEvent(QObject *t, QEvent *e) __asm__("_ZN7QThread5eventEP6QEvent");
+bool threadEvent(QObject *t, QEvent *e)
+{
+    static bool (*f)(QObject *, QEvent *);
+    return deliver(real(f, "_ZN7QThread5eventEP6QEvent"), t, e);
 }
 
 bool widgetEvent(QObject *w, QEvent *e) __asm__("_ZN7QWidget5eventEP6QEvent");
 bool widgetEvent(QObject *w, QEvent *e)
 {
     static bool (*f)(QObject *, QEvent *);
-    real(f, "_ZN7QWidget5eventEP6QEvent");
-    delivering(w, e);
-    const bool done = f(w, e);
-    delivered(e);
-    return done;
+    return deliver(real(f, "_ZN7QWidget5eventEP6QEvent"), w, e);
 }
 
 } // extern "C"

@@ -133,6 +133,7 @@ void TDVRAPI::closeBackupDb()
     DalBackupCloseDb();
     m_bkDates.clear();
     m_extDb = 0;
+    ++m_dbChanges;
 }
 
 void TDVRAPI::setBackupFilter(unsigned int camoff, unsigned int audoff)

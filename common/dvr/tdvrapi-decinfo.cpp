@@ -50,7 +50,7 @@ void TDVRAPI::setThumbnail(int ch, int dur)
         return;
     if (ch != m_thumbCh || dur != m_thumbDur) {
         m_thumbCh = ch;
-        if (m_mode == 1 && (m_searchMode == 3 || m_searchMode == 4)) {
+        if (playbackGrid()) {
             memset(&m_decInfo, 0, sizeof m_decInfo);
             resetPlayMode();
         }

@@ -64,7 +64,7 @@ void TDVRAPI::setMode(int mode)
 {
     if (mode == m_mode && mode == 1)
         return;
-    qDebug("======= TDVRAPI::setMode f:%d m_searchMode:%d ==============", mode, m_searchMode);
+    qDebug("======= TDVRAPI::setMode f:%d m_searchMode:%d ==============", mode, m_searchMode.load());
     const int videos = numVideos();
     const bool changes = mode != m_mode;
     const QSize screen = displaySize(1);

@@ -253,7 +253,7 @@ void TDVRAPI::dispLayout(int lay, int sw)
     notifyEvent(SIG_OSD_POS_UPDATE, 0, whole);
     QCoreApplication::processEvents();
 
-    if (m_mode == 1 && (m_searchMode == 3 || m_searchMode == 4)) {
+    if (playbackGrid()) {
         const int videos = numVideos();
         for (int ch = 0; ch < videos; ++ch)
             drawInfoLine(ch, QString());

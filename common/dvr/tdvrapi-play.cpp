@@ -3,7 +3,6 @@
 // pacing playback.
 #include "tdvrapi.h"
 
-#include "fileops.h"
 #include "tdefault.h"
 #include "tdvrapi_p.h"
 #include "tres.h"
@@ -13,6 +12,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QImage>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QThread>
 
@@ -20,17 +20,6 @@
 #include <cstring>
 
 namespace {
-
-const char kBackupDir[] = "/backup/";
-
-// A database file of the search window: "/backup/<name>" with a name that
-// stays inside the folder and fits the path field.
-bool isBackupDbPath(const QByteArray &file, size_t room)
-{
-    if (!file.startsWith(kBackupDir) || size_t(file.size()) >= room)
-        return false;
-    return FileOps::isSafeName(QString::fromLocal8Bit(file.mid(int(sizeof kBackupDir) - 1)));
-}
 
 QImage *itemImage(const OsdItem *item)
 {
@@ -47,68 +36,66 @@ QString cameraTitle(int ch)
 
 int TDVRAPI::openDb(int mode, const char *file)
 {
+    const int opened = openFile(mode, file, dbOpenArgs());
+    enterSearchMode(mode, opened >= 0, true);
+    return opened > 0 ? 1 : 0;
+}
+
+RecDbState::OpenArgs TDVRAPI::dbOpenArgs() const
+{
+    OpenArgs args;
+    args.dataDisk = m_sdInfo.data_disk;
+    args.thumbCh = m_thumbCh;
+    args.dateOverlap = workGroup<PropSearchOpt>(IDX_PROP_SEARCHOPT)->DateOverlap;
+    return args;
+}
+
+void TDVRAPI::enterSearchMode(int mode, bool accepted, bool resetNow)
+{
     const int previous = m_searchMode;
     m_searchMode = mode;
-    qDebug("openDb.. m_searchMode:%d", m_searchMode);
-
-    const int oem = TDefault::currentOem();
-    int flags = (oem != 4 && workGroup<PropSearchOpt>(IDX_PROP_SEARCHOPT)->DateOverlap) ? 0 : 16;
-    if (mode != 1 && mode != 2)
-        flags |= 1;
-    unsigned int mask = 0;
-    if (mode == 3 || mode == 4)
-        mask = (m_thumbCh >= 0 && m_thumbCh < 32) ? ~(1u << m_thumbCh) : ~0u;
-
-    if (file && file[0]) {
-        const QByteArray name(file, int(qstrnlen(file, sizeof m_dbPath)));
-        if (!isBackupDbPath(name, sizeof m_dbPath)) {
-            qDebug("openDb.. refused database file");
-            m_dbf = nullptr;
-            return 0;
-        }
-        qstrncpy(m_dbPath, name.constData(), sizeof m_dbPath);
-        m_dbf = Db6fOpen(unitPathNative(m_dbPath).constData(), nullptr, -1, -1, flags, mask);
-        m_extDb = 1;
-    } else {
-        snprintf(m_dbPath, sizeof m_dbPath, "/data%d/data.db6", m_sdInfo.data_disk);
-        const QByteArray path = unitPathNative(m_dbPath);
-        if (mode == 3 || mode == 4)
-            m_dbf = Db6fOpen(path.constData(), "", -1, -1, flags, mask);
-        else
-            m_dbf = Db6fOpen(path.constData(), unitPathNative("/").constData(), 0, 0, flags, mask);
-    }
-
+    qDebug("openDb.. m_searchMode:%d", mode);
+    // A refused file changes nothing on the decoder.
+    if (!accepted)
+        return;
     DalDecSetMode(mode == 3 ? 1 : mode == 4 ? 2 : 0);
     if (mode != previous) {
         memset(&m_decInfo, 0, sizeof m_decInfo);
-        resetPlayMode();
+        if (resetNow)
+            resetPlayMode();
+        else
+            resetPlayModeLater();
     }
-    qDebug("openDb.. mode:%d szdb:%s", mode, m_dbPath);
-    return m_dbf ? 1 : 0;
 }
 
 void TDVRAPI::resetPlayMode()
 {
     // The OSD images, the text-in overlay and the POS texts belong to the
-    // GUI thread; a query thread has the reset done there.
+    // GUI thread; a caller on another thread has the reset done there.
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { resetPlayMode(); }, Qt::QueuedConnection);
+        resetPlayModeLater();
         return;
     }
-    qDebug("======= TDVRAPI::resetPlayMode m_searchMode:%d ==============", m_searchMode);
+    qDebug("======= TDVRAPI::resetPlayMode m_searchMode:%d ==============", m_searchMode.load());
     const int videos = numVideos();
-    for (int ch = 0; ch < videos; ++ch) {
-        if (QImage *info = itemImage(m_camOsd[ch].infoLine))
-            info->fill(Qt::black);
-        TextInArea &area = m_textIn.area[ch];
-        if (m_textIn.image && !m_textIn.image->isNull()) {
-            QPainter p(m_textIn.image);
-            p.fillRect(QRect(area.areaX, area.areaY, area.areaW, area.areaH), Qt::black);
+    {
+        // The layout thread draws the information lines as it changes the
+        // layout: the images change under the OSD lock.
+        QMutexLocker lock(&osdMutex());
+        for (int ch = 0; ch < videos; ++ch) {
+            if (QImage *info = itemImage(m_camOsd[ch].infoLine))
+                info->fill(Qt::black);
+            TextInArea &area = m_textIn.area[ch];
+            if (m_textIn.image && !m_textIn.image->isNull()) {
+                QPainter p(m_textIn.image);
+                p.fillRect(QRect(area.areaX, area.areaY, area.areaW, area.areaH), Qt::black);
+            }
+            if (area.active) {
+                area.active = 0;
+                m_posText[ch].clear();
+            }
         }
-        if (area.active) {
-            area.active = 0;
-            m_posText[ch].clear();
-        }
+        bumpOsd();
     }
 
     const bool thumb = m_searchMode == 3;
@@ -133,6 +120,11 @@ void TDVRAPI::resetPlayMode()
     const int h = qBound(0, screen.height(), 0xffff);
     notifyEvent(SIG_OSD_POS_UPDATE, 0, (w << 16) + h);
     QCoreApplication::processEvents();
+}
+
+void TDVRAPI::resetPlayModeLater()
+{
+    QMetaObject::invokeMethod(this, [this] { resetPlayMode(); }, Qt::QueuedConnection);
 }
 
 void TDVRAPI::decStop()
@@ -167,8 +159,10 @@ void TDVRAPI::decStep(int forward)
 
 void TDVRAPI::defaultDbPath()
 {
-    if (!m_dbPath[0])
-        snprintf(m_dbPath, sizeof m_dbPath, "/data%d/data.db6", m_sdInfo.data_disk);
+    if (m_dbPath[0])
+        return;
+    snprintf(m_dbPath, sizeof m_dbPath, "/data%d/data.db6", m_sdInfo.data_disk);
+    ++m_dbChanges;
 }
 
 void TDVRAPI::presentMoment(const QDateTime &now, int back, QDate *day, int *second)
@@ -222,6 +216,7 @@ int TDVRAPI::decStart(int hour, int min, int sec, double rate)
         attempts = 3;
         allDay = 1;
         m_reiFilter = 0;
+        ++m_dbChanges;
         m_searchMode = 0;
         DalDecSetMode(0);
     }

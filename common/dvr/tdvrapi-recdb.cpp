@@ -1,13 +1,21 @@
 // Record-database queries of the search window: the month map, a day's
-// time line and second maps, and a day's event list page by page.
+// time line and second maps, and a day's event list page by page.  The
+// record database's state (RecDbState) reads and changes only itself, so
+// the search's query thread can work on a copy of its own; the device
+// interface's operations add what belongs to the GUI thread (playback
+// stopped before a day is read, the search mode).
 #include "tdvrapi.h"
 
+#include "fileops.h"
 #include "searchquery.h"
+#include "tdefault.h"
 #include "tdvrapi_p.h"
 #include "tstring.h"
+#include "unitpath.h"
 
 #include <QDebug>
 
+#include <cstdio>
 #include <cstring>
 
 // The POS-text filter's progress, on the device library's thread.
@@ -37,7 +45,27 @@ bool anyChannel(const uint64_t *a, const uint64_t *b, int videos, int bit)
     return false;
 }
 
+const char kBackupDir[] = "/backup/";
+
+// A database file of the search window: "/backup/<name>" with a name that
+// stays inside the folder and fits the path field.
+bool isBackupDbPath(const QByteArray &file, size_t room)
+{
+    if (!file.startsWith(kBackupDir) || size_t(file.size()) >= room)
+        return false;
+    return FileOps::isSafeName(QString::fromLocal8Bit(file.mid(int(sizeof kBackupDir) - 1)));
+}
+
 } // namespace
+
+DbHandle &DbHandle::operator=(Db6File *f)
+{
+    if (f)
+        m_file.reset(f, [](Db6File *file) { Db6fClose(file); });
+    else
+        m_file.reset();
+    return *this;
+}
 
 void TDVRAPI::filterProgress(const int counters[3])
 {
@@ -47,12 +75,16 @@ void TDVRAPI::filterProgress(const int counters[3])
 
 void TDVRAPI::closeDb()
 {
-    if (m_dbf)
-        Db6fClose(m_dbf);
-    m_dbf = nullptr;
-    memset(&m_monthMap, 0, sizeof m_monthMap);
+    RecDbState::closeDb();
     memset(&m_reiMaps, 0, sizeof m_reiMaps);
     memset(&m_dayEvents, 0, sizeof m_dayEvents);
+}
+
+void RecDbState::closeDb()
+{
+    ++m_dbChanges;
+    m_dbf = nullptr;
+    memset(&m_monthMap, 0, sizeof m_monthMap);
     m_dbYear = m_dbMonth = m_dbDay = 0;
     m_monthCount = m_itemCount = m_pages = m_page = m_evtType = 0;
     m_monthIdx = m_dateIdx = m_curDayId = -1;
@@ -60,6 +92,39 @@ void TDVRAPI::closeDb()
     m_dbPath[0] = 0;
     m_extDb = 0;
     qDebug("closeDb");
+}
+
+int RecDbState::openFile(int mode, const char *file, const OpenArgs &args)
+{
+    ++m_dbChanges;
+    const int oem = TDefault::currentOem();
+    int flags = (oem != 4 && args.dateOverlap) ? 0 : 16;
+    if (mode != 1 && mode != 2)
+        flags |= 1;
+    unsigned int mask = 0;
+    if (mode == 3 || mode == 4)
+        mask = (args.thumbCh >= 0 && args.thumbCh < 32) ? ~(1u << args.thumbCh) : ~0u;
+
+    if (file && file[0]) {
+        const QByteArray name(file, int(qstrnlen(file, sizeof m_dbPath)));
+        if (!isBackupDbPath(name, sizeof m_dbPath)) {
+            qDebug("openDb.. refused database file");
+            m_dbf = nullptr;
+            return -1;
+        }
+        qstrncpy(m_dbPath, name.constData(), sizeof m_dbPath);
+        m_dbf = Db6fOpen(unitPathNative(m_dbPath).constData(), nullptr, -1, -1, flags, mask);
+        m_extDb = 1;
+    } else {
+        snprintf(m_dbPath, sizeof m_dbPath, "/data%d/data.db6", args.dataDisk);
+        const QByteArray path = unitPathNative(m_dbPath);
+        if (mode == 3 || mode == 4)
+            m_dbf = Db6fOpen(path.constData(), "", -1, -1, flags, mask);
+        else
+            m_dbf = Db6fOpen(path.constData(), unitPathNative("/").constData(), 0, 0, flags, mask);
+    }
+    qDebug("openDb.. mode:%d szdb:%s", mode, m_dbPath);
+    return m_dbf ? 1 : 0;
 }
 
 int TDVRAPI::readyFordb(const SearchQuery *q)
@@ -72,7 +137,12 @@ int TDVRAPI::readyFordb(const SearchQuery *q)
     file[sizeof q->szdb] = 0;
     if (!openDb(q->mode, file))
         return 0;
+    return applyQuery(q, m_searchMode, this);
+}
 
+int RecDbState::applyQuery(const SearchQuery *q, int mode, void *progressCtx)
+{
+    ++m_dbChanges;
     m_pageSize = qBound(1, q->lines, int(DB6_EVENTS_PER_PAGE));
     m_dbYear = q->year;
     m_dbMonth = q->month;
@@ -82,10 +152,10 @@ int TDVRAPI::readyFordb(const SearchQuery *q)
     m_evtType = q->evttype;
     memset(m_typeFilter, 0, sizeof m_typeFilter);
     memset(m_evtFilter, 0, sizeof m_evtFilter);
-    qDebug("readyFordb.. evttype:%d m_searchMode:%d", m_evtType, m_searchMode);
+    qDebug("readyFordb.. evttype:%d m_searchMode:%d", m_evtType, mode);
 
     // One row of channel flags: the query's own in event mode, else all.
-    const bool eventMode = m_searchMode == SearchMode_Event;
+    const bool eventMode = mode == SearchMode_Event;
     auto fillRow = [&](unsigned char *row) {
         if (eventMode)
             memcpy(row, q->channel, kQueryChannels);
@@ -106,7 +176,7 @@ int TDVRAPI::readyFordb(const SearchQuery *q)
         fillRow(m_typeFilter[3]);
         break;
     case SearchType_Txtin:
-        qDebug("SearchType_Txtin.. m_searchMode:%d", m_searchMode);
+        qDebug("SearchType_Txtin.. m_searchMode:%d", mode);
         fillRow(m_typeFilter[4]);
         if (eventMode)
             fillRow(m_evtFilter[4]);
@@ -121,7 +191,7 @@ int TDVRAPI::readyFordb(const SearchQuery *q)
         break;
     }
 
-    switch (m_searchMode) {
+    switch (mode) {
     case SearchMode_Event:
         Db6fFilterType(m_dbf, m_typeFilter);
         break;
@@ -138,7 +208,7 @@ int TDVRAPI::readyFordb(const SearchQuery *q)
         const bool range = from.year > 0 && from.month > 0 && from.day > 0 && to.year > 0
                         && to.month > 0 && to.day > 0;
         if (text[0] || range)
-            Db6fCalcFilter(m_dbf, this, CbFilterProgress);
+            Db6fCalcFilter(m_dbf, progressCtx, CbFilterProgress);
         break;
     }
     case SearchMode_Time:
@@ -157,8 +227,9 @@ int TDVRAPI::readyFordb(const SearchQuery *q)
     return m_monthIdx >= 0 ? 1 : 0;
 }
 
-int TDVRAPI::monthIndex(int year, int month)
+int RecDbState::monthIndex(int year, int month)
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return -1;
     m_monthCount = qMax(0, Db6fNumMonth(m_dbf));
@@ -169,16 +240,18 @@ int TDVRAPI::monthIndex(int year, int month)
     return idx < 0 ? -1 : idx;
 }
 
-int TDVRAPI::setMonth(int year, int month)
+int RecDbState::setMonth(int year, int month)
 {
+    ++m_dbChanges;
     m_dbYear = year;
     m_dbMonth = month;
     m_monthIdx = monthIndex(year, month);
     return 0;
 }
 
-bool TDVRAPI::loadMonth()
+bool RecDbState::loadMonth()
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return false;
     memset(&m_monthMap, 0, sizeof m_monthMap);
@@ -188,8 +261,9 @@ bool TDVRAPI::loadMonth()
     return false;
 }
 
-bool TDVRAPI::moveMonth(int direction)
+bool RecDbState::moveMonth(int direction)
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return false;
     m_monthIdx += direction >= 0 ? 1 : -1;
@@ -205,20 +279,52 @@ bool TDVRAPI::moveMonth(int direction)
 }
 
 // A day is read only while no playback runs.
-static void stopPlayback(TDVRAPI *api)
+void TDVRAPI::stopPlayback(bool resetNow)
 {
-    if (!api->m_playing)
+    if (!m_playing)
         return;
-    api->decRate(0.0);
-    api->decStop();
-    memset(&api->m_decInfo, 0, sizeof api->m_decInfo);
-    api->resetPlayMode();
+    decRate(0.0);
+    decStop();
+    memset(&m_decInfo, 0, sizeof m_decInfo);
+    if (resetNow)
+        resetPlayMode();
+    else
+        resetPlayModeLater();
 }
 
 int TDVRAPI::loadDay(int day, int occurrence, int page, int chkday)
 {
     qDebug("TDVRAPI::loadDay day:%d idx:%d page:%d chkday:%d", day, occurrence, page, chkday);
-    stopPlayback(this);
+    stopPlayback(true);
+    return readDay(day, occurrence, page, chkday, m_searchMode, &m_dayEvents, &m_reiMaps, numVideos());
+}
+
+int TDVRAPI::selectDay()
+{
+    if (m_dbf)
+        stopPlayback(true);
+    return RecDbState::selectDay();
+}
+
+int TDVRAPI::loadDayRei()
+{
+    return readRei(&m_reiMaps, numVideos());
+}
+
+int TDVRAPI::loadDaytimeSec(int hour, int minute)
+{
+    return readSeconds(&m_reiMaps, numVideos(), hour, minute);
+}
+
+int TDVRAPI::loadDayevent()
+{
+    return readEvents(&m_dayEvents, m_searchMode);
+}
+
+int RecDbState::readDay(int day, int occurrence, int page, int chkday, int mode, DayEventPage *events,
+                        ReiMaps *maps, int videos)
+{
+    ++m_dbChanges;
     m_page = (page < 0 || page >= m_pages) ? qMax(0, m_pages - 1) : page;
     if (chkday) {
         m_dbYear = m_monthMap.year;
@@ -230,16 +336,16 @@ int TDVRAPI::loadDay(int day, int occurrence, int page, int chkday)
         if (!ret)
             return 0;
     }
-    if (m_searchMode == SearchMode_Event || m_searchMode == SearchMode_Pos)
-        return loadDayevent();
-    return loadDayRei();
+    if (mode == SearchMode_Event || mode == SearchMode_Pos)
+        return readEvents(events, mode);
+    return readRei(maps, videos);
 }
 
-int TDVRAPI::selectDay()
+int RecDbState::selectDay()
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return 0;
-    stopPlayback(this);
     const int n = (m_dbDay >= 1 && m_dbDay <= 31) ? m_monthMap.day[m_dbDay] : 0;
     if (n <= 0)
         return 0;
@@ -264,63 +370,63 @@ int TDVRAPI::selectDay()
     return 1;
 }
 
-int TDVRAPI::loadDayRei()
+int RecDbState::readRei(ReiMaps *maps, int videos)
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return 0;
-    memset(&m_reiMaps, 0, sizeof m_reiMaps);
-    if (Db6fReadReiDay(m_dbf, m_dateIdx, m_reiMaps.dayA, m_reiMaps.dayB) != 0)
+    memset(maps, 0, sizeof *maps);
+    if (Db6fReadReiDay(m_dbf, m_dateIdx, maps->dayA, maps->dayB) != 0)
         return 0;
-    const int videos = numVideos();
     for (int h = 0; h < 24; ++h) {
-        if (anyChannel(m_reiMaps.dayA, m_reiMaps.dayB, videos, h))
-            Db6fReadReiHour(m_dbf, m_dateIdx, h, m_reiMaps.hourA[h], m_reiMaps.hourB[h]);
+        if (anyChannel(maps->dayA, maps->dayB, videos, h))
+            Db6fReadReiHour(m_dbf, m_dateIdx, h, maps->hourA[h], maps->hourB[h]);
     }
     return 1;
 }
 
-int TDVRAPI::loadDaytimeSec(int hour, int minute)
+int RecDbState::readSeconds(ReiMaps *maps, int videos, int hour, int minute)
 {
+    ++m_dbChanges;
     if (!m_dbf)
         return 0;
     qDebug("TDVRAPI::loadDaytimeSec hour:%d min:%d", hour, minute);
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return 0;
-    const int videos = numVideos();
-    if (!anyChannel(m_reiMaps.dayA, m_reiMaps.dayB, videos, hour))
+    if (!anyChannel(maps->dayA, maps->dayB, videos, hour))
         return 1;
     for (int m = minute; m <= minute + 9 && m < 60; ++m) {
-        if (anyChannel(m_reiMaps.hourA[hour], m_reiMaps.hourB[hour], videos, m))
-            Db6fReadReiMin(m_dbf, m_dateIdx, hour, m, m_reiMaps.minA[hour * 60 + m],
-                           m_reiMaps.minB[hour * 60 + m]);
+        if (anyChannel(maps->hourA[hour], maps->hourB[hour], videos, m))
+            Db6fReadReiMin(m_dbf, m_dateIdx, hour, m, maps->minA[hour * 60 + m], maps->minB[hour * 60 + m]);
     }
     return 1;
 }
 
-int TDVRAPI::loadDayevent()
+int RecDbState::readEvents(DayEventPage *events, int mode)
 {
-    qDebug("TDVRAPI::loadDayevent.. m_dbf:%p mode:%d", static_cast<void *>(m_dbf), m_searchMode);
+    ++m_dbChanges;
+    qDebug("TDVRAPI::loadDayevent.. m_dbf:%p mode:%d", static_cast<void *>(m_dbf), mode);
     if (!m_dbf)
         return 0;
-    memset(&m_dayEvents, 0, sizeof m_dayEvents);
+    memset(events, 0, sizeof *events);
     Db6fGetAvc(m_dbf, m_dateIdx, &m_avc);
-    const int read = Db6fReadItem(m_dbf, m_dateIdx, m_page * m_pageSize, m_pageSize,
-                                  m_dayEvents.area, m_dayEvents.item);
+    const int read = Db6fReadItem(m_dbf, m_dateIdx, m_page * m_pageSize, m_pageSize, events->area,
+                                  events->item);
     const int count = qBound(0, read, m_pageSize);
-    m_dayEvents.page = m_page;
-    m_dayEvents.pages = m_pages;
-    m_dayEvents.count = count;
+    events->page = m_page;
+    events->pages = m_pages;
+    events->count = count;
     for (int k = 0; k < count; ++k) {
-        DayEventItem &item = m_dayEvents.item[k];
+        DayEventItem &item = events->item[k];
         const bool pos = item.type >= 0x80 && item.type <= 0x9f;
         qDebug("loadDayevent.. k:%d type:%02x len:%d", k, item.type, pos ? item.u.txt.len : 0);
         if (!pos)
             continue;
         // The library's text is valid only during the read: the item keeps
         // the copy in its slot.
-        char *slot = m_dayEvents.text[k];
+        char *slot = events->text[k];
         const int len = (item.u.txt.text && item.u.txt.len > 0)
-            ? qMin(item.u.txt.len, int(sizeof m_dayEvents.text[k]) - 1) : 0;
+            ? qMin(item.u.txt.len, int(sizeof events->text[k]) - 1) : 0;
         if (len > 0)
             memcpy(slot, item.u.txt.text, size_t(len));
         slot[len] = 0;

@@ -17,10 +17,16 @@
 // thread reads (the disks, the motion grid, the layout and page) have locks
 // of their own (m_testLock, m_infoLock), and the PTZ tour holds that four
 // threads use are kept under the alarm outputs' lock (m_alarmMutex).
+//
+// The record database (RecDbState), the search mode, the playback state and
+// the playback information are the GUI thread's.  The search's query thread
+// works on a copy of the database (beginQuery, runQuery, endQuery); the
+// layout thread reads the search mode, which is atomic.
 
 #include "backupdbinfo.h"
 #include "dvrmessage.h"
 #include "propgroups.h"
+#include "recdbstate.h"
 #include "tdvrapi-remote-packet.h"
 
 #include <QAtomicInt>
@@ -106,7 +112,7 @@ struct TextInOverlay {
     TextInArea area[PROP_MAX_CH];
 };
 
-class TDVRAPI : public QObject
+class TDVRAPI : public QObject, public RecDbState
 {
     Q_OBJECT
 public:
@@ -286,26 +292,52 @@ public:
     // from the working (copy != 0) or the edit copy.
     static double netBandwidth(int chip, int copy);
 
-    // Record-database queries (tdvrapi-recdb.cpp).  The results stay valid
-    // until the next query.
+    // Record-database queries (tdvrapi-recdb.cpp), in the GUI thread; the
+    // month and place operations are RecDbState's (monthIndex, setMonth,
+    // loadMonth, moveMonth).  The results stay valid until the next query.
     int readyFordb(const struct SearchQuery *q);
+    // The database closed, its place and the day's blocks cleared.
     void closeDb();
-    int monthIndex(int year, int month);
-    bool loadMonth();
-    bool moveMonth(int direction);
     int loadDay(int day, int occurrence, int page, int chkday);
     int selectDay();
     int loadDayRei();
     int loadDayevent();
     int loadDaytimeSec(int hour, int minute);
-    int setMonth(int year, int month);
     // Progress of the POS-text filter as a status message.
     void filterProgress(const int counters[3]);
+    // A running playback stopped, before a day is read; the cells' reset
+    // (resetPlayMode) at once, or posted to the GUI thread's next turn.
+    void stopPlayback(bool resetNow);
+
+    // The search's query thread (tdvrapi-query.cpp).  beginQuery, in the
+    // GUI thread as the command starts: what comes first of it here (a
+    // database open closes the open one, a backed-up file's first, and stops
+    // playback; a day load stops playback) and the copy of the database the
+    // thread works on.  runQuery, in the query thread: the command on that
+    // copy alone.  endQuery, in the GUI thread once the thread has ended:
+    // the copy takes the place of the state (with a database open, the search
+    // mode changes as openDb changes it), unless the GUI thread changed the
+    // database or the search mode meanwhile, when it is dropped; true when
+    // taken.
+    void beginQuery(RecDbWork *work, RecDbWork::Kind kind, const SearchQuery &q);
+    static void runQuery(RecDbWork *work);
+    bool endQuery(RecDbWork *work);
 
     // Database and decoder (tdvrapi-play.cpp).  file: a backed-up
     // database "/backup/<name>", null or "" for the unit's own disk.
     int openDb(int mode, const char *file);
+    // What opening a database takes from the device interface now.
+    OpenArgs dbOpenArgs() const;
+    // The search mode of a database opened for `mode` (accepted: its file
+    // was not refused): the decoder's mode and, on a change, the playback
+    // information cleared and the cell titles reset, at once or posted.
+    void enterSearchMode(int mode, bool accepted, bool resetNow);
+    // Thumbnail or panorama playback: the cells show the times of one
+    // camera (the layout thread reads it as it draws).
+    bool playbackGrid() const { return m_mode == 1 && (m_searchMode == 3 || m_searchMode == 4); }
     void resetPlayMode();
+    // resetPlayMode in the GUI thread's next turn.
+    void resetPlayModeLater();
     void decStop();
     void decRate(double rate);
     // During playback: pause and step one frame (forward > 0, backward
@@ -325,24 +357,7 @@ public:
     // (checkCamera fills m_camSignal with it).
     static void readCamSignals(CamSignal table[PROP_MAX_CH]);
 
-    // The open database and its position.
-    char m_dbPath[100] = {};           // unit path of the open database
-    int m_reiFilter = 0;
-    unsigned char m_typeFilter[9][32] = {};
-    unsigned char m_evtFilter[9][32] = {};
-    int m_pageSize = 1;
-    int m_evtType = 0;
-    int m_dbYear = 0;
-    int m_dbMonth = 0;
-    int m_dbDay = 0;
-    int m_monthCount = 0;
-    int m_monthIdx = -1;
-    int m_dateIdx = -1;                // also the requested occurrence before selectDay
-    int m_itemCount = 0;
-    int m_pages = 0;
-    int m_page = 0;
-    int m_curDayId = -1;
-    MonthMap m_monthMap{};
+    // The open database and its position are RecDbState's.
     // The three large blocks (almost 900 KB) are zeroed by the constructor,
     // except in g_api, whose static storage starts zeroed: its pages stay
     // untouched until a search or a playback uses them.
@@ -1203,11 +1218,10 @@ public:
     // ---- playback and search ----
     int m_playing = 0;
     double m_pbRate = 0.0;             // 0 = paused
-    int m_searchMode = 0;              // 0 time, 1 event, 2 POS, 3 thumbnail, 4 panorama
-    Db6File *m_dbf = nullptr;
-    int m_extDb = 0;                   // the open database is a backed-up file
+    // 0 time, 1 event, 2 POS, 3 thumbnail, 4 panorama: the GUI thread
+    // changes it, the layout thread reads it as it draws.
+    std::atomic<int> m_searchMode{0};
     int m_deint = 0;                   // playback de-interlace
-    DbAvcInfo m_avc{};                 // encoder description of the day
 
     // ---- jobs and listings ----
     QStringList m_fileList;

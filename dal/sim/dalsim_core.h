@@ -305,6 +305,17 @@ public:
     std::mutex jm;                      // journal
     std::deque<DalSimCall> journal;
 
+    // A call held for a test (DalSimHoldCall): its name, the thread that
+    // asked (its own calls pass), whether a call stands in it, and the
+    // release.
+    std::atomic<bool> holdArmed{false};
+    std::mutex hm;
+    std::condition_variable hcv;
+    std::string holdName;
+    std::thread::id holdOwner;
+    bool holdWaiting = false;
+    bool holdRelease = false;
+
     // event thread
     std::mutex qm;
     std::condition_variable qcv;
@@ -378,10 +389,30 @@ public:
     // ---- journal ----
     void log(const char *name, const std::string &args)
     {
-        std::lock_guard<std::mutex> g(jm);
-        journal.push_back(DalSimCall{name, args});
-        while (journal.size() > kJournalMax)
-            journal.pop_front();
+        {
+            std::lock_guard<std::mutex> g(jm);
+            journal.push_back(DalSimCall{name, args});
+            while (journal.size() > kJournalMax)
+                journal.pop_front();
+        }
+        if (holdArmed.load())
+            hold(name);
+    }
+
+    // The call `name` stands here, after its journal entry, when a test
+    // holds it and it comes from another thread than the test's; once.
+    void hold(const char *name)
+    {
+        std::unique_lock<std::mutex> g(hm);
+        if (!holdArmed.load() || holdName != name || std::this_thread::get_id() == holdOwner)
+            return;
+        holdArmed = false;
+        holdWaiting = true;
+        hcv.notify_all();
+        hcv.wait(g, [this] { return holdRelease; });
+        holdWaiting = false;
+        holdRelease = false;
+        hcv.notify_all();
     }
 
     // ---- event thread ----

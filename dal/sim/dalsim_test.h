@@ -92,6 +92,16 @@ void DalSimClearJournal();
 int DalSimJournalCount(const char *name);
 // Argument text of the last call of that name ("" when none).
 std::string DalSimLastArgs(const char *name);
+// The next call of the library function `name` that another thread than
+// the caller's makes stands still inside the library, after its journal
+// entry, until DalSimReleaseCall: the test acts while that thread waits
+// there.  Only for functions that make their entry before they take a lock
+// of the library (the record database's functions, the decoder's).
+// DalSimWaitHeld: true once such a call stands (within timeoutMs).
+// DalSimReleaseCall lets it go on, or takes the hold back when no call came.
+void DalSimHoldCall(const char *name);
+bool DalSimWaitHeld(int timeoutMs = 2000);
+void DalSimReleaseCall();
 
 // ---- watchdog and outputs ----
 DalSimWdt DalSimWatchdog();

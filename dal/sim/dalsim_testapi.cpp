@@ -18,6 +18,7 @@ void DalSimReset()
         s.loadFromEnv();
     }
     s.manualTick = false;
+    DalSimReleaseCall();
     DalSimClearJournal();
 }
 
@@ -95,6 +96,36 @@ void DalSimClearJournal()
 {
     std::lock_guard<std::mutex> g(sim().jm);
     sim().journal.clear();
+}
+
+void DalSimHoldCall(const char *name)
+{
+    Sim &s = sim();
+    std::lock_guard<std::mutex> g(s.hm);
+    s.holdName = name ? name : "";
+    s.holdOwner = std::this_thread::get_id();
+    s.holdRelease = false;
+    s.holdArmed = true;
+}
+
+bool DalSimWaitHeld(int timeoutMs)
+{
+    Sim &s = sim();
+    std::unique_lock<std::mutex> g(s.hm);
+    return s.hcv.wait_for(g, std::chrono::milliseconds(timeoutMs), [&s] { return s.holdWaiting; });
+}
+
+void DalSimReleaseCall()
+{
+    Sim &s = sim();
+    std::unique_lock<std::mutex> g(s.hm);
+    s.holdArmed = false;
+    if (!s.holdWaiting)
+        return;
+    s.holdRelease = true;
+    s.hcv.notify_all();
+    // The held call has gone on before the test does.
+    s.hcv.wait(g, [&s] { return !s.holdWaiting; });
 }
 
 int DalSimJournalCount(const char *name)

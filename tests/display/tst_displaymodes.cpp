@@ -144,7 +144,7 @@ void TestDisplayModes::setMode()
     QCOMPARE(messagesOf(spy, SIG_OSD_POS_UPDATE), repaints + 2);
     QCOMPARE(g_api.m_fFreeze.load(), 0);
     QCOMPARE(g_api.m_layoutShown.load(), 1);
-    QCOMPARE(g_api.m_searchMode, to == 0 ? 0 : 2);
+    QCOMPARE(g_api.m_searchMode.load(), to == 0 ? 0 : 2);
     QCOMPARE(DalSimLive(), live == 1);
 }
 

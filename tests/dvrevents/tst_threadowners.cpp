@@ -5,18 +5,25 @@
 // while the layout thread changes them, the PTZ tour holds that the remote
 // client sets, the clock tick counts down and the tour thread reads, and the
 // playback cells that a layout change clears while the GUI thread takes the
-// decoder's reports.  Where a change is made whole under a lock, a second
-// thread is also sent in while the writer stands half-way through it (the
-// write hooks), so that a reader or writer that skips the lock fails the
-// ordinary run too, not only the sanitizer's.
+// decoder's reports; the record database, the search mode and the playback
+// state that the search's query thread works with while the layout thread
+// draws and the GUI thread plays, steps months and reads day ids.  Where a
+// change is made whole under a lock, a second thread is also sent in while
+// the writer stands half-way through it (the write hooks), so that a reader
+// or writer that skips the lock fails the ordinary run too, not only the
+// sanitizer's.
 #include "../liveview/livefixture.h"
 #include "netword.h"
 
 #include "devicelayer.h"
+#include "searchquery.h"
+#include "tdatasetth.h"
 #include "tptztourth.h"
 #include "tsplitth.h"
 #include "writehooks.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -168,11 +175,17 @@ private slots:
     void videoWindowsWhileTheLayoutChanges_data();
     void videoWindowsWhileTheLayoutChanges();
     void videoWindowsReadWhileRewritten();
+    void searchDatabaseWhileTheGuiThreadActs_data();
+    void searchDatabaseWhileTheGuiThreadActs();
+    void searchDatabaseFromEveryThread();
+    void queryResultsStayWithTheirRun();
 
 private:
     void startLibrary();
     // Two layouts of the unit with different pages: a torn pair is neither.
     bool twoLayouts(Shown *a, Shown *b);
+    // A backed-up database file "/backup/DVR_0.exe" on the USB medium.
+    bool writeBackupFile();
     std::unique_ptr<LiveFixture> m_fx;
 };
 
@@ -185,6 +198,8 @@ void TestThreadOwners::cleanup()
 {
     DalStop();
     QCoreApplication::processEvents();
+    g_api.decStop();
+    g_api.closeDb();
     g_api.m_mode = 0;
     g_api.m_searchMode = 0;
     m_fx.reset();
@@ -213,6 +228,13 @@ bool TestThreadOwners::twoLayouts(Shown *a, Shown *b)
             *b = Shown{lay, 0};
     }
     return a->lay >= 0 && b->lay >= 0 && a->lay != b->lay;
+}
+
+bool TestThreadOwners::writeBackupFile()
+{
+    QDir().mkpath(m_fx->box().path("/backup"));
+    QFile f(m_fx->box().path("/backup/DVR_0.exe"));
+    return f.open(QIODevice::WriteOnly) && f.write("db") == 2;
 }
 
 // The library's motion grids reach the GUI thread while a remote client
@@ -693,6 +715,344 @@ void TestThreadOwners::videoWindowsReadWhileRewritten()
         QVERIFY(gap.visited());
     }
     QCOMPARE(seen, fourWindows);
+}
+
+namespace {
+
+// The record database of the search tests: the 10th of February and the 5th
+// of March 2026 recorded by cameras 0..2, each with two POS receipts.
+void recordSearchDays()
+{
+    for (const QDate &d : {QDate(2026, 2, 10), QDate(2026, 3, 5)}) {
+        const int occ = DalSimRecDbAddDate(d.year(), d.month(), d.day());
+        for (int ch = 0; ch < 3; ++ch)
+            DalSimRecDbAddRecording(d.year(), d.month(), d.day(), occ, ch, 0, 0, 3600);
+        DalSimRecDbAddEvent(d.year(), d.month(), d.day(), occ, 0x80, 600, 5, "TOTAL 9.99");
+        DalSimRecDbAddEvent(d.year(), d.month(), d.day(), occ, 0x81, 1200, 5, "BREAD 2.50\nTOTAL 2.50");
+    }
+}
+
+// A query of the search window in March 2026: a database open in `mode`
+// (POS: the text "TOTAL"), or a day load of the 5th.
+SearchQuery searchQuery(int mode, int lines, const char *db = "")
+{
+    SearchQuery q;
+    memset(&q, 0, sizeof q);
+    q.mode = mode;
+    q.evttype = mode == 2 ? 5 : 0;
+    q.year = 2026;
+    q.month = 3;
+    q.day = 5;
+    q.dayidx = -1;
+    q.page = -1;
+    q.chkday = 1;
+    q.lines = lines;
+    qstrncpy(q.szdb, db, sizeof q.szdb);
+    if (mode == 2)
+        qstrncpy(q.text, "TOTAL", sizeof q.text);
+    return q;
+}
+
+// The query thread's runs, counted in the GUI thread after each hand-back.
+struct QueryRuns {
+    explicit QueryRuns(TDatasetTh *th) : th(th)
+    {
+        QObject::connect(th, &QThread::finished, &context, [this] { ++ended; });
+    }
+    // One command, started as the search window starts it.
+    void start(int cmd, const SearchQuery &q)
+    {
+        QVERIFY(th->set(cmd, &q));
+        th->start(QThread::InheritPriority);
+        ++started;
+    }
+    bool done() const { return ended == started && !th->isRunning(); }
+    // Runs and hands back the command.
+    bool run(int cmd, const SearchQuery &q)
+    {
+        start(cmd, q);
+        return runEventsUntil([this] { return done(); }, 10000);
+    }
+    TDatasetTh *th;
+    QObject context;
+    int started = 0;
+    int ended = 0;
+};
+
+// A library call held for the test (DalSimHoldCall); let go when the test
+// leaves, also after a failed check, before the thread standing in it is
+// waited for: made after the thread object.
+struct HeldCall {
+    explicit HeldCall(const char *name) { DalSimHoldCall(name); }
+    ~HeldCall() { DalSimReleaseCall(); }
+};
+
+// What the GUI thread does while the query thread stands in the library.
+enum GuiAction { BackToLive, TimeSearch, MonthStep, PlayRequest };
+
+} // namespace
+
+void TestThreadOwners::searchDatabaseWhileTheGuiThreadActs_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<QByteArray>("held");   // where the query thread stands
+    QTest::addColumn<int>("action");
+    QTest::newRow("back to live view during a POS open")
+        << int(TDatasetTh::Cmd_OpenDb) << QByteArray("Db6fOpen") << int(BackToLive);
+    QTest::newRow("a time search opens during a POS open")
+        << int(TDatasetTh::Cmd_OpenDb) << QByteArray("Db6fOpen") << int(TimeSearch);
+    QTest::newRow("a month step during a POS day load")
+        << int(TDatasetTh::Cmd_LoadDay) << QByteArray("Db6fDateIdxInSameDate") << int(MonthStep);
+    QTest::newRow("play during a POS day load")
+        << int(TDatasetTh::Cmd_LoadDay) << QByteArray("DalDecStop") << int(PlayRequest);
+}
+
+// The search's query thread opens the database or loads a day while the GUI
+// thread goes back to live view, opens a time search, steps the month or
+// plays: what the GUI thread did stands, and the database, the search mode
+// and the playback state are one whole afterwards.  The library holds the
+// query thread at a call of its command while the GUI thread acts.
+void TestThreadOwners::searchDatabaseWhileTheGuiThreadActs()
+{
+    QFETCH(int, cmd);
+    QFETCH(QByteArray, held);
+    QFETCH(int, action);
+    startLibrary();
+    recordSearchDays();
+    g_api.m_mode = 1;
+    g_api.m_searchMode = 0;
+    TDatasetTh th(nullptr);
+    QueryRuns runs(&th);
+    const SearchQuery pos = searchQuery(2, 7);
+    if (cmd == TDatasetTh::Cmd_LoadDay) {
+        // A POS search open, its newest month shown.
+        QVERIFY(runs.run(TDatasetTh::Cmd_OpenDb, pos));
+        QCOMPARE(g_api.m_searchMode.load(), 2);
+        QCOMPARE(th.m_resultData, static_cast<void *>(&g_api.m_monthMap));
+        QCOMPARE(g_api.m_monthMap.month, 3);
+    }
+    if (action == PlayRequest) {
+        // The day loaded and playing.
+        QVERIFY(runs.run(TDatasetTh::Cmd_LoadDay, pos));
+        QVERIFY(g_api.m_curDayId >= 0);
+        QVERIFY(g_api.decStart(0, 10, 0, 1.0) >= 0);
+        QVERIFY(g_api.isPlay());
+    }
+
+    HeldCall hold(held.constData());
+    runs.start(cmd, pos);
+    // The thread stands in the call, or has run without making it.
+    while (!DalSimWaitHeld(5) && th.isRunning()) {
+    }
+    switch (action) {
+    case BackToLive:
+        // As the main window goes back to live view.
+        g_api.stopPbPip();
+        g_api.setMode(0);
+        g_api.closeDb();
+        g_api.decStop();
+        break;
+    case TimeSearch: {
+        // As the main window opens a time search for the search window.
+        const SearchQuery time = searchQuery(0, 3);
+        QVERIFY(g_api.readyFordb(&time));
+        QVERIFY(g_api.loadMonth());
+        break;
+    }
+    case MonthStep:
+        // The calendar's previous month.
+        QVERIFY(g_api.moveMonth(-1));
+        QCOMPARE(g_api.m_monthMap.month, 2);
+        break;
+    case PlayRequest:
+        // As the main window's play request: a running playback moves,
+        // else one starts.
+        if (g_api.isPlay())
+            g_api.decPos(1200);
+        else
+            QVERIFY(g_api.decStart(0, 20, 0, 1.0) >= 0);
+        g_api.decRate(1.0);
+        break;
+    default:
+        break;
+    }
+    DalSimReleaseCall();
+    QVERIFY(runEventsUntil([&] { return runs.done(); }, 10000));
+    QCoreApplication::processEvents();
+
+    switch (action) {
+    case BackToLive:
+        // Nothing open in live view, and no result for the search window.
+        QVERIFY(!g_api.m_dbf);
+        QCOMPARE(g_api.m_extDb, 0);
+        QCOMPARE(g_api.m_searchMode.load(), 0);
+        QCOMPARE(th.m_resultType, 78);
+        break;
+    case TimeSearch:
+        // The time search's database, lines and filter.
+        QVERIFY(g_api.m_dbf);
+        QCOMPARE(g_api.m_searchMode.load(), 0);
+        QCOMPARE(g_api.m_pageSize, 3);
+        QCOMPARE(g_api.m_evtType, 0);
+        QCOMPARE(th.m_resultType, 78);
+        break;
+    case MonthStep:
+        // The month shown, and no day of another month selected in it.
+        QCOMPARE(g_api.m_monthMap.month, 2);
+        QVERIFY2(g_api.m_curDayId < 0 || g_api.m_dbMonth == g_api.m_monthMap.month,
+                 qPrintable(QString::asprintf("day %d of month %d selected", g_api.m_curDayId,
+                                              g_api.m_dbMonth)));
+        QCOMPARE(th.m_resultType, 78);
+        break;
+    case PlayRequest:
+        // The playback the user asked for runs, and the device interface
+        // knows it.
+        QVERIFY(g_api.isPlay());
+        QVERIFY(DalSimDecPosition() >= 0);
+        QCOMPARE(g_api.m_pbRate, 1.0);
+        break;
+    default:
+        break;
+    }
+}
+
+// The query thread opens the database (the disks' in POS and panorama
+// search, a backed-up file) and loads days while the layout thread draws,
+// the decoder reports and the GUI thread reads day ids, takes the mouse,
+// opens and closes its own searches and steps the month; afterwards one
+// more open and day load of the thread stand whole.
+void TestThreadOwners::searchDatabaseFromEveryThread()
+{
+    startLibrary();
+    DalDecSetCb(CbDecInfo, &g_api);
+    recordSearchDays();
+    QVERIFY(writeBackupFile());
+    Shown a, b;
+    QVERIFY(twoLayouts(&a, &b));
+    LiveFixture::show(a.lay, 0);
+    g_api.m_mode = 1;
+    g_api.m_searchMode = 0;
+
+    std::atomic<bool> stop{false};
+    std::thread decoder([&] {
+        DecInfoBlock info;
+        memset(&info, 0, sizeof info);
+        info.time.year = 2026;
+        info.time.month = 3;
+        info.time.day = 5;
+        for (int n = 0; !stop; ++n) {
+            info.time.sec = n % 3600;
+            for (DecChannelInfo &c : info.ch) {
+                c.year = 2026;
+                c.sec = info.time.sec;
+                c.width = n % 2 ? 704 : 0;
+                c.height = 480;
+            }
+            qstrncpy(info.ch[1].pos, n % 2 ? "TOTAL 9.99" : "", sizeof info.ch[1].pos);
+            CbDecInfo(&g_api, CBT_DEC_TIME, &info);
+            CbDecInfo(&g_api, 1, &info);
+            CbDecInfo(&g_api, CBT_DEC_TEXTIN_CH + 1, &info);
+            QThread::msleep(1);
+        }
+    });
+
+    TDatasetTh th(nullptr);
+    QueryRuns runs(&th);
+    TSplitTh split(nullptr);
+    const SearchQuery opens[] = {searchQuery(2, 7), searchQuery(4, 7), searchQuery(2, 7, "/backup/DVR_0.exe")};
+    const SearchQuery time = searchQuery(0, 3);
+    int gui = 0;
+    for (int round = 0; round < 24; ++round) {
+        if (round % 2 == 0)
+            runs.start(TDatasetTh::Cmd_OpenDb, opens[round / 2 % 3]);
+        else
+            runs.start(TDatasetTh::Cmd_LoadDay, opens[0]);
+        split.request(round % 2 ? b.lay : a.lay, 0, -1);
+        QVERIFY(runEventsUntil([&] {
+            // The GUI thread's own: a day id for playing the present, the
+            // mouse over the layout, and now and then a search of its own.
+            g_api.dayIdOf(QDate(2026, 3, 5));
+            g_api.playbackGrid();
+            g_api.cellAt(10 + gui % 300, 10 + gui % 200);
+            switch (++gui % 40) {
+            case 10:
+                if (g_api.readyFordb(&time))
+                    g_api.loadMonth();
+                break;
+            case 20:
+                g_api.moveMonth(-1);
+                break;
+            case 30:
+                g_api.closeDb();
+                break;
+            default:
+                break;
+            }
+            return runs.done() && !split.busy();
+        }));
+    }
+    QVERIFY(split.wait(10000));
+    stop = true;
+    decoder.join();
+    QVERIFY(DalSimWaitIdle());
+    QCoreApplication::processEvents();
+
+    // Now alone: the POS search's database and the 5th of March.
+    QVERIFY(runs.run(TDatasetTh::Cmd_OpenDb, opens[0]));
+    QCOMPARE(th.m_resultType, 63);
+    QCOMPARE(th.m_resultData, static_cast<void *>(&g_api.m_monthMap));
+    QCOMPARE(g_api.m_searchMode.load(), 2);
+    QVERIFY(g_api.m_dbf);
+    QCOMPARE(g_api.m_extDb, 0);
+    QCOMPARE(g_api.m_monthMap.month, 3);
+    QCOMPARE(g_api.m_monthMap.day[5], 1);
+    QVERIFY(runs.run(TDatasetTh::Cmd_LoadDay, opens[0]));
+    QCOMPARE(th.m_resultType, 64);
+    QCOMPARE(th.m_resultData, static_cast<void *>(&g_api.m_dayEvents));
+    QCOMPARE(g_api.m_dayEvents.count, 2);
+    QCOMPARE(QByteArray(g_api.m_dayEvents.text[1]), QByteArray("BREAD 2.50\nTOTAL 2.50"));
+    QCOMPARE(g_api.m_curDayId, g_api.dayIdOf(QDate(2026, 3, 5)));
+}
+
+// The query thread's next command starts before the end of its last one
+// has reached the GUI thread: the window, taking each end as it comes
+// (after the hand-back, as TSearchWnd::sl_datasetThEnd does), reads each
+// run's own result, and the next run's copy is taken back whole after its
+// own end.
+void TestThreadOwners::queryResultsStayWithTheirRun()
+{
+    startLibrary();
+    recordSearchDays();
+    g_api.m_mode = 1;
+    TDatasetTh th(nullptr);
+    QObject window;
+    QVector<QPair<int, void *>> replies;
+    QObject::connect(&th, &QThread::finished, &window, [&] {
+        th.sl_handBack();
+        replies.append(qMakePair(th.m_resultType, th.m_resultData));
+    });
+    const SearchQuery pos = searchQuery(2, 7);
+    QVERIFY(th.set(TDatasetTh::Cmd_OpenDb, &pos));
+    th.start();
+    QVERIFY(th.wait(10000));
+
+    // The day load stands in the library while the open's end arrives.
+    HeldCall hold("Db6fDateIdxInSameDate");
+    QVERIFY(th.set(TDatasetTh::Cmd_LoadDay, &pos));
+    th.start();
+    QVERIFY(DalSimWaitHeld());
+    QVERIFY(runEventsUntil([&] { return replies.size() == 1; }));
+    QCOMPARE(replies.at(0).first, 63);
+    QCOMPARE(replies.at(0).second, static_cast<void *>(&g_api.m_monthMap));
+    QCOMPARE(g_api.m_monthMap.month, 3);
+    QCOMPARE(g_api.m_dayEvents.count, 0);
+
+    DalSimReleaseCall();
+    QVERIFY(runEventsUntil([&] { return replies.size() == 2 && !th.isRunning(); }));
+    QCOMPARE(replies.at(1).first, 64);
+    QCOMPARE(replies.at(1).second, static_cast<void *>(&g_api.m_dayEvents));
+    QCOMPARE(g_api.m_dayEvents.count, 2);
+    QCOMPARE(g_api.m_curDayId, g_api.dayIdOf(QDate(2026, 3, 5)));
 }
 
 DVR_TEST_MAIN(TestThreadOwners)

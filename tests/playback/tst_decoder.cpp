@@ -353,7 +353,7 @@ void TestDecoder::openDb()
     g_api.closeDb();
     DalSimClearJournal();
     QCOMPARE(g_api.openDb(mode, file.toLocal8Bit().constData()), opened);
-    QCOMPARE(g_api.m_searchMode, mode);
+    QCOMPARE(g_api.m_searchMode.load(), mode);
     QCOMPARE(g_api.m_extDb, extDb);
     QCOMPARE(g_api.m_dbf != nullptr, opened == 1);
     if (openArgs.isEmpty()) {

@@ -150,7 +150,7 @@ void TestRateKeys::startsAtThePresentOnce()
     QCOMPARE(DalSimJournalCount("DalDecStart"), 1);
     // Five seconds back from 14:00:00 of the clock's date.
     QVERIFY(DalSimLastArgs("DalDecStart").find("day:-1 sec:50395.0 rate:2.00") != std::string::npos);
-    QCOMPARE(g_api.m_searchMode, 0);
+    QCOMPARE(g_api.m_searchMode.load(), 0);
     PbFixture::tick(2);
     QCOMPARE(g_api.m_decInfo.time.day, m_pb.today.day());
     QCOMPARE(int(g_api.m_decInfo.time.sec), 50395 + 4 * 2);

@@ -190,7 +190,7 @@ void TMain::mousePressEvent(QMouseEvent *e)
         setCursor(Qt::ArrowCursor);
         return;
     }
-    const bool pbGrid = g_api.m_mode == 1 && (g_api.m_searchMode == 3 || g_api.m_searchMode == 4);
+    const bool pbGrid = g_api.playbackGrid();
     if (!m_bDrag && !pbGrid && g_api.m_userOn && !m_seqOn) {
         m_pressIdx = g_api.cellAt(e->pos().x(), e->pos().y());
         m_pressPending = 1;

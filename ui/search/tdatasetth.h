@@ -3,13 +3,17 @@
 
 #include <QThread>
 
+#include "recdbstate.h"
 #include "searchquery.h"
 
 // The search window's query thread: opens the record database, loads a day
-// or a ten-minute slot of the loaded day through the device interface.  It
-// never touches a widget; the window reads the result when the thread has
-// finished (finished() reaches the GUI thread queued).  A command is handed
-// over only while the thread is idle.
+// or a ten-minute slot of the loaded day.  It never touches a widget nor
+// the device interface's state: start() does in the GUI thread what comes
+// first of the command there (TDVRAPI::beginQuery) and gives the thread a
+// copy of the record database, which the thread works on alone; when the
+// thread has finished, the GUI thread takes the copy back (sl_handBack,
+// from finished(), queued before the window's own slot) and the window reads
+// the result.  A command is handed over only while the thread is idle.
 class TDatasetTh : public QThread
 {
     Q_OBJECT
@@ -22,14 +26,28 @@ public:
     // Stores the command and a copy of the query (zeros for null).  False,
     // and nothing changed, while a run is in progress.
     bool set(int cmd, const SearchQuery *req);
+    // Runs the command stored: nothing while a run is in progress.
+    void start(Priority priority = InheritPriority);
 
     int m_cmd = 0;
     SearchQuery m_req;
+    // The result of the last run, as the GUI thread took it back.
     int m_resultType = 78;
     void *m_resultData = nullptr;
 
+public slots:
+    // GUI thread, once the run has ended: the thread's copy of the database
+    // back into the device interface and the result pointing at what it
+    // keeps; no result when the database changed meanwhile.  Once a run.
+    void sl_handBack();
+
 protected:
     void run() override;
+
+private:
+    RecDbWork m_work;
+    int m_runResult = 78;              // the run's result type, the thread's
+    bool m_handBack = false;           // started, not yet taken back
 };
 
 #endif

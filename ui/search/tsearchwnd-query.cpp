@@ -351,6 +351,8 @@ void TSearchWnd::refreshGraph()
 void TSearchWnd::sl_datasetThEnd()
 {
     qDebug("TSearchWnd::sl_datasetThEnd m_cmd:%d", m_th->m_cmd);
+    // The result is what the device interface took back.
+    m_th->sl_handBack();
     request(Act_StatusHide, 0);
     takeFocusFromDayPopup();
     const int cmd = m_th->m_cmd;
