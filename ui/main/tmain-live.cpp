@@ -148,7 +148,7 @@ void TLiveView::paint(QPainter *p, const QRect &area, QSize screen)
 
 // The device library paints the plane straight onto the window: no picture
 // of the whole screen is kept for it.
-void TLiveView::paintVideo(QPainter *p, const QRegion &area, QSize screen)
+bool TLiveView::paintVideo(QPainter *p, const QRegion &area, QSize screen)
 {
     bool painted = false;
     if (m_running && m_hasPlane) {
@@ -167,6 +167,7 @@ void TLiveView::paintVideo(QPainter *p, const QRegion &area, QSize screen)
         for (const QRect &r : area)
             p->fillRect(r, Qt::black);
     }
+    return painted;
 }
 
 void TLiveView::paintOsd(QPainter *p, const QRect &area, QSize screen, bool clock)

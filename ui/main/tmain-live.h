@@ -36,8 +36,9 @@ public:
     // clock.
     void paint(QPainter *p, const QRect &area, QSize screen);
     // The video plane alone (black without one), in one pass over the
-    // whole area.
-    void paintVideo(QPainter *p, const QRegion &area, QSize screen);
+    // whole area.  True when the plane was painted: it covers the screen
+    // only, and leaves what lies beyond it untouched.
+    bool paintVideo(QPainter *p, const QRegion &area, QSize screen);
     // The display items and text overlays of the cells; with `clock` the
     // screen clock too.
     void paintOsd(QPainter *p, const QRect &area, QSize screen, bool clock);
