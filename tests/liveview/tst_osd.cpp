@@ -7,6 +7,7 @@
 #include "tmain-live.h"
 #include "tres.h"
 
+#include <QDateTime>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -95,6 +96,9 @@ private slots:
     void osdSwitch();
     void masks();
     void clocks();
+    void liveClockDrawnWhenItsTextChanges();
+    void rewrittenImagesKeyedAgain_data();
+    void rewrittenImagesKeyedAgain();
     void textArea();
     void textLines_data();
     void textLines();
@@ -296,6 +300,130 @@ void TestOsd::clocks()
     g_api.m_mode = 0;
     g_api.drawLiveClock();
     QVERIFY(hasColour(*clock, clock->rect(), kTextColour));
+}
+
+// The screen clock is drawn where it shows, at each paint: the same text
+// is not drawn again into the image, a new one is, and so is the same text
+// once anything else wrote the image.
+void TestOsd::liveClockDrawnWhenItsTextChanges()
+{
+    DalSimSetManualTick(true);
+    struct AutoTick {
+        ~AutoTick() { DalSimSetManualTick(false); }
+    } autoTick;
+    QImage *clock = g_api.m_screenClock;
+    QVERIFY(clock);
+    g_api.m_mode = 0;
+    DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
+    g_api.drawLiveClock();
+    const QImage first = clock->copy();
+    const qint64 drawn = clock->cacheKey();
+    g_api.drawLiveClock();
+    QCOMPARE(clock->cacheKey(), drawn);
+
+    DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 10)).toSecsSinceEpoch());
+    g_api.drawLiveClock();
+    QVERIFY(clock->cacheKey() != drawn);
+    QVERIFY(*clock != first);
+
+    // The playback clock wrote the image; live again, the same second shows.
+    g_api.m_mode = 1;
+    g_api.drawPbClock(2024, 5, 6, 7, 8, 9);
+    g_api.m_mode = 0;
+    const QImage playback = clock->copy();
+    g_api.drawLiveClock();
+    QVERIFY(*clock != playback);
+    DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
+    g_api.drawLiveClock();
+    QCOMPARE(*clock, first);
+}
+
+namespace {
+
+// What rewrites the display between two paints.
+enum OsdRewrite {
+    NothingRewritten,
+    TitleRewritten,     // one camera's title drawn with a new name
+    ClockRedrawn,       // the screen clock at the next second
+    DisplayRebuilt,     // freed and built again, the titles with new names
+};
+
+// The display items and the clock as a view paints them over a plain
+// picture.
+QImage osdFrame(TLiveView &view)
+{
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    frame.fill(qRgb(40, 80, 120));
+    QPainter p(&frame);
+    view.paintOsd(&p, frame.rect(), frame.size(), true);
+    return frame;
+}
+
+} // namespace
+
+void TestOsd::rewrittenImagesKeyedAgain_data()
+{
+    QTest::addColumn<int>("rewrite");
+    // Copies keyed again by the next paint; -1: not counted.
+    QTest::addColumn<int>("remade");
+    QTest::newRow("nothing rewritten") << int(NothingRewritten) << 0;
+    QTest::newRow("one title rewritten") << int(TitleRewritten) << 1;
+    QTest::newRow("the clock drawn anew") << int(ClockRedrawn) << 1;
+    QTest::newRow("the display built again") << int(DisplayRebuilt) << -1;
+}
+
+// The live view keeps a copy of each display image with its black keyed
+// out: a paint after an image was rewritten makes that copy again and shows
+// the new image, as a view that keys every image afresh does, and makes no
+// other copy again.
+void TestOsd::rewrittenImagesKeyedAgain()
+{
+    QFETCH(int, rewrite);
+    QFETCH(int, remade);
+    DalSimSetManualTick(true);
+    struct AutoTick {
+        ~AutoTick() { DalSimSetManualTick(false); }
+    } autoTick;
+    DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
+    g_api.m_mode = 0;
+    LiveFixture::show(2, 0);
+    g_api.showOsd(1, 0);
+    QWidget host;
+    TLiveView view(&host);
+    view.setRunning(true);
+    const QImage before = osdFrame(view);
+    const int made = view.keyedCopiesMade();
+    QVERIFY(made > 4);
+
+    switch (rewrite) {
+    case TitleRewritten:
+        g_api.drawOsdText(QStringLiteral("LOBBY"), g_api.m_titleImg[1], 0, false);
+        break;
+    case ClockRedrawn:
+        DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 10)).toSecsSinceEpoch());
+        g_api.drawLiveClock();
+        break;
+    case DisplayRebuilt: {
+        PropCamera *cam = LiveFixture::work<PropCamera>(IDX_PROP_CAMERA);
+        for (int i = 0; i < PROP_MAX_CH; ++i)
+            qsnprintf(cam->data[i].name, sizeof cam->data[i].name, "GATE%d", i + 1);
+        g_api.freeOsd();
+        g_api.initOsd();
+        LiveFixture::show(2, 0);
+        g_api.showOsd(1, 0);
+        g_api.drawLiveClock();
+        break;
+    }
+    default:
+        break;
+    }
+    const QImage after = osdFrame(view);
+    if (remade >= 0)
+        QCOMPARE(view.keyedCopiesMade() - made, remade);
+    QCOMPARE(after != before, rewrite != NothingRewritten);
+    TLiveView fresh(&host);
+    QCOMPARE(after, osdFrame(fresh));
+    QCOMPARE(fresh.keyedCopiesMade(), rewrite == DisplayRebuilt ? view.keyedCopiesMade() - made : made);
 }
 
 void TestOsd::textArea()

@@ -54,6 +54,8 @@ private slots:
     void rightClickMenuZoomsCameraUnderClick();
     void paintsBandFreezeAndDarkScreen();
     void clockReplacesHiddenInfoBar();
+    void tickRepaintsTheClockWhereItShows_data();
+    void tickRepaintsTheClockWhereItShows();
     void everyPixelPaintedOnEveryPath_data();
     void everyPixelPaintedOnEveryPath();
 
@@ -378,6 +380,65 @@ void TestLiveMouse::clockReplacesHiddenInfoBar()
     QVERIFY(without.copy(clock) != with.copy(clock));
     const QRect above(0, 0, 1280, clock.top());
     QCOMPARE(without.copy(above), with.copy(above));
+}
+
+namespace {
+
+// The parts of a widget its paints covered.
+class PaintedParts : public QObject
+{
+public:
+    explicit PaintedParts(QWidget *w) : m_w(w) { w->installEventFilter(this); }
+    ~PaintedParts() override { m_w->removeEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == m_w && e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+
+private:
+    QWidget *m_w;
+};
+
+} // namespace
+
+void TestLiveMouse::tickRepaintsTheClockWhereItShows_data()
+{
+    QTest::addColumn<bool>("barShown");
+    QTest::addColumn<bool>("autoHidden");
+    QTest::addColumn<bool>("repainted");
+    QTest::newRow("info bar shown") << true << false << false;
+    QTest::newRow("info bar hidden by its rules") << false << true << true;
+    QTest::newRow("info bar hidden otherwise") << false << false << false;
+}
+
+// The clock tick paints the screen clock's place again only while the
+// clock shows there; under the info bar nothing of it changes.
+void TestLiveMouse::tickRepaintsTheClockWhereItShows()
+{
+    QFETCH(bool, barShown);
+    QFETCH(bool, autoHidden);
+    QFETCH(bool, repainted);
+    m_fx.showNow(1, 0);
+    QWidget *info = m_main->m_wnd[ID_WND_INFO];
+    info->setVisible(barShown);
+    m_main->m_infoAutoHidden = autoHidden ? 1 : 0;
+    QCoreApplication::processEvents();
+    const QRect clock = TLiveView::clockRect(m_main->size());
+    bool painted = false;
+    {
+        PaintedParts parts(m_main);
+        m_main->m_live->sl_fromDvr(SIG_IO_TIME, 0, 0);
+        QCoreApplication::processEvents();
+        painted = parts.painted.intersects(clock);
+    }
+    m_main->m_infoAutoHidden = 0;
+    info->show();
+    QCOMPARE(painted, repainted);
 }
 
 namespace {

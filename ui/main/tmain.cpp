@@ -226,6 +226,7 @@ bool TMain::buildPiece(int n)
         m_showInfoTimer->setSingleShot(true);
         m_showInfoTimer->setInterval(100);
         m_live = new TLiveView(this);
+        m_live->setClockShown([this] { return showsScreenClock(); });
         // On a desktop the keyboard stands in for the unit's key panel.
         if (QwsScreen::hasDeviceInput())
             qApp->installEventFilter(new TDesktopKeys(this));
@@ -439,6 +440,16 @@ void TMain::paintEvent(QPaintEvent *e)
     StartupReport::firstFrame();
 }
 
+// The clock in place of the info bar: no window up, the bar hidden by its
+// rules and no status pop-up.
+bool TMain::showsScreenClock() const
+{
+    const QWidget *info = m_wnd[ID_WND_INFO];
+    const QWidget *status = m_wnd[ID_WND_STATUS];
+    return numVisibleWnd() == 0 && !(info && info->isVisible()) && !(status && status->isVisible())
+           && g_api.m_screenClock && m_infoAutoHidden;
+}
+
 // The graphics plane over the live video: the cells' frames and masks, the
 // on-screen display, the rubber band, the clock in place of a hidden info
 // bar and the freeze mark.
@@ -531,14 +542,10 @@ void TMain::paintLive(const QRegion &region)
     }
 
     const bool noWnd = numVisibleWnd() == 0;
-    QWidget *info = m_wnd[ID_WND_INFO];
-    QWidget *status = m_wnd[ID_WND_STATUS];
-    const bool clock = noWnd && !(info && info->isVisible()) && !(status && status->isVisible())
-                       && g_api.m_screenClock && m_infoAutoHidden;
+    const bool clock = showsScreenClock();
     if (clock)
         g_api.drawLiveClock();
-    const QRect bounds = region.boundingRect();
-    m_live->paintOsd(&p, bounds, screen, clock);
+    m_live->paintOsd(&p, region, screen, clock);
 
     if (m_ptStart != m_ptEnd && !m_rubberRect.isEmpty()) {
         p.setPen(QColor(248, 248, 248));
