@@ -99,6 +99,8 @@ private slots:
     void liveClockDrawnWhenItsTextChanges();
     void rewrittenImagesKeyedAgain_data();
     void rewrittenImagesKeyedAgain();
+    void planePaintedInPiecesAsAWhole_data();
+    void planePaintedInPiecesAsAWhole();
     void textArea();
     void textLines_data();
     void textLines();
@@ -424,6 +426,69 @@ void TestOsd::rewrittenImagesKeyedAgain()
     TLiveView fresh(&host);
     QCOMPARE(after, osdFrame(fresh));
     QCOMPARE(fresh.keyedCopiesMade(), rewrite == DisplayRebuilt ? view.keyedCopiesMade() - made : made);
+}
+
+void TestOsd::planePaintedInPiecesAsAWhole_data()
+{
+    QTest::addColumn<int>("res");       // the output's resolution, by index
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("16 cells at 1920x1080") << 1 << 9 << QSize(1920, 1080);
+    QTest::newRow("4 cells at 1280x720") << 0 << 2 << QSize(1280, 720);
+    QTest::newRow("one cell at 1920x1080") << 1 << 1 << QSize(1920, 1080);
+}
+
+// The video plane painted in small pieces, each alone inside a clip of its
+// own, shows what the plane painted whole shows: the parts of a cell's
+// picture a piece leaves out where the clip lets nothing of them through
+// (the number, the clock, the steps along the bottom, the seams) are left
+// out only there.  The edges of a text may round a level apart.
+void TestOsd::planePaintedInPiecesAsAWhole()
+{
+    QFETCH(int, res);
+    QFETCH(int, layout);
+    QFETCH(QSize, screen);
+    DalSimSetManualTick(true);
+    struct Restore {
+        ~Restore()
+        {
+            DalVoutSetCaps(0, 0);
+            DalSimSetManualTick(false);
+        }
+    } restore;
+    QCOMPARE(DalVoutSetCaps(0, res), 0);
+    LiveFixture::show(layout, 0);
+    QImage whole(screen, QImage::Format_RGB32);
+    {
+        QPainter p(&whole);
+        QVERIFY(QwsScreen::paintVideoPlane(&p, screen, false));
+    }
+    QImage pieces(screen, QImage::Format_RGB32);
+    pieces.fill(Qt::magenta);
+    {
+        QPainter p(&pieces);
+        const int side = 37;
+        for (int y = 0; y < screen.height(); y += side) {
+            for (int x = 0; x < screen.width(); x += side) {
+                p.setClipRect(QRect(x, y, side, side));
+                QVERIFY(QwsScreen::paintVideoPlane(&p, screen, false));
+            }
+        }
+    }
+    int apart = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < screen.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(whole.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(pieces.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            const int d = qMax(qAbs(qRed(a[x]) - qRed(b[x])),
+                               qMax(qAbs(qGreen(a[x]) - qGreen(b[x])), qAbs(qBlue(a[x]) - qBlue(b[x]))));
+            if (d > 2 && apart++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    QVERIFY2(apart == 0, qPrintable(QStringLiteral("%1 pixels apart, the first at %2,%3")
+                                        .arg(apart).arg(first.x()).arg(first.y())));
 }
 
 void TestOsd::textArea()
