@@ -432,12 +432,12 @@ void fillBackground(QPainter *p, const QWidget *w, const QRegion &rgn)
 void TMain::paintEvent(QPaintEvent *e)
 {
     paintLive(e->region());
+    StartupReport::painted(e->region(), size());
     if (m_painted)
         return;
     m_painted = 1;
     // Queued: runs once this frame has reached the screen.
     QMetaObject::invokeMethod(this, [this] { buildStep(); }, Qt::QueuedConnection);
-    StartupReport::firstFrame();
 }
 
 // The clock in place of the info bar: no window up, the bar hidden by its
