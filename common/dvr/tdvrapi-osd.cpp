@@ -348,7 +348,14 @@ void TDVRAPI::drawLiveClock()
 {
     if (!m_screenClock || m_mode != 0)
         return;
-    drawOsdText(nowText(deviceNow()), m_screenClock, 0, true);
+    const QString text = nowText(deviceNow());
+    QMutexLocker lock(&osdMutex());
+    // The image shows this text already, as drawn here and not written since.
+    if (text == m_liveClockText && m_screenClock->cacheKey() == m_liveClockKey)
+        return;
+    drawOsdText(text, m_screenClock, 0, true);
+    m_liveClockText = text;
+    m_liveClockKey = m_screenClock->cacheKey();
 }
 
 // ---- placement and visibility ----

@@ -479,6 +479,10 @@ public:
 private:
     bool hasMaskPicture() const;
     void bumpOsd() { m_osdSerial.fetchAndAddRelaxed(1); }
+    // What drawLiveClock last drew into m_screenClock, and the image's
+    // contents (QImage::cacheKey) after it: the same text is not drawn again.
+    QString m_liveClockText;
+    qint64 m_liveClockKey = 0;
     void redrawTextIn();
     void redrawTextInLater();
 

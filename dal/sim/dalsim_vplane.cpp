@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -118,6 +119,17 @@ QRect clipOf(const QPainter &p)
     return p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
 }
 
+// What the painter's clip lets through, in its coordinates.  A text wholly
+// outside it is not drawn: it would leave every pixel as it is, and the
+// repaints of the moving parts (a few small rectangles in every cell, three
+// times a second) would lay out and clip every camera's number each time.
+struct ClipArea {
+    explicit ClipArea(const QPainter &p) : all(!p.hasClipping()), region(all ? QRegion() : p.clipRegion()) {}
+    bool intersects(const QRect &r) const { return all || region.intersects(r); }
+    bool all;
+    QRegion region;
+};
+
 QColor cameraColor(int ch)
 {
     // Hues spread so that neighbouring cameras differ plainly.
@@ -182,9 +194,29 @@ bool live(const PlaneState &st, int i)
     return st.cells[i].ch >= 0 && !st.vloss[i] && !st.covert[i];
 }
 
+// Where the number of camera ch can put ink in a cell r: its glyphs' box
+// where the centred line puts them, and two pixels around it for the
+// smoothing of their edges.  Kept for each cell size.
+QRect numberBox(const QRect &r, int ch, const QFont &font)
+{
+    thread_local QHash<quint64, QRect> boxes;
+    const quint64 key = (quint64(quint32(r.width()) & 0xffffff) << 40) | (quint64(quint32(r.height()) & 0xffffff) << 16)
+                        | quint64(quint32(ch) & 0xffff);
+    auto it = boxes.find(key);
+    if (it == boxes.end()) {
+        const QFontMetrics fm(font);
+        const QString text = QString::number(ch + 1);
+        const QRect line = fm.boundingRect(QRect(0, 0, r.width(), r.height()), Qt::AlignCenter, text);
+        const QRect ink = fm.boundingRect(text).translated(line.x(), line.y() + fm.ascent());
+        it = boxes.insert(key, ink.adjusted(-2, -2, 2, 2));
+    }
+    return it->translated(r.topLeft());
+}
+
 // The test picture of camera ch in r: its colour, a band of darker and
 // lighter steps along the bottom and its number.
-void drawCamera(QPainter &p, const QRect &r, int ch, bool vloss, bool covert, unsigned vlossColor)
+void drawCamera(QPainter &p, const QRect &r, int ch, bool vloss, bool covert, unsigned vlossColor,
+                const ClipArea &clip)
 {
     if (ch < 0 || covert)
         return;
@@ -198,9 +230,13 @@ void drawCamera(QPainter &p, const QRect &r, int ch, bool vloss, bool covert, un
     for (int k = 0; k < 8; ++k) {
         const QRect step(r.x() + r.width() * k / 8, r.bottom() - band - 1,
                          r.width() * (k + 1) / 8 - r.width() * k / 8, band);
-        p.fillRect(step, k % 2 ? colour.lighter(130) : colour.darker(130));
+        if (clip.intersects(step))
+            p.fillRect(step, k % 2 ? colour.lighter(130) : colour.darker(130));
     }
-    p.setFont(planeFont(qMax(8, r.height() / 3), true));
+    const QFont font = planeFont(qMax(8, r.height() / 3), true);
+    if (!clip.intersects(numberBox(r, ch, font)))
+        return;
+    p.setFont(font);
     p.setPen(colour.lighter(160));
     p.drawText(r, Qt::AlignCenter, QString::number(ch + 1));
 }
@@ -219,16 +255,25 @@ void drawStill(QPainter &p, const PlaneState &st, const QRect &screen)
         p.fillRect(r, Qt::black);
     p.save();
     p.setClipRect(QRect(0, 0, st.w, st.h), Qt::IntersectClip);
-    const QRect clip = clipOf(p);
+    const ClipArea clip(p);
     for (int i = 0; i < st.count; ++i) {
         const VidWnd &c = st.cells[i];
         if (clip.intersects(cellRect(c)))
-            drawCamera(p, cellRect(c), c.ch, st.vloss[i], st.covert[i], st.vlossColor);
+            drawCamera(p, cellRect(c), c.ch, st.vloss[i], st.covert[i], st.vlossColor, clip);
     }
-    // The seams between cells.
+    // The seams between cells, each where the clip lets any of it through.
     p.setPen(QColor(40, 40, 40));
-    for (int i = 0; i < st.count; ++i)
-        p.drawRect(cellRect(st.cells[i]).adjusted(0, 0, -1, -1));
+    for (int i = 0; i < st.count; ++i) {
+        const QRect seam = cellRect(st.cells[i]).adjusted(0, 0, -1, -1);
+        // The outline's lines run along x, x + width, y and y + height;
+        // strips of three pixels around each.
+        const int l = seam.x(), t = seam.y(), r = seam.x() + seam.width(), b = seam.y() + seam.height();
+        if (clip.intersects(QRect(QPoint(l - 1, t - 1), QPoint(r + 1, t + 1)))
+            || clip.intersects(QRect(QPoint(l - 1, b - 1), QPoint(r + 1, b + 1)))
+            || clip.intersects(QRect(QPoint(l - 1, t - 1), QPoint(l + 1, b + 1)))
+            || clip.intersects(QRect(QPoint(r - 1, t - 1), QPoint(r + 1, b + 1))))
+            p.drawRect(seam);
+    }
     p.restore();
 }
 
@@ -238,7 +283,7 @@ void drawPip(QPainter &p, const PlaneState &st)
     if (st.pipCh < 0 || st.pip.isEmpty())
         return;
     p.fillRect(st.pip, Qt::black);
-    drawCamera(p, st.pip, st.pipCh, st.pipVloss, st.pipCovert, st.vlossColor);
+    drawCamera(p, st.pip, st.pipCh, st.pipVloss, st.pipCovert, st.vlossColor, ClipArea(p));
     p.setPen(QColor(220, 220, 220));
     p.drawRect(st.pip.adjusted(0, 0, -1, -1));
 }
@@ -263,10 +308,32 @@ QRect barRect(const QRect &r, int ch, qint64 ms)
     return QRect(x, r.y() + r.height() * 6 / 10, barW, r.height() / 5);
 }
 
+// Where drawMoving draws the clock text of cell r, with room for the widest
+// time of the font.  Kept for each cell size.
+QRect clockRect(const QRect &r)
+{
+    thread_local QHash<quint64, QRect> rects;
+    const quint64 key = (quint64(quint32(r.width())) << 32) | quint64(quint32(r.height()));
+    auto it = rects.find(key);
+    if (it == rects.end()) {
+        const QFontMetrics fm(planeFont(qMax(6, r.height() / 12)));
+        int digit = 0;
+        for (char c = '0'; c <= '9'; ++c)
+            digit = qMax(digit, fm.horizontalAdvance(QLatin1Char(c)));
+        const int width = 6 * digit + 2 * fm.horizontalAdvance(QLatin1Char(':')) + 4;
+        const QRect cell(0, 0, r.width(), r.height());
+        const QRect text = cell.adjusted(0, 0, -6, -(r.height() / 10) - 4);
+        it = rects.insert(key, QRect(text.right() + 2 - width, text.bottom() + 2 - fm.height() - 4, width + 1,
+                                     fm.height() + 4)
+                                   .intersected(cell));
+    }
+    return it->translated(r.topLeft());
+}
+
 // The moving parts at moment `ms`, of the cells inside the painter's clip.
 void drawMoving(QPainter &p, const PlaneState &st, qint64 ms)
 {
-    const QRect clip = clipOf(p);
+    const ClipArea clip(p);
     const time_t t = (time_t)st.simTime;
     struct tm tmv;
     localtime_r(&t, &tmv);
@@ -275,28 +342,17 @@ void drawMoving(QPainter &p, const PlaneState &st, qint64 ms)
         if (!live(st, i))
             continue;
         const QRect r = cellRect(st.cells[i]);
-        if (!clip.isNull() && !clip.intersects(r))
+        if (!clip.intersects(r))
             continue;
         p.fillRect(barRect(r, st.cells[i].ch, ms), QColor(235, 235, 235));
+        if (!clip.intersects(clockRect(r)))
+            continue;
         p.setFont(planeFont(qMax(6, r.height() / 12)));
         p.setPen(Qt::white);
         p.drawText(r.adjusted(0, 0, -6, -(r.height() / 10) - 4), Qt::AlignRight | Qt::AlignBottom, clock);
     }
 }
 
-// Where drawMoving draws the clock text of cell r, with room for the widest
-// time of the font.
-QRect clockRect(const QRect &r)
-{
-    const QFontMetrics fm(planeFont(qMax(6, r.height() / 12)));
-    int digit = 0;
-    for (char c = '0'; c <= '9'; ++c)
-        digit = qMax(digit, fm.horizontalAdvance(QLatin1Char(c)));
-    const int width = 6 * digit + 2 * fm.horizontalAdvance(QLatin1Char(':')) + 4;
-    const QRect text = r.adjusted(0, 0, -6, -(r.height() / 10) - 4);
-    return QRect(text.right() + 2 - width, text.bottom() + 2 - fm.height() - 4, width + 1, fm.height() + 4)
-        .intersected(r);
-}
 
 // The moment the moving parts are drawn at.
 enum class FrameAt {

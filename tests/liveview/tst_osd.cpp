@@ -7,6 +7,7 @@
 #include "tmain-live.h"
 #include "tres.h"
 
+#include <QDateTime>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -96,6 +97,11 @@ private slots:
     void osdSwitch();
     void masks();
     void clocks();
+    void liveClockDrawnWhenItsTextChanges();
+    void rewrittenImagesKeyedAgain_data();
+    void rewrittenImagesKeyedAgain();
+    void planePaintedInPiecesAsAWhole_data();
+    void planePaintedInPiecesAsAWhole();
     void textArea();
     void textLines_data();
     void textLines();
@@ -297,6 +303,193 @@ void TestOsd::clocks()
     g_api.m_mode = 0;
     g_api.drawLiveClock();
     QVERIFY(hasColour(*clock, clock->rect(), kTextColour));
+}
+
+// The screen clock is drawn where it shows, at each paint: the same text
+// is not drawn again into the image, a new one is, and so is the same text
+// once anything else wrote the image.
+void TestOsd::liveClockDrawnWhenItsTextChanges()
+{
+    DalSimSetManualTick(true);
+    struct AutoTick {
+        ~AutoTick() { DalSimSetManualTick(false); }
+    } autoTick;
+    QImage *clock = g_api.m_screenClock;
+    QVERIFY(clock);
+    g_api.m_mode = 0;
+    DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
+    g_api.drawLiveClock();
+    const QImage first = clock->copy();
+    const qint64 drawn = clock->cacheKey();
+    g_api.drawLiveClock();
+    QCOMPARE(clock->cacheKey(), drawn);
+
+    DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 10)).toSecsSinceEpoch());
+    g_api.drawLiveClock();
+    QVERIFY(clock->cacheKey() != drawn);
+    QVERIFY(*clock != first);
+
+    // The playback clock wrote the image; live again, the same second shows.
+    g_api.m_mode = 1;
+    g_api.drawPbClock(2024, 5, 6, 7, 8, 9);
+    g_api.m_mode = 0;
+    const QImage playback = clock->copy();
+    g_api.drawLiveClock();
+    QVERIFY(*clock != playback);
+    DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
+    g_api.drawLiveClock();
+    QCOMPARE(*clock, first);
+}
+
+namespace {
+
+// What rewrites the display between two paints.
+enum OsdRewrite {
+    NothingRewritten,
+    TitleRewritten,     // one camera's title drawn with a new name
+    ClockRedrawn,       // the screen clock at the next second
+    DisplayRebuilt,     // freed and built again, the titles with new names
+};
+
+// The display items and the clock as a view paints them over a plain
+// picture.
+QImage osdFrame(TLiveView &view)
+{
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    frame.fill(qRgb(40, 80, 120));
+    QPainter p(&frame);
+    view.paintOsd(&p, frame.rect(), frame.size(), true);
+    return frame;
+}
+
+} // namespace
+
+void TestOsd::rewrittenImagesKeyedAgain_data()
+{
+    QTest::addColumn<int>("rewrite");
+    // Copies keyed again by the next paint; -1: not counted.
+    QTest::addColumn<int>("remade");
+    QTest::newRow("nothing rewritten") << int(NothingRewritten) << 0;
+    QTest::newRow("one title rewritten") << int(TitleRewritten) << 1;
+    QTest::newRow("the clock drawn anew") << int(ClockRedrawn) << 1;
+    QTest::newRow("the display built again") << int(DisplayRebuilt) << -1;
+}
+
+// The live view keeps a copy of each display image with its black keyed
+// out: a paint after an image was rewritten makes that copy again and shows
+// the new image, as a view that keys every image afresh does, and makes no
+// other copy again.
+void TestOsd::rewrittenImagesKeyedAgain()
+{
+    QFETCH(int, rewrite);
+    QFETCH(int, remade);
+    DalSimSetManualTick(true);
+    struct AutoTick {
+        ~AutoTick() { DalSimSetManualTick(false); }
+    } autoTick;
+    DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
+    g_api.m_mode = 0;
+    LiveFixture::show(2, 0);
+    g_api.showOsd(1, 0);
+    QWidget host;
+    TLiveView view(&host);
+    view.setRunning(true);
+    const QImage before = osdFrame(view);
+    const int made = view.keyedCopiesMade();
+    QVERIFY(made > 4);
+
+    switch (rewrite) {
+    case TitleRewritten:
+        g_api.drawOsdText(QStringLiteral("LOBBY"), g_api.m_titleImg[1], 0, false);
+        break;
+    case ClockRedrawn:
+        DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 10)).toSecsSinceEpoch());
+        g_api.drawLiveClock();
+        break;
+    case DisplayRebuilt: {
+        PropCamera *cam = LiveFixture::work<PropCamera>(IDX_PROP_CAMERA);
+        for (int i = 0; i < PROP_MAX_CH; ++i)
+            qsnprintf(cam->data[i].name, sizeof cam->data[i].name, "GATE%d", i + 1);
+        g_api.freeOsd();
+        g_api.initOsd();
+        LiveFixture::show(2, 0);
+        g_api.showOsd(1, 0);
+        g_api.drawLiveClock();
+        break;
+    }
+    default:
+        break;
+    }
+    const QImage after = osdFrame(view);
+    if (remade >= 0)
+        QCOMPARE(view.keyedCopiesMade() - made, remade);
+    QCOMPARE(after != before, rewrite != NothingRewritten);
+    TLiveView fresh(&host);
+    QCOMPARE(after, osdFrame(fresh));
+    QCOMPARE(fresh.keyedCopiesMade(), rewrite == DisplayRebuilt ? view.keyedCopiesMade() - made : made);
+}
+
+void TestOsd::planePaintedInPiecesAsAWhole_data()
+{
+    QTest::addColumn<int>("res");       // the output's resolution, by index
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("16 cells at 1920x1080") << 1 << 9 << QSize(1920, 1080);
+    QTest::newRow("4 cells at 1280x720") << 0 << 2 << QSize(1280, 720);
+    QTest::newRow("one cell at 1920x1080") << 1 << 1 << QSize(1920, 1080);
+}
+
+// The video plane painted in small pieces, each alone inside a clip of its
+// own, shows what the plane painted whole shows: the parts of a cell's
+// picture a piece leaves out where the clip lets nothing of them through
+// (the number, the clock, the steps along the bottom, the seams) are left
+// out only there.  The edges of a text may round a level apart.
+void TestOsd::planePaintedInPiecesAsAWhole()
+{
+    QFETCH(int, res);
+    QFETCH(int, layout);
+    QFETCH(QSize, screen);
+    DalSimSetManualTick(true);
+    struct Restore {
+        ~Restore()
+        {
+            DalVoutSetCaps(0, 0);
+            DalSimSetManualTick(false);
+        }
+    } restore;
+    QCOMPARE(DalVoutSetCaps(0, res), 0);
+    LiveFixture::show(layout, 0);
+    QImage whole(screen, QImage::Format_RGB32);
+    {
+        QPainter p(&whole);
+        QVERIFY(QwsScreen::paintVideoPlane(&p, screen, false));
+    }
+    QImage pieces(screen, QImage::Format_RGB32);
+    pieces.fill(Qt::magenta);
+    {
+        QPainter p(&pieces);
+        const int side = 37;
+        for (int y = 0; y < screen.height(); y += side) {
+            for (int x = 0; x < screen.width(); x += side) {
+                p.setClipRect(QRect(x, y, side, side));
+                QVERIFY(QwsScreen::paintVideoPlane(&p, screen, false));
+            }
+        }
+    }
+    int apart = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < screen.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(whole.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(pieces.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            const int d = qMax(qAbs(qRed(a[x]) - qRed(b[x])),
+                               qMax(qAbs(qGreen(a[x]) - qGreen(b[x])), qAbs(qBlue(a[x]) - qBlue(b[x]))));
+            if (d > 2 && apart++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    QVERIFY2(apart == 0, qPrintable(QStringLiteral("%1 pixels apart, the first at %2,%3")
+                                        .arg(apart).arg(first.x()).arg(first.y())));
 }
 
 void TestOsd::textArea()

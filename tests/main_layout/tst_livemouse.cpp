@@ -8,6 +8,7 @@
 
 #include "tlogthread.h"
 #include "tmain-live.h"
+#include "tsearchwnd.h"
 #include "tstring.h"
 #include "tzoomwnd.h"
 #include "testmain.h"
@@ -54,6 +55,10 @@ private slots:
     void rightClickMenuZoomsCameraUnderClick();
     void paintsBandFreezeAndDarkScreen();
     void clockReplacesHiddenInfoBar();
+    void tickRepaintsTheClockWhereItShows_data();
+    void tickRepaintsTheClockWhereItShows();
+    void everyPixelPaintedOnEveryPath_data();
+    void everyPixelPaintedOnEveryPath();
 
 private:
     void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
@@ -376,6 +381,189 @@ void TestLiveMouse::clockReplacesHiddenInfoBar()
     QVERIFY(without.copy(clock) != with.copy(clock));
     const QRect above(0, 0, 1280, clock.top());
     QCOMPARE(without.copy(above), with.copy(above));
+}
+
+namespace {
+
+// The parts of a widget its paints covered.
+class PaintedParts : public QObject
+{
+public:
+    explicit PaintedParts(QWidget *w) : m_w(w) { w->installEventFilter(this); }
+    ~PaintedParts() override { m_w->removeEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == m_w && e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+
+private:
+    QWidget *m_w;
+};
+
+} // namespace
+
+void TestLiveMouse::tickRepaintsTheClockWhereItShows_data()
+{
+    QTest::addColumn<bool>("barShown");
+    QTest::addColumn<bool>("autoHidden");
+    QTest::addColumn<bool>("repainted");
+    QTest::newRow("info bar shown") << true << false << false;
+    QTest::newRow("info bar hidden by its rules") << false << true << true;
+    QTest::newRow("info bar hidden otherwise") << false << false << false;
+}
+
+// The clock tick paints the screen clock's place again only while the
+// clock shows there; under the info bar nothing of it changes.
+void TestLiveMouse::tickRepaintsTheClockWhereItShows()
+{
+    QFETCH(bool, barShown);
+    QFETCH(bool, autoHidden);
+    QFETCH(bool, repainted);
+    m_fx.showNow(1, 0);
+    QWidget *info = m_main->m_wnd[ID_WND_INFO];
+    info->setVisible(barShown);
+    m_main->m_infoAutoHidden = autoHidden ? 1 : 0;
+    QCoreApplication::processEvents();
+    const QRect clock = TLiveView::clockRect(m_main->size());
+    bool painted = false;
+    {
+        PaintedParts parts(m_main);
+        m_main->m_live->sl_fromDvr(SIG_IO_TIME, 0, 0);
+        QCoreApplication::processEvents();
+        painted = parts.painted.intersects(clock);
+    }
+    m_main->m_infoAutoHidden = 0;
+    info->show();
+    QCOMPARE(painted, repainted);
+}
+
+namespace {
+
+// The ways the main window's paint can go.
+enum PaintPath {
+    BeforeStart,        // the device layer not started: a dark screen
+    LiveView,           // the video plane and the display over it
+    BeyondTheScreen,    // a window larger than the screen, the plane inside it
+    OutOfRange,         // a pop-up up, asked for a part beyond the screen only
+    PictureInPicture,   // the search window shows the live view in a corner
+    OsdNotReady,        // a full-alpha board whose display is not up yet
+};
+
+// What the part asked for shows: the live view's own picture, the dark
+// fill, or the window's background.
+enum PaintedAs { Painted, Dark, Background };
+
+} // namespace
+
+void TestLiveMouse::everyPixelPaintedOnEveryPath_data()
+{
+    QTest::addColumn<int>("path");
+    // The part asked for, in a window of 1400 x 800 where `larger`.
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("larger");
+    QTest::addColumn<int>("expect");
+    QTest::newRow("before the start") << int(BeforeStart) << QRect(0, 0, 1280, 720) << false << int(Dark);
+    QTest::newRow("live view") << int(LiveView) << QRect(0, 0, 1280, 720) << false << int(Painted);
+    QTest::newRow("beyond the screen") << int(BeyondTheScreen) << QRect(1280, 0, 120, 800) << true
+                                       << int(Background);
+    QTest::newRow("beyond the screen, with the screen's edge")
+        << int(BeyondTheScreen) << QRect(1200, 600, 200, 200) << true << int(Painted);
+    QTest::newRow("out of range") << int(OutOfRange) << QRect(1280, 0, 120, 800) << true << int(Background);
+    QTest::newRow("picture-in-picture") << int(PictureInPicture) << QRect(0, 0, 1280, 720) << false
+                                        << int(Background);
+    QTest::newRow("display not ready") << int(OsdNotReady) << QRect(200, 100, 300, 200) << false << int(Dark);
+}
+
+// The main window tells Qt that it paints every pixel of what it is asked
+// for, so nothing beneath its paint is filled: on each path the part asked
+// for is painted whole, where the window paints nothing of its own with
+// the background Qt itself would have filled there.
+void TestLiveMouse::everyPixelPaintedOnEveryPath()
+{
+    QFETCH(int, path);
+    QFETCH(QRect, area);
+    QFETCH(bool, larger);
+    QFETCH(int, expect);
+    QVERIFY(m_main->testAttribute(Qt::WA_OpaquePaintEvent));
+    m_fx.showNow(2, 0);
+    if (larger) {
+        m_main->resize(1400, 800);
+        QCoreApplication::processEvents();
+    }
+    QWidget *search = m_main->m_wnd[ID_WND_SEARCH];
+    QWidget *login = m_main->m_wnd[ID_WND_LOGIN];
+    const VidWnd firstCell = g_api.m_vidWnd[0];
+    const int fullAlpha = g_api.m_fullOsdAlpha;
+    // The windows up over the live view: none while the plane is painted
+    // beyond the screen's edge.
+    QList<QWidget *> up;
+    for (int i = 0; i <= 20 && i < MAIN_WND_SLOTS; ++i) {
+        if (i != MAIN_WND_ID && m_main->m_wnd[i] && m_main->m_wnd[i]->isVisible())
+            up << m_main->m_wnd[i];
+    }
+    switch (path) {
+    case BeforeStart:
+        m_main->m_dvrStarted = 0;
+        break;
+    case BeyondTheScreen:
+        for (QWidget *w : up)
+            w->hide();
+        break;
+    case OutOfRange:
+        login->show();
+        break;
+    case PictureInPicture:
+        // Back from Full Screen: the search window opens without a query.
+        qobject_cast<TSearchWnd *>(search)->m_running = 1;
+        search->show();
+        g_api.m_vidWnd[0].x = 320;
+        break;
+    case OsdNotReady:
+        g_api.m_fullOsdAlpha = 1;
+        g_api.m_layoutShown = 0;
+        break;
+    default:
+        break;
+    }
+    QImage frame(m_main->size(), QImage::Format_RGB32);
+    frame.fill(Qt::magenta);
+    m_main->render(&frame, area.topLeft(), QRegion(area), QWidget::DrawWindowBackground);
+    const QRgb background = m_main->palette().color(QPalette::Window).rgb();
+
+    g_api.m_vidWnd[0] = firstCell;
+    g_api.m_fullOsdAlpha = fullAlpha;
+    g_api.m_layoutShown = 1;
+    m_main->m_dvrStarted = 1;
+    search->hide();
+    qobject_cast<TSearchWnd *>(search)->clearRunning();
+    login->hide();
+    if (path == BeyondTheScreen) {
+        for (QWidget *w : up)
+            w->show();
+    }
+    m_main->resize(1280, 720);
+    QCoreApplication::processEvents();
+
+    const QRgb expected = expect == Dark ? qRgb(16, 16, 16) : background;
+    int unpainted = 0;
+    int other = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb px = frame.pixel(x, y);
+            unpainted += px == QColor(Qt::magenta).rgb();
+            other += expect != Painted && px != expected;
+        }
+    }
+    QCOMPARE(unpainted, 0);
+    QCOMPARE(other, 0);
+    // Nothing beyond the part asked for.
+    if (area.left() > 0)
+        QCOMPARE(frame.pixel(area.left() - 1, area.top()), QColor(Qt::magenta).rgb());
 }
 
 DVR_TEST_MAIN(TestLiveMouse)

@@ -1,5 +1,6 @@
 // The info bar: texts it shows for what the main window feeds, its marks,
 // its modes and the requests it sends.
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "dalsim_test.h"
@@ -35,6 +36,8 @@ private slots:
     void rate();
     void modes();
     void clockSources();
+    void repaintsAtOnceOnlyTheBar_data();
+    void repaintsAtOnceOnlyTheBar();
     void remoteId_data();
     void remoteId();
     void panic();
@@ -153,6 +156,82 @@ void TestInfoBar::clockSources()
     QCOMPARE(m_bar->dateText(), g_config->datestr(2022, 3, 4));
     QCOMPARE(m_bar->timeText(), g_config->timestr(1, 2, 3));
     memset(&g_api.m_decInfo, 0, sizeof g_api.m_decInfo);
+}
+
+namespace {
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *w) : m_w(w) { w->installEventFilter(this); }
+    ~PaintCounter() override { m_w->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == m_w && e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget *m_w;
+};
+
+} // namespace
+
+void TestInfoBar::repaintsAtOnceOnlyTheBar_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("live clock") << 0;
+    QTest::newRow("playback date and time") << 1;
+}
+
+// What the bar repaints at once, the clock every second and the playback
+// time, paints the bar alone: its picture covers the bar whole, so the live
+// view beneath it is not painted again.  What the window shows of the bar
+// afterwards is what a whole paint of the bar shows, the new time over the
+// bar's picture.
+void TestInfoBar::repaintsAtOnceOnlyTheBar()
+{
+    QFETCH(int, mode);
+    DalSimSetManualTick(true);
+    struct AutoTick {
+        ~AutoTick()
+        {
+            DalSysSetTime(QDateTime::currentSecsSinceEpoch());
+            DalSimSetManualTick(false);
+        }
+    } autoTick;
+    m_bar->setMode(mode);
+    DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
+    if (mode == 0)
+        m_bar->updateClock();
+    else
+        m_bar->updatePlayTime(2031, 5, 6, 7, 8, 9);
+    QCoreApplication::processEvents();
+    QVERIFY(m_bar->isVisible());
+    {
+        PaintCounter mainPaints(m_main);
+        PaintCounter barPaints(m_bar);
+        DalSysSetTime(QDateTime(QDate(2032, 12, 28), QTime(23, 59, 58)).toSecsSinceEpoch());
+        if (mode == 0)
+            m_bar->updateClock();
+        else
+            m_bar->updatePlayTime(2032, 12, 28, 23, 59, 58);
+        QCOMPARE(mainPaints.paints, 0);
+        QVERIFY(barPaints.paints > 0);
+    }
+    // The window's backing store as the screen has it.
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(m_main->winId()).toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(m_bar->geometry());
+    const QImage whole = m_bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    m_bar->setMode(0);
+    QCOMPARE(shown.size(), whole.size());
+    QCOMPARE(shown, whole);
 }
 
 void TestInfoBar::remoteId_data()

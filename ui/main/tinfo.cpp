@@ -42,6 +42,22 @@ const PropOsd *osdGroup(int copy)
     return static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, copy));
 }
 
+// No pixel of the picture lets what lies beneath it through.
+bool opaquePicture(const QPixmap &pix)
+{
+    if (!pix.hasAlphaChannel())
+        return true;
+    const QImage img = pix.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 TInfo::TInfo(QWidget *parent, int id, QSize size)
@@ -156,6 +172,37 @@ void TInfo::disconnectFrom()
     for (TButton *b : m_btn)
         if (b)
             disconnect(b, SIGNAL(sg_clicked(int,int)), this, SLOT(sl_btnclicked(int,int)));
+}
+
+// The bar's background picture covers the whole bar and lets nothing
+// through (looked at again when the picture or the bar's size changed).
+bool TInfo::coversWhole()
+{
+    const QPixmap *back = g_res ? g_res->pixmap(PIX_INFOBAR_BG) : nullptr;
+    const qint64 key = back && !back->isNull() ? back->cacheKey() : 0;
+    if (key != m_coverFor || size() != m_coverSize) {
+        m_coverFor = key;
+        m_coverSize = size();
+        // evtPaint draws the picture at the skin's size of the bar.
+        const QSize drawn = g_res ? g_res->getSize(PIX_INFOBAR_BG) : QSize();
+        m_covers = key && drawn.width() >= width() && drawn.height() >= height() && opaquePicture(*back);
+    }
+    return m_covers;
+}
+
+// A rectangle of the bar painted at once.  Where the bar's picture covers
+// the bar, Qt is told so for this paint: it paints nothing of the live view
+// beneath the rectangle first (the clock's every second, the playback
+// time's).  Other paints keep the live view beneath the bar, as they always
+// did.
+void TInfo::repaintRect(const QRect &r)
+{
+    const bool covers = coversWhole();
+    if (covers)
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+    repaint(r);
+    if (covers)
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void TInfo::evtShow()
@@ -319,9 +366,9 @@ void TInfo::updateClock()
     m_dateText = g_config->datestr(d.year(), d.month(), d.day());
     m_timeText = g_config->timestr(t.hour(), t.minute(), t.second());
     if (m_panicOn || m_idOn)
-        repaint(m_rcId);
-    repaint(m_rcDate);
-    repaint(m_rcTime);
+        repaintRect(m_rcId);
+    repaintRect(m_rcDate);
+    repaintRect(m_rcTime);
 }
 
 void TInfo::updateDate(int y, int m, int d)
@@ -331,10 +378,10 @@ void TInfo::updateDate(int y, int m, int d)
     const QString date = g_config->datestr(y, m, d);
     if (date != m_dateText) {
         m_dateText = date;
-        repaint(m_rcDate);
+        repaintRect(m_rcDate);
     }
     if (m_panicOn || m_idOn)
-        repaint(m_rcId);
+        repaintRect(m_rcId);
 }
 
 void TInfo::updatePlayTime(int y, int m, int d, int h, int mi, int s)
@@ -345,11 +392,11 @@ void TInfo::updatePlayTime(int y, int m, int d, int h, int mi, int s)
     const QString time = g_config->timestr(h, mi, s);
     if (date != m_dateText) {
         m_dateText = date;
-        repaint(m_rcDate);
+        repaintRect(m_rcDate);
     }
     if (time != m_timeText) {
         m_timeText = time;
-        repaint(m_rcTime);
+        repaintRect(m_rcTime);
     }
 }
 
@@ -372,7 +419,7 @@ void TInfo::updateRate(double rate)
     std::printf("TInfo::updateRate.. r:%.2f %.1f %.0f txt:%s\n", rate, rate, rate,
                 text.toUtf8().constData());
     std::fflush(stdout);
-    repaint(m_rcRate);
+    repaintRect(m_rcRate);
 }
 
 void TInfo::updatePanic(int panic)

@@ -100,6 +100,8 @@ private:
     void layoutButtons();
     void applyMode();
     void showButton0();
+    bool coversWhole();
+    void repaintRect(const QRect &r);
 
     int m_playMode = 0;
     int m_idOn = 0;
@@ -109,6 +111,11 @@ private:
     QRect m_rcDate, m_rcTime, m_rcHdd, m_rcAudio, m_rcRate, m_rcId;
     QString m_dateText, m_timeText, m_hddText, m_audioText, m_rateText, m_idText;
     int m_panicOn = 0;
+    // The background picture and bar size coversWhole last looked at, and
+    // its answer.
+    qint64 m_coverFor = 0;
+    QSize m_coverSize;
+    bool m_covers = false;
 };
 
 #endif

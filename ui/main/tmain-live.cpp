@@ -5,26 +5,40 @@
 #include <QKeyEvent>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
+
+#include <array>
 
 #include "qwsscreen.h"
 #include "tdvrapi.h"
 
 namespace {
 
-// Black is "nothing" in the display images: it becomes transparent.
-QImage keyBlack(const QImage &src)
+// Black is "nothing" in the display images: it becomes transparent.  The
+// copy is made in *out, in the memory it has when its size is the same.
+void keyBlack(const QImage &src, QImage *out)
 {
-    QImage out = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < out.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if ((line[x] & 0x00ffffff) == 0)
-                line[x] = 0;
-        }
+    // An RGB32 pixel is its premultiplied form with an opaque alpha.
+    const bool rgb32 = src.format() == QImage::Format_RGB32;
+    const QImage in = rgb32 ? src : src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb alpha = rgb32 ? 0xff000000u : 0u;
+    if (out->size() != in.size() || out->format() != QImage::Format_ARGB32_Premultiplied)
+        *out = QImage(in.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < in.height(); ++y) {
+        const QRgb *from = reinterpret_cast<const QRgb *>(in.constScanLine(y));
+        QRgb *to = reinterpret_cast<QRgb *>(out->scanLine(y));
+        for (int x = 0; x < in.width(); ++x)
+            to[x] = (from[x] & 0x00ffffff) ? (from[x] | alpha) : 0;
     }
-    return out;
+}
+
+// The display items of a camera, in their painting order.
+std::array<const OsdItem *, 8> itemsOf(const CamOsd &cam)
+{
+    return {cam.title, cam.infoLine, cam.contiMark, cam.eventMark,
+            cam.sensorMark, cam.motionMark, cam.txtinMark, cam.spareMark};
 }
 
 QRect rectOf(int xy, int wh)
@@ -114,10 +128,10 @@ void TLiveView::sl_fromDvr(int type, int val1, int val2, int, QString, QString)
             updateCamera(val1);
         break;
     case SIG_IO_TIME:
-        if (m_running) {
-            g_api.drawLiveClock();
+        // The clock is drawn into its image where it shows, in the paint
+        // (TMain::paintLive); where it does not, its place is left alone.
+        if (m_running && (!m_clockShown || m_clockShown()))
             m_host->update(clockRect(m_host->size()));
-        }
         break;
     case SIG_IO_SENSOR:
     case SIG_VIN_MD:
@@ -133,10 +147,36 @@ void TLiveView::sl_fromDvr(int type, int val1, int val2, int, QString, QString)
 
 const QImage &TLiveView::keyed(const QImage *image)
 {
-    auto it = m_keyed.find(image);
-    if (it == m_keyed.end())
-        it = m_keyed.insert(image, keyBlack(*image));
-    return *it;
+    Keyed &k = m_keyed[image];
+    const qint64 source = image->cacheKey();
+    if (k.image.isNull() || k.source != source) {
+        keyBlack(*image, &k.image);
+        k.source = source;
+        ++m_keyedMade;
+    }
+    return k.image;
+}
+
+// The copies of images the display no longer has go (a display built again
+// frees its images): only the addresses of the images shown are compared,
+// as the others may be gone.  Under the OSD lock.
+void TLiveView::dropUnusedKeyed()
+{
+    QSet<const QImage *> shown;
+    for (const CamOsd &cam : g_api.m_camOsd) {
+        for (const OsdItem *item : itemsOf(cam)) {
+            if (item && item->image)
+                shown.insert(item->image);
+        }
+    }
+    if (g_api.m_screenClock)
+        shown.insert(g_api.m_screenClock);
+    for (auto it = m_keyed.begin(); it != m_keyed.end();) {
+        if (shown.contains(it.key()))
+            ++it;
+        else
+            it = m_keyed.erase(it);
+    }
 }
 
 void TLiveView::paint(QPainter *p, const QRect &area, QSize screen)
@@ -148,7 +188,7 @@ void TLiveView::paint(QPainter *p, const QRect &area, QSize screen)
 
 // The device library paints the plane straight onto the window: no picture
 // of the whole screen is kept for it.
-void TLiveView::paintVideo(QPainter *p, const QRegion &area, QSize screen)
+bool TLiveView::paintVideo(QPainter *p, const QRegion &area, QSize screen)
 {
     bool painted = false;
     if (m_running && m_hasPlane) {
@@ -167,26 +207,25 @@ void TLiveView::paintVideo(QPainter *p, const QRegion &area, QSize screen)
         for (const QRect &r : area)
             p->fillRect(r, Qt::black);
     }
+    return painted;
 }
 
-void TLiveView::paintOsd(QPainter *p, const QRect &area, QSize screen, bool clock)
+void TLiveView::paintOsd(QPainter *p, const QRegion &area, QSize screen, bool clock)
 {
     QMutexLocker lock(&TDVRAPI::osdMutex());
     const int serial = g_api.m_osdSerial.loadRelaxed();
     if (serial != m_keyedSerial) {
-        m_keyed.clear();
+        dropUnusedKeyed();
         m_keyedSerial = serial;
     }
 
     if (g_api.m_layoutShown) {
         for (const CamOsd &cam : g_api.m_camOsd) {
-            const OsdItem *items[] = {cam.title, cam.infoLine, cam.contiMark, cam.eventMark,
-                                      cam.sensorMark, cam.motionMark, cam.txtinMark, cam.spareMark};
-            for (const OsdItem *item : items) {
+            for (const OsdItem *item : itemsOf(cam)) {
                 if (!item || !item->visible || !item->image || item->width <= 0 || item->height <= 0)
                     continue;
                 const QRect target(item->x, item->y, item->width, item->height);
-                if (target.intersects(area))
+                if (area.intersects(target))
                     p->drawImage(target.topLeft(), keyed(item->image), QRect(QPoint(0, 0), target.size()));
             }
         }
@@ -199,15 +238,19 @@ void TLiveView::paintOsd(QPainter *p, const QRect &area, QSize screen, bool cloc
         for (const TextInArea &a : overlay.area) {
             if (!a.active || !a.valid || a.drawnW <= 0)
                 continue;
-            const QRect r = QRect(a.drawnX, a.drawnY, a.drawnW, a.drawnH).intersected(bounds).intersected(area);
-            if (!r.isEmpty())
-                p->drawImage(r.topLeft(), keyBlack(overlay.image->copy(r)));
+            const QRect drawn = QRect(a.drawnX, a.drawnY, a.drawnW, a.drawnH).intersected(bounds);
+            if (!area.intersects(drawn))
+                continue;
+            const QRect r = drawn.intersected(area.boundingRect());
+            QImage text;
+            keyBlack(overlay.image->copy(r), &text);
+            p->drawImage(r.topLeft(), text);
         }
     }
 
     const QImage *clockImage = g_api.m_screenClock;
     const QRect clockAt = clockRect(screen);
-    if (clock && clockImage && clockAt.intersects(area))
+    if (clock && clockImage && area.intersects(clockAt))
         p->drawImage(clockAt.topLeft(), keyed(clockImage));
 }
 

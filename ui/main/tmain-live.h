@@ -8,6 +8,8 @@
 #include <QRegion>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QTimer;
 class QWidget;
@@ -36,14 +38,22 @@ public:
     // clock.
     void paint(QPainter *p, const QRect &area, QSize screen);
     // The video plane alone (black without one), in one pass over the
-    // whole area.
-    void paintVideo(QPainter *p, const QRegion &area, QSize screen);
-    // The display items and text overlays of the cells; with `clock` the
-    // screen clock too.
-    void paintOsd(QPainter *p, const QRect &area, QSize screen, bool clock);
+    // whole area.  True when the plane was painted: it covers the screen
+    // only, and leaves what lies beyond it untouched.
+    bool paintVideo(QPainter *p, const QRegion &area, QSize screen);
+    // The display items and text overlays of the cells that lie in `area`;
+    // with `clock` the screen clock too.
+    void paintOsd(QPainter *p, const QRegion &area, QSize screen, bool clock);
 
     // The screen clock's place: centred, 8 pixels above the bottom.
     static QRect clockRect(QSize screen);
+    // Whether the host shows the screen clock now; its place is painted
+    // again at each clock tick only then (every tick without it).
+    void setClockShown(std::function<bool()> shown) { m_clockShown = std::move(shown); }
+
+    // How many copies of display images with their black keyed out were
+    // made so far, a copy made again for a rewritten image included.
+    int keyedCopiesMade() const { return m_keyedMade; }
 
     // Frames of the video plane per second on a desktop run.
     static const int kFrameMs = 333;
@@ -57,18 +67,28 @@ private slots:
 
 private:
     const QImage &keyed(const QImage *image);
+    void dropUnusedKeyed();
     void updateCamera(int camera);
 
     QWidget *m_host;
     QTimer *m_frameTimer;
     bool m_running = false;
     bool m_hasPlane = false;
+    std::function<bool()> m_clockShown;
     // The next paint of the video plane shows a new frame.
     bool m_planeStale = true;
-    // Copies of the display images with black made transparent, valid for
-    // one rewrite count of the device interface.
-    QHash<const QImage *, QImage> m_keyed;
+    // Copies of the display images with black made transparent, each with
+    // the contents (QImage::cacheKey) of the image it was made from: an
+    // image rewritten is keyed again in its copy, the others are kept.
+    struct Keyed {
+        qint64 source = 0;
+        QImage image;
+    };
+    QHash<const QImage *, Keyed> m_keyed;
+    // The device interface's rewrite count when the copies of images no
+    // longer shown were last dropped.
     int m_keyedSerial = -1;
+    int m_keyedMade = 0;
 };
 
 // The keyboard of a desktop run, turned into the device's own key events:

@@ -77,6 +77,10 @@ TMain::TMain(QWidget *parent, int id, int width, int height)
     // (buildStep, buildWindows): nothing on that frame needs them.
 
     setBackgroundRole(QPalette::NoRole);
+    // Every pixel of what the window is asked to paint is painted by
+    // paintLive, on each of its paths: Qt fills nothing beneath it first (a
+    // whole screen's fill at each resize and each full repaint).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     watchSignals();
     qDebug("TMain::TMain cx:%d cy:%d", width, height);
 }
@@ -222,6 +226,7 @@ bool TMain::buildPiece(int n)
         m_showInfoTimer->setSingleShot(true);
         m_showInfoTimer->setInterval(100);
         m_live = new TLiveView(this);
+        m_live->setClockShown([this] { return showsScreenClock(); });
         // On a desktop the keyboard stands in for the unit's key panel.
         if (QwsScreen::hasDeviceInput())
             qApp->installEventFilter(new TDesktopKeys(this));
@@ -407,18 +412,42 @@ bool outOfScreen(const QRegion &rgn, QSize screen)
     return true;
 }
 
+// Where the live view paints nothing of its own, the window shows its
+// background, as Qt itself would fill it beneath the paint.
+void fillBackground(QPainter *p, const QWidget *w, const QRegion &rgn)
+{
+    if (rgn.isEmpty())
+        return;
+    const QBrush bg = w->palette().brush(QPalette::Window);
+    p->save();
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect &r : rgn)
+        p->fillRect(r, bg);
+    p->restore();
+}
+
 } // namespace
 
 // The live view: the video beneath, the on-screen display over it.
 void TMain::paintEvent(QPaintEvent *e)
 {
     paintLive(e->region());
+    StartupReport::painted(e->region(), size());
     if (m_painted)
         return;
     m_painted = 1;
     // Queued: runs once this frame has reached the screen.
     QMetaObject::invokeMethod(this, [this] { buildStep(); }, Qt::QueuedConnection);
-    StartupReport::firstFrame();
+}
+
+// The clock in place of the info bar: no window up, the bar hidden by its
+// rules and no status pop-up.
+bool TMain::showsScreenClock() const
+{
+    const QWidget *info = m_wnd[ID_WND_INFO];
+    const QWidget *status = m_wnd[ID_WND_STATUS];
+    return numVisibleWnd() == 0 && !(info && info->isVisible()) && !(status && status->isVisible())
+           && g_api.m_screenClock && m_infoAutoHidden;
 }
 
 // The graphics plane over the live video: the cells' frames and masks, the
@@ -440,12 +469,14 @@ void TMain::paintLive(const QRegion &region)
         osdReady = g_api.m_layoutShown != 0;
     }
 
+    QPainter p(this);
     // The search window's picture-in-picture is left alone.
     if (m_wnd[ID_WND_SEARCH] && m_wnd[ID_WND_SEARCH]->isVisible()
-        && (numvid == 0 || cells[0].x != 0 || cells[0].y != 0))
+        && (numvid == 0 || cells[0].x != 0 || cells[0].y != 0)) {
+        fillBackground(&p, this, region);
         return;
+    }
 
-    QPainter p(this);
     if (!m_dvrStarted || m_displayChanging || !m_live) {
         p.fillRect(rect(), kDark);
         return;
@@ -455,6 +486,7 @@ void TMain::paintLive(const QRegion &region)
         anyWnd = i != MAIN_WND_ID && m_wnd[i] && m_wnd[i]->isVisible();
     if (anyWnd && (region.isEmpty() || outOfScreen(region, screen))) {
         qDebug("TMain::paintEvent.. out of range!!");
+        fillBackground(&p, this, region);
         return;
     }
 
@@ -466,7 +498,10 @@ void TMain::paintLive(const QRegion &region)
     }
     // Black is see-through on the unit's graphics plane; a desktop run
     // shows the simulated video beneath it instead.
-    m_live->paintVideo(&p, region, screen);
+    // The plane covers the screen; a window larger than the screen (while
+    // the output changes) shows its background beyond it.
+    if (m_live->paintVideo(&p, region, screen))
+        fillBackground(&p, this, region - QRect(QPoint(0, 0), screen));
     p.setClipRegion(region);
 
     const QImage *picture = g_api.m_maskPicture;
@@ -507,14 +542,10 @@ void TMain::paintLive(const QRegion &region)
     }
 
     const bool noWnd = numVisibleWnd() == 0;
-    QWidget *info = m_wnd[ID_WND_INFO];
-    QWidget *status = m_wnd[ID_WND_STATUS];
-    const bool clock = noWnd && !(info && info->isVisible()) && !(status && status->isVisible())
-                       && g_api.m_screenClock && m_infoAutoHidden;
+    const bool clock = showsScreenClock();
     if (clock)
         g_api.drawLiveClock();
-    const QRect bounds = region.boundingRect();
-    m_live->paintOsd(&p, bounds, screen, clock);
+    m_live->paintOsd(&p, region, screen, clock);
 
     if (m_ptStart != m_ptEnd && !m_rubberRect.isEmpty()) {
         p.setPen(QColor(248, 248, 248));

@@ -241,6 +241,8 @@ public:
     void swapCameras(int chA, int chB);
     // Paints the live view's graphics plane in region.
     void paintLive(const QRegion &region);
+    // The screen clock shows in place of the info bar.
+    bool showsScreenClock() const;
 
     int m_displayChanging = 0;  // the output resolution is being changed
     int m_pressIdx = 0;         // camera under the left press

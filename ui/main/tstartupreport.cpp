@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "qwsscreen.h"
+#include "tdvrapi.h"
 #include "tmain-live.h"
 
 namespace StartupReport {
@@ -110,7 +111,7 @@ bool enabled()
     return on;
 }
 
-void mark(const char *event)
+void mark(const char *event, const QByteArray &detail)
 {
     if (!enabled())
         return;
@@ -118,7 +119,8 @@ void mark(const char *event)
     if (done.contains(event))
         return;
     done.insert(event);
-    std::printf("startup %s monotonic_ns:%lld\n", event, monotonicNs());
+    std::printf("startup %s monotonic_ns:%lld%s%s\n", event, monotonicNs(), detail.isEmpty() ? "" : " ",
+                detail.constData());
     std::fflush(stdout);
 }
 
@@ -130,12 +132,23 @@ void shown()
     watcher()->keys = QwsScreen::hasDeviceInput();
 }
 
-void firstFrame()
+void painted(const QRegion &region, QSize window)
 {
-    if (!enabled())
+    static bool first = true;
+    static bool fullScreen = false;
+    if (fullScreen || !enabled())
         return;
-    mark("first paint");
-    watcher()->probes = true;
+    if (first) {
+        first = false;
+        mark("first paint", "size:" + QByteArray::number(window.width()) + 'x' + QByteArray::number(window.height()));
+        watcher()->probes = true;
+    }
+    const QRect screen(QPoint(0, 0), TDVRAPI::displaySize(1));
+    if (screen.isEmpty() || !QRect(QPoint(0, 0), window).contains(screen) || !(QRegion(screen) - region).isEmpty())
+        return;
+    fullScreen = true;
+    mark("first full-screen paint",
+         "size:" + QByteArray::number(screen.width()) + 'x' + QByteArray::number(screen.height()));
 }
 
 void keyTaken()
