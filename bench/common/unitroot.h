@@ -97,14 +97,17 @@ inline bool copyTreeKeepingTimes(const QString &from, const QString &to)
 }
 
 // Starts a program, quiet, on the platform `platform` (the offscreen one
-// unless told; "xcb" is the desktop's display in DISPLAY); with a unit root,
-// the recorder on that root and its font folder.
+// unless told; "xcb" is the display `display` names, else the desktop's in
+// DISPLAY); with a unit root, the recorder on that root and its font folder.
 inline bool startQuiet(QProcess *p, const QString &program, const QString &root,
                        const QStringList &args = QStringList(),
-                       const QString &platform = QStringLiteral("offscreen"))
+                       const QString &platform = QStringLiteral("offscreen"),
+                       const QString &display = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
     if (!root.isEmpty()) {
         env.insert(QStringLiteral("DVR_ROOT"), root);
         env.insert(QStringLiteral("QT_QWS_FONTDIR"), QStringLiteral("/dvr"));
