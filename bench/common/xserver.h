@@ -6,7 +6,9 @@
 // counted.  The server takes a free display number itself (Xvfb's
 // -displayfd); BENCH_X_DISPLAYS="A-B" keeps it to the numbers A to B
 // instead, the first of them no other server holds.  Either way the server
-// is ready for clients when start() returns true.
+// is ready for clients when start() returns true.  It does not reset when
+// its last client leaves: a program started just after another ended would
+// find no display while it resets.
 
 #include <QByteArray>
 #include <QList>
@@ -104,7 +106,7 @@ private:
             args << ":" + QByteArray::number(number);
         args << "-screen" << "0"
              << QByteArray::number(screen.width()) + 'x' + QByteArray::number(screen.height()) + "x24"
-             << "-nolisten" << "tcp" << "-displayfd" << QByteArray::number(fd);
+             << "-nolisten" << "tcp" << "-noreset" << "-displayfd" << QByteArray::number(fd);
         QVector<char *> argv;
         for (QByteArray &a : args)
             argv << a.data();

@@ -33,10 +33,10 @@
 // Every line gives its number of pairs or runs and the machine's load from
 // its first run to its printing.
 //
-//   bench_startup [rounds] [offscreen|x|both]   (rounds per resolution and
-//                                                platform: 21 offscreen and
-//                                                8 on X unless given; both
-//                                                platforms by default)
+//   bench_startup [rounds] [offscreen|x|both] [720p|1080p]
+//                          (rounds per resolution and platform: 21
+//                           offscreen and 8 on X unless given; both
+//                           platforms and both resolutions by default)
 #include "unitroot.h"
 #include "pairstats.h"
 #include "xserver.h"
@@ -330,7 +330,8 @@ bool runAt(const OutputRes &res, bool onX, int rounds)
                  m3 = screen == frame ? m2 : yardstick(screen);
              });
         if (d1.paintMs < 0 || m1.paintMs < 0 || d2.paintMs < 0 || m2.paintMs < 0 || m3.paintMs < 0) {
-            std::fprintf(stderr, "bench_startup: no first paint\n");
+            std::fprintf(stderr, "bench_startup: no first paint (%s, %s)\n", res.name,
+                         d1.paintMs < 0 || d2.paintMs < 0 ? "the recorder" : "the yardstick");
             return false;
         }
         if (d1.paintSize != frame || d2.paintSize != frame)
@@ -389,14 +390,17 @@ int main(int argc, char **argv)
     const bool offscreen = which == "offscreen" || which == "both";
     bool onX = which == "x" || which == "both";
     if (!offscreen && !onX) {
-        std::fprintf(stderr, "usage: bench_startup [rounds] [offscreen|x|both]\n");
+        std::fprintf(stderr, "usage: bench_startup [rounds] [offscreen|x|both] [720p|1080p]\n");
         return 2;
     }
     if (onX && !XServer::available()) {
         std::printf("start-up on an X display: not run, no Xvfb installed\n");
         onX = false;
     }
+    const QByteArray only = argc > 3 ? QByteArray(argv[3]) : QByteArray();
     for (const OutputRes &res : kOutputRes) {
+        if (!only.isEmpty() && only != res.name)
+            continue;
         if (offscreen && !runAt(res, false, rounds ? rounds : OFFSCREEN_ROUNDS))
             return 1;
         if (onX && !runAt(res, true, rounds ? rounds : X_ROUNDS))
