@@ -11,6 +11,7 @@
 #include "tsearchwnd.h"
 #include "tstring.h"
 #include "tzoomwnd.h"
+#include "paintwatch.h"
 #include "testmain.h"
 
 class TestLiveMouse : public QObject
@@ -383,29 +384,6 @@ void TestLiveMouse::clockReplacesHiddenInfoBar()
     QCOMPARE(without.copy(above), with.copy(above));
 }
 
-namespace {
-
-// The parts of a widget its paints covered.
-class PaintedParts : public QObject
-{
-public:
-    explicit PaintedParts(QWidget *w) : m_w(w) { w->installEventFilter(this); }
-    ~PaintedParts() override { m_w->removeEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override
-    {
-        if (watched == m_w && e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(e)->region();
-        return false;
-    }
-
-private:
-    QWidget *m_w;
-};
-
-} // namespace
 
 void TestLiveMouse::tickRepaintsTheClockWhereItShows_data()
 {
@@ -432,7 +410,7 @@ void TestLiveMouse::tickRepaintsTheClockWhereItShows()
     const QRect clock = TLiveView::clockRect(m_main->size());
     bool painted = false;
     {
-        PaintedParts parts(m_main);
+        PaintWatch parts(m_main);
         m_main->m_live->sl_fromDvr(SIG_IO_TIME, 0, 0);
         QCoreApplication::processEvents();
         painted = parts.painted.intersects(clock);

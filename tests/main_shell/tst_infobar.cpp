@@ -7,6 +7,7 @@
 #include "shellfixture.h"
 #include "tbutton.h"
 #include "tinfo.h"
+#include "paintwatch.h"
 #include "testmain.h"
 
 class TestInfoBar : public QObject
@@ -158,29 +159,6 @@ void TestInfoBar::clockSources()
     memset(&g_api.m_decInfo, 0, sizeof g_api.m_decInfo);
 }
 
-namespace {
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *w) : m_w(w) { w->installEventFilter(this); }
-    ~PaintCounter() override { m_w->removeEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override
-    {
-        if (watched == m_w && e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-
-private:
-    QWidget *m_w;
-};
-
-} // namespace
 
 void TestInfoBar::repaintsAtOnceOnlyTheBar_data()
 {
@@ -214,8 +192,8 @@ void TestInfoBar::repaintsAtOnceOnlyTheBar()
     QCoreApplication::processEvents();
     QVERIFY(m_bar->isVisible());
     {
-        PaintCounter mainPaints(m_main);
-        PaintCounter barPaints(m_bar);
+        PaintWatch mainPaints(m_main);
+        PaintWatch barPaints(m_bar);
         DalSysSetTime(QDateTime(QDate(2032, 12, 28), QTime(23, 59, 58)).toSecsSinceEpoch());
         if (mode == 0)
             m_bar->updateClock();
