@@ -155,7 +155,7 @@ void TestBackup::detectFindsMedium()
     QFETCH(int, answer);
     DalSimBackupMedium(present);
     QList<int> answers;
-    const QMetaObject::Connection c = connect(&g_api, &TDVRAPI::sg_dvrNotify,
+    const QMetaObject::Connection c = connect(&g_api, &TDVRAPI::sg_dvrNotify, this,
         [&answers](int type, int, int, int rsType, QString, QString) {
             if (type == SIG_BD_DETECT)
                 answers << rsType;
