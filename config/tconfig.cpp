@@ -60,10 +60,12 @@ static void keepDamaged(const QString *copies, const TProperty::Examined *found)
         if (found[i].check != TProperty::FileUnreadable || i == 2
             || ::lstat(QFile::encodeName(copies[i]).constData(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
-        if (FileOps::moveFile(copies[i], kept))
-            ::chmod(QFile::encodeName(kept).constData(), kPrivateMode);
-        else
+        // Private before it moves: it may hold the passwords.
+        ::chmod(QFile::encodeName(copies[i]).constData(), kPrivateMode);
+        if (!FileOps::moveFile(copies[i], kept))
             qDebug("TConfig::TConfig moving the unreadable copy aside failed dst:%s", kKeptPaths[i]);
+        else if (::chmod(QFile::encodeName(kept).constData(), kPrivateMode) != 0)
+            qDebug("TConfig::TConfig the copy moved aside is not private dst:%s", kKeptPaths[i]);
     }
 }
 
@@ -85,7 +87,7 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
     int whole = -1;
     for (int i = 0; i < 3; ++i) {
         const QString &file = candidates[i];
-        const TProperty::FileCheck check = TProperty::examineFile(file, devices, defaults, &found[i]);
+        const TProperty::FileCheck check = TProperty::examineFile(file, devices, &found[i]);
         qDebug("TConfig::TConfig %s is %s%s", qPrintable(file),
                found[i].otherUnit ? "another unit's" : TProperty::fileCheckName(check),
                check == TProperty::FileWhole && !found[i].checked ? ", without the mark's check" : "");
@@ -290,7 +292,7 @@ int TConfig::reload(QString path)
     // what it lost: only a whole file of this unit is taken, read once.
     TProperty::Examined found;
     const TProperty::FileCheck check =
-        TProperty::examineFile(unitPath(path), &m_work->m_devices, &m_work->m_default, &found);
+        TProperty::examineFile(unitPath(path), &m_work->m_devices, &found);
     if (found.otherUnit) {
         // Its model and camera count, as its DEVICES group holds them.
         std::unique_ptr<TProperty> file(loadBytes(found.bytes));

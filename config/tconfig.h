@@ -51,8 +51,8 @@ public:
     // and groups before one whose damage only its mark's check shows, else
     // in the order above); everything else starts from its factory values.
     // Nothing is taken from another unit's file.  Without any readable
-    // file every group starts from its factory values.  The flash file is
-    // left as it is: the next flush replaces it.
+    // file every group starts from its factory values.  A flash file not
+    // moved aside is left as it is: the next flush replaces it.
     // Either pointer may be null.
     TConfig(QString path, const PropDevices *devices, const PropDefault *defaults);
     ~TConfig() override;

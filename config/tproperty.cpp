@@ -99,21 +99,13 @@ struct TProperty::TextCache {
     }
 };
 
-TProperty::TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults)
-    : QSettings(fileName, QSettings::IniFormat)
-    , m_memory(fileName.isEmpty())
-    , m_text(new TextCache)
-{
-    init(devices, defaults);
-}
-
 TProperty::TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults, int count,
                      quint64 sum)
     : QSettings(fileName, QSettings::IniFormat)
     , m_memory(fileName.isEmpty())
     , m_text(new TextCache)
 {
-    if (!m_memory) {
+    if (!m_memory && count >= 0) {
         SettingsFile::Check c;
         c.count = count;
         c.sum = sum;

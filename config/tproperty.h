@@ -70,13 +70,12 @@ class TProperty : public QSettings
     Q_OBJECT
 public:
     // `fileName` is a real path (through unitPath()); an empty name keeps the
-    // store in memory.  Either record pointer may be null.
-    TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults);
-    // The same on a file the caller has just written with a text it has
-    // checked: `count` and `sum` are that text's check (tproperty_file.h),
-    // which the store then does not take again.
-    TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults, int count,
-              quint64 sum);
+    // store in memory.  Either record pointer may be null.  On a file the
+    // caller has just written with a text it has checked, `count` and `sum`
+    // are that text's check (tproperty_file.h), which the store then does
+    // not take again; a negative count: none given.
+    TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults, int count = -1,
+              quint64 sum = 0);
     ~TProperty() override;
 
     void load(int idx);
@@ -109,7 +108,7 @@ public:
     // special file, a read error or a file far larger than any the unit
     // writes is unreadable.
     enum FileCheck { FileMissing, FileUnreadable, FileDamaged, FileWhole };
-    static FileCheck checkFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults);
+    static FileCheck checkFile(const QString &fileName, const PropDevices *devices);
     static const char *fileCheckName(FileCheck check);
 
     // A file of the unit is about 36 KB; with every text field full of bytes
@@ -158,8 +157,7 @@ public:
         quint64 textSum = 0;
         Salvage salvage;
     };
-    static FileCheck examineFile(const QString &fileName, const PropDevices *devices, const PropDefault *defaults,
-                                 Examined *out);
+    static FileCheck examineFile(const QString &fileName, const PropDevices *devices, Examined *out);
 
     // What damaged copies of the settings file hold whole together, the
     // copies given in start-up order with their names (for the debug

@@ -398,10 +398,8 @@ void appendLine(QByteArray &out, const QByteArray &b, const KeyLine &l)
 
 } // namespace
 
-TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropDevices *devices,
-                                            const PropDefault *defaults, Examined *out)
+TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropDevices *devices, Examined *out)
 {
-    Q_UNUSED(defaults);
     *out = Examined();
     // What the unit writes for its device: the keys of its accounts, and
     // its model and camera count.
@@ -482,11 +480,10 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
     return out->check;
 }
 
-TProperty::FileCheck TProperty::checkFile(const QString &fileName, const PropDevices *devices,
-                                          const PropDefault *defaults)
+TProperty::FileCheck TProperty::checkFile(const QString &fileName, const PropDevices *devices)
 {
     Examined e;
-    return examineFile(fileName, devices, defaults, &e);
+    return examineFile(fileName, devices, &e);
 }
 
 namespace {
@@ -512,6 +509,12 @@ TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QS
         }
     }
     Merged m;
+    // No file at all (a first start, settings deleted): nothing to report.
+    bool anyFile = false;
+    for (int i = 0; i < count; ++i)
+        anyFile = anyFile || copies[i]->check != FileMissing;
+    if (!anyFile)
+        return m;
     // Every group name a copy holds whole, and the unit's groups.
     QVector<QByteArray> groups;
     for (int idx = 0; idx <= IDX_PROP_DALCAPS; ++idx)

@@ -65,12 +65,12 @@ void boundDeviceCounts(PropDevices &d)
 void TProperty::loadDevices()
 {
     PropDevices &d = m_devices;
-    const QByteArray none = QByteArrayLiteral("None");
-    Ini::copyText(d.model, sizeof d.model, Ini::readText(*this, QStringLiteral("model"), none));
-    Ini::copyText(d.board, sizeof d.board, Ini::readText(*this, QStringLiteral("board"), none));
-    d.ntsc = Ini::readFlag(*this, QStringLiteral("ntsc"), 1);
+    const PropDevices f = fallbackDevices();
+    Ini::copyText(d.model, sizeof d.model, Ini::readText(*this, QStringLiteral("model"), QByteArray(f.model)));
+    Ini::copyText(d.board, sizeof d.board, Ini::readText(*this, QStringLiteral("board"), QByteArray(f.board)));
+    d.ntsc = Ini::readFlag(*this, QStringLiteral("ntsc"), f.ntsc);
     for (const DeviceCount &c : s_counts)
-        d.*c.field = Ini::readInt(*this, QLatin1String(c.key), c.fallback);
+        d.*c.field = Ini::readInt(*this, QLatin1String(c.key), f.*c.field);
     boundDeviceCounts(d);
 }
 

@@ -236,7 +236,7 @@ void TestPropSync::textWriterWritesAsIniLayer()
         // A mark the respelling made "whole=01" is no mark.
         if (endsWithMark(results[i])) {
             TProperty::Examined e;
-            QCOMPARE(TProperty::examineFile(files[i], &m_dev, &m_def, &e), TProperty::FileWhole);
+            QCOMPARE(TProperty::examineFile(files[i], &m_dev, &e), TProperty::FileWhole);
             QVERIFY(e.checked);
         }
     }

@@ -471,7 +471,7 @@ void TestDeviceStart::capabilityGroupsSavedWhenChanged()
         flash.save(IDX_PROP_COUNT);
     }
     QCOMPARE(TProperty::checkFile(unitPath(g_config->flashPath()),
-                                  static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1)), nullptr),
+                                  static_cast<const PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1))),
              TProperty::FileWhole);
     if (!scenario.isEmpty()) {
         const QString path = m_sandbox.path("/scenario.ini");

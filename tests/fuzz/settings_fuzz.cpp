@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzEnv::put(kFlash, data, size);
     for (const char *f : {"/dvr/config.tmp", "/dvr/config.damaged", "/tmp/DVR-1600HD.conf"})
         QFile::remove(root + QLatin1String(f));
-    const TProperty::FileCheck check = TProperty::checkFile(root + QLatin1String(kFlash), &s_devices, &s_defaults);
+    const TProperty::FileCheck check = TProperty::checkFile(root + QLatin1String(kFlash), &s_devices);
     const bool damaged = check == TProperty::FileDamaged || check == TProperty::FileUnreadable;
     {
         TConfig salvaged(QString::fromLatin1(kFlash), &s_devices, &s_defaults);
