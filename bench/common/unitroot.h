@@ -96,13 +96,11 @@ inline bool copyTreeKeepingTimes(const QString &from, const QString &to)
     return ok;
 }
 
-// Starts a program, quiet, on the platform `platform` (the offscreen one
-// unless told; "xcb" is the display `display` names, else the desktop's in
-// DISPLAY); with a unit root, the recorder on that root and its font folder.
-inline bool startQuiet(QProcess *p, const QString &program, const QString &root,
-                       const QStringList &args = QStringList(),
-                       const QString &platform = QStringLiteral("offscreen"),
-                       const QString &display = QString())
+// The environment of a program on the platform `platform` ("xcb" is the
+// display `display` names, else the desktop's in DISPLAY); with a unit root,
+// the recorder's on that root and its font folder.
+inline QProcessEnvironment benchEnvironment(const QString &root, const QString &platform,
+                                            const QString &display = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -112,7 +110,17 @@ inline bool startQuiet(QProcess *p, const QString &program, const QString &root,
         env.insert(QStringLiteral("DVR_ROOT"), root);
         env.insert(QStringLiteral("QT_QWS_FONTDIR"), QStringLiteral("/dvr"));
     }
-    p->setProcessEnvironment(env);
+    return env;
+}
+
+// Starts a program, quiet, in benchEnvironment (the offscreen platform
+// unless told).
+inline bool startQuiet(QProcess *p, const QString &program, const QString &root,
+                       const QStringList &args = QStringList(),
+                       const QString &platform = QStringLiteral("offscreen"),
+                       const QString &display = QString())
+{
+    p->setProcessEnvironment(benchEnvironment(root, platform, display));
     p->setStandardOutputFile(QProcess::nullDevice());
     p->setStandardErrorFile(QProcess::nullDevice());
     p->start(program, args);

@@ -83,10 +83,8 @@ QByteArray unitSettingsFile(const QString &root)
     if (!prepareRoot(root))
         return QByteArray();
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = benchEnvironment(root, QStringLiteral("offscreen"));
     env.insert(QStringLiteral("DVR_REPORT_STARTUP"), QStringLiteral("1"));
-    env.insert(QStringLiteral("DVR_ROOT"), root);
     p.setProcessEnvironment(env);
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(QStringLiteral(DVR_BIN), QStringList());

@@ -114,13 +114,8 @@ Sample measure(const QString &program, const QString &root, const Platform &plat
     Sample s;
     s.load = loadNow();
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform.name);
-    if (!platform.display.isEmpty())
-        env.insert(QStringLiteral("DISPLAY"), platform.display);
+    QProcessEnvironment env = benchEnvironment(root, platform.name, platform.display);
     env.insert(QStringLiteral("DVR_REPORT_STARTUP"), QStringLiteral("1"));
-    if (!root.isEmpty())
-        env.insert(QStringLiteral("DVR_ROOT"), root);
     p.setProcessEnvironment(env);
     p.setStandardErrorFile(QProcess::nullDevice());
 

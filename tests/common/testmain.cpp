@@ -9,7 +9,8 @@ namespace {
 QtMessageHandler s_qtest = nullptr;
 std::thread::id s_mainThread;
 // As many lines as QtTest writes of its own by default, then one notice.
-QAtomicInt s_linesLeft = 2000;
+const int kLines = 2000;
+QAtomicInt s_linesLeft = kLines + 1;
 
 void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -21,7 +22,7 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
     if (left <= 0)
         return;
     if (left == 1) {
-        fputs("QSYSTEM: the other threads' messages end here (2000 written)\n", stdout);
+        fprintf(stdout, "QSYSTEM: the other threads' messages end here (%d written)\n", kLines);
         fflush(stdout);
         return;
     }

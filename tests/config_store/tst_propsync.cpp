@@ -173,15 +173,18 @@ void TestPropSync::textWriterWritesAsIniLayer_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("idx");
-    QTest::newRow("numbers respelled, full save") << "respell" << int(IDX_PROP_ALL);
-    QTest::newRow("numbers respelled, one group") << "respell" << int(IDX_PROP_RECORD);
-    QTest::newRow("one value changed") << "seqdur" << int(IDX_PROP_ALL);
-    QTest::newRow("names with commas, quotes and Latin-1") << "names" << int(IDX_PROP_ALL);
-    QTest::newRow("file without the mark") << "unmark" << int(IDX_PROP_ALL);
-    QTest::newRow("group missing from the file") << "drop PTZDRV" << int(IDX_PROP_PTZDRV);
-    QTest::newRow("key the saver does not write") << "extra" << int(IDX_PROP_ALL);
-    QTest::newRow("key missing") << "remove" << int(IDX_PROP_ALL);
-    QTest::newRow("file without groups") << "empty" << int(IDX_PROP_ALL);
+    // The result ends with a whole mark; a group save of a respelled file
+    // leaves the respelled mark ("whole=01"), which is no mark.
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("numbers respelled, full save") << "respell" << int(IDX_PROP_ALL) << true;
+    QTest::newRow("numbers respelled, one group") << "respell" << int(IDX_PROP_RECORD) << false;
+    QTest::newRow("one value changed") << "seqdur" << int(IDX_PROP_ALL) << true;
+    QTest::newRow("names with commas, quotes and Latin-1") << "names" << int(IDX_PROP_ALL) << true;
+    QTest::newRow("file without the mark") << "unmark" << int(IDX_PROP_ALL) << true;
+    QTest::newRow("group missing from the file") << "drop PTZDRV" << int(IDX_PROP_PTZDRV) << true;
+    QTest::newRow("key the saver does not write") << "extra" << int(IDX_PROP_ALL) << true;
+    QTest::newRow("key missing") << "remove" << int(IDX_PROP_ALL) << true;
+    QTest::newRow("file without groups") << "empty" << int(IDX_PROP_ALL) << true;
 }
 
 // The same save on the same settings, once on a file the text writer takes
@@ -192,6 +195,7 @@ void TestPropSync::textWriterWritesAsIniLayer()
 {
     QFETCH(QString, change);
     QFETCH(int, idx);
+    QFETCH(bool, marked);
     makeFile();
     {
         QSettings s(m_conf, QSettings::IniFormat);
@@ -233,8 +237,8 @@ void TestPropSync::textWriterWritesAsIniLayer()
         }
         p.save(idx);
         results[i] = readAllText(files[i]);
-        // A mark the respelling made "whole=01" is no mark.
-        if (endsWithMark(results[i])) {
+        QCOMPARE(endsWithMark(results[i]), marked);
+        if (marked) {
             TProperty::Examined e;
             QCOMPARE(TProperty::examineFile(files[i], &m_dev, &e), TProperty::FileWhole);
             QVERIFY(e.checked);

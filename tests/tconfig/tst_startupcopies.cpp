@@ -53,10 +53,14 @@ QByteArray zeroedInMotion(const QByteArray &file)
     return file.left(at) + QByteArray(4096, '\0') + file.mid(at + 4096);
 }
 
-// `whole` damaged as named; null for no file.
+// `whole` damaged as named ("CR LF, <damage>": the damage to the file with
+// CR LF line ends); null for no file.
 QByteArray copyOf(const QByteArray &whole, const QString &kind)
 {
-    const QByteArray crlf = QByteArray(whole).replace("\n", "\r\n");
+    if (kind == QLatin1String("CR LF"))
+        return QByteArray(whole).replace("\n", "\r\n");
+    if (kind.startsWith(QLatin1String("CR LF, ")))
+        return copyOf(QByteArray(whole).replace("\n", "\r\n"), kind.mid(7));
     if (kind == QLatin1String("-"))
         return QByteArray();
     if (kind == QLatin1String("zeroed in MOTION"))
@@ -73,20 +77,12 @@ QByteArray copyOf(const QByteArray &whole, const QString &kind)
         return cutInside(whole, "CAMERA", "name05=", 4);
     if (kind == QLatin1String("changed digit"))
         return QByteArray(whole).replace("\npw00=4321\n", "\npw00=9321\n");
-    if (kind == QLatin1String("CR LF"))
-        return crlf;
-    if (kind == QLatin1String("CR LF, zeroed in MOTION"))
-        return zeroedInMotion(crlf);
-    if (kind == QLatin1String("CR LF, cut before the administrator's password"))
-        return cutInside(crlf, "USER", "id00=", 3);
-    if (kind == QLatin1String("CR LF, cut after the administrator's password"))
-        return cutInside(crlf, "USER", "pw01=", 3);
     if (kind == QLatin1String("oversized"))
-        return whole + QByteArray(1300 * 1024, '\n');
+        return whole + QByteArray(TProperty::kMaxFileSize, '\n');
     if (kind == QLatin1String("old format"))
         return unmarked(whole);
     if (kind == QLatin1String("old format padded past the size bound"))
-        return unmarked(whole) + QByteArray(1200 * 1024, '\n');
+        return unmarked(whole) + QByteArray(TProperty::kMaxFileSize, '\n');
     if (kind == QLatin1String("old format, NETADDR missing")) {
         QByteArray old = unmarked(whole);
         const int at = old.indexOf("[NETADDR]\n");
