@@ -404,12 +404,13 @@ void TestLiveMouse::tickRepaintsTheClockWhereItShows()
     QFETCH(bool, repainted);
     m_fx.showNow(1, 0);
     QWidget *info = m_main->m_wnd[ID_WND_INFO];
-    info->setVisible(barShown);
-    m_main->m_infoAutoHidden = autoHidden ? 1 : 0;
-    QCoreApplication::processEvents();
-    const QRect clock = TLiveView::clockRect(m_main->size());
     bool painted = false;
     {
+        const InfoBarAlone alone(m_main);
+        info->setVisible(barShown);
+        m_main->m_infoAutoHidden = autoHidden ? 1 : 0;
+        QCoreApplication::processEvents();
+        const QRect clock = TLiveView::clockRect(m_main->size());
         PaintWatch parts(m_main);
         m_main->m_live->sl_fromDvr(SIG_IO_TIME, 0, 0);
         QCoreApplication::processEvents();
