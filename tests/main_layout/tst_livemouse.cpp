@@ -399,8 +399,10 @@ void TestLiveMouse::tickRepaintsTheClockWhereItShows_data()
     QTest::newRow("info bar hidden otherwise") << false << false << false;
 }
 
-// The clock tick paints the screen clock's place again only while the
-// clock shows there; under the info bar nothing of it changes.
+// The clock tick, the main window's and the live view's part of it, paints
+// the screen clock's place again only while the clock shows there; under
+// the info bar, or where the bar is hidden and no clock shows, nothing of
+// it changes.
 void TestLiveMouse::tickRepaintsTheClockWhereItShows()
 {
     QFETCH(bool, barShown);
@@ -411,6 +413,8 @@ void TestLiveMouse::tickRepaintsTheClockWhereItShows()
     bool painted = false;
     {
         const InfoBarAlone alone(m_main);
+        // The tick leaves the bar as the test puts it.
+        alone.ib->autoHide = 0;
         info->setVisible(barShown);
         m_main->m_infoAutoHidden = autoHidden ? 1 : 0;
         // The screen as this state paints it, nothing of an earlier one left.
@@ -418,7 +422,7 @@ void TestLiveMouse::tickRepaintsTheClockWhereItShows()
         QCoreApplication::processEvents();
         const QRect clock = TLiveView::clockRect(m_main->size());
         PaintWatch parts(m_main);
-        m_main->m_live->sl_fromDvr(SIG_IO_TIME, 0, 0);
+        g_api.notifyEvent(SIG_IO_TIME, 0, int(DalSimClock()));
         QCoreApplication::processEvents();
         painted = parts.painted.intersects(clock);
     }
