@@ -434,9 +434,15 @@ void TestOsd::planePaintedInPiecesAsAWhole_data()
     QTest::addColumn<int>("res");       // the output's resolution, by index
     QTest::addColumn<int>("layout");
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("16 cells at 1920x1080") << 1 << 9 << QSize(1920, 1080);
-    QTest::newRow("4 cells at 1280x720") << 0 << 2 << QSize(1280, 720);
-    QTest::newRow("one cell at 1920x1080") << 1 << 1 << QSize(1920, 1080);
+    // Another application font, set after the plane was painted once in
+    // the first, as a language change sets it (the Chinese font's fixed
+    // pitch face, whose clock text reaches beyond the first's); empty: none.
+    QTest::addColumn<QString>("family");
+    QTest::newRow("16 cells at 1920x1080") << 1 << 9 << QSize(1920, 1080) << QString();
+    QTest::newRow("4 cells at 1280x720") << 0 << 2 << QSize(1280, 720) << QString();
+    QTest::newRow("one cell at 1920x1080") << 1 << 1 << QSize(1920, 1080) << QString();
+    QTest::newRow("4 cells, another font") << 0 << 2 << QSize(1280, 720) << QStringLiteral("WenQuanYi Micro Hei Mono");
+    QTest::newRow("one cell, another font") << 1 << 1 << QSize(1920, 1080) << QStringLiteral("WenQuanYi Micro Hei Mono");
 }
 
 // The video plane painted in small pieces, each alone inside a clip of its
@@ -449,16 +455,28 @@ void TestOsd::planePaintedInPiecesAsAWhole()
     QFETCH(int, res);
     QFETCH(int, layout);
     QFETCH(QSize, screen);
+    QFETCH(QString, family);
     DalSimSetManualTick(true);
     struct Restore {
         ~Restore()
         {
             DalVoutSetCaps(0, 0);
             DalSimSetManualTick(false);
+            QApplication::setFont(font);
         }
+        const QFont font = QApplication::font();
     } restore;
     QCOMPARE(DalVoutSetCaps(0, res), 0);
     LiveFixture::show(layout, 0);
+    if (!family.isEmpty()) {
+        QImage before(screen, QImage::Format_RGB32);
+        QPainter p(&before);
+        QVERIFY(QwsScreen::paintVideoPlane(&p, screen, false));
+        QFont font = QApplication::font();
+        font.setFamily(family);
+        QApplication::setFont(font);
+        QVERIFY(QFontInfo(QFont()).family().startsWith(family));
+    }
     QImage whole(screen, QImage::Format_RGB32);
     {
         QPainter p(&whole);
@@ -468,7 +486,9 @@ void TestOsd::planePaintedInPiecesAsAWhole()
     pieces.fill(Qt::magenta);
     {
         QPainter p(&pieces);
-        const int side = 37;
+        // Finer pieces after a font change: what the new text puts beyond
+        // the first font's places is a few pixels wide.
+        const int side = family.isEmpty() ? 37 : 7;
         for (int y = 0; y < screen.height(); y += side) {
             for (int x = 0; x < screen.width(); x += side) {
                 p.setClipRect(QRect(x, y, side, side));
