@@ -184,21 +184,24 @@ void TestInfoBar::repaintsAtOnceOnlyTheBar()
         }
     } autoTick;
     m_bar->setMode(mode);
-    DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
-    if (mode == 0)
-        m_bar->updateClock();
-    else
-        m_bar->updatePlayTime(2031, 5, 6, 7, 8, 9);
+    // The bar shows the time: the unit's clock live, the decoder's in playback.
+    auto showTime = [this, mode](const QDateTime &t) {
+        DalSysSetTime(t.toSecsSinceEpoch());
+        if (mode == 0)
+            m_bar->updateClock();
+        else
+            m_bar->updatePlayTime(t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                                  t.time().minute(), t.time().second());
+    };
+    showTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)));
     QCoreApplication::processEvents();
     QVERIFY(m_bar->isVisible());
     {
         PaintWatch mainPaints(m_main);
         PaintWatch barPaints(m_bar);
-        DalSysSetTime(QDateTime(QDate(2032, 12, 28), QTime(23, 59, 58)).toSecsSinceEpoch());
-        if (mode == 0)
-            m_bar->updateClock();
-        else
-            m_bar->updatePlayTime(2032, 12, 28, 23, 59, 58);
+        showTime(QDateTime(QDate(2032, 12, 28), QTime(23, 59, 58)));
+        // A repaint of the main window asked for is seen too.
+        QCoreApplication::processEvents();
         QCOMPARE(mainPaints.paints, 0);
         QVERIFY(barPaints.paints > 0);
     }
