@@ -3,6 +3,7 @@
 // covert and hidden cameras, the repaint messages, the text areas and their
 // rendering, and a rendered frame of the live view over the video plane.
 #include "livefixture.h"
+#include "manualtick.h"
 #include "qwsscreen.h"
 #include "tmain-live.h"
 #include "tres.h"
@@ -310,10 +311,7 @@ void TestOsd::clocks()
 // once anything else wrote the image.
 void TestOsd::liveClockDrawnWhenItsTextChanges()
 {
-    DalSimSetManualTick(true);
-    struct AutoTick {
-        ~AutoTick() { DalSimSetManualTick(false); }
-    } autoTick;
+    const ManualTick manualTick;
     QImage *clock = g_api.m_screenClock;
     QVERIFY(clock);
     g_api.m_mode = 0;
@@ -383,10 +381,7 @@ void TestOsd::rewrittenImagesKeyedAgain()
 {
     QFETCH(int, rewrite);
     QFETCH(int, remade);
-    DalSimSetManualTick(true);
-    struct AutoTick {
-        ~AutoTick() { DalSimSetManualTick(false); }
-    } autoTick;
+    const ManualTick manualTick;
     DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
     g_api.m_mode = 0;
     LiveFixture::show(2, 0);
@@ -456,12 +451,11 @@ void TestOsd::planePaintedInPiecesAsAWhole()
     QFETCH(int, layout);
     QFETCH(QSize, screen);
     QFETCH(QString, family);
-    DalSimSetManualTick(true);
+    const ManualTick manualTick;
     struct Restore {
         ~Restore()
         {
             DalVoutSetCaps(0, 0);
-            DalSimSetManualTick(false);
             QApplication::setFont(font);
         }
         const QFont font = QApplication::font();
@@ -666,10 +660,7 @@ void TestOsd::planePaintedOnTheWindow()
 {
     // The simulated clock (the cells' clock texts) holds still; the bars
     // move with the real clock.
-    DalSimSetManualTick(true);
-    struct AutoTick {
-        ~AutoTick() { DalSimSetManualTick(false); }
-    } autoTick;
+    const ManualTick manualTick;
     LiveFixture::show(2, 0);
     PlaneHost host;
     host.view.setRunning(true);
@@ -835,7 +826,7 @@ void TestOsd::newFrameReportsEveryChange()
     QFETCH(int, limit);
     QFETCH(bool, undone);
     // The clocks move with the simulated clock, ticked by hand.
-    DalSimSetManualTick(true);
+    const ManualTick manualTick;
     const bool started = DalSimIsStarted();
     if (!started)
         QCOMPARE(DalStart(), 0);
@@ -847,7 +838,6 @@ void TestOsd::newFrameReportsEveryChange()
             DalVoutSetLive(1);
             if (stop)
                 DalStop();
-            DalSimSetManualTick(false);
         }
     } restore{!started};
     LiveFixture::show(layout, 0);
@@ -1024,10 +1014,7 @@ protected:
 // one picture of one moment, not the bars of the other cells twice.
 void TestOsd::partPaintedAloneKeepsTheFrame()
 {
-    DalSimSetManualTick(true);
-    struct AutoTick {
-        ~AutoTick() { DalSimSetManualTick(false); }
-    } autoTick;
+    const ManualTick manualTick;
     LiveFixture::show(9, 0);
     FrameHost host;
     host.show();

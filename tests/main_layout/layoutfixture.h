@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "dalsim_test.h"
+#include "manualtick.h"
 #include "shellfixture.h"
 #include "tsplitth.h"
 
@@ -71,18 +72,14 @@ struct InfoBarAlone {
         : ib(LayoutFixture::group<PropInfoBar>(IDX_PROP_INFOBAR, 1)), saved(*ib),
           noAutoShow(main->m_showInfoTimer)
     {
-        DalSimSetManualTick(true);
         DalSimWaitIdle();
         QCoreApplication::processEvents();
     }
-    ~InfoBarAlone()
-    {
-        *ib = saved;
-        DalSimSetManualTick(false);
-    }
+    ~InfoBarAlone() { *ib = saved; }
     PropInfoBar *ib;
     const PropInfoBar saved;
     const QSignalBlocker noAutoShow;
+    const ManualTick manualTick;
 };
 
 #endif

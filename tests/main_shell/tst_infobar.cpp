@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "dalsim_test.h"
+#include "manualtick.h"
 #include "shellfixture.h"
 #include "tbutton.h"
 #include "tinfo.h"
@@ -133,14 +134,14 @@ void TestInfoBar::modes()
 // before the decoder has reported one.
 void TestInfoBar::clockSources()
 {
-    DalSimSetManualTick(true);
-    const QDateTime device(QDate(2031, 5, 6), QTime(7, 8, 9));
-    DalSysSetTime(device.toSecsSinceEpoch());
-    m_bar->updateClock();
-    QCOMPARE(m_bar->dateText(), g_config->datestr(2031, 5, 6));
-    QCOMPARE(m_bar->timeText(), g_config->timestr(7, 8, 9));
-    DalSysSetTime(QDateTime::currentSecsSinceEpoch());
-    DalSimSetManualTick(false);
+    {
+        const ManualTick manualTick;
+        const QDateTime device(QDate(2031, 5, 6), QTime(7, 8, 9));
+        DalSysSetTime(device.toSecsSinceEpoch());
+        m_bar->updateClock();
+        QCOMPARE(m_bar->dateText(), g_config->datestr(2031, 5, 6));
+        QCOMPARE(m_bar->timeText(), g_config->timestr(7, 8, 9));
+    }
 
     memset(&g_api.m_decInfo, 0, sizeof g_api.m_decInfo);
     m_bar->setMode(1);
@@ -175,14 +176,7 @@ void TestInfoBar::repaintsAtOnceOnlyTheBar_data()
 void TestInfoBar::repaintsAtOnceOnlyTheBar()
 {
     QFETCH(int, mode);
-    DalSimSetManualTick(true);
-    struct AutoTick {
-        ~AutoTick()
-        {
-            DalSysSetTime(QDateTime::currentSecsSinceEpoch());
-            DalSimSetManualTick(false);
-        }
-    } autoTick;
+    const ManualTick manualTick;
     m_bar->setMode(mode);
     // The bar shows the time: the unit's clock live, the decoder's in playback.
     auto showTime = [this, mode](const QDateTime &t) {
