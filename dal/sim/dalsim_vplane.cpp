@@ -194,14 +194,28 @@ bool live(const PlaneState &st, int i)
     return st.cells[i].ch >= 0 && !st.vloss[i] && !st.covert[i];
 }
 
+// The key of a place kept for a cell size, drawn in `font`: the plane's
+// fonts start from the application's, which a language change replaces.
+struct FontPlace {
+    QString font;
+    quint64 size;
+    bool operator==(const FontPlace &o) const { return size == o.size && font == o.font; }
+};
+
+uint qHash(const FontPlace &k, uint seed = 0)
+{
+    return ::qHash(k.font, seed) ^ ::qHash(k.size, seed);
+}
+
 // Where the number of camera ch can put ink in a cell r: its glyphs' box
 // where the centred line puts them, and two pixels around it for the
-// smoothing of their edges.  Kept for each cell size.
+// smoothing of their edges.  Kept for each cell size and font.
 QRect numberBox(const QRect &r, int ch, const QFont &font)
 {
-    thread_local QHash<quint64, QRect> boxes;
-    const quint64 key = (quint64(quint32(r.width()) & 0xffffff) << 40) | (quint64(quint32(r.height()) & 0xffffff) << 16)
-                        | quint64(quint32(ch) & 0xffff);
+    thread_local QHash<FontPlace, QRect> boxes;
+    const FontPlace key{font.key(), (quint64(quint32(r.width()) & 0xffffff) << 40)
+                                        | (quint64(quint32(r.height()) & 0xffffff) << 16)
+                                        | quint64(quint32(ch) & 0xffff)};
     auto it = boxes.find(key);
     if (it == boxes.end()) {
         const QFontMetrics fm(font);
@@ -308,15 +322,21 @@ QRect barRect(const QRect &r, int ch, qint64 ms)
     return QRect(x, r.y() + r.height() * 6 / 10, barW, r.height() / 5);
 }
 
-// Where drawMoving draws the clock text of cell r, with room for the widest
-// time of the font.  Kept for each cell size.
-QRect clockRect(const QRect &r)
+// The font of the cells' clock texts in cell r.
+QFont clockFont(const QRect &r)
 {
-    thread_local QHash<quint64, QRect> rects;
-    const quint64 key = (quint64(quint32(r.width())) << 32) | quint64(quint32(r.height()));
+    return planeFont(qMax(6, r.height() / 12));
+}
+
+// Where drawMoving draws the clock text of cell r in `font`, with room for
+// the widest time of the font.  Kept for each cell size and font.
+QRect clockRect(const QRect &r, const QFont &font)
+{
+    thread_local QHash<FontPlace, QRect> rects;
+    const FontPlace key{font.key(), (quint64(quint32(r.width())) << 32) | quint64(quint32(r.height()))};
     auto it = rects.find(key);
     if (it == rects.end()) {
-        const QFontMetrics fm(planeFont(qMax(6, r.height() / 12)));
+        const QFontMetrics fm(font);
         int digit = 0;
         for (char c = '0'; c <= '9'; ++c)
             digit = qMax(digit, fm.horizontalAdvance(QLatin1Char(c)));
@@ -345,9 +365,10 @@ void drawMoving(QPainter &p, const PlaneState &st, qint64 ms)
         if (!clip.intersects(r))
             continue;
         p.fillRect(barRect(r, st.cells[i].ch, ms), QColor(235, 235, 235));
-        if (!clip.intersects(clockRect(r)))
+        const QFont font = clockFont(r);
+        if (!clip.intersects(clockRect(r, font)))
             continue;
-        p.setFont(planeFont(qMax(6, r.height() / 12)));
+        p.setFont(font);
         p.setPen(Qt::white);
         p.drawText(r.adjusted(0, 0, -6, -(r.height() / 10) - 4), Qt::AlignRight | Qt::AlignBottom, clock);
     }
@@ -506,7 +527,7 @@ extern "C" int DalSimVplaneNextFrame(int out, int width, int height, int *xywh, 
         const int ch = st.cells[i].ch;
         add(barRect(r, ch, last.ms) | barRect(r, ch, ms));
         if (last.simTime != st.simTime)
-            add(clockRect(r));
+            add(clockRect(r, clockFont(r)));
     }
     return n;
 }

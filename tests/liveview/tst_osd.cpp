@@ -3,6 +3,7 @@
 // covert and hidden cameras, the repaint messages, the text areas and their
 // rendering, and a rendered frame of the live view over the video plane.
 #include "livefixture.h"
+#include "manualtick.h"
 #include "qwsscreen.h"
 #include "tmain-live.h"
 #include "tres.h"
@@ -310,10 +311,7 @@ void TestOsd::clocks()
 // once anything else wrote the image.
 void TestOsd::liveClockDrawnWhenItsTextChanges()
 {
-    DalSimSetManualTick(true);
-    struct AutoTick {
-        ~AutoTick() { DalSimSetManualTick(false); }
-    } autoTick;
+    const ManualTick manualTick;
     QImage *clock = g_api.m_screenClock;
     QVERIFY(clock);
     g_api.m_mode = 0;
@@ -383,10 +381,7 @@ void TestOsd::rewrittenImagesKeyedAgain()
 {
     QFETCH(int, rewrite);
     QFETCH(int, remade);
-    DalSimSetManualTick(true);
-    struct AutoTick {
-        ~AutoTick() { DalSimSetManualTick(false); }
-    } autoTick;
+    const ManualTick manualTick;
     DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
     g_api.m_mode = 0;
     LiveFixture::show(2, 0);
@@ -434,9 +429,15 @@ void TestOsd::planePaintedInPiecesAsAWhole_data()
     QTest::addColumn<int>("res");       // the output's resolution, by index
     QTest::addColumn<int>("layout");
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("16 cells at 1920x1080") << 1 << 9 << QSize(1920, 1080);
-    QTest::newRow("4 cells at 1280x720") << 0 << 2 << QSize(1280, 720);
-    QTest::newRow("one cell at 1920x1080") << 1 << 1 << QSize(1920, 1080);
+    // Another application font, set after the plane was painted once in
+    // the first, as a language change sets it (the Chinese font's fixed
+    // pitch face, whose clock text reaches beyond the first's); empty: none.
+    QTest::addColumn<QString>("family");
+    QTest::newRow("16 cells at 1920x1080") << 1 << 9 << QSize(1920, 1080) << QString();
+    QTest::newRow("4 cells at 1280x720") << 0 << 2 << QSize(1280, 720) << QString();
+    QTest::newRow("one cell at 1920x1080") << 1 << 1 << QSize(1920, 1080) << QString();
+    QTest::newRow("4 cells, another font") << 0 << 2 << QSize(1280, 720) << QStringLiteral("WenQuanYi Micro Hei Mono");
+    QTest::newRow("one cell, another font") << 1 << 1 << QSize(1920, 1080) << QStringLiteral("WenQuanYi Micro Hei Mono");
 }
 
 // The video plane painted in small pieces, each alone inside a clip of its
@@ -449,16 +450,27 @@ void TestOsd::planePaintedInPiecesAsAWhole()
     QFETCH(int, res);
     QFETCH(int, layout);
     QFETCH(QSize, screen);
-    DalSimSetManualTick(true);
+    QFETCH(QString, family);
+    const ManualTick manualTick;
     struct Restore {
         ~Restore()
         {
             DalVoutSetCaps(0, 0);
-            DalSimSetManualTick(false);
+            QApplication::setFont(font);
         }
+        const QFont font = QApplication::font();
     } restore;
     QCOMPARE(DalVoutSetCaps(0, res), 0);
     LiveFixture::show(layout, 0);
+    if (!family.isEmpty()) {
+        QImage before(screen, QImage::Format_RGB32);
+        QPainter p(&before);
+        QVERIFY(QwsScreen::paintVideoPlane(&p, screen, false));
+        QFont font = QApplication::font();
+        font.setFamily(family);
+        QApplication::setFont(font);
+        QVERIFY(QFontInfo(QFont()).family().startsWith(family));
+    }
     QImage whole(screen, QImage::Format_RGB32);
     {
         QPainter p(&whole);
@@ -468,7 +480,9 @@ void TestOsd::planePaintedInPiecesAsAWhole()
     pieces.fill(Qt::magenta);
     {
         QPainter p(&pieces);
-        const int side = 37;
+        // Finer pieces after a font change: what the new text puts beyond
+        // the first font's places is a few pixels wide.
+        const int side = family.isEmpty() ? 37 : 7;
         for (int y = 0; y < screen.height(); y += side) {
             for (int x = 0; x < screen.width(); x += side) {
                 p.setClipRect(QRect(x, y, side, side));
@@ -646,10 +660,7 @@ void TestOsd::planePaintedOnTheWindow()
 {
     // The simulated clock (the cells' clock texts) holds still; the bars
     // move with the real clock.
-    DalSimSetManualTick(true);
-    struct AutoTick {
-        ~AutoTick() { DalSimSetManualTick(false); }
-    } autoTick;
+    const ManualTick manualTick;
     LiveFixture::show(2, 0);
     PlaneHost host;
     host.view.setRunning(true);
@@ -815,7 +826,7 @@ void TestOsd::newFrameReportsEveryChange()
     QFETCH(int, limit);
     QFETCH(bool, undone);
     // The clocks move with the simulated clock, ticked by hand.
-    DalSimSetManualTick(true);
+    const ManualTick manualTick;
     const bool started = DalSimIsStarted();
     if (!started)
         QCOMPARE(DalStart(), 0);
@@ -827,7 +838,6 @@ void TestOsd::newFrameReportsEveryChange()
             DalVoutSetLive(1);
             if (stop)
                 DalStop();
-            DalSimSetManualTick(false);
         }
     } restore{!started};
     LiveFixture::show(layout, 0);
@@ -1004,10 +1014,7 @@ protected:
 // one picture of one moment, not the bars of the other cells twice.
 void TestOsd::partPaintedAloneKeepsTheFrame()
 {
-    DalSimSetManualTick(true);
-    struct AutoTick {
-        ~AutoTick() { DalSimSetManualTick(false); }
-    } autoTick;
+    const ManualTick manualTick;
     LiveFixture::show(9, 0);
     FrameHost host;
     host.show();

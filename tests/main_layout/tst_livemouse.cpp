@@ -3,6 +3,8 @@
 #include "layoutfixture.h"
 
 #include <QMenu>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -58,6 +60,8 @@ private slots:
     void clockReplacesHiddenInfoBar();
     void tickRepaintsTheClockWhereItShows_data();
     void tickRepaintsTheClockWhereItShows();
+    void tickErasesTheClockWhereItStopsShowing_data();
+    void tickErasesTheClockWhereItStopsShowing();
     void everyPixelPaintedOnEveryPath_data();
     void everyPixelPaintedOnEveryPath();
 
@@ -395,8 +399,10 @@ void TestLiveMouse::tickRepaintsTheClockWhereItShows_data()
     QTest::newRow("info bar hidden otherwise") << false << false << false;
 }
 
-// The clock tick paints the screen clock's place again only while the
-// clock shows there; under the info bar nothing of it changes.
+// The clock tick, the main window's and the live view's part of it, paints
+// the screen clock's place again only while the clock shows there; under
+// the info bar, or where the bar is hidden and no clock shows, nothing of
+// it changes.
 void TestLiveMouse::tickRepaintsTheClockWhereItShows()
 {
     QFETCH(bool, barShown);
@@ -404,20 +410,104 @@ void TestLiveMouse::tickRepaintsTheClockWhereItShows()
     QFETCH(bool, repainted);
     m_fx.showNow(1, 0);
     QWidget *info = m_main->m_wnd[ID_WND_INFO];
-    info->setVisible(barShown);
-    m_main->m_infoAutoHidden = autoHidden ? 1 : 0;
-    QCoreApplication::processEvents();
-    const QRect clock = TLiveView::clockRect(m_main->size());
     bool painted = false;
     {
+        const InfoBarAlone alone(m_main);
+        // The tick leaves the bar as the test puts it.
+        alone.ib->autoHide = 0;
+        info->setVisible(barShown);
+        m_main->m_infoAutoHidden = autoHidden ? 1 : 0;
+        // The screen as this state paints it, nothing of an earlier one left.
+        m_main->update();
+        QCoreApplication::processEvents();
+        const QRect clock = TLiveView::clockRect(m_main->size());
         PaintWatch parts(m_main);
-        m_main->m_live->sl_fromDvr(SIG_IO_TIME, 0, 0);
+        g_api.notifyEvent(SIG_IO_TIME, 0, int(DalSimClock()));
         QCoreApplication::processEvents();
         painted = parts.painted.intersects(clock);
     }
     m_main->m_infoAutoHidden = 0;
     info->show();
     QCOMPARE(painted, repainted);
+}
+
+namespace {
+
+// What ends the screen clock.
+enum ClockEnd {
+    WindowOpens,    // a window opens (the PTZ window, clear of the clock)
+    BarComesBack,   // the info bar shows again
+};
+
+// The window's picture as the screen has it (its backing store), not a
+// picture painted for the asking.
+QImage onScreen(QWidget *w)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void TestLiveMouse::tickErasesTheClockWhereItStopsShowing_data()
+{
+    QTest::addColumn<bool>("oem4");
+    QTest::addColumn<int>("end");
+    for (bool oem4 : {false, true}) {
+        const char *placed = oem4 ? "bar of edition 4" : "bar placed by default";
+        QTest::addRow("%s, a window opens", placed) << oem4 << int(WindowOpens);
+        QTest::addRow("%s, the bar comes back", placed) << oem4 << int(BarComesBack);
+    }
+}
+
+// Once the screen clock stops showing, the next clock tick paints over
+// what is left of its last picture, wherever the info bar lies: edition 4
+// places the bar higher, and the clock lies below it, out of the bar's
+// repaints.  What the screen then shows at the clock's place is what the
+// window painted whole shows.
+void TestLiveMouse::tickErasesTheClockWhereItStopsShowing()
+{
+    QFETCH(bool, oem4);
+    QFETCH(int, end);
+    m_fx.showNow(1, 0);
+    QWidget *info = m_main->m_wnd[ID_WND_INFO];
+    QWidget *box = m_main->m_wnd[ID_WND_MSG];
+    const QPoint placed = info->pos();
+    const auto restore = qScopeGuard([=] {
+        box->hide();
+        info->move(placed);
+        m_main->m_infoAutoHidden = 0;
+        info->show();
+    });
+    const InfoBarAlone alone(m_main);
+    // The tick leaves the bar as the test puts it.
+    alone.ib->autoHide = 0;
+    if (oem4)
+        info->move(info->x(), m_main->screenSize().height() - info->height() - g_res->scaled(28));
+    info->hide();
+    m_main->m_infoAutoHidden = 1;
+    QVERIFY(m_main->showsScreenClock());
+    auto tick = [] {
+        g_api.notifyEvent(SIG_IO_TIME, 0, int(DalSimClock()));
+        QCoreApplication::processEvents();
+    };
+    tick();
+    const QRect clock = TLiveView::clockRect(m_main->screenSize());
+    const QImage withClock = onScreen(m_main).copy(clock);
+    if (end == WindowOpens) {
+        box->show();
+        QVERIFY(!box->geometry().intersects(clock));
+    } else {
+        info->show();
+        m_main->m_infoAutoHidden = 0;
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!m_main->showsScreenClock());
+    tick();
+    const QImage shown = onScreen(m_main).copy(clock);
+    const QImage whole = m_main->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(clock);
+    QVERIFY(withClock != whole);
+    QCOMPARE(shown, whole);
 }
 
 namespace {

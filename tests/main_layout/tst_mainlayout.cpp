@@ -73,34 +73,6 @@ private:
     TMain *m_main = nullptr;
 };
 
-namespace {
-
-// Only the test's own calls show and hide the info bar while this lives.
-// The automatic show, due 100 ms after any show or hide report, and the
-// clock tick, which takes the pointer's place and shows or hides the bar
-// by it, may otherwise come at any turn of the event loop on a loaded
-// machine.  The info bar settings are put back however the test ends.
-struct InfoBarAlone {
-    explicit InfoBarAlone(TMain *main)
-        : ib(LayoutFixture::group<PropInfoBar>(IDX_PROP_INFOBAR, 1)), saved(*ib),
-          noAutoShow(main->m_showInfoTimer)
-    {
-        DalSimSetManualTick(true);
-        DalSimWaitIdle();
-        QCoreApplication::processEvents();
-    }
-    ~InfoBarAlone()
-    {
-        *ib = saved;
-        DalSimSetManualTick(false);
-    }
-    PropInfoBar *ib;
-    const PropInfoBar saved;
-    const QSignalBlocker noAutoShow;
-};
-
-} // namespace
-
 // Layout ids of the simulated board: 1 one cell, 2 four, 4 nine, 9 sixteen.
 void TestMainLayout::changeLayout_data()
 {

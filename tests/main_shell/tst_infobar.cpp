@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "dalsim_test.h"
+#include "manualtick.h"
 #include "shellfixture.h"
 #include "tbutton.h"
 #include "tinfo.h"
@@ -133,14 +134,14 @@ void TestInfoBar::modes()
 // before the decoder has reported one.
 void TestInfoBar::clockSources()
 {
-    DalSimSetManualTick(true);
-    const QDateTime device(QDate(2031, 5, 6), QTime(7, 8, 9));
-    DalSysSetTime(device.toSecsSinceEpoch());
-    m_bar->updateClock();
-    QCOMPARE(m_bar->dateText(), g_config->datestr(2031, 5, 6));
-    QCOMPARE(m_bar->timeText(), g_config->timestr(7, 8, 9));
-    DalSysSetTime(QDateTime::currentSecsSinceEpoch());
-    DalSimSetManualTick(false);
+    {
+        const ManualTick manualTick;
+        const QDateTime device(QDate(2031, 5, 6), QTime(7, 8, 9));
+        DalSysSetTime(device.toSecsSinceEpoch());
+        m_bar->updateClock();
+        QCOMPARE(m_bar->dateText(), g_config->datestr(2031, 5, 6));
+        QCOMPARE(m_bar->timeText(), g_config->timestr(7, 8, 9));
+    }
 
     memset(&g_api.m_decInfo, 0, sizeof g_api.m_decInfo);
     m_bar->setMode(1);
@@ -175,30 +176,26 @@ void TestInfoBar::repaintsAtOnceOnlyTheBar_data()
 void TestInfoBar::repaintsAtOnceOnlyTheBar()
 {
     QFETCH(int, mode);
-    DalSimSetManualTick(true);
-    struct AutoTick {
-        ~AutoTick()
-        {
-            DalSysSetTime(QDateTime::currentSecsSinceEpoch());
-            DalSimSetManualTick(false);
-        }
-    } autoTick;
+    const ManualTick manualTick;
     m_bar->setMode(mode);
-    DalSysSetTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
-    if (mode == 0)
-        m_bar->updateClock();
-    else
-        m_bar->updatePlayTime(2031, 5, 6, 7, 8, 9);
+    // The bar shows the time: the unit's clock live, the decoder's in playback.
+    auto showTime = [this, mode](const QDateTime &t) {
+        DalSysSetTime(t.toSecsSinceEpoch());
+        if (mode == 0)
+            m_bar->updateClock();
+        else
+            m_bar->updatePlayTime(t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                                  t.time().minute(), t.time().second());
+    };
+    showTime(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)));
     QCoreApplication::processEvents();
     QVERIFY(m_bar->isVisible());
     {
         PaintWatch mainPaints(m_main);
         PaintWatch barPaints(m_bar);
-        DalSysSetTime(QDateTime(QDate(2032, 12, 28), QTime(23, 59, 58)).toSecsSinceEpoch());
-        if (mode == 0)
-            m_bar->updateClock();
-        else
-            m_bar->updatePlayTime(2032, 12, 28, 23, 59, 58);
+        showTime(QDateTime(QDate(2032, 12, 28), QTime(23, 59, 58)));
+        // A repaint of the main window asked for is seen too.
+        QCoreApplication::processEvents();
         QCOMPARE(mainPaints.paints, 0);
         QVERIFY(barPaints.paints > 0);
     }

@@ -129,9 +129,14 @@ void TLiveView::sl_fromDvr(int type, int val1, int val2, int, QString, QString)
         break;
     case SIG_IO_TIME:
         // The clock is drawn into its image where it shows, in the paint
-        // (TMain::paintLive); where it does not, its place is left alone.
-        if (m_running && (!m_clockShown || m_clockShown()))
+        // (TMain::paintLive).  Where it stopped showing, what is left of its
+        // last picture is painted over once; else its place is left alone.
+        if (!m_running)
+            break;
+        if (!m_clockShown || m_clockShown())
             m_host->update(clockRect(m_host->size()));
+        else if (!m_clockLeft.isEmpty())
+            m_host->update(m_clockLeft);
         break;
     case SIG_IO_SENSOR:
     case SIG_VIN_MD:
@@ -250,8 +255,11 @@ void TLiveView::paintOsd(QPainter *p, const QRegion &area, QSize screen, bool cl
 
     const QImage *clockImage = g_api.m_screenClock;
     const QRect clockAt = clockRect(screen);
-    if (clock && clockImage && area.intersects(clockAt))
+    m_clockLeft -= area;
+    if (clock && clockImage && area.intersects(clockAt)) {
         p->drawImage(clockAt.topLeft(), keyed(clockImage));
+        m_clockLeft += area & clockAt;
+    }
 }
 
 // ---- desktop keys ----

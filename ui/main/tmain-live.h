@@ -48,8 +48,12 @@ public:
     // The screen clock's place: centred, 8 pixels above the bottom.
     static QRect clockRect(QSize screen);
     // Whether the host shows the screen clock now; its place is painted
-    // again at each clock tick only then (every tick without it).
+    // again at each clock tick only then (every tick without it), and once
+    // more after it stopped showing, over what is left of its picture.
     void setClockShown(std::function<bool()> shown) { m_clockShown = std::move(shown); }
+    // The host painted `area` anew without the display (a dark screen, its
+    // background): nothing of the clock is left there.
+    void paintedOver(const QRegion &area) { m_clockLeft -= area; }
 
     // How many copies of display images with their black keyed out were
     // made so far, a copy made again for a rewritten image included.
@@ -75,6 +79,9 @@ private:
     bool m_running = false;
     bool m_hasPlane = false;
     std::function<bool()> m_clockShown;
+    // Where the host last painted the screen clock and has not painted
+    // over it since.
+    QRegion m_clockLeft;
     // The next paint of the video plane shows a new frame.
     bool m_planeStale = true;
     // Copies of the display images with black made transparent, each with

@@ -130,7 +130,10 @@ void TMain::dvrTick(qint64 now)
         if (setup->isVisible())
             setup->updateDateTime(0, QString());
 
-    // 9. The clock of the info bar, or of the main window in its place.
+    // 9. The clock of the info bar.  The screen clock in its place is
+    // repainted by the live view's own tick (TLiveView::sl_fromDvr), where
+    // it shows and where it stopped showing; an open window ends the
+    // automatic hiding.
     if (TInfo *bar9 = qobject_cast<TInfo *>(info)) {
         if (bar9->isVisible())
             bar9->updateClock();
@@ -142,7 +145,6 @@ void TMain::dvrTick(qint64 now)
             }
             if (shown)
                 m_infoAutoHidden = 0;
-            update(bar9->geometry());
         }
     }
 

@@ -470,6 +470,10 @@ void TMain::paintLive(const QRegion &region)
     }
 
     QPainter p(this);
+    // Every path paints the whole region: the screen clock's last picture
+    // is gone from it unless the display's paint draws it again.
+    if (m_live)
+        m_live->paintedOver(region);
     // The search window's picture-in-picture is left alone.
     if (m_wnd[ID_WND_SEARCH] && m_wnd[ID_WND_SEARCH]->isVisible()
         && (numvid == 0 || cells[0].x != 0 || cells[0].y != 0)) {
