@@ -128,10 +128,12 @@ bool TDVRAPI::endQuery(RecDbWork *work)
             enterSearchMode(work->mode, work->opened >= 0, false);
             break;
         case RecDbWork::LoadDay:
-            if (work->ok && (work->mode == 1 || work->mode == 2))
+            if (work->ok && (work->mode == 1 || work->mode == 2)) {
                 memcpy(&m_dayEvents, work->events.get(), sizeof m_dayEvents);
-            else if (work->ok)
+                pointPosTexts(&m_dayEvents);
+            } else if (work->ok) {
                 memcpy(&m_reiMaps, work->maps.get(), sizeof m_reiMaps);
+            }
             break;
         case RecDbWork::LoadSeconds:
             forSlot(work->query.hour, work->query.min, [this, work](int at) {
