@@ -178,6 +178,7 @@ private slots:
     void searchDatabaseWhileTheGuiThreadActs_data();
     void searchDatabaseWhileTheGuiThreadActs();
     void searchDatabaseFromEveryThread();
+    void queryResultsStayWithTheirRun_data();
     void queryResultsStayWithTheirRun();
 
 private:
@@ -1014,38 +1015,53 @@ void TestThreadOwners::searchDatabaseFromEveryThread()
     QCOMPARE(g_api.m_curDayId, g_api.dayIdOf(QDate(2026, 3, 5)));
 }
 
+void TestThreadOwners::queryResultsStayWithTheirRun_data()
+{
+    QTest::addColumn<bool>("nextEnds");    // the day load ends before the open's end arrives
+    QTest::newRow("next run still running") << false;
+    QTest::newRow("next run ended too") << true;
+}
+
 // The query thread's next command starts before the end of its last one
-// has reached the GUI thread: the window, taking each end as it comes
-// (after the hand-back, as TSearchWnd::sl_datasetThEnd does), reads each
-// run's own result, and the next run's copy is taken back whole after its
-// own end.
+// has reached the GUI thread, and the next one runs on or has ended too:
+// the window, taking each end as it comes (reading the result the thread
+// handed back, as TSearchWnd::sl_datasetThEnd does), reads each run's own
+// result, and the next run's copy is taken back whole after its own end.
 void TestThreadOwners::queryResultsStayWithTheirRun()
 {
+    QFETCH(bool, nextEnds);
     startLibrary();
     recordSearchDays();
     g_api.m_mode = 1;
     TDatasetTh th(nullptr);
     QObject window;
     QVector<QPair<int, void *>> replies;
+    QVector<int> dayEvents;                 // the day's events at each reply
     QObject::connect(&th, &QThread::finished, &window, [&] {
-        th.sl_handBack();
         replies.append(qMakePair(th.m_resultType, th.m_resultData));
+        dayEvents.append(g_api.m_dayEvents.count);
     });
     const SearchQuery pos = searchQuery(2, 7);
     QVERIFY(th.set(TDatasetTh::Cmd_OpenDb, &pos));
     th.start();
     QVERIFY(th.wait(10000));
 
-    // The day load stands in the library while the open's end arrives.
-    HeldCall hold("Db6fDateIdxInSameDate");
+    // The day load stands in the library while the open's end arrives, or
+    // has ended with both ends still queued, the open's first.
+    std::unique_ptr<HeldCall> hold;
+    if (!nextEnds)
+        hold.reset(new HeldCall("Db6fDateIdxInSameDate"));
     QVERIFY(th.set(TDatasetTh::Cmd_LoadDay, &pos));
     th.start();
-    QVERIFY(DalSimWaitHeld());
-    QVERIFY(runEventsUntil([&] { return replies.size() == 1; }));
+    if (nextEnds)
+        QVERIFY(th.wait(10000));
+    else
+        QVERIFY(DalSimWaitHeld());
+    QVERIFY(runEventsUntil([&] { return replies.size() >= 1; }));
     QCOMPARE(replies.at(0).first, 63);
     QCOMPARE(replies.at(0).second, static_cast<void *>(&g_api.m_monthMap));
     QCOMPARE(g_api.m_monthMap.month, 3);
-    QCOMPARE(g_api.m_dayEvents.count, 0);
+    QCOMPARE(dayEvents.at(0), 0);
 
     DalSimReleaseCall();
     QVERIFY(runEventsUntil([&] { return replies.size() == 2 && !th.isRunning(); }));
@@ -1053,6 +1069,8 @@ void TestThreadOwners::queryResultsStayWithTheirRun()
     QCOMPARE(replies.at(1).second, static_cast<void *>(&g_api.m_dayEvents));
     QCOMPARE(g_api.m_dayEvents.count, 2);
     QCOMPARE(g_api.m_curDayId, g_api.dayIdOf(QDate(2026, 3, 5)));
+    QCoreApplication::processEvents();
+    QCOMPARE(replies.size(), 2);
 }
 
 DVR_TEST_MAIN(TestThreadOwners)
