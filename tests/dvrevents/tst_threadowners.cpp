@@ -805,7 +805,7 @@ void TestThreadOwners::searchDatabaseWhileTheGuiThreadActs_data()
     QTest::newRow("a month step during a POS day load")
         << int(TDatasetTh::Cmd_LoadDay) << QByteArray("Db6fDateIdxInSameDate") << int(MonthStep);
     QTest::newRow("play during a POS day load")
-        << int(TDatasetTh::Cmd_LoadDay) << QByteArray("DalDecStop") << int(PlayRequest);
+        << int(TDatasetTh::Cmd_LoadDay) << QByteArray("Db6fDateIdxInSameDate") << int(PlayRequest);
 }
 
 // The search's query thread opens the database or loads a day while the GUI
@@ -842,9 +842,8 @@ void TestThreadOwners::searchDatabaseWhileTheGuiThreadActs()
 
     HeldCall hold(held.constData());
     runs.start(cmd, pos);
-    // The thread stands in the call, or has run without making it.
-    while (!DalSimWaitHeld(5) && th.isRunning()) {
-    }
+    // The thread stands in the call while the GUI thread acts.
+    QVERIFY(DalSimWaitHeld());
     switch (action) {
     case BackToLive:
         // As the main window goes back to live view.
