@@ -33,7 +33,11 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <cstdio>
 #include <thread>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 #include "testmain.h"
 
 namespace {
@@ -76,11 +80,30 @@ struct Shown {
     int lay, sw;
 };
 
+// The state letter of a thread of this process ('S' while it sleeps, as
+// on a lock it waits for); 0 when unknown.
+char threadState(long tid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/self/task/%ld/stat", tid);
+    FILE *f = fopen(path, "r");
+    if (!f)
+        return 0;
+    char buf[512];
+    const size_t n = fread(buf, 1, sizeof buf - 1, f);
+    fclose(f);
+    buf[n] = 0;
+    // "tid (name) S ...": the name may hold spaces and parentheses.
+    const char *end = strrchr(buf, ')');
+    return end && end[1] == ' ' ? end[2] : 0;
+}
+
 // The work of a second thread, done while a writer stands half-way through
 // a change, at the write hook's point, the first time a writer reaches it
 // after construction.  The writer waits there for the work to be done, for
 // a second at most once it has begun: work that takes the change's lock
-// waits for the writer instead, and finds the change whole.
+// waits for the writer instead, and finds the change whole.  The writer
+// goes on early once the work's thread is seen asleep (waiting for it).
 class GapVisitor
 {
 public:
@@ -120,6 +143,7 @@ private:
     void visit()
     {
         std::unique_lock<std::mutex> lock(m_lock);
+        m_tid = long(syscall(SYS_gettid));
         m_wake.wait(lock, [this] { return m_stage != Waiting; });
         if (m_stage == Cancelled)
             return;
@@ -141,7 +165,14 @@ private:
         m_stage = Reached;
         m_wake.notify_all();
         m_wake.wait(lock, [this] { return m_stage != Reached; });
-        m_wake.wait_for(lock, std::chrono::seconds(1), [this] { return m_stage == Done; });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        // A few samples in a row: a thread that runs on is seldom caught
+        // asleep twice.
+        int asleep = 0;
+        while (m_stage != Done && asleep < 5 && std::chrono::steady_clock::now() < end) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(2), [this] { return m_stage == Done; });
+            asleep = threadState(m_tid) == 'S' ? asleep + 1 : 0;
+        }
     }
 
     const WriteHooks::Point m_point;
@@ -149,6 +180,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_wake;
     Stage m_stage = Waiting;
+    long m_tid = 0;                    // the work's thread
     std::thread m_thread;
 };
 
