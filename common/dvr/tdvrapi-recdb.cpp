@@ -305,26 +305,9 @@ int TDVRAPI::loadDay(int day, int occurrence, int page, int chkday)
     return readDay(day, occurrence, page, chkday, m_searchMode, &m_dayEvents, &m_reiMaps, numVideos());
 }
 
-int TDVRAPI::selectDay()
-{
-    if (m_dbf)
-        stopPlayback(true);
-    return RecDbState::selectDay();
-}
-
-int TDVRAPI::loadDayRei()
-{
-    return readRei(&m_reiMaps, numVideos());
-}
-
 int TDVRAPI::loadDaytimeSec(int hour, int minute)
 {
     return readSeconds(&m_reiMaps, numVideos(), hour, minute);
-}
-
-int TDVRAPI::loadDayevent()
-{
-    return readEvents(&m_dayEvents, m_searchMode);
 }
 
 int RecDbState::readDay(int day, int occurrence, int page, int chkday, int mode, DayEventPage *events,

@@ -457,8 +457,8 @@ void TestRecDb::queriesWithoutDatabase()
     QVERIFY(!g_api.loadMonth());
     QVERIFY(!g_api.moveMonth(1));
     QCOMPARE(g_api.selectDay(), 0);
-    QCOMPARE(g_api.loadDayRei(), 0);
-    QCOMPARE(g_api.loadDayevent(), 0);
+    QCOMPARE(g_api.readRei(&g_api.m_reiMaps, g_api.numVideos()), 0);
+    QCOMPARE(g_api.readEvents(&g_api.m_dayEvents, g_api.m_searchMode), 0);
     QCOMPARE(g_api.loadDaytimeSec(10, 0), 0);
     QCOMPARE(g_api.readyFordb(nullptr), 0);
     QCOMPARE(g_api.m_pageSize, 1);
