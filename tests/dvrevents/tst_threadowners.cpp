@@ -211,6 +211,8 @@ private slots:
     void searchDatabaseWhileTheGuiThreadActs();
     void searchDatabaseFromEveryThread();
     void queryResultsStayWithTheirRun_data();
+    void playbackFilterWhileADayLoads_data();
+    void playbackFilterWhileADayLoads();
     void queryResultsStayWithTheirRun();
 
 private:
@@ -1102,6 +1104,47 @@ void TestThreadOwners::queryResultsStayWithTheirRun()
     QCOMPARE(g_api.m_curDayId, g_api.dayIdOf(QDate(2026, 3, 5)));
     QCoreApplication::processEvents();
     QCOMPARE(replies.size(), 2);
+}
+
+void TestThreadOwners::playbackFilterWhileADayLoads_data()
+{
+    QTest::addColumn<bool>("testPlayback");
+    QTest::newRow("the present played from live") << false;
+    QTest::newRow("the test playback") << true;
+}
+
+// A time search's day loads in the query thread while the GUI thread
+// starts a playback that plays without the search's recording filter: the
+// filter stays off after the hand-back, and the load brings no result.
+void TestThreadOwners::playbackFilterWhileADayLoads()
+{
+    QFETCH(bool, testPlayback);
+    startLibrary();
+    recordSearchDays();
+    g_api.m_mode = 1;
+    SearchQuery time = searchQuery(0, 3);
+    time.eventOnly = 1;
+    QVERIFY(g_api.readyFordb(&time));
+    QVERIFY(g_api.loadMonth());
+    QCOMPARE(g_api.m_reiFilter, 1);
+    TDatasetTh th(nullptr);
+    QueryRuns runs(&th);
+    HeldCall hold("Db6fDateIdxInSameDate");
+    runs.start(TDatasetTh::Cmd_LoadDay, time);
+    QVERIFY(DalSimWaitHeld());
+    // Whether anything plays does not matter here.
+    if (testPlayback)
+        g_api.runTestDec();
+    else
+        g_api.decStart(-1, 0, 0, 1.0);
+    QCOMPARE(g_api.m_reiFilter, 0);
+    DalSimReleaseCall();
+    QVERIFY(runEventsUntil([&] { return runs.done(); }, 10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(g_api.m_reiFilter, 0);
+    QCOMPARE(th.m_resultType, 78);
+    if (testPlayback)
+        g_api.stopTestDec();
 }
 
 DVR_TEST_MAIN(TestThreadOwners)
