@@ -88,6 +88,10 @@ struct RecDbState {
     int readRei(ReiMaps *maps, int videos);
     int readSeconds(ReiMaps *maps, int videos, int hour, int minute);
     int readEvents(DayEventPage *events, int mode);
+    // Points the POS items of `events` at the page's own text slots, as a
+    // page read or copied whole must: a copy would else keep pointing at
+    // the texts of the page it came from.
+    static void pointPosTexts(DayEventPage *events);
 };
 
 // One command of the search's query thread: what the GUI thread hands it

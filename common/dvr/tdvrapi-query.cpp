@@ -37,13 +37,7 @@ void TDVRAPI::beginQuery(RecDbWork *work, RecDbWork::Kind kind, const SearchQuer
     work->ok = 0;
     work->month = false;
     switch (kind) {
-    case RecDbWork::OpenDb: {
-        // The path field need not be terminated.
-        const QByteArray path(q.szdb, int(qstrnlen(q.szdb, sizeof q.szdb)));
-        if (path.contains("/backup/")) {
-            qDebug("Close DB and dec");
-            closeDb();
-        }
+    case RecDbWork::OpenDb:
         if (isPlay()) {
             decRate(0.0);
             decStop();
@@ -55,7 +49,6 @@ void TDVRAPI::beginQuery(RecDbWork *work, RecDbWork::Kind kind, const SearchQuer
         work->args = dbOpenArgs();
         work->db = RecDbState();
         break;
-    }
     case RecDbWork::LoadDay:
         // The reset of the cells is posted, as the hand-back's is: no event
         // is processed while a command starts or ends.
@@ -128,10 +121,12 @@ bool TDVRAPI::endQuery(RecDbWork *work)
             enterSearchMode(work->mode, work->opened >= 0, false);
             break;
         case RecDbWork::LoadDay:
-            if (work->ok && (work->mode == 1 || work->mode == 2))
+            if (work->ok && (work->mode == 1 || work->mode == 2)) {
                 memcpy(&m_dayEvents, work->events.get(), sizeof m_dayEvents);
-            else if (work->ok)
+                pointPosTexts(&m_dayEvents);
+            } else if (work->ok) {
                 memcpy(&m_reiMaps, work->maps.get(), sizeof m_reiMaps);
+            }
             break;
         case RecDbWork::LoadSeconds:
             forSlot(work->query.hour, work->query.min, [this, work](int at) {

@@ -45,6 +45,12 @@ bool anyChannel(const uint64_t *a, const uint64_t *b, int videos, int bit)
     return false;
 }
 
+// A POS text item: its text is in the page's slot of the same index.
+bool isPosItem(const DayEventItem &item)
+{
+    return item.type >= 0x80 && item.type <= 0x9f;
+}
+
 const char kBackupDir[] = "/backup/";
 
 // A database file of the search window: "/backup/<name>" with a name that
@@ -299,26 +305,9 @@ int TDVRAPI::loadDay(int day, int occurrence, int page, int chkday)
     return readDay(day, occurrence, page, chkday, m_searchMode, &m_dayEvents, &m_reiMaps, numVideos());
 }
 
-int TDVRAPI::selectDay()
-{
-    if (m_dbf)
-        stopPlayback(true);
-    return RecDbState::selectDay();
-}
-
-int TDVRAPI::loadDayRei()
-{
-    return readRei(&m_reiMaps, numVideos());
-}
-
 int TDVRAPI::loadDaytimeSec(int hour, int minute)
 {
     return readSeconds(&m_reiMaps, numVideos(), hour, minute);
-}
-
-int TDVRAPI::loadDayevent()
-{
-    return readEvents(&m_dayEvents, m_searchMode);
 }
 
 int RecDbState::readDay(int day, int occurrence, int page, int chkday, int mode, DayEventPage *events,
@@ -418,7 +407,7 @@ int RecDbState::readEvents(DayEventPage *events, int mode)
     events->count = count;
     for (int k = 0; k < count; ++k) {
         DayEventItem &item = events->item[k];
-        const bool pos = item.type >= 0x80 && item.type <= 0x9f;
+        const bool pos = isPosItem(item);
         qDebug("loadDayevent.. k:%d type:%02x len:%d", k, item.type, pos ? item.u.txt.len : 0);
         if (!pos)
             continue;
@@ -430,8 +419,17 @@ int RecDbState::readEvents(DayEventPage *events, int mode)
         if (len > 0)
             memcpy(slot, item.u.txt.text, size_t(len));
         slot[len] = 0;
-        item.u.txt.text = slot;
         item.u.txt.len = len;
     }
+    pointPosTexts(events);
     return count;
+}
+
+void RecDbState::pointPosTexts(DayEventPage *events)
+{
+    const int count = qBound(0, events->count, int(DB6_EVENTS_PER_PAGE));
+    for (int k = 0; k < count; ++k) {
+        if (isPosItem(events->item[k]))
+            events->item[k].u.txt.text = events->text[k];
+    }
 }

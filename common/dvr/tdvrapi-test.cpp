@@ -256,6 +256,7 @@ int TDVRAPI::runTestDec()
     DalVoutSetLive(0);
     m_searchMode = 0;
     m_reiFilter = 0;
+    ++m_dbChanges;
     DalDecSetMode(0);
     const QTime now = QTime::currentTime();
     const int sec = qMax(0, now.msecsSinceStartOfDay() / 1000 - 10);

@@ -131,8 +131,7 @@ void TDVRAPI::initApi()
     m_playing = 0;
     m_pbRate = 0.0;
     m_searchMode = 0;
-    m_dbf = nullptr;
-    m_extDb = 0;
+    RecDbState::closeDb();
     m_deint = workGroup<PropSearchOpt>(IDX_PROP_SEARCHOPT)->deinterlace;
     memset(&m_avc, 0, sizeof m_avc);
     memset(&m_decInfo, 0, sizeof m_decInfo);

@@ -299,9 +299,6 @@ public:
     // The database closed, its place and the day's blocks cleared.
     void closeDb();
     int loadDay(int day, int occurrence, int page, int chkday);
-    int selectDay();
-    int loadDayRei();
-    int loadDayevent();
     int loadDaytimeSec(int hour, int minute);
     // Progress of the POS-text filter as a status message.
     void filterProgress(const int counters[3]);

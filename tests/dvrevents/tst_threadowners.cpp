@@ -33,7 +33,11 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <cstdio>
 #include <thread>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 #include "testmain.h"
 
 namespace {
@@ -76,11 +80,30 @@ struct Shown {
     int lay, sw;
 };
 
+// The state letter of a thread of this process ('S' while it sleeps, as
+// on a lock it waits for); 0 when unknown.
+char threadState(long tid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/self/task/%ld/stat", tid);
+    FILE *f = fopen(path, "r");
+    if (!f)
+        return 0;
+    char buf[512];
+    const size_t n = fread(buf, 1, sizeof buf - 1, f);
+    fclose(f);
+    buf[n] = 0;
+    // "tid (name) S ...": the name may hold spaces and parentheses.
+    const char *end = strrchr(buf, ')');
+    return end && end[1] == ' ' ? end[2] : 0;
+}
+
 // The work of a second thread, done while a writer stands half-way through
 // a change, at the write hook's point, the first time a writer reaches it
 // after construction.  The writer waits there for the work to be done, for
 // a second at most once it has begun: work that takes the change's lock
-// waits for the writer instead, and finds the change whole.
+// waits for the writer instead, and finds the change whole.  The writer
+// goes on early once the work's thread is seen asleep (waiting for it).
 class GapVisitor
 {
 public:
@@ -120,6 +143,7 @@ private:
     void visit()
     {
         std::unique_lock<std::mutex> lock(m_lock);
+        m_tid = long(syscall(SYS_gettid));
         m_wake.wait(lock, [this] { return m_stage != Waiting; });
         if (m_stage == Cancelled)
             return;
@@ -141,7 +165,14 @@ private:
         m_stage = Reached;
         m_wake.notify_all();
         m_wake.wait(lock, [this] { return m_stage != Reached; });
-        m_wake.wait_for(lock, std::chrono::seconds(1), [this] { return m_stage == Done; });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        // A few samples in a row: a thread that runs on is seldom caught
+        // asleep twice.
+        int asleep = 0;
+        while (m_stage != Done && asleep < 5 && std::chrono::steady_clock::now() < end) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(2), [this] { return m_stage == Done; });
+            asleep = threadState(m_tid) == 'S' ? asleep + 1 : 0;
+        }
     }
 
     const WriteHooks::Point m_point;
@@ -149,6 +180,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_wake;
     Stage m_stage = Waiting;
+    long m_tid = 0;                    // the work's thread
     std::thread m_thread;
 };
 
@@ -178,6 +210,9 @@ private slots:
     void searchDatabaseWhileTheGuiThreadActs_data();
     void searchDatabaseWhileTheGuiThreadActs();
     void searchDatabaseFromEveryThread();
+    void queryResultsStayWithTheirRun_data();
+    void playbackFilterWhileADayLoads_data();
+    void playbackFilterWhileADayLoads();
     void queryResultsStayWithTheirRun();
 
 private:
@@ -804,7 +839,7 @@ void TestThreadOwners::searchDatabaseWhileTheGuiThreadActs_data()
     QTest::newRow("a month step during a POS day load")
         << int(TDatasetTh::Cmd_LoadDay) << QByteArray("Db6fDateIdxInSameDate") << int(MonthStep);
     QTest::newRow("play during a POS day load")
-        << int(TDatasetTh::Cmd_LoadDay) << QByteArray("DalDecStop") << int(PlayRequest);
+        << int(TDatasetTh::Cmd_LoadDay) << QByteArray("Db6fDateIdxInSameDate") << int(PlayRequest);
 }
 
 // The search's query thread opens the database or loads a day while the GUI
@@ -841,9 +876,8 @@ void TestThreadOwners::searchDatabaseWhileTheGuiThreadActs()
 
     HeldCall hold(held.constData());
     runs.start(cmd, pos);
-    // The thread stands in the call, or has run without making it.
-    while (!DalSimWaitHeld(5) && th.isRunning()) {
-    }
+    // The thread stands in the call while the GUI thread acts.
+    QVERIFY(DalSimWaitHeld());
     switch (action) {
     case BackToLive:
         // As the main window goes back to live view.
@@ -1014,38 +1048,53 @@ void TestThreadOwners::searchDatabaseFromEveryThread()
     QCOMPARE(g_api.m_curDayId, g_api.dayIdOf(QDate(2026, 3, 5)));
 }
 
+void TestThreadOwners::queryResultsStayWithTheirRun_data()
+{
+    QTest::addColumn<bool>("nextEnds");    // the day load ends before the open's end arrives
+    QTest::newRow("next run still running") << false;
+    QTest::newRow("next run ended too") << true;
+}
+
 // The query thread's next command starts before the end of its last one
-// has reached the GUI thread: the window, taking each end as it comes
-// (after the hand-back, as TSearchWnd::sl_datasetThEnd does), reads each
-// run's own result, and the next run's copy is taken back whole after its
-// own end.
+// has reached the GUI thread, and the next one runs on or has ended too:
+// the window, taking each end as it comes (reading the result the thread
+// handed back, as TSearchWnd::sl_datasetThEnd does), reads each run's own
+// result, and the next run's copy is taken back whole after its own end.
 void TestThreadOwners::queryResultsStayWithTheirRun()
 {
+    QFETCH(bool, nextEnds);
     startLibrary();
     recordSearchDays();
     g_api.m_mode = 1;
     TDatasetTh th(nullptr);
     QObject window;
     QVector<QPair<int, void *>> replies;
+    QVector<int> dayEvents;                 // the day's events at each reply
     QObject::connect(&th, &QThread::finished, &window, [&] {
-        th.sl_handBack();
         replies.append(qMakePair(th.m_resultType, th.m_resultData));
+        dayEvents.append(g_api.m_dayEvents.count);
     });
     const SearchQuery pos = searchQuery(2, 7);
     QVERIFY(th.set(TDatasetTh::Cmd_OpenDb, &pos));
     th.start();
     QVERIFY(th.wait(10000));
 
-    // The day load stands in the library while the open's end arrives.
-    HeldCall hold("Db6fDateIdxInSameDate");
+    // The day load stands in the library while the open's end arrives, or
+    // has ended with both ends still queued, the open's first.
+    std::unique_ptr<HeldCall> hold;
+    if (!nextEnds)
+        hold.reset(new HeldCall("Db6fDateIdxInSameDate"));
     QVERIFY(th.set(TDatasetTh::Cmd_LoadDay, &pos));
     th.start();
-    QVERIFY(DalSimWaitHeld());
-    QVERIFY(runEventsUntil([&] { return replies.size() == 1; }));
+    if (nextEnds)
+        QVERIFY(th.wait(10000));
+    else
+        QVERIFY(DalSimWaitHeld());
+    QVERIFY(runEventsUntil([&] { return replies.size() >= 1; }));
     QCOMPARE(replies.at(0).first, 63);
     QCOMPARE(replies.at(0).second, static_cast<void *>(&g_api.m_monthMap));
     QCOMPARE(g_api.m_monthMap.month, 3);
-    QCOMPARE(g_api.m_dayEvents.count, 0);
+    QCOMPARE(dayEvents.at(0), 0);
 
     DalSimReleaseCall();
     QVERIFY(runEventsUntil([&] { return replies.size() == 2 && !th.isRunning(); }));
@@ -1053,6 +1102,49 @@ void TestThreadOwners::queryResultsStayWithTheirRun()
     QCOMPARE(replies.at(1).second, static_cast<void *>(&g_api.m_dayEvents));
     QCOMPARE(g_api.m_dayEvents.count, 2);
     QCOMPARE(g_api.m_curDayId, g_api.dayIdOf(QDate(2026, 3, 5)));
+    QCoreApplication::processEvents();
+    QCOMPARE(replies.size(), 2);
+}
+
+void TestThreadOwners::playbackFilterWhileADayLoads_data()
+{
+    QTest::addColumn<bool>("testPlayback");
+    QTest::newRow("the present played from live") << false;
+    QTest::newRow("the test playback") << true;
+}
+
+// A time search's day loads in the query thread while the GUI thread
+// starts a playback that plays without the search's recording filter: the
+// filter stays off after the hand-back, and the load brings no result.
+void TestThreadOwners::playbackFilterWhileADayLoads()
+{
+    QFETCH(bool, testPlayback);
+    startLibrary();
+    recordSearchDays();
+    g_api.m_mode = 1;
+    SearchQuery time = searchQuery(0, 3);
+    time.eventOnly = 1;
+    QVERIFY(g_api.readyFordb(&time));
+    QVERIFY(g_api.loadMonth());
+    QCOMPARE(g_api.m_reiFilter, 1);
+    TDatasetTh th(nullptr);
+    QueryRuns runs(&th);
+    HeldCall hold("Db6fDateIdxInSameDate");
+    runs.start(TDatasetTh::Cmd_LoadDay, time);
+    QVERIFY(DalSimWaitHeld());
+    // Whether anything plays does not matter here.
+    if (testPlayback)
+        g_api.runTestDec();
+    else
+        g_api.decStart(-1, 0, 0, 1.0);
+    QCOMPARE(g_api.m_reiFilter, 0);
+    DalSimReleaseCall();
+    QVERIFY(runEventsUntil([&] { return runs.done(); }, 10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(g_api.m_reiFilter, 0);
+    QCOMPARE(th.m_resultType, 78);
+    if (testPlayback)
+        g_api.stopTestDec();
 }
 
 DVR_TEST_MAIN(TestThreadOwners)

@@ -6,6 +6,7 @@
 #include "devicelayer.h"
 #include "inifile.h"
 #include "searchquery.h"
+#include "tdatasetth.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -86,6 +87,7 @@ private slots:
     void dayWithoutEvents();
     void typeFilter_data();
     void typeFilter();
+    void posTextFilter_data();
     void posTextFilter();
     void posFilterWithoutText();
     void posTextFillsItsField();
@@ -317,8 +319,36 @@ void TestRecDb::typeFilter()
     QCOMPARE(int(g_api.m_typeFilter[evttype - 1][20]), 0);
 }
 
+void TestRecDb::posTextFilter_data()
+{
+    QTest::addColumn<bool>("thread");       // days loaded by the search's query thread
+    QTest::newRow("GUI thread") << false;
+    QTest::newRow("query thread") << true;
+}
+
+// The days the filter marked hold only the voided receipts, each item's
+// text in its own slot of the device interface's page, whichever thread
+// loaded the day.
 void TestRecDb::posTextFilter()
 {
+    QFETCH(bool, thread);
+    TDatasetTh th(nullptr);
+    const auto loadDay = [&](int day, int page, int chkday) {
+        if (!thread)
+            return g_api.loadDay(day, -1, page, chkday);
+        SearchQuery q = query(2, 2026, 1);
+        q.day = day;
+        q.dayidx = -1;
+        q.page = page;
+        q.chkday = chkday;
+        if (!th.set(TDatasetTh::Cmd_LoadDay, &q))
+            return -1;
+        th.start();
+        if (!th.wait(10000))
+            return -1;
+        th.sl_handBack();
+        return th.m_resultData == &g_api.m_dayEvents ? g_api.m_dayEvents.count : 0;
+    };
     const int dates = DalSimRecDbGenerate(history());
     QSignalSpy spy(&g_api, SIGNAL(sg_dvrNotify(int,int,int,int,QString,QString)));
     SearchQuery q = query(2, 2026, 1, 5);
@@ -346,15 +376,17 @@ void TestRecDb::posTextFilter()
         if (!g_api.m_monthMap.day[day])
             continue;
         ++marked;
-        QVERIFY(g_api.loadDay(day, -1, 0, 1) > 0);
+        QVERIFY(loadDay(day, 0, 1) > 0);
         const int pages = g_api.m_pages;
         for (int page = 0; page < pages; ++page) {
-            const int n = g_api.loadDay(day, -1, page, 0);
+            const int n = loadDay(day, page, 0);
             for (int k = 0; k < n; ++k) {
                 const DayEventItem &it = g_api.m_dayEvents.item[k];
                 QVERIFY(it.type >= 128 && it.type < 160);
                 QVERIFY(strstr(g_api.m_dayEvents.text[k], "VOID"));
-                QCOMPARE(it.u.txt.text, static_cast<const char *>(g_api.m_dayEvents.text[k]));
+                // The pointers, not the texts they point at.
+                QCOMPARE(static_cast<const void *>(it.u.txt.text),
+                         static_cast<const void *>(g_api.m_dayEvents.text[k]));
                 ++found;
             }
         }
@@ -425,8 +457,8 @@ void TestRecDb::queriesWithoutDatabase()
     QVERIFY(!g_api.loadMonth());
     QVERIFY(!g_api.moveMonth(1));
     QCOMPARE(g_api.selectDay(), 0);
-    QCOMPARE(g_api.loadDayRei(), 0);
-    QCOMPARE(g_api.loadDayevent(), 0);
+    QCOMPARE(g_api.readRei(&g_api.m_reiMaps, g_api.numVideos()), 0);
+    QCOMPARE(g_api.readEvents(&g_api.m_dayEvents, g_api.m_searchMode), 0);
     QCOMPARE(g_api.loadDaytimeSec(10, 0), 0);
     QCOMPARE(g_api.readyFordb(nullptr), 0);
     QCOMPARE(g_api.m_pageSize, 1);

@@ -30,7 +30,7 @@ TDatasetTh::TDatasetTh(QObject *parent) : QThread(parent)
     memset(&m_req, 0, sizeof m_req);
     // Before any other slot of finished(): the window reads the result
     // after the hand-back.
-    connect(this, SIGNAL(finished()), this, SLOT(sl_handBack()));
+    connect(this, SIGNAL(finished()), this, SLOT(sl_finished()));
 }
 
 TDatasetTh::~TDatasetTh()
@@ -63,6 +63,7 @@ void TDatasetTh::start(Priority priority)
     sl_handBack();
     g_api.beginQuery(&m_work, workOf(m_cmd), m_req);
     m_handBack = true;
+    ++m_finishedOwed;
     QThread::start(priority);
 }
 
@@ -85,6 +86,13 @@ void TDatasetTh::run()
         break;
     }
     TDVRAPI::runQuery(&m_work);
+}
+
+void TDatasetTh::sl_finished()
+{
+    if (m_finishedOwed > 0 && --m_finishedOwed > 0)
+        return;
+    sl_handBack();
 }
 
 void TDatasetTh::sl_handBack()

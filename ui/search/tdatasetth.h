@@ -12,8 +12,9 @@
 // first of the command there (TDVRAPI::beginQuery) and gives the thread a
 // copy of the record database, which the thread works on alone; when the
 // thread has finished, the GUI thread takes the copy back (sl_handBack,
-// from finished(), queued before the window's own slot) and the window reads
-// the result.  A command is handed over only while the thread is idle.
+// from the last finished() owed, queued before the window's own slot) and
+// the window reads the result.  A command is handed over only while the
+// thread is idle.
 class TDatasetTh : public QThread
 {
     Q_OBJECT
@@ -44,10 +45,17 @@ public slots:
 protected:
     void run() override;
 
+private slots:
+    // Each finished(): the run is handed back when it is the last one
+    // started; an earlier run's end, delivered after the next run started,
+    // leaves the result start() took back for the window to read.
+    void sl_finished();
+
 private:
     RecDbWork m_work;
     int m_runResult = 78;              // the run's result type, the thread's
     bool m_handBack = false;           // started, not yet taken back
+    int m_finishedOwed = 0;            // runs started whose finished() is not yet delivered
 };
 
 #endif

@@ -351,8 +351,9 @@ void TSearchWnd::refreshGraph()
 void TSearchWnd::sl_datasetThEnd()
 {
     qDebug("TSearchWnd::sl_datasetThEnd m_cmd:%d", m_th->m_cmd);
-    // The result is what the device interface took back.
-    m_th->sl_handBack();
+    // The result is what the thread handed back before this slot: this
+    // run's, or an earlier run's whose end arrives after the next run
+    // started (start() took it back; the next run's comes with its own end).
     request(Act_StatusHide, 0);
     takeFocusFromDayPopup();
     const int cmd = m_th->m_cmd;
