@@ -43,8 +43,10 @@ static bool sameText(const char (&a)[N], const char (&b)[N])
 }
 
 // Before anything is written over them: every damaged copy byte for byte
-// under its kept name, and a flash or write-back file refused unread (too
-// large, unreadable) moved there as it is.  A kept name whose copy is not
+// under its kept name, and a file refused unread (too large, unreadable)
+// there as it is: a flash or write-back file moved, the working file, which
+// lies in memory, copied.  A copy that fails (no room on flash) is told in
+// the debug output and the start goes on.  A kept name whose copy is not
 // damaged now keeps what an earlier start put there.
 static void keepDamaged(const QString *copies, const TProperty::Examined *found)
 {
@@ -55,11 +57,15 @@ static void keepDamaged(const QString *copies, const TProperty::Examined *found)
                 qDebug("TConfig::TConfig keeping the damaged copy failed dst:%s", kKeptPaths[i]);
             continue;
         }
-        // The working file lies in memory: moving it to flash would copy it.
         struct stat st;
-        if (found[i].check != TProperty::FileUnreadable || i == 2
+        if (found[i].check != TProperty::FileUnreadable
             || ::lstat(QFile::encodeName(copies[i]).constData(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
+        if (i == 2) {
+            if (!FileOps::copyFileAtomic(copies[i], kept, kPrivateMode))
+                qDebug("TConfig::TConfig copying the unreadable working file aside failed dst:%s", kKeptPaths[i]);
+            continue;
+        }
         // Private before it moves: it may hold the passwords.
         ::chmod(QFile::encodeName(copies[i]).constData(), kPrivateMode);
         if (!FileOps::moveFile(copies[i], kept))
@@ -87,9 +93,13 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
     int whole = -1;
     for (int i = 0; i < 3; ++i) {
         const QString &file = candidates[i];
-        const TProperty::FileCheck check = TProperty::examineFile(file, devices, &found[i]);
+        // The flash file and the working file carry the model in their
+        // names; the write-back file's name does not.
+        const TProperty::FileCheck check = TProperty::examineFile(file, devices, &found[i], i != 1);
         qDebug("TConfig::TConfig %s is %s%s", qPrintable(file),
-               found[i].otherUnit ? "another unit's" : TProperty::fileCheckName(check),
+               found[i].otherUnit         ? "another unit's"
+               : found[i].unitUnknown     ? "damaged, of a unit it cannot tell"
+                                          : TProperty::fileCheckName(check),
                check == TProperty::FileWhole && !found[i].checked ? ", without the mark's check" : "");
         if (check != TProperty::FileWhole)
             continue;

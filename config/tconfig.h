@@ -43,16 +43,22 @@ public:
     // With no whole file, every damaged copy is first kept byte for byte
     // under its own name ("/dvr/config.damaged" for the flash file,
     // "/dvr/config.tmp.damaged", "/dvr/config.work.damaged" for the working
-    // file), and a flash or write-back file refused unread (far too large,
-    // unreadable) is moved there as it is; a kept name whose copy is not
-    // damaged at this start keeps what it held.  The working file then gets
-    // each group, and USER each account, from the first copy that holds it
-    // whole (TProperty::mergeCopies: a copy whose damage shows in its lines
-    // and groups before one whose damage only its mark's check shows, else
-    // in the order above); everything else starts from its factory values.
-    // Nothing is taken from another unit's file.  Without any readable
-    // file every group starts from its factory values.  A flash file not
-    // moved aside is left as it is: the next flush replaces it.
+    // file), and a file refused unread (far too large, unreadable) is put
+    // there as it is: a flash or write-back file moved, the working file,
+    // which lies in memory, copied (a copy that fails for want of room is
+    // told in the debug output, and the start goes on); a kept name whose
+    // copy is not damaged at this start keeps what it held.  The working
+    // file then gets each group, and USER each account, from the first copy
+    // that holds it whole (TProperty::mergeCopies: a copy whose damage shows
+    // in its lines and groups before one whose damage only its mark's check
+    // shows, else in the order above); everything else starts from its
+    // factory values.  Nothing is taken from another unit's file, nor from a
+    // damaged "/dvr/config.tmp" whose DEVICES cannot tell its unit: its name,
+    // unlike the other two, does not tie it to the model.  A group of
+    // settings whose header a copy holds but none holds whole is reported
+    // lost (LoadedDefaults).  Without any readable file every group starts
+    // from its factory values.  A flash file not moved aside is left as it
+    // is: the next flush replaces it.
     // Either pointer may be null.
     TConfig(QString path, const PropDevices *devices, const PropDefault *defaults);
     ~TConfig() override;

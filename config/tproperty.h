@@ -125,10 +125,14 @@ public:
     // group.  A group is held whole when its header and every line up to the
     // next group's header are undamaged and no other header carries its name
     // (the last group, which the file's end may have cut, never is).  USER
-    // is taken account by account: an account is held whole when every key
-    // its saver writes is among USER's undamaged lines (the administrator's
-    // keys are those the loader takes from the file: its password,
-    // fingerprint and auto-lock time).  A value cut in half is never taken.
+    // is taken account by account, and judged over all its lines, after a
+    // damage too (each key names its account by its two digits): an account
+    // is held whole when every key its saver writes stands once on an
+    // intact line (the administrator's keys are those the loader takes from
+    // the file: its password, fingerprint and auto-lock time).  A damaged
+    // line, a zeroed block or a line cut in two costs only the accounts whose
+    // lines it touches; where it hides a key, that key's account.  A value
+    // cut in half is never taken.
     struct Salvage {
         // The groups held whole but USER: each INI name with its key lines,
         // each ended by LF.
@@ -138,6 +142,8 @@ public:
         QByteArray accounts[PROP_MAX_USER];
         bool accountWhole[PROP_MAX_USER] = {};
         int users = 0;
+        // Every group whose header stands in the file, held whole or not.
+        QVector<QByteArray> headers;
     };
 
     // What a file is worth and holds, on one reading of it: its check,
@@ -145,11 +151,15 @@ public:
     // whether its DEVICES names another unit (`otherUnit`), whether it is
     // damaged with nothing but the mark's check to show it (`checkOnly`: a
     // changed value), its text as taken, and what a damaged file holds
-    // whole (nothing of another unit's file).
+    // whole (nothing of another unit's file).  With `nameTiesUnit` false
+    // (a file whose name does not carry the unit's model), a damaged file
+    // whose DEVICES cannot tell its unit (`unitUnknown`) holds nothing
+    // either.
     struct Examined {
         FileCheck check = FileMissing;
         bool checked = false;
         bool otherUnit = false;
+        bool unitUnknown = false;
         bool checkOnly = false;
         QByteArray bytes;       // the file as read, whenever it was read
         QByteArray text;        // a whole file's lines, each ended by LF
@@ -157,7 +167,8 @@ public:
         quint64 textSum = 0;
         Salvage salvage;
     };
-    static FileCheck examineFile(const QString &fileName, const PropDevices *devices, Examined *out);
+    static FileCheck examineFile(const QString &fileName, const PropDevices *devices, Examined *out,
+                                 bool nameTiesUnit = true);
 
     // What damaged copies of the settings file hold whole together, the
     // copies given in start-up order with their names (for the debug
@@ -169,7 +180,10 @@ public:
     struct Merged {
         QByteArray text;        // the groups and accounts taken, in the INI writer's layout
         bool any = false;       // something was taken
-        bool complete = false;  // every group of a full save but DEFAULT, and every account
+        // Every group of a full save but DEFAULT, every account, and every
+        // other group of settings (PRESET, SEARCHOPT) whose header a copy
+        // holds.
+        bool complete = false;
     };
     static Merged mergeCopies(const Examined *const *copies, const QString *names, int count);
 

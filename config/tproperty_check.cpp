@@ -97,14 +97,19 @@ struct Section {
     bool ended = false;     // another group's header follows its lines
     bool damaged = false;   // a damage fell among its lines
     bool twice = false;     // another header carries its name
-    QVector<KeyLine> lines; // its undamaged key lines
+    QVector<KeyLine> lines; // its undamaged key lines up to a damage
+    // Its lines, damaged ones too: from the line after its header up to the
+    // next line that is a group's header, or the file's end.
+    int from = 0;
+    int to = 0;
     bool whole() const { return ended && !damaged && !twice; }
 };
 
 // The file's groups and lines.  A damage (a line cut off or no line the INI
 // writer writes, a key a second time in its group, a group's header a second
 // time) ends the group it falls in; the lines after it up to the next
-// group's header belong to no group.
+// group's header belong to no group (USER's are judged on their own:
+// intactLines).
 struct Scan {
     QVector<Section> sections;
     bool damaged = false;
@@ -133,6 +138,7 @@ void scan(const QByteArray &b, Scan *out)
     bool keysInSet = false;
     quint64 seed = 0;           // the hash of the lines' group, for group seedOf
     int seedOf = -1;
+    int open = -1;              // the group whose lines run up to the next header
     const auto damage = [&]() {
         out->damaged = true;
         if (cur >= 0)
@@ -160,6 +166,9 @@ void scan(const QByteArray &b, Scan *out)
             }
             if (cur >= 0)
                 out->sections[cur].ended = true;
+            if (open >= 0)
+                out->sections[open].to = l.start;
+            open = -1;
             const auto seen = named.constFind(name);
             if (seen != named.cend()) {
                 // Which of the two is right cannot be told: neither is.
@@ -173,6 +182,8 @@ void scan(const QByteArray &b, Scan *out)
             named.insert(name, cur);
             out->sections.append(Section());
             out->sections.last().name = name;
+            out->sections.last().from = l.next;
+            open = cur;
             keys.clear();
             keysInSet = false;
             inMark = name == kMarkGroup;
@@ -216,6 +227,100 @@ void scan(const QByteArray &b, Scan *out)
             out->check.sum += fnv(seed, p, l.len);
         }
     }
+    if (open >= 0)
+        out->sections[open].to = b.size();
+}
+
+// The key lines of a group whose every key names what it belongs to (USER:
+// each key ends in its account's two digits), judged over all the group's
+// lines, after a damage too, so that a damage costs only the lines it
+// touches.  Given the keys the writer may write there, the lines that stand
+// intact, by key:
+// - a line with a byte the writer escapes, or cut off by the file's end, is
+//   no intact line, and where it hides a key, that key is on no line;
+// - a key there twice is on none;
+// - a line break where the writer wrote none cuts a line in two.  Inside a
+//   value, the first part reads as a key line with its value cut short;
+//   the part after it (text that is no key line, or an empty line inside
+//   the group) tells so, and the key line before it is not intact.  Inside
+//   a key, neither part is a key line: the first part is a key's beginning
+//   with no '=', the next line the rest of it, and the line before is
+//   untouched.
+QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const Section &sec, const QSet<QByteArray> &keys)
+{
+    enum Kind { Damaged, Empty, Key, Text };
+    struct Seen {
+        KeyLine line;
+        Kind kind;
+    };
+    QVector<Seen> lines;
+    for (int pos = sec.from; pos < sec.to;) {
+        const Line l = lineAt(b, pos);
+        const char *p = b.constData() + pos;
+        pos = l.next;
+        const char *eq = static_cast<const char *>(memchr(p, '=', size_t(l.len)));
+        const int keyLen = eq ? int(eq - p) : l.len;
+        Kind kind = Text;
+        if (!l.ended || !writtenLine(p, l.len))
+            kind = Damaged;
+        else if (l.len == 0)
+            kind = Empty;
+        else if (eq && keys.contains(QByteArray::fromRawData(p, keyLen)))
+            kind = Key;
+        lines.append(Seen{KeyLine{l.start, keyLen, l.len}, kind});
+    }
+    const auto keyOfSeen = [&](const Seen &s) {
+        return QByteArray::fromRawData(b.constData() + s.line.start, s.line.keyLen);
+    };
+    QVector<bool> cutShort(lines.size(), false);
+    for (int i = 1; i < lines.size(); ++i) {
+        const Seen &s = lines.at(i);
+        bool tail = false;
+        if (s.kind == Text) {
+            // The first part of a key cut in two: the key itself ('=' was
+            // the byte lost), or the key's beginning, the rest of the key
+            // beginning the next line (one byte of it lost, or none).
+            const QByteArray head = keyOfSeen(s);
+            bool keyHead = false;
+            if (s.line.keyLen == s.line.len) {
+                keyHead = keys.contains(head);
+                const Seen *next = i + 1 < lines.size() ? &lines.at(i + 1) : nullptr;
+                if (!keyHead && next && next->kind == Text && next->line.keyLen < next->line.len) {
+                    const QByteArray rest = keyOfSeen(*next);
+                    for (const QByteArray &k : keys) {
+                        const int lost = k.size() - head.size() - rest.size();
+                        if ((lost == 0 || lost == 1) && k.startsWith(head) && k.endsWith(rest)) {
+                            keyHead = true;
+                            break;
+                        }
+                    }
+                }
+            }
+            tail = !keyHead;
+        } else if (s.kind == Empty) {
+            // The writer's one empty line ends the group.  Before a key line
+            // or another empty line, it ended the line before it early;
+            // before text it took the next line's first byte.
+            tail = i + 1 < lines.size() && (lines.at(i + 1).kind == Key || lines.at(i + 1).kind == Empty);
+        }
+        if (tail)
+            cutShort[i - 1] = true;
+    }
+    QHash<QByteArray, KeyLine> intact;
+    QSet<QByteArray> seen;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).kind != Key)
+            continue;
+        const QByteArray key(b.constData() + lines.at(i).line.start, lines.at(i).line.keyLen);
+        if (seen.contains(key)) {
+            intact.remove(key);
+            continue;
+        }
+        seen.insert(key);
+        if (!cutShort.at(i))
+            intact.insert(key, lines.at(i).line);
+    }
+    return intact;
 }
 
 const Section *sectionOf(const Scan &s, const char *name)
@@ -398,7 +503,8 @@ void appendLine(QByteArray &out, const QByteArray &b, const KeyLine &l)
 
 } // namespace
 
-TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropDevices *devices, Examined *out)
+TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropDevices *devices, Examined *out,
+                                            bool nameTiesUnit)
 {
     *out = Examined();
     // What the unit writes for its device: the keys of its accounts, and
@@ -451,12 +557,20 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
     }
     if (out->otherUnit)
         return out->check;
+    // A file whose DEVICES cannot tell its unit, under a name that does not
+    // tie it to the unit either, may be another unit's.
+    out->unitUnknown = devices && !devicesWhole && !nameTiesUnit;
+    if (out->unitUnknown)
+        return out->check;
 
     // What the damaged file holds whole: its groups, and USER's accounts
     // wherever USER stands.
     Salvage &sv = out->salvage;
     for (const Section &sec : s.sections) {
-        if (&sec == user || sec.name == kMarkGroup || !sec.whole())
+        if (sec.name == kMarkGroup)
+            continue;
+        sv.headers.append(sec.name);
+        if (&sec == user || !sec.whole())
             continue;
         QByteArray body;
         for (const KeyLine &l : sec.lines)
@@ -464,17 +578,22 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
         sv.groups.append(qMakePair(sec.name, body));
     }
     if (user && !user->twice) {
+        QSet<QByteArray> anyUserKey;
+        for (const QByteArray &k : userKeysWritten(PROP_MAX_USER))
+            anyUserKey.insert(k);
+        const QHash<QByteArray, KeyLine> intact = intactLines(b, *user, anyUserKey);
         for (int a = 0; a < users; ++a)
             sv.accountWhole[a] = true;
         for (const QByteArray &k : userWritten) {
             const int account = userKeyAccount(k, true);
-            if (account >= 0 && !userHas.contains(k))
+            if (account >= 0 && !intact.contains(k))
                 sv.accountWhole[account] = false;
         }
-        for (const KeyLine &l : user->lines) {
-            const int account = userKeyAccount(keyOf(b, l), false);
-            if (account >= 0 && account < users && sv.accountWhole[account])
-                appendLine(sv.accounts[account], b, l);
+        for (const QByteArray &k : userWritten) {
+            const int account = userKeyAccount(k, false);
+            const auto line = intact.constFind(k);
+            if (account >= 0 && account < users && sv.accountWhole[account] && line != intact.cend())
+                appendLine(sv.accounts[account], b, *line);
         }
     }
     return out->check;
@@ -605,6 +724,19 @@ TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QS
     for (int i = 0; i < kFullSaveCount; ++i) {
         if (kFullSave[i] != IDX_PROP_DEFAULT && !taken.contains(QByteArray(groupInfo(kFullSave[i])->name)))
             m.complete = false;
+    }
+    // A group of settings the full save leaves out (PRESET, SEARCHOPT) is
+    // lost too when a copy holds its header but none holds it whole.  The
+    // groups the unit makes afresh at each start (DEVICES, DEFAULT, the
+    // device's reports) are not.
+    for (int idx = IDX_PROP_OSD; idx <= IDX_PROP_SEARCHOPT; ++idx) {
+        const QByteArray name(groupInfo(idx)->name);
+        if (idx == IDX_PROP_DEFAULT || taken.contains(name))
+            continue;
+        for (int i : order) {
+            if (copies[i]->salvage.headers.contains(name))
+                m.complete = false;
+        }
     }
     return m;
 }

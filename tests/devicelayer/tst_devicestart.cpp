@@ -34,6 +34,9 @@ T *workGroupOf(int idx)
 }
 
 const char kInjected[] = "injected";
+// In settingsLoadEntry's table: the flash file, whole but for a NUL in
+// PRESET.
+const char kNulInPreset[] = "NUL in PRESET";
 const char kUnitDir[] = "unit root; touch injected";
 
 // Journal entries that the start-up and the shut-down order; the capability
@@ -606,6 +609,9 @@ void TestDeviceStart::settingsLoadEntry_data()
     QTest::newRow("no whole file, a group whole before the cut")
         << QByteArray("[AUDIO]\nout=1\n\n[CAMERA]\nname00=C") << QByteArray("garbage")
         << QByteArrayList{load, factory};
+    // PRESET, which a full save leaves out, lost: a NUL in its first value.
+    QTest::newRow("no whole file, every group whole but PRESET")
+        << QByteArray(kNulInPreset) << QByteArray("garbage") << QByteArrayList{load, factory};
 }
 
 void TestDeviceStart::settingsLoadEntry()
@@ -614,6 +620,15 @@ void TestDeviceStart::settingsLoadEntry()
     QFETCH(QByteArray, writeBack);
     QFETCH(QByteArrayList, entries);
     g_config->save(IDX_PROP_ALL);
+    if (flash == kNulInPreset) {
+        // The flash file as a flush with a PTZ preset stored leaves it, a
+        // NUL put in PRESET's first value.
+        workGroupOf<PropPreset>(IDX_PROP_PRESET)->data[0].presets[0].on = 1;
+        g_config->save(IDX_PROP_PRESET);
+        QVERIFY(g_config->flush());
+        flash = damagedInside(readAllText(unitPath(g_config->flashPath())), QStringLiteral("NUL inside PRESET"));
+        QVERIFY(!flash.isEmpty());
+    }
     QVERIFY(g_config->flush());
     if (!flash.isNull())
         writeFile(unitPath(g_config->flashPath()), flash);

@@ -4,12 +4,16 @@
 // whole is taken, from the first copy that holds it whole, a copy whose
 // damage shows in its lines before one whose damage only its mark's check
 // shows; each damaged copy is kept byte for byte under its own name, a flash
-// file refused unread is moved there as it is; after a settings change the
-// files hold what was taken.
+// file refused unread is moved there as it is, a working file refused unread
+// copied there; after a settings change the files hold what was taken, and
+// the kept copies outlive the next start.
 #include "configfixture.h"
 #include "tproperty.h"
 
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 #include "testmain.h"
 
 namespace {
@@ -41,6 +45,30 @@ QByteArray cutInside(const QByteArray &file, const char *group, const QByteArray
     const int at = headerAt(file, group);
     const int start = at < 0 ? -1 : file.indexOf('\n' + line, at + 1);
     return start < 0 ? QByteArray("no such line") : file.left(start + 1 + into);
+}
+
+// The file with byte `at` of the line that starts with `line` in group
+// `group` set to `byte`.
+QByteArray byteInLine(const QByteArray &file, const char *group, const QByteArray &line, int at, char byte)
+{
+    const int header = headerAt(file, group);
+    const int start = header < 0 ? -1 : file.indexOf('\n' + line, header + 1);
+    if (start < 0)
+        return QByteArray("no such line");
+    QByteArray out = file;
+    out[start + 1 + at] = byte;
+    return out;
+}
+
+// `size` bytes of zeros from byte `at` of the line that starts with `line`
+// in USER, ending before the administrator's lines.
+QByteArray zeroedInUser(const QByteArray &file, const QByteArray &line, int at, int size)
+{
+    const int header = headerAt(file, "USER");
+    const int start = header < 0 ? -1 : file.indexOf('\n' + line, header + 1) + 1 + at;
+    if (start <= header || start + size > file.indexOf("\nfp00=", header))
+        return QByteArray("no room");
+    return file.left(start) + QByteArray(size, '\0') + file.mid(start + size);
 }
 
 // A 4 KB block of zeros inside MOTION, which ends before the next group.
@@ -77,6 +105,31 @@ QByteArray copyOf(const QByteArray &whole, const QString &kind)
         return cutInside(whole, "CAMERA", "name05=", 4);
     if (kind == QLatin1String("changed digit"))
         return QByteArray(whole).replace("\npw00=4321\n", "\npw00=9321\n");
+    // One byte of a line of USER: a NUL that hides the key, a 0xFF inside a
+    // value, a line break that cuts a line in two.
+    if (kind == QLatin1String("NUL in account 5's auto-lock"))
+        return byteInLine(whole, "USER", "autolock05=10", 1, '\0');
+    if (kind == QLatin1String("0xFF in account 5's camera row"))
+        return byteInLine(whole, "USER", "camnet05=", 12, '\xff');
+    if (kind == QLatin1String("NUL in the administrator's password"))
+        return byteInLine(whole, "USER", "pw00=4321", 7, '\0');
+    if (kind == QLatin1String("line break in the administrator's password"))
+        return byteInLine(whole, "USER", "pw00=4321", 7, '\n');
+    if (kind == QLatin1String("line break for the end of account 5's auto-lock"))
+        return byteInLine(whole, "USER", "autolock05=10", 12, '\n');
+    if (kind == QLatin1String("line break in account 5's auto-lock key"))
+        return byteInLine(whole, "USER", "autolock05=10", 5, '\n');
+    if (kind == QLatin1String("account 5's auto-lock twice"))
+        return QByteArray(whole).replace("\nautolock05=10\n", "\nautolock05=10\nautolock05=3\n");
+    if (kind == QLatin1String("zeroed 512 bytes from account 5's camera row"))
+        return zeroedInUser(whole, "camlocal05=", 5, 512);
+    if (kind == QLatin1String("NUL inside PRESET") || kind == QLatin1String("NUL inside SEARCHOPT"))
+        return damagedInside(whole, kind);
+    // Another model's file, which its DEVICES no longer tells.
+    if (kind == QLatin1String("another model's, NUL in its board line")) {
+        const QByteArray other = QByteArray(whole).replace("\nmodel=DVR-1600HD\n", "\nmodel=DVR-0800HD\n");
+        return other == whole ? QByteArray("no model line") : byteInLine(other, "DEVICES", "board=", 7, '\0');
+    }
     if (kind == QLatin1String("oversized"))
         return whole + QByteArray(TProperty::kMaxFileSize, '\n');
     if (kind == QLatin1String("old format"))
@@ -100,42 +153,64 @@ private slots:
     void initTestCase();
     void damagedCopies_data();
     void damagedCopies();
+    void unreadableWorkingFileWithoutRoom();
 
 private:
     QByteArray m_whole;         // the settings, whole
     QByteArray m_factoryPw;     // a first start's administrator password and unit name
     QByteArray m_factoryName;
-    QByteArray m_factoryId3;
+    // Accounts 3 to 5 as a first start leaves them and as saved.
+    UserRecord m_factoryUsers[6];
+    UserRecord m_savedUsers[6];
 };
 
 // A whole file of a unit with the administrator's password 4321, the unit
-// named "Lobby", camera 2 titled "Gate" and account 3 ("carl").
+// named "Lobby", camera 2 titled "Gate", accounts 3 ("carl"), 4 ("dave")
+// and 5 ("eve"), a PTZ preset of camera 2 and search options of its own.
 void TestStartupCopies::initTestCase()
 {
     ConfigFixture fx;
     boot(fx);
-    m_factoryPw = workGroup<PropUser>(IDX_PROP_USER)->users[0].pw;
-    m_factoryName = workGroup<PropNetAddr>(IDX_PROP_NETADDR)->dvr_name;
-    m_factoryId3 = workGroup<PropUser>(IDX_PROP_USER)->users[3].id;
-    QVERIFY(m_factoryPw != kAdminPw && m_factoryName != kName && m_factoryId3 != "carl");
     PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
+    m_factoryPw = users->users[0].pw;
+    m_factoryName = workGroup<PropNetAddr>(IDX_PROP_NETADDR)->dvr_name;
+    memcpy(m_factoryUsers, users->users, sizeof m_factoryUsers);
+    QVERIFY(m_factoryPw != kAdminPw && m_factoryName != kName);
     qstrncpy(users->users[0].pw, kAdminPw, sizeof(UserRecord::pw));
-    qstrncpy(users->users[3].id, "carl", sizeof(UserRecord::id));
-    qstrncpy(users->users[3].pw, "c3", sizeof(UserRecord::pw));
+    const char *const names[] = {"carl", "dave", "eve"};
+    for (int j = 3; j <= 5; ++j) {
+        UserRecord &u = users->users[j];
+        qstrncpy(u.id, names[j - 3], sizeof u.id);
+        qstrncpy(u.pw, QByteArray("pw").append(char('0' + j)).constData(), sizeof u.pw);
+        u.search = 1;
+        u.camnet[j] = 0;
+    }
+    memcpy(m_savedUsers, users->users, sizeof m_savedUsers);
+    for (int j = 3; j <= 5; ++j)
+        QVERIFY(memcmp(&m_savedUsers[j], &m_factoryUsers[j], sizeof(UserRecord)) != 0);
     qstrncpy(workGroup<PropNetAddr>(IDX_PROP_NETADDR)->dvr_name, kName, sizeof(PropNetAddr::dvr_name));
     qstrncpy(workGroup<PropCamera>(IDX_PROP_CAMERA)->data[1].name, "Gate", sizeof(PropCameraItem::name));
+    PropPresetEntry &preset = workGroup<PropPreset>(IDX_PROP_PRESET)->data[1].presets[0];
+    preset.on = 1;
+    qstrncpy(preset.name, "Door", sizeof preset.name);
+    workGroup<PropSearchOpt>(IDX_PROP_SEARCHOPT)->Interval = 2;
+    g_config->save(IDX_PROP_PRESET);
+    g_config->save(IDX_PROP_SEARCHOPT);
     g_config->save(IDX_PROP_ALL);
     m_whole = readAllText(fx.path(ConfigFixture::kWork));
     QVERIFY(endsWithMark(m_whole));
-    QVERIFY(m_whole.contains("\npw00=4321\n"));
+    QVERIFY(m_whole.contains("\npw00=4321\n") && m_whole.contains("\nautolock05=10\n"));
+    QVERIFY(m_whole.contains("\n[PRESET]\n") && m_whole.contains("\n[SEARCHOPT]\n"));
 }
 
 // Each row: the copies (a damage or "-" for none), the administrator's
 // password and the unit's name after the start (empty: the factory
-// values), whether account 3 holds its name, the copy the debug output names for the administrator's account
-// (0 flash, 1 write-back, 2 working file, -1 factory values, -2 no line:
-// a whole copy was taken), the copies kept ("F", "T", "W" byte for byte,
-// "F>" the flash file moved aside), and the report.
+// values), which of accounts 3, 4 and 5 hold what was saved (the others
+// their factory values), the copy the debug output names for the
+// administrator's account (0 flash, 1 write-back, 2 working file, -1
+// factory values, -2 no line: a whole copy was taken), the copies kept
+// ("F", "T", "W" byte for byte, "F>" the flash file moved aside), and the
+// report.
 void TestStartupCopies::damagedCopies_data()
 {
     QTest::addColumn<QString>("flash");
@@ -143,7 +218,7 @@ void TestStartupCopies::damagedCopies_data()
     QTest::addColumn<QString>("work");
     QTest::addColumn<QByteArray>("adminPw");
     QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<bool>("carl");         // account 3 kept
+    QTest::addColumn<QString>("accounts");
     QTest::addColumn<int>("adminFrom");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("report");
@@ -153,6 +228,7 @@ void TestStartupCopies::damagedCopies_data()
     const QByteArray name(kName);
     const QByteArray factory;
     const QString none("-");
+    const QString all("3 4 5");
     const QString zeroed("zeroed in MOTION");
     const QString beforePw("cut before the administrator's password");
     const QString afterPw("cut after the administrator's password");
@@ -163,52 +239,131 @@ void TestStartupCopies::damagedCopies_data()
     const int both = copy | lost;
 
     // Two copies.
-    QTest::newRow("zeroed before USER, no other copy") << zeroed << none << none << pw << name << true << 0 << "F" << both;
-    QTest::newRow("zeroed before USER, config.tmp too") << zeroed << zeroed << none << pw << name << true << 0 << "F T"
+    QTest::newRow("zeroed before USER, no other copy")
+        << zeroed << none << none << pw << name << all << 0 << "F" << both;
+    QTest::newRow("zeroed before USER, config.tmp too") << zeroed << zeroed << none << pw << name << all << 0 << "F T"
                                                         << both;
     QTest::newRow("zeroed before USER, config.tmp cut before the administrator's password")
-        << zeroed << beforePw << none << pw << name << true << 0 << "F T" << copy;
+        << zeroed << beforePw << none << pw << name << all << 0 << "F T" << copy;
     QTest::newRow("cut before the administrator's password, config.tmp cut after it")
-        << beforePw << afterPw << none << pw << name << false << 1 << "F T" << both;
+        << beforePw << afterPw << none << pw << name << "" << 1 << "F T" << both;
     QTest::newRow("cut inside the administrator's password, config.tmp too")
         << "cut inside the administrator's password" << "cut inside the administrator's password" << none
-        << factory << name << false << -1 << "F T" << both;
+        << factory << name << "" << -1 << "F T" << both;
     QTest::newRow("cut after the administrator's password, config.tmp cut after account 3")
-        << afterPw << "cut after account 3" << none << pw << name << true << 0 << "F T" << both;
+        << afterPw << "cut after account 3" << none << pw << name << "3" << 0 << "F T" << both;
     QTest::newRow("cut after account 3, config.tmp cut after the administrator's password")
-        << "cut after account 3" << afterPw << none << pw << name << true << 0 << "F T" << both;
+        << "cut after account 3" << afterPw << none << pw << name << "3" << 0 << "F T" << both;
     QTest::newRow("changed digit, config.tmp cut after the administrator's password")
-        << digit << afterPw << none << pw << name << true << 1 << "F T" << copy;
-    QTest::newRow("changed digit, no config.tmp") << digit << none << none << changed << name << true << 0 << "F" << copy;
+        << digit << afterPw << none << pw << name << all << 1 << "F T" << copy;
+    QTest::newRow("changed digit, no config.tmp")
+        << digit << none << none << changed << name << all << 0 << "F" << copy;
     QTest::newRow("changed digit, config.tmp cut inside CAMERA")
-        << digit << "cut inside CAMERA" << none << changed << name << true << 0 << "F T" << copy;
-    QTest::newRow("CR LF, no other copy") << "CR LF" << none << none << pw << name << true << -2 << "" << whole;
+        << digit << "cut inside CAMERA" << none << changed << name << all << 0 << "F T" << copy;
+    QTest::newRow("CR LF, no other copy") << "CR LF" << none << none << pw << name << all << -2 << "" << whole;
     QTest::newRow("CR LF zeroed before USER, config.tmp CR LF cut before the administrator's password")
-        << "CR LF, zeroed in MOTION" << "CR LF, cut before the administrator's password" << none << pw << name << true << 0
-        << "F T" << copy;
+        << "CR LF, zeroed in MOTION" << "CR LF, cut before the administrator's password" << none << pw << name << all
+        << 0 << "F T" << copy;
     QTest::newRow("oversized, config.tmp cut after the administrator's password")
-        << "oversized" << afterPw << none << pw << name << false << 1 << "F> T" << both;
-    QTest::newRow("oversized, no other copy") << "oversized" << none << none << factory << factory << false << -1 << "F>"
+        << "oversized" << afterPw << none << pw << name << "" << 1 << "F> T" << both;
+    QTest::newRow("oversized, no other copy") << "oversized" << none << none << factory << factory << "" << -1 << "F>"
                                               << lost;
+
+    // A damage inside USER costs only the accounts whose lines it touches,
+    // also where the administrator's lines come after it; the
+    // administrator's own line damaged, its account comes from another
+    // copy, or takes its factory values.
+    const QString nul("NUL in account 5's auto-lock");
+    const QString ff("0xFF in account 5's camera row");
+    const QString block("zeroed 512 bytes from account 5's camera row");
+    const QString adminNul("NUL in the administrator's password");
+    QTest::newRow("NUL in account 5's line, no other copy") << nul << none << none << pw << name << "3 4" << 0 << "F"
+                                                            << both;
+    QTest::newRow("NUL in account 5's line, config.tmp cut before the administrator's password")
+        << nul << beforePw << none << pw << name << "3 4" << 0 << "F T" << both;
+    QTest::newRow("NUL in account 5's line, config.tmp zeroed before USER")
+        << nul << zeroed << none << pw << name << all << 0 << "F T" << copy;
+    QTest::newRow("0xFF in account 5's line, no other copy") << ff << none << none << pw << name << "3 4" << 0 << "F"
+                                                             << both;
+    QTest::newRow("0xFF in account 5's line, config.tmp cut before the administrator's password")
+        << ff << beforePw << none << pw << name << "3 4" << 0 << "F T" << both;
+    QTest::newRow("0xFF in account 5's line, config.tmp zeroed before USER")
+        << ff << zeroed << none << pw << name << all << 0 << "F T" << copy;
+    QTest::newRow("zeroed block in USER, no other copy") << block << none << none << pw << name << "" << 0 << "F"
+                                                         << both;
+    QTest::newRow("zeroed block in USER, config.tmp zeroed before USER")
+        << block << zeroed << none << pw << name << all << 0 << "F T" << copy;
+    QTest::newRow("zeroed block in USER, config.tmp NUL in the administrator's password")
+        << block << adminNul << none << pw << name << all << 0 << "F T" << copy;
+    QTest::newRow("NUL in the administrator's password, no other copy")
+        << adminNul << none << none << factory << name << all << -1 << "F" << both;
+    QTest::newRow("NUL in the administrator's password, config.tmp zeroed before USER")
+        << adminNul << zeroed << none << pw << name << all << 1 << "F T" << copy;
+    QTest::newRow("NUL in the administrator's password, config.tmp changed digit")
+        << adminNul << digit << none << changed << name << all << 1 << "F T" << copy;
+    QTest::newRow("NUL in the administrator's password, working file cut after it")
+        << adminNul << none << afterPw << pw << name << all << 2 << "F W" << copy;
+    // Which of two lines of one key is right cannot be told: neither is.
+    QTest::newRow("account 5's auto-lock twice, no other copy")
+        << "account 5's auto-lock twice" << none << none << pw << name << "3 4" << 0 << "F" << both;
+    // A line cut in two by a line break: the first part, a key line whose
+    // value is cut short, is not taken; a key cut in two costs its account
+    // alone.
+    QTest::newRow("line break in the administrator's password, no other copy")
+        << "line break in the administrator's password" << none << none << factory << name << all << -1 << "F"
+        << both;
+    QTest::newRow("line break for the end of account 5's auto-lock, no other copy")
+        << "line break for the end of account 5's auto-lock" << none << none << pw << name << "3 4" << 0 << "F"
+        << both;
+    QTest::newRow("line break in account 5's auto-lock key, no other copy")
+        << "line break in account 5's auto-lock key" << none << none << pw << name << "3 4" << 0 << "F" << both;
 
     // Three copies.
     QTest::newRow("zeroed before USER, config.tmp cut before the password, working file cut inside CAMERA")
-        << zeroed << beforePw << "cut inside CAMERA" << pw << name << true << 0 << "F T W" << copy;
+        << zeroed << beforePw << "cut inside CAMERA" << pw << name << all << 0 << "F T W" << copy;
     QTest::newRow("cut before the administrator's password twice, working file cut after it")
-        << beforePw << beforePw << afterPw << pw << name << false << 2 << "F T W" << both;
+        << beforePw << beforePw << afterPw << pw << name << "" << 2 << "F T W" << both;
     QTest::newRow("changed digit twice, working file cut after the administrator's password")
-        << digit << digit << afterPw << pw << name << true << 2 << "F T W" << copy;
+        << digit << digit << afterPw << pw << name << all << 2 << "F T W" << copy;
     QTest::newRow("oversized, config.tmp changed digit, working file CR LF cut after the password")
-        << "oversized" << digit << "CR LF, cut after the administrator's password" << pw << name << true << 2 << "F> T W"
-        << copy;
+        << "oversized" << digit << "CR LF, cut after the administrator's password" << pw << name << all << 2
+        << "F> T W" << copy;
+    QTest::newRow("0xFF in account 5's line, config.tmp changed digit, working file cut before the password")
+        << ff << digit << beforePw << pw << name << all << 0 << "F T W" << copy;
 
     // Files written before the mark existed.
     QTest::newRow("old format padded past the size bound, no other copy")
-        << "old format padded past the size bound" << none << none << factory << factory << false << -1 << "F>" << lost;
+        << "old format padded past the size bound" << none << none << factory << factory << "" << -1 << "F>" << lost;
     QTest::newRow("old format, NETADDR missing, config.tmp old format")
-        << "old format, NETADDR missing" << "old format" << none << pw << name << true << -2 << "" << copy;
+        << "old format, NETADDR missing" << "old format" << none << pw << name << all << -2 << "" << copy;
     QTest::newRow("old format, NETADDR missing, no other copy")
-        << "old format, NETADDR missing" << none << none << pw << factory << true << 0 << "F" << both;
+        << "old format, NETADDR missing" << none << none << pw << factory << all << 0 << "F" << both;
+
+    // A copy whose DEVICES cannot tell its unit is taken only under a name
+    // that carries the model: config.tmp's does not.
+    const QString otherModel("another model's, NUL in its board line");
+    QTest::newRow("another model's file, its DEVICES damaged, as config.tmp alone")
+        << none << otherModel << none << factory << factory << "" << -1 << "T" << lost;
+    QTest::newRow("another model's file, its DEVICES damaged, as config.tmp, flash zeroed before USER")
+        << zeroed << otherModel << none << pw << name << all << 0 << "F T" << both;
+    QTest::newRow("another model's file as the flash file, its DEVICES damaged")
+        << otherModel << none << none << pw << name << all << 0 << "F" << copy;
+
+    // A group of settings that a full save leaves out, held by no copy
+    // whole, is lost too.
+    QTest::newRow("NUL inside PRESET, no other copy") << "NUL inside PRESET" << none << none << pw << name << all << 0
+                                                      << "F" << both;
+    QTest::newRow("NUL inside SEARCHOPT, no other copy") << "NUL inside SEARCHOPT" << none << none << pw << name << all
+                                                         << 0 << "F" << both;
+    QTest::newRow("NUL inside PRESET, config.tmp zeroed before USER")
+        << "NUL inside PRESET" << zeroed << none << pw << name << all << 0 << "F T" << copy;
+
+    // A working file refused unread is copied aside, not moved: it lies in
+    // memory.
+    QTest::newRow("zeroed before USER, working file oversized")
+        << zeroed << none << "oversized" << pw << name << all << 0 << "F W" << both;
+    QTest::newRow("working file oversized alone") << none << none << "oversized" << factory << factory << "" << -1
+                                                  << "W" << lost;
 }
 
 void TestStartupCopies::damagedCopies()
@@ -218,7 +373,7 @@ void TestStartupCopies::damagedCopies()
     QFETCH(QString, work);
     QFETCH(QByteArray, adminPw);
     QFETCH(QByteArray, name);
-    QFETCH(bool, carl);
+    QFETCH(QString, accounts);
     QFETCH(int, adminFrom);
     QFETCH(QString, kept);
     QFETCH(int, report);
@@ -243,20 +398,35 @@ void TestStartupCopies::damagedCopies()
     const QByteArray expectedName = name.isEmpty() ? m_factoryName : name;
     QCOMPARE(QByteArray(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw), expectedPw);
     QCOMPARE(QByteArray(workGroup<PropNetAddr>(IDX_PROP_NETADDR)->dvr_name), expectedName);
-    QCOMPARE(QByteArray(workGroup<PropUser>(IDX_PROP_USER)->users[3].id), carl ? QByteArray("carl") : m_factoryId3);
+    const QStringList keptAccounts = accounts.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int j = 3; j <= 5; ++j) {
+        const bool saved = keptAccounts.contains(QString::number(j));
+        const UserRecord &expected = saved ? m_savedUsers[j] : m_factoryUsers[j];
+        QVERIFY2(memcmp(&workGroup<PropUser>(IDX_PROP_USER)->users[j], &expected, sizeof expected) == 0,
+                 qPrintable(QStringLiteral("account %1 does not hold its %2 values")
+                                .arg(j)
+                                .arg(saved ? QStringLiteral("saved") : QStringLiteral("factory"))));
+    }
 
     // Each damaged copy kept as it was, under its own name; a flash file
     // refused unread moved there.
     const QStringList keptCopies = kept.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto checkKept = [&]() {
+        for (int i = 0; i < 3; ++i) {
+            const QString letter = QString(QLatin1Char("FTW"[i]));
+            const bool present = keptCopies.contains(letter) || keptCopies.contains(letter + QLatin1Char('>'));
+            QCOMPARE(QFile::exists(fx.path(kKept[i])), present);
+            if (!present)
+                continue;
+            QVERIFY2(readAllText(fx.path(kKept[i])) == copies[i], kKept[i]);
+            QCOMPARE(fileMode(fx.path(kKept[i])), 0600);
+        }
+    };
+    checkKept();
+    if (QTest::currentTestFailed())
+        return;
     for (int i = 0; i < 3; ++i) {
-        const QString letter = QString(QLatin1Char("FTW"[i]));
-        const bool moved = keptCopies.contains(letter + QLatin1Char('>'));
-        QCOMPARE(QFile::exists(fx.path(kKept[i])), moved || keptCopies.contains(letter));
-        if (!QFile::exists(fx.path(kKept[i])))
-            continue;
-        QVERIFY2(readAllText(fx.path(kKept[i])) == copies[i], kKept[i]);
-        QCOMPARE(fileMode(fx.path(kKept[i])), 0600);
-        if (moved)
+        if (keptCopies.contains(QString(QLatin1Char("FTW"[i])) + QLatin1Char('>')))
             QVERIFY(!QFile::exists(fx.path(kPlaces[i])));
     }
 
@@ -275,13 +445,65 @@ void TestStartupCopies::damagedCopies()
     qstrncpy(editGroup<PropCamera>(IDX_PROP_CAMERA)->data[5].name, "Porch", sizeof(PropCameraItem::name));
     QCOMPARE(c->apply(IDX_PROP_CAMERA, nullptr, nullptr, 1), 1);
     QVERIFY(c->flush());
-    for (const char *place : {ConfigFixture::kFlash, kWriteBack, ConfigFixture::kWork}) {
-        const QString file = fx.path(place);
-        QVERIFY2(endsWithMark(readAllText(file)), place);
-        QCOMPARE(groupOf(file, QStringLiteral("USER")).value(QStringLiteral("pw00")).toLatin1(), expectedPw);
-        QCOMPARE(groupOf(file, QStringLiteral("NETADDR")).value(QStringLiteral("dvr_name")).toLatin1(), expectedName);
-        QCOMPARE(groupOf(file, QStringLiteral("CAMERA")).value(QStringLiteral("name05")), QStringLiteral("Porch"));
-    }
+    const auto checkFiles = [&]() {
+        for (const char *place : {ConfigFixture::kFlash, kWriteBack, ConfigFixture::kWork}) {
+            const QString file = fx.path(place);
+            QVERIFY2(endsWithMark(readAllText(file)), place);
+            QCOMPARE(groupOf(file, QStringLiteral("USER")).value(QStringLiteral("pw00")).toLatin1(), expectedPw);
+            QCOMPARE(groupOf(file, QStringLiteral("NETADDR")).value(QStringLiteral("dvr_name")).toLatin1(),
+                     expectedName);
+            QCOMPARE(groupOf(file, QStringLiteral("CAMERA")).value(QStringLiteral("name05")), QStringLiteral("Porch"));
+        }
+    };
+    checkFiles();
+    if (QTest::currentTestFailed())
+        return;
+
+    // The next start, after a reboot, takes the whole flash file the flush
+    // wrote; the kept copies outlive it as they were.
+    fx.stop();
+    QVERIFY(QFile::remove(fx.path(ConfigFixture::kWork)));
+    c = boot(fx);
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedFlash));
+    QCOMPARE(QByteArray(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw), expectedPw);
+    checkFiles();
+    if (!QTest::currentTestFailed())
+        checkKept();
+}
+
+// A working file refused unread when the copy aside finds no room: the
+// debug output tells it, and the start goes on with what the other copies
+// hold.
+void TestStartupCopies::unreadableWorkingFileWithoutRoom()
+{
+    ConfigFixture fx;
+    const QByteArray flash = copyOf(m_whole, QStringLiteral("zeroed in MOTION"));
+    const QByteArray work = copyOf(m_whole, QStringLiteral("oversized"));
+    writeText(fx.path(ConfigFixture::kFlash), flash);
+    writeText(fx.path(ConfigFixture::kWork), work);
+
+    // Room for the settings, not for the oversized file.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 256 * 1024;
+    QVERIFY(work.size() > int(small.rlim_cur) && flash.size() < int(small.rlim_cur));
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    s_messages.clear();
+    const QtMessageHandler was = qInstallMessageHandler(collect);
+    TConfig *c = fx.start();
+    qInstallMessageHandler(was);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QVERIFY2(!s_messages.filter(QStringLiteral("copying the unreadable working file aside failed")).isEmpty(),
+             qPrintable(s_messages.join(QLatin1Char('\n'))));
+    QVERIFY(!QFile::exists(fx.path(kKept[2])));
+    QCOMPARE(readAllText(fx.path(kKept[0])), flash);
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy | TConfig::LoadedDefaults));
+    QCOMPARE(QByteArray(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw), QByteArray(kAdminPw));
+    c->save(IDX_PROP_ALL);
+    QVERIFY(endsWithMark(readAllText(fx.path(ConfigFixture::kWork))));
 }
 
 DVR_TEST_GUILESS_MAIN(TestStartupCopies)

@@ -578,8 +578,9 @@ void TestTConfig::damagedFlash()
 // the start and one settings write every group holds in every copy the
 // values of the first copy (the flash file, then the write-back file, then
 // the working file) that holds it whole; a group no copy holds whole holds
-// its factory values.  The report tells settings taken from a damaged copy,
-// groups at factory values, or both.
+// its factory values; config.tmp gives nothing when its DEVICES is not
+// whole.  The report tells settings taken from a damaged copy, groups at
+// factory values, or both.
 void TestTConfig::noWholeCopy_data()
 {
     QTest::addColumn<QString>("flash");     // the damage of each copy; "-": no file
@@ -592,6 +593,7 @@ void TestTConfig::noWholeCopy_data()
     const int factory = TConfig::LoadedDefaults;
     const QString none("-");
     const QString camera("cut inside CAMERA");
+    const QString motion("cut inside MOTION");
     const struct {
         const char *damage;
         int alone;
@@ -606,11 +608,14 @@ void TestTConfig::noWholeCopy_data()
     for (const auto &d : flashDamages) {
         const QString damage = QString::fromLatin1(d.damage);
         QTest::addRow("%s, no other copy", d.damage) << damage << none << none << d.alone;
-        QTest::addRow("%s, write-back cut inside CAMERA", d.damage) << damage << camera << none << d.withWriteBack;
+        QTest::addRow("%s, write-back cut inside MOTION", d.damage) << damage << motion << none << d.withWriteBack;
     }
+    // config.tmp, whose name does not tie it to the model, gives nothing
+    // when its DEVICES cannot tell its unit: here the cut lies before it.
+    QTest::newRow("garbage, write-back cut inside CAMERA") << "garbage" << camera << none << factory;
     for (const char *d : {"zeroed 4 KB block", "lost header CAMERA", "NUL inside CAMERA", "twice CAMERA"})
         QTest::addRow("damaged inside: %s, no other copy", d) << QString::fromLatin1(d) << none << none << both;
-    QTest::newRow("another model's file, write-back cut inside CAMERA") << "other model" << camera << none << both;
+    QTest::newRow("another model's file, write-back cut inside MOTION") << "other model" << motion << none << both;
     QTest::newRow("another model's file alone") << "other model" << none << none << factory;
     QTest::newRow("cut inside NETADDR, write-back the same") << "cut inside NETADDR" << "cut inside NETADDR" << none
                                                             << both;
@@ -690,7 +695,8 @@ void TestTConfig::noWholeCopy()
     for (const QString &g : qAsConst(groups)) {
         int from = -1;
         for (int i = 0; i < 3 && from < 0; ++i) {
-            if (damages[i] != QLatin1String("-") && heldWhole(whole[i], damaged[i], damages[i], g))
+            if (damages[i] != QLatin1String("-") && heldWhole(whole[i], damaged[i], damages[i], g)
+                && (i != 1 || heldWhole(whole[i], damaged[i], damages[i], QStringLiteral("DEVICES"))))
                 from = i;
         }
         taken += from >= 0 ? 1 : 0;
