@@ -265,6 +265,10 @@ void TDVRAPI::posOverlayPlayback(int ch, int value, const QByteArray &text)
         return;
     }
 
+    // The decoder's thread let it through while the display was on; the
+    // user may have switched it off before it got here.
+    if (!m_sowOsdOn || m_osdLock != 0)
+        return;
     area.active = 1;
     calcTextArea(ch);
     qDebug("CBT_DEC_TEXTIN_CH.. on:%d ", 1);

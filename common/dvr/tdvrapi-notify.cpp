@@ -120,12 +120,14 @@ void TDVRAPI::checkSd()
 }
 
 // The status icons of camera ch are on screen: it has a live window within
-// the cameras of the unit and the OSD is on.
+// the cameras of the unit and the user's OSD switch (INFO) is on.  The
+// setting only gives the switch its value (at the start, after setup); a
+// device message must not bring a mark back over a display the user
+// switched off.
 bool TDVRAPI::osdIconsShown(int ch) const
 {
     const int cell = cellOfCamera(ch);
-    return cell >= 0 && m_mode == 0 && cell < numVideos()
-        && workGroup<PropOsd>(IDX_PROP_OSD)->osdOn;
+    return cell >= 0 && m_mode == 0 && cell < numVideos() && m_sowOsdOn;
 }
 
 // Records a state of camera `cam` (null: not one of the 16); while the

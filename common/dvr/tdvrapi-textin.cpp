@@ -136,7 +136,8 @@ void TDVRAPI::drawTextIn(int camera, const char *text, TextInOverlay *overlay)
 }
 
 // Renders the texts still on screen into their new areas (GUI thread: the
-// texts live there).
+// texts live there).  While the user's OSD switch is off only the areas
+// follow the layout: the overlay stays as the switch left it, cleared.
 void TDVRAPI::redrawTextIn()
 {
     const int videos = numVideos();
@@ -144,7 +145,7 @@ void TDVRAPI::redrawTextIn()
         if (!m_textIn.area[ch].active)
             continue;
         calcTextArea(ch);
-        if (m_nPosDur[ch] > 0)
+        if (m_nPosDur[ch] > 0 && m_sowOsdOn)
             drawTextIn(ch, m_posText[ch].toLatin1().constData(), &m_textIn);
     }
 }

@@ -416,17 +416,21 @@ void TestDvrNotify::statusIcons_data()
     QTest::addColumn<int>("mark");         // index into m_marks
     QTest::addColumn<int>("inLayout");
     QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("osdOn");
+    QTest::addColumn<int>("osdSwitch");    // the user's switch (INFO)
+    QTest::addColumn<int>("osdSetting");   // the OSD group's osdOn
     QTest::addColumn<int>("disabled");
     QTest::addColumn<int>("visible");      // -1: left as it was
 
-    QTest::newRow("sensor shown") << 3338 << 2 << 1 << 0 << 1 << 0 << 1;
-    QTest::newRow("motion shown") << 3339 << 3 << 1 << 0 << 1 << 0 << 1;
-    QTest::newRow("pos shown") << 3350 << 4 << 1 << 0 << 1 << 0 << 1;
-    QTest::newRow("disabled camera hides it") << 3338 << 2 << 1 << 0 << 1 << 1 << 0;
-    QTest::newRow("not in the layout") << 3338 << 2 << 0 << 0 << 1 << 0 << -1;
-    QTest::newRow("playback") << 3339 << 3 << 1 << 1 << 1 << 0 << -1;
-    QTest::newRow("osd off") << 3350 << 4 << 1 << 0 << 0 << 0 << -1;
+    QTest::newRow("sensor shown") << 3338 << 2 << 1 << 0 << 1 << 1 << 0 << 1;
+    QTest::newRow("motion shown") << 3339 << 3 << 1 << 0 << 1 << 1 << 0 << 1;
+    QTest::newRow("pos shown") << 3350 << 4 << 1 << 0 << 1 << 1 << 0 << 1;
+    QTest::newRow("disabled camera hides it") << 3338 << 2 << 1 << 0 << 1 << 1 << 1 << 0;
+    QTest::newRow("not in the layout") << 3338 << 2 << 0 << 0 << 1 << 1 << 0 << -1;
+    QTest::newRow("playback") << 3339 << 3 << 1 << 1 << 1 << 1 << 0 << -1;
+    QTest::newRow("switched off") << 3350 << 4 << 1 << 0 << 0 << 1 << 0 << -1;
+    QTest::newRow("switched off, setting off") << 3338 << 2 << 1 << 0 << 0 << 0 << 0 << -1;
+    // The setting only gives the switch its value; the switch decides.
+    QTest::newRow("switched on, setting off") << 3339 << 3 << 1 << 0 << 1 << 0 << 0 << 1;
 }
 
 void TestDvrNotify::statusIcons()
@@ -435,14 +439,16 @@ void TestDvrNotify::statusIcons()
     QFETCH(int, mark);
     QFETCH(int, inLayout);
     QFETCH(int, mode);
-    QFETCH(int, osdOn);
+    QFETCH(int, osdSwitch);
+    QFETCH(int, osdSetting);
     QFETCH(int, disabled);
     QFETCH(int, visible);
 
     if (inLayout)
         setCameraWindow(2, 1);
     g_api.m_mode = mode;
-    ApiFixture::work<PropOsd>(IDX_PROP_OSD)->osdOn = osdOn;
+    g_api.m_sowOsdOn = osdSwitch;
+    ApiFixture::work<PropOsd>(IDX_PROP_OSD)->osdOn = osdSetting;
     ApiFixture::work<PropCamera>(IDX_PROP_CAMERA)->data[1].disableOn = disabled;
     m_marks[mark].visible = 7;
 
