@@ -9,6 +9,7 @@
 // Db6fOpen opens later like the disks' database.
 #include "dalsim_core.h"
 #include "dalsim_recdb_file.h"
+#include "dalsim_vplane.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -552,10 +553,11 @@ int DalBackupSnapshot(void)
         sim().postBackup(CBT_BACKUP_SNAPSHOT, 0, "No USB Device");
         return 0;
     }
-    // The main output's picture as the board would grab it.
-    QImage shot(704, 480, QImage::Format_RGB32);
-    shot.fill(Qt::black);
-    DalSimVplaneRender(0, shot.bits(), shot.width(), shot.height(), shot.bytesPerLine());
+    // The main output's whole picture as the board grabs it, scaled to the
+    // snapshot's size.
+    const QImage shot = outputPicture(0)
+                            .scaled(704, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
     time_t t = (time_t)now;
     struct tm tm;
     localtime_r(&t, &tm);

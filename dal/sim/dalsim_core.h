@@ -5,6 +5,7 @@
 #include "dal.h"
 #include "dalsim_test.h"
 #include "dalsim_profile.h"
+#include "dalsim_ptzview.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -112,7 +113,18 @@ struct Device {
     // misc state read back by queries
     std::string videoTypeCmd;
     int vgaType = 6;
+    // The main output's live picture held still: from "freeze" until
+    // "resume" or the next layout of output 0 (a new layout is a live
+    // picture again).  What it holds: the moment its moving parts show (as
+    // the output's last frame had them), and what each camera sent then,
+    // its signal and its PTZ camera's scene (none while covert).
     int freeze = 0;
+    struct HeldPicture {
+        int64_t ms = 0;
+        int64_t simTime = 0;
+        bool vloss[32] = {};
+        PtzView ptz[32];
+    } held;
     double decRate = 0;
     int decDayId = -1;
     RecCfg recCfg{};

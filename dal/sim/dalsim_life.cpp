@@ -5,6 +5,7 @@ using namespace dalsim;
 
 namespace dalsim {
 bool setVlossColor(const char *text);   // dalsim_vplane.cpp
+void holdLivePicture();                 // dalsim_vplane.cpp
 }
 
 extern "C" {
@@ -131,9 +132,13 @@ int DalCmd(const char *cmd, char *text, int size)
         s.dev.vgaType = std::atoi(arg);
         return 0;
     }
-    if (word == "freeze" || word == "resume") {
+    if (word == "freeze") {
+        holdLivePicture();
+        return 0;
+    }
+    if (word == "resume") {
         LOCK;
-        s.dev.freeze = word == "freeze";
+        s.dev.freeze = 0;
         return 0;
     }
     if (word == "spot_osd" || word == "spothd_osd" || word == "time_font") {

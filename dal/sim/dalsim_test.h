@@ -219,6 +219,11 @@ RecCfg DalSimLastRecCfg();
 // camera shows a test picture (the camera's own colour, its number, a moving
 // bar and the simulated time), a camera without signal the video-loss
 // colour, a covert camera, an empty cell and the rest of the screen black.
+// While the main output's live picture is frozen ("freeze", DalCmd) its
+// cameras' pictures stand as the output's last frame showed them at the
+// freeze: bars, clocks, signal and PTZ scenes; the layout, covert cameras,
+// privacy boxes, the zoom and the PIP window follow what the output is
+// given.  A playback picture is not held.
 // The picture is in output pixels, the coordinates of DalVoutGetLayoutInfo,
 // clipped to the buffer (RGB32, bytesPerLine >= 4 * width), its moving parts
 // at the present moment (the frame that painters keep is left as it was).
@@ -236,15 +241,16 @@ extern "C" int DalSimVplanePaint(int out, QPainter *painter, int width, int heig
 // Moves output out's picture on to a new frame at the present moment (what
 // DalSimVplanePaint with newFrame 0 paints from now on) and gives what
 // changed since the last one on a screen of width x height output pixels:
-// each live cell's bar, where it was and where it is, and its clock when
-// the simulated second changed; each cell whose picture changed otherwise
+// each live cell's bar, where it was and where it is, when it moved, and
+// its clock when the second it shows changed (neither while frozen); each cell whose picture changed otherwise
 // (its camera, video loss, covert, privacy box, its PTZ camera's position
 // or preset), however it was set; the PIP window, where it was and where it
 // is, when it changed; and what a paint since the last frame drew of such a
 // change.  As x, y, w, h in xywh (up to max rects; the count of all is
 // returned).  -1 when the whole picture may have changed (the first frame,
-// another layout or video-loss colour, a magnified picture or the end of
-// one, a playback on the main output or its end, another screen size) or
+// another layout or video-loss colour, a magnified picture that is not
+// frozen or the end of one, a playback on the main output or its end,
+// another screen size) or
 // for a bad output.  C linkage, looked up at run time.
 extern "C" int DalSimVplaneNextFrame(int out, int width, int height, int *xywh, int max);
 // Queues an I/O event (CbIo type, ch, data) as the board's key panel, jog
@@ -281,7 +287,8 @@ int DalSimOsdAlpha(int rect[4] = nullptr);
 std::string DalSimCamName(int ch);
 bool DalSimCamOff(int ch);
 // The last "vga-type" code; whether the live picture is frozen ("freeze"
-// .. "resume"); whether output 0 shows live video (DalVoutSetLive).
+// .. "resume" or the next DalVoutSetLayout of output 0); whether output 0
+// shows live video (DalVoutSetLive).
 int DalSimVgaType();
 bool DalSimFrozen();
 bool DalSimLive();

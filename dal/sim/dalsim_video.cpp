@@ -121,6 +121,9 @@ int DalVoutSetLayout(int out, int layout, const int cams[32])
     LOCK;
     sim().dev.layout[out] = layout;
     memcpy(sim().dev.cams[out], cams, sizeof sim().dev.cams[out]);
+    // A new layout is a live picture: a held one goes.
+    if (out == 0)
+        sim().dev.freeze = 0;
     return 0;
 }
 

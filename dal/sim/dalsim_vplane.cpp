@@ -34,6 +34,11 @@ struct PlaneState {
     unsigned vlossColor = 0;
     // The moving parts' clock (the cells' clock texts).
     int64_t simTime = 0;
+    // The main output's live picture is held ("freeze"): the cameras'
+    // signal, PTZ scenes and clock above are those it holds, and its bars
+    // stand at heldMs.
+    bool held = false;
+    qint64 heldMs = 0;
     // The main output plays back: the decoder's pictures in place of the
     // cameras (dalsim_pbpic.cpp), which move as a whole.
     bool playback = false;
@@ -147,29 +152,45 @@ QSize outputSize(const Sim &s, int out)
     return QSize(1280, 720);
 }
 
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
 PlaneState snapshot(int out)
 {
     Sim &s = sim();
     std::lock_guard<std::mutex> g(s.m);
+    const Device &d = s.dev;
     PlaneState st;
     const QSize size = outputSize(s, out);
     st.w = size.width();
     st.h = size.height();
     st.count = outputCells(s, out, st.w, st.h, st.cells);
+    // As playbackState says it (dalsim_dec.cpp).
+    st.playback = out == 0 && !d.liveOn;
+    // A held picture is laid out as the output is now (its size may have
+    // changed since): only what the cameras sent stands still.
+    st.held = out == 0 && d.liveOn && d.freeze;
+    const Device::HeldPicture &held = d.held;
     for (int i = 0; i < st.count; ++i) {
         const int ch = st.cells[i].ch;
         if (ch >= 0) {
-            st.vloss[i] = s.dev.noVideo[ch] != 0;
-            st.covert[i] = s.dev.covert[ch] != 0;
+            st.covert[i] = d.covert[ch] != 0;
             privacyBoxOf(s, ch, st.privacy[i]);
-            st.ptz[i] = ptzViewOf(s, ch);
+            if (st.held && ch < 32) {
+                // A camera made covert since shows nothing of its scene.
+                st.vloss[i] = held.vloss[ch];
+                st.ptz[i] = st.covert[i] ? PtzView() : held.ptz[ch];
+            } else {
+                st.vloss[i] = d.noVideo[ch] != 0;
+                st.ptz[i] = ptzViewOf(s, ch);
+            }
         }
     }
-    st.vlossColor = s.dev.vlossColor;
-    st.simTime = s.dev.simTime;
-    const Device &d = s.dev;
-    // As playbackState says it (dalsim_dec.cpp).
-    st.playback = out == 0 && !d.liveOn;
+    st.vlossColor = d.vlossColor;
+    st.simTime = st.held ? held.simTime : d.simTime;
+    st.heldMs = held.ms;
     if (out == 0 && d.zoomRatio > 1.0 + 1e-9) {
         // The centre is given in parts of the movable range; none: the middle.
         const double zw = st.w / d.zoomRatio;
@@ -182,7 +203,7 @@ PlaneState snapshot(int out)
     if (pc >= 0 && pc < s.prof.cameras && pc < 32) {
         st.pipCh = pc;
         st.pip = QRect(d.pip[out][0], d.pip[out][1], d.pip[out][2], d.pip[out][3]);
-        st.pipVloss = d.noVideo[pc] != 0;
+        st.pipVloss = st.held ? held.vloss[pc] : d.noVideo[pc] != 0;
         st.pipCovert = d.covert[pc] != 0;
         privacyBoxOf(s, pc, st.pipPrivacy);
     }
@@ -387,7 +408,7 @@ enum class FrameAt {
 void paintPlane(QPainter &p, int out, int width, int height, FrameAt moment)
 {
     PlaneState st = snapshot(out);
-    qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+    qint64 ms = st.held ? st.heldMs : nowMs();
     if (moment != FrameAt::Present) {
         FrameMoments &c = moments();
         std::lock_guard<std::mutex> g(c.m);
@@ -450,6 +471,52 @@ void paintPlane(QPainter &p, int out, int width, int height, FrameAt moment)
 
 namespace dalsim {
 
+void holdLivePicture()
+{
+    // The moment the screen shows: the main output's last frame, if any.
+    qint64 ms = nowMs();
+    bool shown = false;
+    int64_t shownTime = 0;
+    {
+        FrameMoments &c = moments();
+        std::lock_guard<std::mutex> g(c.m);
+        const FrameMoments::Moment &frame = c.frame[0];
+        if (frame.set) {
+            shown = true;
+            ms = frame.ms;
+            shownTime = frame.simTime;
+        }
+    }
+    Sim &s = sim();
+    std::lock_guard<std::mutex> g(s.m);
+    Device &d = s.dev;
+    // Held already: it stays the picture it was.
+    if (d.freeze)
+        return;
+    d.held.ms = ms;
+    d.held.simTime = shown ? shownTime : d.simTime;
+    for (int ch = 0; ch < 32; ++ch) {
+        d.held.vloss[ch] = ch < (int)d.noVideo.size() && d.noVideo[ch] != 0;
+        d.held.ptz[ch] = ptzViewOf(s, ch);
+    }
+    d.freeze = 1;
+}
+
+QImage outputPicture(int out)
+{
+    QSize size;
+    {
+        Sim &s = sim();
+        std::lock_guard<std::mutex> g(s.m);
+        size = outputSize(s, out);
+    }
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter p(&picture);
+    paintPlane(p, out, size.width(), size.height(), FrameAt::Present);
+    return picture;
+}
+
 QFont planeFont(int pixelSize, bool bold)
 {
     QFont f;
@@ -486,8 +553,7 @@ extern "C" int DalSimVplaneNextFrame(int out, int width, int height, int *xywh, 
     if (out < 0 || out > 2 || width <= 0 || height <= 0 || max < 0 || (max > 0 && !xywh))
         return -1;
     const PlaneState st = snapshot(out);
-    const qint64 ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+    const qint64 ms = st.held ? st.heldMs : nowMs();
     FrameMoments &c = moments();
     std::lock_guard<std::mutex> g(c.m);
     FrameMoments::Moment &frame = c.frame[out];
@@ -499,12 +565,15 @@ extern "C" int DalSimVplaneNextFrame(int out, int width, int height, int *xywh, 
     frame.still = st;
     frame.drawnOther = QRegion();
     frame.drawnUnknown = false;
-    // A magnified picture moves as a whole, and so does a playback.
-    if (!last.set || !last.known || last.drawnUnknown || !st.zoomed.isEmpty() || st.playback || st.w != width
-        || st.h != height)
+    // A playback moves as a whole.
+    if (!last.set || !last.known || last.drawnUnknown || st.playback || st.w != width || st.h != height)
         return -1;
     QRegion still = last.drawnOther;
     if (!stillChanges(last.still, st, &still))
+        return -1;
+    // So does a magnified picture, unless it stands still (held).
+    const bool moved = last.ms != ms || last.simTime != st.simTime;
+    if (!st.zoomed.isEmpty() && (moved || !still.isEmpty()))
         return -1;
     int n = 0;
     auto add = [&](const QRect &r) {
@@ -525,7 +594,8 @@ extern "C" int DalSimVplaneNextFrame(int out, int width, int height, int *xywh, 
         if ((QRegion(r) - still).isEmpty())
             continue;
         const int ch = st.cells[i].ch;
-        add(barRect(r, ch, last.ms) | barRect(r, ch, ms));
+        if (last.ms != ms)
+            add(barRect(r, ch, last.ms) | barRect(r, ch, ms));
         if (last.simTime != st.simTime)
             add(clockRect(r, clockFont(r)));
     }

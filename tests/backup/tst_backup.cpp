@@ -65,6 +65,8 @@ private slots:
     void libraryEvents();
     void snapshot_data();
     void snapshot();
+    void snapshotHoldsTheWholeOutput_data();
+    void snapshotHoldsTheWholeOutput();
     void closeForgetsDates();
     void backedUpFilePlays();
 
@@ -460,6 +462,63 @@ void TestBackup::snapshot()
     QCOMPARE(m_rx->of(SIG_STATE_END)[0].val1, 2000);
     const QStringList pictures = QDir(m_fx->box().path("/backup")).entryList({"SNAP_*.png"}, QDir::Files);
     QCOMPARE(pictures.size(), medium == 1 ? 1 : 0);
+}
+
+// A snapshot is the main output's whole picture, whatever its resolution,
+// scaled to 704x480: every cell's camera shows in its place.
+void TestBackup::snapshotHoldsTheWholeOutput_data()
+{
+    QTest::addColumn<int>("res");   // index of the output's resolutions
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QSize>("output");
+    QTest::addColumn<int>("cells");
+    QTest::newRow("1920x1080, 16 cells") << 1 << 9 << QSize(1920, 1080) << 16;
+    QTest::newRow("1280x720, 4 cells") << 0 << 2 << QSize(1280, 720) << 4;
+    QTest::newRow("1280x1024, 9 cells") << 3 << 4 << QSize(1280, 1024) << 9;
+}
+
+void TestBackup::snapshotHoldsTheWholeOutput()
+{
+    QFETCH(int, res);
+    QFETCH(int, layout);
+    QFETCH(QSize, output);
+    QFETCH(int, cells);
+    QCOMPARE(DalVoutSetCaps(0, res), 0);
+    // The cameras in reverse order: none stands where the picture's top
+    // left corner alone would put it.
+    int cams[32];
+    for (int i = 0; i < 32; ++i)
+        cams[i] = i < 16 ? 15 - i : -1;
+    QCOMPARE(DalVoutSetLayout(0, layout, cams), 0);
+    VidWnd wnd[32];
+    int count = 0;
+    DalVoutGetLayoutInfo(0, 0, &count, wnd);
+    QCOMPARE(count, cells);
+
+    DalSimBackupMedium(true);
+    g_api.snapshot();
+    settle();
+    const QImage shot(QString::fromStdString(DalSimBackupLastFile()));
+    QCOMPARE(shot.size(), QSize(704, 480));
+    QStringList wrong;
+    for (int i = 0; i < count; ++i) {
+        // A point of the camera's plain field: a fifth into the cell, away
+        // from its seams, number, bar and clock.
+        const QRect cell(wnd[i].x, wnd[i].y, wnd[i].w, wnd[i].h);
+        const QPoint p((cell.x() + cell.width() / 5) * 704 / output.width(),
+                       (cell.y() + cell.height() / 5) * 480 / output.height());
+        const QColor got(shot.pixel(p));
+        const QColor want(QRgb(DalSimCameraColor(wnd[i].ch)));
+        if (qAbs(got.red() - want.red()) > 2 || qAbs(got.green() - want.green()) > 2
+            || qAbs(got.blue() - want.blue()) > 2)
+            wrong << QStringLiteral("cell %1 camera %2 at %3,%4: %5")
+                         .arg(i)
+                         .arg(wnd[i].ch)
+                         .arg(p.x())
+                         .arg(p.y())
+                         .arg(got.name());
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 void TestBackup::closeForgetsDates()

@@ -11,8 +11,10 @@
 #include "qwsscreen.h"
 #include "tres.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QThread>
 #include <QWidget>
 #include "testmain.h"
 
@@ -31,13 +33,39 @@ QRgb at(const QImage &img, int x, int y)
     return img.pixel(x, y) & 0xffffff;
 }
 
-QImage plane()
+QImage plane(QSize size = QSize(1280, 720))
 {
-    QImage frame(1280, 720, QImage::Format_RGB32);
+    QImage frame(size, QImage::Format_RGB32);
     frame.fill(Qt::black);
     DalSimVplaneRender(0, frame.bits(), frame.width(), frame.height(), frame.bytesPerLine());
     return frame;
 }
+
+// The plane a moment later: the simulated clock a second on (the cells'
+// clocks) and the bars' clock at least 120 ms on (a bar crosses a cell of
+// the 16 at 1280x720 in 4 s: 9 pixels or more).
+QImage planeLater(QSize size = QSize(1280, 720))
+{
+    QElapsedTimer wall;
+    wall.start();
+    DalSysSetTime(DalSimClock() + 1);
+    while (wall.elapsed() < 120)
+        QThread::msleep(10);
+    return plane(size);
+}
+
+// What ends a frozen picture, or leaves it frozen.
+enum FreezeEnd {
+    NothingEnds,
+    Resume,
+    OtherLayout,
+    OtherPage,
+    ZoomView,
+    ZoomViewLeft,
+    DigitalZoom,
+    PlaybackAndBack,
+    OutputResolution,
+};
 
 } // namespace
 
@@ -56,6 +84,8 @@ private slots:
     void searchKindTitles_data();
     void searchKindTitles();
     void freezeAndResume();
+    void frozenPictureStandsStill_data();
+    void frozenPictureStandsStill();
     void zoomView();
     void pipWindow();
     void pipWithFullOsdAlpha();
@@ -258,6 +288,101 @@ void TestDisplayModes::freezeAndResume()
     QCOMPARE(g_api.m_fFreeze.load(), 0);
     g_api.resume();
     QCOMPARE(DalSimJournalCount("DalCmd"), 2);
+}
+
+// A frozen live picture stands still on the video plane, its bars and
+// clocks too, until the resume, a new layout or page, the zoom view (in or
+// out) or the digital zoom, or the trip to playback and back; each path
+// that clears the freeze flag moves the picture again.  A change of the
+// output resolution keeps it frozen, laid out at the new size.
+void TestDisplayModes::frozenPictureStandsStill_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("inZoomView");   // frozen inside the zoom view
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("frozenAfter");
+    QTest::newRow("nothing ends it") << 9 << false << int(NothingEnds) << true;
+    QTest::newRow("resume") << 9 << false << int(Resume) << false;
+    QTest::newRow("another layout") << 9 << false << int(OtherLayout) << false;
+    QTest::newRow("another page") << 2 << false << int(OtherPage) << false;
+    QTest::newRow("zoom view") << 9 << false << int(ZoomView) << false;
+    QTest::newRow("zoom view left") << 9 << true << int(ZoomViewLeft) << false;
+    QTest::newRow("digital zoom") << 1 << true << int(DigitalZoom) << false;
+    QTest::newRow("playback and back") << 9 << false << int(PlaybackAndBack) << false;
+    QTest::newRow("output resolution") << 9 << false << int(OutputResolution) << true;
+}
+
+void TestDisplayModes::frozenPictureStandsStill()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, inZoomView);
+    QFETCH(int, end);
+    QFETCH(bool, frozenAfter);
+    struct Restore {
+        ~Restore()
+        {
+            DalVoutZoom(1.0, -1, -1);
+            if (DalSimVout(0).res != 0) {
+                g_api.changeDisplay(0);
+                qputenv("QWS_SIZE", "1280x720+0+0");
+            }
+        }
+    } restore;
+    DisplayFixture::show(layout, 0);
+    if (inZoomView)
+        g_api.startZoom(3);
+
+    g_api.freeze();
+    const QImage frozen = plane();
+    QVERIFY(planeLater() == frozen);
+
+    QSize size(1280, 720);
+    switch (end) {
+    case Resume:
+        g_api.resume();
+        break;
+    case OtherLayout:
+        g_api.dispLayout(2, 0);
+        break;
+    case OtherPage:
+        g_api.dispLayout(layout, 1);
+        break;
+    case ZoomView:
+        g_api.startZoom(5);
+        break;
+    case ZoomViewLeft:
+        g_api.stopZoom();
+        break;
+    case DigitalZoom:
+        // The bottom right quarter: the cell's clock shows.
+        g_api.zoomcontrol(200, 100, 100);
+        break;
+    case PlaybackAndBack:
+        g_api.setMode(1);
+        g_api.setMode(0);
+        break;
+    case OutputResolution:
+        qputenv("QWS_SIZE", "1280x720+0+0");
+        g_api.changeDisplay(1);
+        size = QSize(1920, 1080);
+        break;
+    default:
+        break;
+    }
+    QCOMPARE(DalSimFrozen(), frozenAfter);
+    QCOMPARE(g_api.m_fFreeze.load(), int(frozenAfter));
+    const QImage after = plane(size);
+    QCOMPARE(planeLater(size) == after, frozenAfter);
+    if (end == OutputResolution) {
+        // Laid out at the new size: the last of the 16 cells shows its
+        // camera in the bottom right corner.
+        VidWnd wnd[32];
+        int count = 0;
+        DalVoutGetLayoutInfo(0, 0, &count, wnd);
+        QCOMPARE(count, 16);
+        QCOMPARE(QRect(wnd[15].x, wnd[15].y, wnd[15].w, wnd[15].h), QRect(1440, 810, 480, 270));
+        QCOMPARE(at(after, 1460, 830), DalSimCameraColor(wnd[15].ch));
+    }
 }
 
 // The zoom view shows the camera of a display position alone; leaving it

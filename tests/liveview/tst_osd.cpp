@@ -112,6 +112,8 @@ private slots:
     void newFrameReportsEveryChange_data();
     void newFrameReportsEveryChange();
     void partPaintedAloneKeepsTheFrame();
+    void frozenFrameReportsNothing_data();
+    void frozenFrameReportsNothing();
     void statusIconsFromTheSkin();
 
 private:
@@ -761,6 +763,33 @@ enum PlaneChange {
     MagnifiedEnds,
 };
 
+// The pixels that differ between two pictures of the plane (into
+// *differing) and, of them, those a frame's report leaves out (returned).
+int changedOutside(const QImage &before, const QImage &after, const QRegion &changed, int *differing)
+{
+    int outside = 0;
+    *differing = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                ++*differing;
+                outside += changed.contains(QPoint(x, y)) ? 0 : 1;
+            }
+        }
+    }
+    return outside;
+}
+
+// What happens on the output while its live picture is frozen.
+enum WhileFrozen {
+    FrozenAlone,
+    FrozenVideoLost,    // a camera loses its signal
+    FrozenPtzPan,       // a PTZ camera in a cell pans
+    FrozenPipLost,      // the PIP window's camera loses its signal
+    FrozenCovert,       // the PTZ camera of the first cell is made covert
+    FrozenResolution,   // the output changes to 1920x1080
+};
+
 // A layout on the main output with the cameras in their order but for the
 // first ones given.
 void setPlaneLayout(int layout, std::initializer_list<int> first)
@@ -960,17 +989,8 @@ void TestOsd::newFrameReportsEveryChange()
         return;
     const QImage after = shown();
     int differing = 0;
-    int outside = 0;
-    for (int y = 0; y < screen.height(); ++y) {
-        for (int x = 0; x < screen.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y)) {
-                ++differing;
-                outside += changed.contains(QPoint(x, y)) ? 0 : 1;
-            }
-        }
-    }
+    QCOMPARE(changedOutside(before, after, changed, &differing), 0);
     QVERIFY(differing > 0);
-    QCOMPARE(outside, 0);
     qint64 area = 0;
     for (const QRect &r : changed)
         area += qint64(r.width()) * r.height();
@@ -1066,6 +1086,137 @@ void TestOsd::partPaintedAloneKeepsTheFrame()
     }
     QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("cells ") + stale.join(QLatin1Char(' '))));
     QCOMPARE(host.shown, frame);
+}
+
+// While the main output's live picture is frozen a new frame of the plane
+// reports nothing changed and the window's picture stays as it was at the
+// freeze: bars, clocks, a camera's lost signal (in a cell or the PIP
+// window), a PTZ camera's scene, also magnified.  What the output is given
+// still shows: a camera made covert goes black, scene and all, and that
+// frame reports it; an output resolution changed while frozen is one whole
+// new picture at the new size, frozen too.  At the resume the next frame
+// reports every pixel that moves on (a magnified picture: the whole).
+void TestOsd::frozenFrameReportsNothing_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("during");
+    QTest::newRow("16 cells") << 9 << 1.0 << int(FrozenAlone);
+    QTest::newRow("magnified") << 2 << 2.0 << int(FrozenAlone);
+    QTest::newRow("video lost while frozen") << 9 << 1.0 << int(FrozenVideoLost);
+    QTest::newRow("PTZ camera pans while frozen") << 2 << 1.0 << int(FrozenPtzPan);
+    QTest::newRow("PIP camera's video lost while frozen") << 9 << 1.0 << int(FrozenPipLost);
+    QTest::newRow("PTZ camera made covert while frozen") << 2 << 1.0 << int(FrozenCovert);
+    QTest::newRow("output resolution while frozen") << 9 << 1.0 << int(FrozenResolution);
+}
+
+void TestOsd::frozenFrameReportsNothing()
+{
+    QFETCH(int, layout);
+    QFETCH(double, zoom);
+    QFETCH(int, during);
+    const ManualTick manualTick;
+    const bool started = DalSimIsStarted();
+    if (!started)
+        QCOMPARE(DalStart(), 0);
+    struct Restore {
+        bool stop;
+        ~Restore()
+        {
+            DalCmd("resume", "0", 0);
+            DalVoutZoom(1.0, -1, -1);
+            DalVoutSetCaps(0, 0);
+            if (stop)
+                DalStop();
+        }
+    } restore{!started};
+    LiveFixture::show(layout, 0);
+    QCOMPARE(DalVoutZoom(zoom, -1, -1), 0);
+    // Camera 1 on PTZ address 1, in the first cell.
+    const int ptzAddr = 1;
+    QCOMPARE(DalPtzSetAddr(ptzAddr, 1, 2, 3, 3), 0);
+    QCOMPARE(DalPtzLinkCamAddr(0, ptzAddr), 0);
+    int cams[32];
+    DalSimVoutLayout(0, cams);
+
+    QSize screen(1280, 720);
+    auto shown = [&screen] {
+        QImage image(screen, QImage::Format_RGB32);
+        QPainter p(&image);
+        QwsScreen::paintVideoPlane(&p, screen, false);
+        return image;
+    };
+    // A moment on: the simulated clock an hour, a minute and a second, the
+    // bars' clock 150 ms.
+    auto later = [] {
+        QCOMPARE(DalSimTick(3661), 3661);
+        QThread::msleep(150);
+    };
+    if (during == FrozenPipLost)
+        QCOMPARE(DalVoutSetPip(0, 3, 500, 200, 320, 180), 0);
+    QRegion changed;
+    QwsScreen::nextVideoFrame(screen, &changed);
+    QImage before = shown();
+
+    QCOMPARE(DalCmd("freeze", "0", 0), 0);
+    switch (during) {
+    case FrozenVideoLost:
+        DalSimVideoLoss(cams[5], 1);
+        break;
+    case FrozenPtzPan:
+        QCOMPARE(DalPtzCmd(ptzAddr, 1), 0);
+        break;
+    case FrozenPipLost:
+        DalSimVideoLoss(3, 1);
+        break;
+    case FrozenCovert:
+        QCOMPARE(DalVoutSetCovert(0, 1), 0);
+        break;
+    case FrozenResolution:
+        QCOMPARE(DalVoutSetCaps(0, 1), 0);
+        screen = QSize(1920, 1080);
+        break;
+    default:
+        break;
+    }
+    later();
+    if (during == FrozenResolution) {
+        QVERIFY(!QwsScreen::nextVideoFrame(screen, &changed));
+        before = shown();
+        later();
+    }
+    QVERIFY(QwsScreen::nextVideoFrame(screen, &changed));
+    if (during == FrozenCovert) {
+        const QImage covert = shown();
+        int differing = 0;
+        QCOMPARE(changedOutside(before, covert, changed, &differing), 0);
+        QVERIFY(differing > 0);
+        VidWnd wnd[32];
+        int count = 0;
+        DalVoutGetLayoutInfo(0, 0, &count, wnd);
+        const QRect inside = QRect(wnd[0].x, wnd[0].y, wnd[0].w, wnd[0].h).adjusted(2, 2, -2, -2);
+        // Black, with no scene of the PTZ camera left over it.
+        QImage black(inside.size(), QImage::Format_RGB32);
+        black.fill(Qt::black);
+        QVERIFY(covert.copy(inside) == black);
+        before = covert;
+        later();
+        QVERIFY(QwsScreen::nextVideoFrame(screen, &changed));
+    }
+    QCOMPARE(changed, QRegion());
+    QVERIFY(shown() == before);
+
+    QCOMPARE(DalCmd("resume", "0", 0), 0);
+    if (during == FrozenPtzPan)
+        QCOMPARE(DalPtzStop(ptzAddr, 1), 0);
+    later();
+    const bool known = QwsScreen::nextVideoFrame(screen, &changed);
+    QCOMPARE(known, zoom == 1.0);
+    if (!known)
+        return;
+    int differing = 0;
+    QCOMPARE(changedOutside(before, shown(), changed, &differing), 0);
+    QVERIFY(differing > 0);
 }
 
 DVR_TEST_MAIN(TestOsd)
