@@ -1,6 +1,7 @@
 // Simulated device library: user accounts, the master password and the
 // log-in, and the test interface of sensors, network log and e-mail lines.
 #include "dalsim_core.h"
+#include "dalsim_scenariofile.h"
 
 #include <QSettings>
 #include <QString>
@@ -20,8 +21,8 @@ static void loadSensorCycle(Device &dev)
     const char *path = std::getenv("DAL_SIM_SCENARIO");
     if (!path || !*path)
         return;
-    QSettings ini(QString::fromLocal8Bit(path), QSettings::IniFormat);
-    const QVariant v = ini.value(QStringLiteral("alarm/sensor_cycle"));
+    ScenarioFile scenario(QString::fromLocal8Bit(path));
+    const QVariant v = scenario.settings().value(QStringLiteral("alarm/sensor_cycle"));
     if (!v.isValid())
         return;
     const QStringList parts = v.type() == QVariant::StringList ? v.toStringList()

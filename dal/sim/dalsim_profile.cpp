@@ -1,5 +1,8 @@
 #include "dalsim_profile.h"
+#include "dalsim_scenariofile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
@@ -160,6 +163,18 @@ struct Reader {
 
 } // namespace
 
+ScenarioFile::ScenarioFile(const QString &path)
+    : m_copy(QDir::tempPath() + QStringLiteral("/dalsim-scenario-XXXXXX.ini"))
+{
+    QFile in(path);
+    const QFileInfo fi(path);
+    if (fi.isFile() && in.open(QIODevice::ReadOnly) && m_copy.open()) {
+        const QByteArray text = in.readAll();
+        m_readable = in.error() == QFileDevice::NoError && m_copy.write(text) == text.size() && m_copy.flush();
+    }
+    m_settings.reset(new QSettings(m_readable ? m_copy.fileName() : QString(), QSettings::IniFormat));
+}
+
 Profile Profile::builtin()
 {
     Profile p;
@@ -171,13 +186,12 @@ Profile Profile::builtin()
 
 bool Profile::load(const char *path, std::vector<std::string> *warnings)
 {
-    QString file = QString::fromLocal8Bit(path);
-    QFileInfo fi(file);
-    if (!fi.isFile() || !fi.isReadable()) {
+    ScenarioFile scenario(QString::fromLocal8Bit(path));
+    if (!scenario.readable()) {
         warn(warnings, std::string("scenario ") + path + " cannot be read; using the built-in profile");
         return false;
     }
-    QSettings s(file, QSettings::IniFormat);
+    QSettings &s = scenario.settings();
     if (s.status() != QSettings::NoError)
         warn(warnings, std::string("scenario ") + path + ": INI format error; keys read so far are used");
     Reader r{s, path, warnings};

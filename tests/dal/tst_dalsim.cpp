@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -147,6 +149,8 @@ private slots:
     void watchdogExpiryRecorded();
     void scenarioEightCamerasPal();
     void scenarioFromEnvironment();
+    void scenarioReadAsItStands_data();
+    void scenarioReadAsItStands();
     void malformedKeysFallBack();
     void missingScenarioFile();
     void layoutsInPictureOrder_data();
@@ -483,6 +487,62 @@ void TestDalSim::scenarioFromEnvironment()
     DalGetCaps(&dal, &avc);
     QCOMPARE(dal.num_vin, 16);
     QCOMPARE(avc.ref_fps, 30);
+}
+
+void TestDalSim::scenarioReadAsItStands_data()
+{
+    QTest::addColumn<bool>("fromEnvironment");
+    QTest::newRow("loaded by name") << false;
+    QTest::newRow("named by the environment, with its sensor cycle") << true;
+}
+
+// A scenario written over at the same size within one step of the file
+// system's clock (a test's next row) reads as it stands: the second text is
+// given the first one's time stamp.
+void TestDalSim::scenarioReadAsItStands()
+{
+    QFETCH(bool, fromEnvironment);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("same.ini"));
+    const QByteArray name = QFile::encodeName(path);
+    struct stat first;
+    for (int cameras : {4, 8}) {
+        const int sensor = cameras - 1;
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("[board]\ncameras=%1\n[alarm]\nsensor_cycle=%2,5,2\n")
+                    .arg(cameras).arg(sensor).toLatin1());
+        f.close();
+        if (cameras == 4) {
+            QCOMPARE(::stat(name.constData(), &first), 0);
+        } else {
+            const struct timespec times[2] = {first.st_atim, first.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+        }
+        Recorder r;
+        if (fromEnvironment) {
+            qputenv("DAL_SIM_SCENARIO", name);
+            DalSimReset();
+            QCOMPARE(DalInit(), 0);
+            DalIoSetCb(ioCb, &r);
+            DalSimSetManualTick(true);
+            QCOMPARE(DalStart(), 0);
+            // The sensor cycle is read at the first tick.
+            QCOMPARE(DalSimTick(10), 10);
+            QVERIFY(DalSimWaitIdle());
+            qunsetenv("DAL_SIM_SCENARIO");
+            const std::vector<Event> sensors = r.of(1, CBT_IO_SENSOR);
+            QVERIFY(!sensors.empty());
+            for (const Event &e : sensors)
+                QCOMPARE(e.a, sensor);
+        } else {
+            QVERIFY(DalSimLoadScenario(name.constData()));
+        }
+        PropDalCaps dal;
+        QCOMPARE(DalGetCaps(&dal, nullptr), 0);
+        QCOMPARE(int(dal.num_vin), cameras);
+    }
+    DalSimReset();
 }
 
 void TestDalSim::malformedKeysFallBack()
