@@ -267,6 +267,8 @@ void TDVRAPI::initTitleOsd()
         c = -1;
     makeChain(m_layout, 0, cells);
     DalVoutSetLayout(0, m_layout, cells);
+    // A new layout is a live picture again: a freeze ends with it.
+    m_fFreeze = 0;
     mkLayoutOsd();
 
     const PropCamera *camera = workGroup<PropCamera>(IDX_PROP_CAMERA);

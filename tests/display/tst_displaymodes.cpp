@@ -65,6 +65,7 @@ enum FreezeEnd {
     DigitalZoom,
     PlaybackAndBack,
     OutputResolution,
+    OsdBuiltAgain,
 };
 
 } // namespace
@@ -310,6 +311,7 @@ void TestDisplayModes::frozenPictureStandsStill_data()
     QTest::newRow("digital zoom") << 1 << true << int(DigitalZoom) << false;
     QTest::newRow("playback and back") << 9 << false << int(PlaybackAndBack) << false;
     QTest::newRow("output resolution") << 9 << false << int(OutputResolution) << true;
+    QTest::newRow("on-screen display built again") << 9 << false << int(OsdBuiltAgain) << false;
 }
 
 void TestDisplayModes::frozenPictureStandsStill()
@@ -360,6 +362,11 @@ void TestDisplayModes::frozenPictureStandsStill()
     case PlaybackAndBack:
         g_api.setMode(1);
         g_api.setMode(0);
+        break;
+    case OsdBuiltAgain:
+        // As a change of output resolution to another scale does.
+        g_api.freeOsd();
+        g_api.initOsd();
         break;
     case OutputResolution:
         qputenv("QWS_SIZE", "1280x720+0+0");

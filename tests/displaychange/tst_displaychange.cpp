@@ -58,6 +58,7 @@ private slots:
     void init();
 
     void rebuildForNewScale();
+    void rebuildLeavesTheMenuTrue();
     void sameScaleOnlySwitchesOutput();
     void barsAboveBottom_data();
     void barsAboveBottom();
@@ -136,6 +137,27 @@ void TestDisplayChange::rebuildForNewScale()
     QCOMPARE(m_main->m_infoRect.height(), bar.height() + 16);
     QCOMPARE(m_main->m_freezeRect, QRect(g_res->getSize(SZ_SCREEN).width() - 60, 0, 60, 45));
     QCOMPARE(QString::fromStdString(DalSimLastArgs("DalEncrSetSwap")), QString("0"));
+}
+
+// A rebuild sets the layout again, which is a live picture, and the
+// on-screen display as the settings have it: the freeze mark goes, and the
+// menu's "OSD" check shows the switch the screen now follows.
+void TestDisplayChange::rebuildLeavesTheMenuTrue()
+{
+    PropOsd *osd = static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 1));
+    const int saved = osd->osdOn;
+    osd->osdOn = 1;
+    m_main->m_osdOn = 0;
+    g_api.setOsdOn(0);
+    g_api.freeze();
+    setOutput(1, 0, 0);
+    m_main->changeDisplay(1);
+    osd->osdOn = saved;
+    QCOMPARE(g_res->scale(), 1.5f);
+    QCOMPARE(g_api.m_sowOsdOn, 1);
+    QCOMPARE(m_main->m_osdOn, 1);
+    QVERIFY(!DalSimFrozen());
+    QCOMPARE(g_api.m_fFreeze.load(), 0);
 }
 
 // Two modes of one screen scale: only the output switches.

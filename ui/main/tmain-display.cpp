@@ -124,7 +124,9 @@ void TMain::changeDisplay(int copy)
     if (rebuild) {
         g_api.freeOsd();
         g_api.initOsd();
-        g_api.setOsdOn(osd->osdOn);
+        // The menu's "OSD" check follows the switch the screen now has.
+        m_osdOn = osd->osdOn;
+        g_api.setOsdOn(m_osdOn);
         m_displayChanging = 0;
         repaint();
     }
