@@ -6,6 +6,7 @@
 #include "tdvrapi_p.h"
 #include "tlog.h"
 #include "tstring.h"
+#include "writehooks.h"
 
 #include <QDebug>
 
@@ -120,6 +121,7 @@ void TDVRAPI::checkStorage()
     // What the remote client's thread may read of it.
     std::lock_guard<std::mutex> lock(m_infoLock);
     m_diskView.summary = s;
+    WriteHooks::at(WriteHooks::DiskView);
     m_diskView.disks = m_diskInfo;
     m_diskView.count = nDisks;
 }

@@ -1,17 +1,19 @@
 // The device interface's state that more than one thread uses, each with
 // one owner, driven from all its threads at once (tools/tsan.sh runs this
 // under the thread sanitizer): the motion grid the remote client reads while
-// the GUI thread takes the library's grids, the layout and page it reads
+// the GUI thread takes the library's grids, the storage summary and disks it
+// reads while the GUI thread checks the disks, the layout and page it reads
 // while the layout thread changes them, the PTZ tour holds that the remote
 // client sets, the clock tick counts down and the tour thread reads, and the
 // playback cells that a layout change clears while the GUI thread takes the
 // decoder's reports; the record database, the search mode and the playback
 // state that the search's query thread works with while the layout thread
-// draws and the GUI thread plays, steps months and reads day ids.  Where a
-// change is made whole under a lock, a second thread is also sent in while
-// the writer stands half-way through it (the write hooks), so that a reader
-// or writer that skips the lock fails the ordinary run too, not only the
-// sanitizer's.
+// draws and the GUI thread plays, steps months and reads day ids, and the
+// playback that a day load stops, in either thread, before the day is read.
+// Where a change is made whole under a lock, a second thread is also sent in
+// while the writer stands half-way through it (the write hooks), so that a
+// reader or writer that skips the lock fails the ordinary run too, not only
+// the sanitizer's.
 #include "../liveview/livefixture.h"
 #include "netword.h"
 
@@ -199,6 +201,7 @@ private slots:
     void cleanup();
 
     void motionGridForTheRemoteClient();
+    void diskViewForTheRemoteClient();
     void layoutAndPageForTheRemoteClient();
     void ptzTourHolds();
     void ptzTourHoldSetWhileCounted_data();
@@ -214,6 +217,8 @@ private slots:
     void playbackFilterWhileADayLoads_data();
     void playbackFilterWhileADayLoads();
     void queryResultsStayWithTheirRun();
+    void playbackStopsBeforeADayIsRead_data();
+    void playbackStopsBeforeADayIsRead();
 
 private:
     void startLibrary();
@@ -322,6 +327,46 @@ void TestThreadOwners::motionGridForTheRemoteClient()
     net.join();
     QCOMPARE(mixed.load(), 0);
     QCOMPARE(ask(query), word(51) + QByteArray(128, char(60)));
+}
+
+// The GUI thread's storage check stores the storage summary and the disks
+// for the remote client's thread, which answers its storage and S.M.A.R.T.
+// queries from them: asked while the check has stored the new summary but
+// not yet the disks, the answers are both of the new check, not a summary
+// of one check with the disks of the last.
+void TestThreadOwners::diskViewForTheRemoteClient()
+{
+    startLibrary();
+    QVERIFY(DalSimDiskCount() > 1);
+    LiveFixture::work<PropDevices>(IDX_PROP_DEVICES)->storage = DalSimDiskCount();
+    const QByteArray storage = packet(0x614, word(69));
+    const QByteArray smart = packet(0x614, word(72));
+    // The disks mounted and checked.
+    Db6CheckSd(&g_api.m_sdInfo);
+    g_api.checkStorage();
+    const QByteArray smartBefore = ask(smart);
+    const QByteArray storageBefore = ask(storage);
+
+    // Disk 2 fills and goes bad.
+    DalSimDisk d = DalSimDiskState(1);
+    d.used = d.capacity / 2;
+    d.good = false;
+    DalSimSetDisk(1, d);
+    QByteArray storageSeen, smartSeen;
+    {
+        GapVisitor gap(WriteHooks::DiskView, [&] {
+            smartSeen = ask(smart);
+            storageSeen = ask(storage);
+        });
+        g_api.checkStorage();
+        QVERIFY(gap.visited());
+    }
+    const QByteArray smartAfter = ask(smart);
+    const QByteArray storageAfter = ask(storage);
+    QVERIFY(smartAfter != smartBefore);
+    QVERIFY(storageAfter != storageBefore);
+    QCOMPARE(smartSeen, smartAfter);
+    QCOMPARE(storageSeen, storageAfter);
 }
 
 // The layout thread switches between two layouts while a remote client
@@ -1145,6 +1190,63 @@ void TestThreadOwners::playbackFilterWhileADayLoads()
     QCOMPARE(th.m_resultType, 78);
     if (testPlayback)
         g_api.stopTestDec();
+}
+
+void TestThreadOwners::playbackStopsBeforeADayIsRead_data()
+{
+    QTest::addColumn<bool>("queryThread");   // else the GUI thread reads the day
+    QTest::newRow("the query thread reads the day") << true;
+    QTest::newRow("the GUI thread reads the day") << false;
+}
+
+// The next page of a POS search's day is read while a playback of the day
+// runs: the playback stops before the day is read, in the query thread as
+// in the GUI thread, so that it does not go on under the new page.
+void TestThreadOwners::playbackStopsBeforeADayIsRead()
+{
+    QFETCH(bool, queryThread);
+    startLibrary();
+    recordSearchDays();
+    g_api.m_mode = 1;
+    TDatasetTh th(nullptr);
+    QueryRuns runs(&th);
+    const SearchQuery pos = searchQuery(2, 1);
+    QVERIFY(runs.run(TDatasetTh::Cmd_OpenDb, pos));
+    QCOMPARE(g_api.m_searchMode.load(), 2);
+    QVERIFY(runs.run(TDatasetTh::Cmd_LoadDay, pos));
+    QCOMPARE(th.m_resultType, 64);
+    QCOMPARE(g_api.m_dayEvents.pages, 2);
+    QVERIFY(g_api.decStart(0, 20, 0, 1.0) >= 0);
+    QVERIFY(g_api.isPlay());
+
+    DalSimClearJournal();
+    SearchQuery page = pos;
+    page.page = 0;
+    page.chkday = 0;
+    if (queryThread) {
+        QVERIFY(runs.run(TDatasetTh::Cmd_LoadDay, page));
+        QCOMPARE(th.m_resultType, 64);
+        QCOMPARE(th.m_resultData, static_cast<void *>(&g_api.m_dayEvents));
+    } else {
+        QVERIFY(g_api.loadDay(page.day, page.dayidx, page.page, page.chkday) > 0);
+    }
+    QCOMPARE(g_api.m_dayEvents.page, 0);
+    // In the library's calls: the decoder's stop, then the day's reads.
+    QStringList calls;
+    int stop = -1, read = -1;
+    for (const DalSimCall &c : DalSimJournal()) {
+        const QString name = QString::fromStdString(c.name);
+        if (stop < 0 && name == QLatin1String("DalDecStop"))
+            stop = calls.size();
+        if (read < 0 && name.startsWith(QLatin1String("Db6f")))
+            read = calls.size();
+        calls << name;
+    }
+    const QString seen = QStringLiteral("library calls: ") + calls.join(QLatin1Char(' '));
+    QVERIFY2(read >= 0, qPrintable(seen));
+    QVERIFY2(stop >= 0 && stop < read, qPrintable(seen));
+    QVERIFY(!g_api.isPlay());
+    QCOMPARE(DalSimDecPosition(), -1.0);
 }
 
 DVR_TEST_MAIN(TestThreadOwners)

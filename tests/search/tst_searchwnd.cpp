@@ -9,6 +9,7 @@
 #include "tbutton.h"
 #include "tcombo.h"
 #include "tdatasetth.h"
+#include "tedit.h"
 #include "tfilewnd.h"
 #include "ttime.h"
 #include "tlinegraph.h"
@@ -54,6 +55,7 @@ private slots:
     void importNames();
     void backupOutsideTheYears_data();
     void backupOutsideTheYears();
+    void queryEndsTakenInTurn();
 
 private:
     // What the user does after an import.
@@ -625,6 +627,48 @@ void TestSearchWnd::backupOutsideTheYears()
     QVERIFY(m_fx.last(TSearchWnd::Act_LoadDbTime) || m_fx.last(TSearchWnd::Act_LoadDbEvt));
     QVERIFY(!status->isVisible());
     QFile::remove(unitPath("/backup/far.exe"));
+}
+
+// The query thread's next run starts, and ends, before the end of the run
+// before it has reached the window (a POS search's open, then its day):
+// the window takes each run's own result in turn, the month first, then
+// the day, though taking the first end lets the second one in.
+void TestSearchWnd::queryEndsTakenInTurn()
+{
+    // The 3rd recorded without receipts, the 12th with one.
+    SearchFixture::record(QDate(2026, 2, 3));
+    SearchFixture::record(QDate(2026, 2, 12));
+    QVERIFY(DalSimRecDbAddEvent(2026, 2, 12, 0, 0x80, 600, 5, "TOTAL 9.99"));
+    m_fx.open();
+    w()->m_loadTimer->stop();
+    QCOMPARE(m_fx.mark(3), 1);
+    QCOMPARE(m_fx.mark(12), 1);
+
+    // A POS search for "TOTAL".
+    w()->m_posEdit->setText(QStringLiteral("TOTAL"));
+    w()->sl_changeIndex(0, TSearchWnd::Mode_Pos);
+    QCOMPARE(w()->m_th->m_cmd, int(TDatasetTh::Cmd_OpenDb));
+    QVERIFY(w()->m_th->wait(10000));
+    w()->sl_today(12, -1);
+    QCOMPARE(w()->m_th->m_cmd, int(TDatasetTh::Cmd_LoadDay));
+    QVERIFY(w()->m_th->wait(10000));
+    QTRY_VERIFY(w()->m_dayData == static_cast<void *>(&g_api.m_dayEvents));
+    QCoreApplication::processEvents();
+
+    // The month: the days with a receipt marked, the 12th chosen.
+    QCOMPARE(m_fx.mark(3), 0);
+    QCOMPARE(m_fx.mark(12), 1);
+    QCOMPARE(w()->m_day, 12);
+    // Then the day: its receipt listed.
+    QCOMPARE(w()->m_dayData, static_cast<void *>(&g_api.m_dayEvents));
+    QCOMPARE(w()->m_list->m_items.size(), 1);
+    QVERIFY2(w()->m_list->m_items.first().contains(QStringLiteral("TOTAL 9.99")),
+             qPrintable(w()->m_list->m_items.first()));
+    w()->m_loadTimer->stop();
+    w()->m_posEdit->clear();
+    w()->sl_changeIndex(0, 0);
+    QTRY_VERIFY(!w()->m_th->isRunning());
+    w()->m_loadTimer->stop();
 }
 
 DVR_TEST_MAIN(TestSearchWnd)

@@ -354,12 +354,23 @@ void TSearchWnd::sl_datasetThEnd()
     // The result is what the thread handed back before this slot: this
     // run's, or an earlier run's whose end arrives after the next run
     // started (start() took it back; the next run's comes with its own end).
-    request(Act_StatusHide, 0);
-    takeFocusFromDayPopup();
-    const int cmd = m_th->m_cmd;
-    if ((cmd == TDatasetTh::Cmd_OpenDb || cmd == TDatasetTh::Cmd_LoadDay || cmd == TDatasetTh::Cmd_LoadSec)
-        && m_th->m_resultType != Act_NoResult)
-        sl_reply(m_th->m_resultType, m_th->m_resultData);
+    // It is read at once, and the ends are taken one after the other: the
+    // next end, delivered while this one is taken, hands its run back over
+    // this result and waits for its turn.
+    m_queryEnds.append(QueryEnd{m_th->m_cmd, m_th->m_resultType, m_th->m_resultData});
+    if (m_takingEnds)
+        return;
+    m_takingEnds = true;
+    while (!m_queryEnds.isEmpty()) {
+        const QueryEnd end = m_queryEnds.takeFirst();
+        request(Act_StatusHide, 0);
+        takeFocusFromDayPopup();
+        if ((end.cmd == TDatasetTh::Cmd_OpenDb || end.cmd == TDatasetTh::Cmd_LoadDay
+             || end.cmd == TDatasetTh::Cmd_LoadSec)
+            && end.type != Act_NoResult)
+            sl_reply(end.type, end.data);
+    }
+    m_takingEnds = false;
 }
 
 void TSearchWnd::takeFocusFromDayPopup()

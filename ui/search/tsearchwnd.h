@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -258,6 +259,17 @@ private:
     QWidget *focusedControl() const;
     void linkModeEntries();
     void paintOverlay(class QPainter &p);
+
+    // The query thread's ends not yet taken, in the order they came, each
+    // with the result handed back before it: taking an end (the status
+    // hide, the reply) lets queued events run, the next end among them.
+    struct QueryEnd {
+        int cmd;
+        int type;
+        void *data;
+    };
+    QList<QueryEnd> m_queryEnds;
+    bool m_takingEnds = false;
 
     QTimer *m_videoTimer = nullptr;
     TLiveView *m_osd = nullptr;   // the on-screen display painter
