@@ -78,15 +78,21 @@ struct PairStats {
     }
 
     // "name: ours X unit, baseline Y unit, ratio R (spread LO..HI, N pairs,
-    // load A..B)"
-    void print(const char *name, const char *unit) const
+    // load A..B)"; with a goal for the ratio, "; K of N pairs over the goal
+    // of ratio G" before the closing parenthesis.
+    void print(const char *name, const char *unit, double goalRatio = 0.0) const
     {
         const std::vector<double> r = ratios();
         const double lo = r.empty() ? 0.0 : *std::min_element(r.begin(), r.end());
         const double hi = r.empty() ? 0.0 : *std::max_element(r.begin(), r.end());
-        std::printf("%s: ours %.3f %s, baseline %.3f %s, ratio %.2f (spread %.2f..%.2f, %zu pairs, %s)\n",
+        char goal[96] = "";
+        if (goalRatio > 0.0)
+            std::snprintf(goal, sizeof goal, "; %zu of %zu pairs over the goal of ratio %g",
+                          size_t(std::count_if(r.begin(), r.end(), [goalRatio](double x) { return x > goalRatio; })),
+                          r.size(), goalRatio);
+        std::printf("%s: ours %.3f %s, baseline %.3f %s, ratio %.2f (spread %.2f..%.2f, %zu pairs, %s%s)\n",
                     name, median(ours), unit, median(base), unit, median(r), lo, hi, r.size(),
-                    loadSpan(loadFrom).c_str());
+                    loadSpan(loadFrom).c_str(), goal);
         std::fflush(stdout);
     }
 };

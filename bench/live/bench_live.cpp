@@ -6,14 +6,32 @@
 // live view on the offscreen platform, against a plain Qt program with a
 // one-second timer over the same period.
 //
+// Where Xvfb is installed, also the main window's whole repaint on an X
+// display at 720p and 1080p: the recorder started as the program starts
+// (its own main window with the live view, the info bar, the on-screen
+// display and the simulated video plane beneath, 16 cells), against a bare
+// Qt program that paints the same 16 cells (plain_cells.cpp: each camera's
+// picture, number, moving bar, clock, title and recording mark, and the
+// date and time at the bottom), each side on an X server of its own
+// (xserver.h) whose screen has the output's size; the board's own events
+// (a camera losing its signal, POS lines) are off.  Each repaint follows a new frame of the picture,
+// and is counted until the X server has drawn it (repaintdriver.h); the
+// sides take turns, the first side alternating.  The goal: the main
+// window within twice the bare program's time (ratio 2).
+//
 //   bench_live [seconds]   (idle period, default 30)
 #include "unitroot.h"
+#include "mainwindow.h"
 #include "pairstats.h"
+#include "repaintdriver.h"
+#include "xserver.h"
 #include "dalsim_test.h"
 #include "sandbox.h"
 #include "tconfig.h"
 #include "tdvrapi.h"
 #include "tmain-live.h"
+#include "tmain.h"
+#include "tmainapp.h"
 #include "tsplitth.h"
 #include "tquickopt.h"
 #include "unitpath.h"
@@ -26,6 +44,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -36,6 +55,8 @@
 namespace {
 
 const QSize kScreen(1280, 720);
+// The goal of the repaint figures: within twice the yardstick's time.
+const double REPAINT_GOAL_RATIO = 2.0;
 
 // The live view on a window of the screen's size.
 class LiveWidget : public QWidget
@@ -170,7 +191,7 @@ void repaintFigures()
         }
         osdOnly.add(timeRepaints(&live, perSample, nothing), 1.0);
     }
-    repaint.print("live_repaint", "ms");
+    repaint.print("live_repaint", "ms", REPAINT_GOAL_RATIO);
     std::printf("live_repaint_osd_only: %.3f ms %s\n", PairStats::median(osdOnly.ours),
                 countAndLoad(osdOnly.ours.size(), "samples", osdOnly.loadFrom).c_str());
     layoutChangeFigure(&live);
@@ -220,14 +241,212 @@ void idleFigure(int seconds)
                 o, b, o / qMax(b, floor), countAndLoad(1, "pair", loadFrom).c_str());
 }
 
+// ---- the main window's repaint on a display ----
+
+const char *const MAIN_WINDOW_ARG = "--main-window";
+const int DISPLAY_PAIRS = 101;
+const int DISPLAY_PER_SAMPLE = 4;
+const int READY_LIMIT_MS = 60000;
+
+// This program run as the recorder (MAIN_WINDOW_ARG): the recorder's own
+// start (TMainApp::run), and once its main window shows the live view of
+// 16 cells with the info bar and nothing above it, the repaint requests of
+// repaintdriver.h, each repaint after the live view's next frame.
+bool s_mainWindowSide = false;
+
+// The recorder's main window ready to be measured, or why not.
+TMain *readyMainWindow(QByteArray *why)
+{
+    TMain *m = mainWindow();
+    if (!m || !m->m_dvrStarted || !m->m_wnd[ID_WND_INFO]) {
+        *why = "the recorder did not start";
+        return nullptr;
+    }
+    const QWidget *status = m->m_wnd[ID_WND_STATUS];
+    if (status && status->isVisible()) {
+        *why = "the status pop-up stayed up";
+        return nullptr;
+    }
+    if (!m->m_wnd[ID_WND_INFO]->isVisible()) {
+        *why = "the info bar did not show";
+        return nullptr;
+    }
+    if (!g_api.m_layoutShown || g_api.m_numvid != 16 || m->m_splitTh->busy()) {
+        *why = "the live view did not show 16 cells";
+        return nullptr;
+    }
+    return m;
+}
+
+void waitForMainWindow(QElapsedTimer since)
+{
+    QByteArray why;
+    TMain *m = readyMainWindow(&why);
+    if (!m) {
+        if (since.elapsed() > READY_LIMIT_MS) {
+            std::printf("failed: %s\n", why.constData());
+            std::fflush(stdout);
+            return;
+        }
+        QTimer::singleShot(50, qApp, [since] { waitForMainWindow(since); });
+        return;
+    }
+    // The simulated board's own events (a camera losing its signal, POS
+    // lines) are left out: every sample paints the 16 live cameras that the
+    // bare program paints.
+    DalSimEventSources(false);
+    TLiveView *live = m->m_live;
+    RepaintDriver *driver =
+        new RepaintDriver(m, [live] { QMetaObject::invokeMethod(live, "sl_frame"); });
+    driver->start();
+}
+
+void driveMainWindow()
+{
+    if (!s_mainWindowSide)
+        return;
+    QElapsedTimer since;
+    since.start();
+    // Runs once the recorder's event loop does.
+    QMetaObject::invokeMethod(qApp, [since] { waitForMainWindow(since); }, Qt::QueuedConnection);
+}
+Q_COREAPP_STARTUP_FUNCTION(driveMainWindow)
+
+// A side of the display figure: a program on an X server of its own.
+struct DisplaySide {
+    XServer server;
+    QProcess process;
+    QByteArray name;
+
+    // The next line of the program's output that begins with `prefix`
+    // (without it); empty when none came within `ms` or the program ended.
+    QByteArray reply(const QByteArray &prefix, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            while (process.canReadLine()) {
+                const QByteArray line = process.readLine().trimmed();
+                if (line.startsWith(prefix))
+                    return line.mid(prefix.size());
+                if (line.startsWith("failed: "))
+                    std::fprintf(stderr, "bench_live: %s: %s\n", name.constData(), line.mid(8).constData());
+            }
+            const qint64 left = ms - t.elapsed();
+            if (left <= 0 || process.state() != QProcess::Running)
+                return QByteArray();
+            process.waitForReadyRead(int(qMin<qint64>(left, 1000)));
+        }
+    }
+
+    bool start(QSize screen, const QString &program, const QString &root, const QStringList &args)
+    {
+        if (!server.start(screen)) {
+            std::fprintf(stderr, "bench_live: cannot start an X server (%s)\n", name.constData());
+            return false;
+        }
+        process.setProcessEnvironment(benchEnvironment(root, QStringLiteral("xcb"), server.display()));
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(program, args);
+        if (!process.waitForStarted(10000)) {
+            std::fprintf(stderr, "bench_live: %s did not start\n", name.constData());
+            return false;
+        }
+        const QByteArray size = reply("ready size:", READY_LIMIT_MS + 10000);
+        const QByteArray want = QByteArray::number(screen.width()) + 'x' + QByteArray::number(screen.height());
+        if (size != want) {
+            std::fprintf(stderr, "bench_live: %s: %s\n", name.constData(),
+                         size.isEmpty() ? "never ready" : ("a window of " + size + ", not " + want).constData());
+            return false;
+        }
+        return true;
+    }
+
+    // The mean milliseconds of one of `n` repaints; -1 when no answer came.
+    double repaints(int n)
+    {
+        process.write(QByteArray::number(n) + '\n');
+        bool ok = false;
+        const double ms = reply("repaints ms:", 30000).toDouble(&ok);
+        return ok ? ms : -1.0;
+    }
+
+    void stop()
+    {
+        if (process.state() != QProcess::NotRunning)
+            stopQuiet(&process);
+        server.stop();
+    }
+};
+
+bool displayRepaintFigure(const OutputRes &res)
+{
+    const QSize screen(res.width, res.height);
+    QTemporaryDir root;
+    if (!root.isValid() || !prepareRoot(root.path()) || !setFactoryResolution(root.path(), res.index)) {
+        std::fprintf(stderr, "bench_live: cannot prepare the unit root\n");
+        return false;
+    }
+    DisplaySide ours;
+    DisplaySide base;
+    ours.name = QByteArray("the recorder at ") + res.name;
+    base.name = QByteArray("the bare program at ") + res.name;
+    const QStringList size = {QString::number(res.width), QString::number(res.height)};
+    bool ok = ours.start(screen, QCoreApplication::applicationFilePath(), root.path(),
+                         {QString::fromLatin1(MAIN_WINDOW_ARG)})
+              && base.start(screen, QStringLiteral(CELLS_BIN), QString(), size);
+    PairStats repaint;
+    if (ok) {
+        // The first frames lay out the texts and fill the caches.
+        ok = ours.repaints(5) >= 0 && base.repaints(5) >= 0;
+        repaint.starting();
+        for (int i = 0; ok && i < DISPLAY_PAIRS; ++i) {
+            double o, b;
+            // Alternate which side goes first.
+            if (i % 2) {
+                b = base.repaints(DISPLAY_PER_SAMPLE);
+                o = ours.repaints(DISPLAY_PER_SAMPLE);
+            } else {
+                o = ours.repaints(DISPLAY_PER_SAMPLE);
+                b = base.repaints(DISPLAY_PER_SAMPLE);
+            }
+            ok = o >= 0 && b >= 0;
+            if (ok)
+                repaint.add(o, b);
+        }
+        if (!ok)
+            std::fprintf(stderr, "bench_live: a program stopped answering (%s)\n", res.name);
+    }
+    ours.stop();
+    base.stop();
+    if (!ok)
+        return false;
+    const QByteArray name = QByteArray("main_window_repaint (") + res.name + ", X display, "
+                            + QByteArray::number(res.width) + 'x' + QByteArray::number(res.height)
+                            + ", 16 cells, until drawn by the server)";
+    repaint.print(name.constData(), "ms", REPAINT_GOAL_RATIO);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], MAIN_WINDOW_ARG) == 0) {
+        // The recorder's own start, on the platform the benchmark gave.
+        s_mainWindowSide = true;
+        return TMainApp::run(1, argv);
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 30;
     repaintFigures();
+    if (XServer::available()) {
+        for (const OutputRes &res : kOutputRes)
+            displayRepaintFigure(res);
+    } else {
+        std::printf("main_window_repaint on an X display: not run, no Xvfb installed\n");
+    }
     idleFigure(seconds);
     return 0;
 }

@@ -29,7 +29,8 @@
 //   one second after the first key was taken and, for the recorder, until
 //   the clock tick has stored the alive time in the quick options once (its
 //   flash write falls inside the stall window; how many runs it did is
-//   printed).
+//   printed), against the yardstick's with a window of the screen's size
+//   (the recorder's main window has that size whatever its first frame's).
 // Every line gives its number of pairs or runs and the machine's load from
 // its first run to its printing.
 //
@@ -307,7 +308,9 @@ bool runAt(const OutputRes &res, bool onX, int rounds)
         }
         // Every other round the yardstick of a pair starts first.
         const bool oursFirst = i % 2 == 0;
-        Sample d1, m1, d2, m2, m3;
+        // m1, m2: the yardstick's frame of the recorder's first frame's size;
+        // m3, m4: of the screen's size (the same runs when the sizes agree).
+        Sample d1, m1, d2, m2, m3, m4;
         auto pair = [oursFirst](const std::function<void()> &a, const std::function<void()> &b) {
             if (oursFirst) {
                 a();
@@ -318,13 +321,17 @@ bool runAt(const OutputRes &res, bool onX, int rounds)
             }
         };
         pair([&] { d1 = measure(QStringLiteral(DVR_BIN), fresh.path(), ours); },
-             [&] { m1 = yardstick(frame); });
+             [&] {
+                 m1 = yardstick(frame);
+                 m4 = screen == frame ? m1 : yardstick(screen);
+             });
         pair([&] { d2 = measure(QStringLiteral(DVR_BIN), copy.path(), ours); },
              [&] {
                  m2 = yardstick(frame);
                  m3 = screen == frame ? m2 : yardstick(screen);
              });
-        if (d1.paintMs < 0 || m1.paintMs < 0 || d2.paintMs < 0 || m2.paintMs < 0 || m3.paintMs < 0) {
+        if (d1.paintMs < 0 || m1.paintMs < 0 || d2.paintMs < 0 || m2.paintMs < 0 || m3.paintMs < 0
+            || m4.paintMs < 0) {
             std::fprintf(stderr, "bench_startup: no first paint (%s, %s)\n", res.name,
                          d1.paintMs < 0 || d2.paintMs < 0 ? "the recorder" : "the yardstick");
             return false;
@@ -337,7 +344,9 @@ bool runAt(const OutputRes &res, bool onX, int rounds)
         ordinary.add(d2.paintMs, m2.paintMs);
         // A run whose whole screen never came counts as its whole length.
         whole.add(d2.fullMs >= 0 ? d2.fullMs : RUN_LIMIT_MS, m3.paintMs);
-        memory.add(double(qMax(d1.hwmKb, d2.hwmKb)), double(qMax(m1.hwmKb, m2.hwmKb)));
+        // The recorder's window has the screen's size whatever its first
+        // frame's: the yardstick's window too.
+        memory.add(double(qMax(d1.hwmKb, d2.hwmKb)), double(qMax(m3.hwmKb, m4.hwmKb)));
         for (Sample d : {d1, d2}) {
             // A run whose windows or key never came counts as its whole length.
             if (d.builtMs < 0)
@@ -372,8 +381,10 @@ bool runAt(const OutputRes &res, bool onX, int rounds)
         alive += r.aliveStored ? 1 : 0;
     std::printf("%s: %d of %zu runs\n", line("alive time stored by the clock tick within the run").constData(),
                 alive, runs.size());
-    memory.print(line("peak memory VmHWM over the run (until 1 s after the first key and the alive time stored)")
-                     .constData(), "kB");
+    memory.print(line("peak memory VmHWM over the run (until 1 s after the first key and the alive time stored)",
+                      QStringLiteral("windows of ") + sizeText(screen))
+                     .constData(),
+                 "kB");
     return true;
 }
 
