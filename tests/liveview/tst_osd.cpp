@@ -847,6 +847,39 @@ void TestOsd::newFrameReportsEveryChange_data()
     QTest::newRow("one camera and back") << 9 << 1.0 << int(LayoutToSingle) << -1 << true;
 }
 
+namespace {
+
+// The plane of a started library showing `layout` at `zoom`, camera 1 on
+// PTZ address 1 in the first cell; on leaving, the output live, whole and
+// moving again, and the library stopped when it was not started before.
+struct PlaneAtWork {
+    static const int ptzAddr = 1;
+    PlaneAtWork(int layout, double zoom) : stop(!DalSimIsStarted())
+    {
+        if (stop)
+            DalStart();
+        LiveFixture::show(layout, 0);
+        zoomed = DalVoutZoom(zoom, -1, -1) == 0;
+        linked = DalPtzSetAddr(ptzAddr, 1, 2, 3, 3) == 0 && DalPtzLinkCamAddr(0, ptzAddr) == 0;
+        DalSimVoutLayout(0, cams);
+    }
+    ~PlaneAtWork()
+    {
+        DalCmd("resume", "0", 0);
+        DalVoutZoom(1.0, -1, -1);
+        DalVoutSetLive(1);
+        DalVoutSetCaps(0, 0);
+        if (stop)
+            DalStop();
+    }
+    const bool stop;
+    bool zoomed = false;
+    bool linked = false;
+    int cams[32];
+};
+
+} // namespace
+
 void TestOsd::newFrameReportsEveryChange()
 {
     QFETCH(int, layout);
@@ -856,28 +889,11 @@ void TestOsd::newFrameReportsEveryChange()
     QFETCH(bool, undone);
     // The clocks move with the simulated clock, ticked by hand.
     const ManualTick manualTick;
-    const bool started = DalSimIsStarted();
-    if (!started)
-        QCOMPARE(DalStart(), 0);
-    struct Restore {
-        bool stop;
-        ~Restore()
-        {
-            DalVoutZoom(1.0, -1, -1);
-            DalVoutSetLive(1);
-            if (stop)
-                DalStop();
-        }
-    } restore{!started};
-    LiveFixture::show(layout, 0);
-    QCOMPARE(DalVoutZoom(zoom, -1, -1), 0);
+    const PlaneAtWork plane(layout, zoom);
+    QVERIFY(plane.zoomed && plane.linked);
+    const int ptzAddr = PlaneAtWork::ptzAddr;
+    const int *cams = plane.cams;
     const QSize screen(1280, 720);
-    // Camera 1 on PTZ address 1, in the first cell.
-    const int ptzAddr = 1;
-    QCOMPARE(DalPtzSetAddr(ptzAddr, 1, 2, 3, 3), 0);
-    QCOMPARE(DalPtzLinkCamAddr(0, ptzAddr), 0);
-    int cams[32];
-    DalSimVoutLayout(0, cams);
     const int cam = cams[5];
     switch (change) {
     case SingleCamera:
@@ -1116,28 +1132,10 @@ void TestOsd::frozenFrameReportsNothing()
     QFETCH(double, zoom);
     QFETCH(int, during);
     const ManualTick manualTick;
-    const bool started = DalSimIsStarted();
-    if (!started)
-        QCOMPARE(DalStart(), 0);
-    struct Restore {
-        bool stop;
-        ~Restore()
-        {
-            DalCmd("resume", "0", 0);
-            DalVoutZoom(1.0, -1, -1);
-            DalVoutSetCaps(0, 0);
-            if (stop)
-                DalStop();
-        }
-    } restore{!started};
-    LiveFixture::show(layout, 0);
-    QCOMPARE(DalVoutZoom(zoom, -1, -1), 0);
-    // Camera 1 on PTZ address 1, in the first cell.
-    const int ptzAddr = 1;
-    QCOMPARE(DalPtzSetAddr(ptzAddr, 1, 2, 3, 3), 0);
-    QCOMPARE(DalPtzLinkCamAddr(0, ptzAddr), 0);
-    int cams[32];
-    DalSimVoutLayout(0, cams);
+    const PlaneAtWork plane(layout, zoom);
+    QVERIFY(plane.zoomed && plane.linked);
+    const int ptzAddr = PlaneAtWork::ptzAddr;
+    const int *cams = plane.cams;
 
     QSize screen(1280, 720);
     auto shown = [&screen] {
