@@ -5,6 +5,7 @@
 
 #include "dalsim_test.h"
 #include "infobaralone.h"
+#include "liveframes.h"
 #include "manualtick.h"
 #include "shellfixture.h"
 #include "tbutton.h"
@@ -193,6 +194,8 @@ void TestInfoBar::repaintsAtOnceOnlyTheBar()
     // hide report of any window sets off 100 ms later, and the clock tick
     // wait until the check is done.
     const InfoBarAlone alone(m_main);
+    // Nor does the video plane's next frame repaint the live view.
+    const LiveFramesHeld frames(m_main);
     showBar();
     m_bar->setMode(mode);
     // The bar shows the time: the unit's clock live, the decoder's in playback.
