@@ -10,6 +10,7 @@
 #include "keyfixture.h"
 #include "setupids.h"
 #include "shellfixture.h"
+#include "threadend.h"
 #include "tlog.h"
 #include "tmsgwnd.h"
 #include "tsearchwnd.h"
@@ -36,7 +37,7 @@ private slots:
     void cleanupTestCase() { m_fx.tearDown(); }
     void init()
     {
-        QTRY_VERIFY(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning());
+        QTRY_VERIFY(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh));
         QCoreApplication::processEvents();
         for (int id = ID_WND_MSG; id <= ID_WND_AUDIO; ++id)
             m_main->m_wnd[id]->hide();
@@ -67,7 +68,7 @@ private:
     }
     void waitApplyDone()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 5000);
         QCoreApplication::processEvents();
     }
     TSetupWnd *setupWnd() { return qobject_cast<TSetupWnd *>(m_main->m_wnd[ID_WND_SETUP]); }

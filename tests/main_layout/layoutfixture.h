@@ -5,10 +5,8 @@
 // cells: ids 1, 2, 4, 9) with helpers to put the live view in a layout and
 // wait for the layout thread.
 
-#include <QSignalBlocker>
-
 #include "dalsim_test.h"
-#include "manualtick.h"
+#include "infobaralone.h"
 #include "shellfixture.h"
 #include "tsplitth.h"
 
@@ -60,26 +58,6 @@ public:
     }
 
     TMain *m_main = nullptr;
-};
-
-// Only the test's own calls show and hide the info bar while this lives.
-// The automatic show, due 100 ms after any show or hide report, and the
-// clock tick, which takes the pointer's place and shows or hides the bar
-// by it, may otherwise come at any turn of the event loop on a loaded
-// machine.  The info bar settings are put back however the test ends.
-struct InfoBarAlone {
-    explicit InfoBarAlone(TMain *main)
-        : ib(LayoutFixture::group<PropInfoBar>(IDX_PROP_INFOBAR, 1)), saved(*ib),
-          noAutoShow(main->m_showInfoTimer)
-    {
-        DalSimWaitIdle();
-        QCoreApplication::processEvents();
-    }
-    ~InfoBarAlone() { *ib = saved; }
-    PropInfoBar *ib;
-    const PropInfoBar saved;
-    const QSignalBlocker noAutoShow;
-    const ManualTick manualTick;
 };
 
 #endif

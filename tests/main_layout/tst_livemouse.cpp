@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "liveframes.h"
 #include "tlogthread.h"
 #include "tmain-live.h"
 #include "tsearchwnd.h"
@@ -413,6 +414,8 @@ void TestLiveMouse::tickRepaintsTheClockWhereItShows()
     bool painted = false;
     {
         const InfoBarAlone alone(m_main);
+        // Only the tick paints while the paints are counted.
+        const LiveFramesHeld frames(m_main);
         // The tick leaves the bar as the test puts it.
         alone.ib->autoHide = 0;
         info->setVisible(barShown);
@@ -480,6 +483,8 @@ void TestLiveMouse::tickErasesTheClockWhereItStopsShowing()
         info->show();
     });
     const InfoBarAlone alone(m_main);
+    // The plane stays at the frame the screen shows for the whole paint.
+    const LiveFramesHeld frames(m_main);
     // The tick leaves the bar as the test puts it.
     alone.ib->autoHide = 0;
     if (oem4)

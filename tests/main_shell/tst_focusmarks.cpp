@@ -17,6 +17,7 @@
 #include "tcombo.h"
 #include "tdatasetth.h"
 #include "tfilewnd.h"
+#include "threadend.h"
 #include "tsearchwnd.h"
 #include "tsetupth.h"
 #include "tsetupwnd.h"
@@ -205,11 +206,11 @@ void TestFocusMarks::cleanup()
 
 void TestFocusMarks::closeAll()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!g_statusWnd->isVisible(), 10000);
     if (TSetupWnd *setup = qobject_cast<TSetupWnd *>(wnd(ID_WND_SETUP)); setup && setup->isVisible()) {
         m_main->sl_fromSetup(Act_SetupCancel, 0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 10000);
     }
     for (int id = ID_WND_MSG; id <= ID_WND_AUDIO; ++id)
         if (wnd(id)->isVisible())
@@ -257,7 +258,7 @@ bool TestFocusMarks::searchSettled() const
 {
     TSearchWnd *s = search();
     return s->m_dayData && !s->m_loadTimer->isActive() && !s->m_overlapTimer->isActive()
-           && !s->m_th->isRunning() && !g_statusWnd->isVisible();
+           && threadEnded(s->m_th) && !g_statusWnd->isVisible();
 }
 
 void TestFocusMarks::openSearchOnMode()

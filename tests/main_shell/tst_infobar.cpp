@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 
 #include "dalsim_test.h"
+#include "infobaralone.h"
+#include "liveframes.h"
 #include "manualtick.h"
 #include "shellfixture.h"
 #include "tbutton.h"
@@ -22,7 +24,10 @@ private slots:
         m_main = m_fx.makeMain(true);
         m_bar = qobject_cast<TInfo *>(m_main->m_wnd[ID_WND_INFO]);
         QVERIFY(m_bar);
-        m_bar->show();
+        // The start's disk check leaves its status pop-up up for seconds;
+        // while it is up the main window's rule hides the bar.
+        m_main->sl_hideStatus();
+        showBar();
     }
     void cleanupTestCase() { m_fx.tearDown(); }
     void init()
@@ -53,6 +58,15 @@ private slots:
     void pictures();
 
 private:
+    // Shows the bar and waits until the main window has had its report.
+    void showBar()
+    {
+        if (m_bar->isVisible())
+            return;
+        QSignalSpy reported(m_bar, SIGNAL(sg_showed(int,int,QRegion)));
+        m_bar->show();
+        QTRY_COMPARE(reported.count(), 1);
+    }
     PropOsd *osd() { return static_cast<PropOsd *>(g_config->getgroup(IDX_PROP_OSD, 0)); }
 
     ShellFixture m_fx;
@@ -176,7 +190,13 @@ void TestInfoBar::repaintsAtOnceOnlyTheBar_data()
 void TestInfoBar::repaintsAtOnceOnlyTheBar()
 {
     QFETCH(int, mode);
-    const ManualTick manualTick;
+    // The main window's own showing and hiding of the bar, which a show or
+    // hide report of any window sets off 100 ms later, and the clock tick
+    // wait until the check is done.
+    const InfoBarAlone alone(m_main);
+    // Nor does the video plane's next frame repaint the live view.
+    const LiveFramesHeld frames(m_main);
+    showBar();
     m_bar->setMode(mode);
     // The bar shows the time: the unit's clock live, the decoder's in playback.
     auto showTime = [this, mode](const QDateTime &t) {

@@ -9,6 +9,7 @@
 #include "qwsscreen.h"
 #include "setupids.h"
 #include "shellfixture.h"
+#include "threadend.h"
 #include "tinfo.h"
 #include "tlogin.h"
 #include "tmsgwnd.h"
@@ -142,7 +143,7 @@ void TestWindowKeys::cleanup()
 
 void TestWindowKeys::closeAll()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 10000);
     // The backup window's medium check ends with the status pop-up's delayed hide.
     QTRY_VERIFY_WITH_TIMEOUT(!wnd(ID_WND_STATUS)->isVisible(), 10000);
     m_main->m_resoTimer->stop();

@@ -505,12 +505,16 @@ void TestRemote::resultsQueuedFromManyThreads()
         QElapsedTimer t;
         t.start();
         while (taken.size() < writers * perWriter && t.elapsed() < 60000) {
+            // An empty answer ends the reading only when every writer had
+            // ended before the question: the writers may otherwise have
+            // queued the rest and ended between the answer and the look.
+            const bool written = !running;
             NetReply reply;
             memset(&reply, 0, sizeof reply);
             DalSimNetSend(result.constData(), result.size(), &reply);
             if (reply.len > 1)
                 taken.insert(QByteArray(reply.buf, int(reply.len) - 1));
-            else if (!running)
+            else if (written)
                 break;
         }
     });

@@ -9,6 +9,7 @@
 
 #include "pbfixture.h"
 #include "searchquery.h"
+#include "singleshots.h"
 #include "tcalendar.h"
 #include "tsearchwnd.h"
 
@@ -63,12 +64,20 @@ public:
             DalSimRecDbAddRecording(d.year(), d.month(), d.day(), o, ch, 0, from, to);
     }
 
-    // Shows the window as the SEARCH key does and lets the show settle.
+    // Shows the window as the SEARCH key does and lets the show settle:
+    // its report and its status hide, due 20 ms after the show, have come
+    // (else, due still, the hide comes with whatever the test does next
+    // that turns the event loop, and is recorded with its requests).
     void open()
     {
+        SingleShots shots;
+        const bool hidden = !m_search->isVisible();
         m_search->show();
+        const int started = shots.takeStarted();
+        QVERIFY(started > 0 || !hidden);
         QCoreApplication::processEvents();
         PbFixture::settle();
+        QVERIFY(QTest::qWaitFor([&shots] { return shots.allRun(); }));
     }
 
     // Runs the pending day load now.

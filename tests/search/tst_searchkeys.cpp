@@ -5,6 +5,7 @@
 #include "searchfixture.h"
 #include "tdatasetth.h"
 #include "tedit.h"
+#include "threadend.h"
 #include "tlistview.h"
 #include "testmain.h"
 
@@ -210,7 +211,7 @@ void TestSearchKeys::posQueryInThread()
     m_fx.open();
     w()->m_loadTimer->stop();
     w()->sl_changeIndex(0, 2);
-    QTRY_VERIFY(!w()->m_th->isRunning());
+    QTRY_VERIFY(threadEnded(w()->m_th));
     QCoreApplication::processEvents();
     QCOMPARE(w()->m_day, 12);
 

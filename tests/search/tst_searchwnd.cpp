@@ -11,6 +11,7 @@
 #include "tdatasetth.h"
 #include "tedit.h"
 #include "tfilewnd.h"
+#include "threadend.h"
 #include "ttime.h"
 #include "tlinegraph.h"
 #include "tlistview.h"
@@ -250,7 +251,7 @@ void TestSearchWnd::modeSwitches()
     m_fx.open();
     w()->m_loadTimer->stop();
     w()->sl_changeIndex(0, start);
-    QTRY_VERIFY(!w()->m_th->isRunning());
+    QTRY_VERIFY(threadEnded(w()->m_th));
     QCoreApplication::processEvents();
     w()->m_loadTimer->stop();
     m_fx.sent.clear();
@@ -263,7 +264,7 @@ void TestSearchWnd::modeSwitches()
         QCOMPARE(open->query.mode, mode);
     } else {
         QVERIFY(!m_fx.last(TSearchWnd::Act_LoadDbTime) && !m_fx.last(TSearchWnd::Act_LoadDbEvt));
-        QTRY_VERIFY(!w()->m_th->isRunning());
+        QTRY_VERIFY(threadEnded(w()->m_th));
         QCoreApplication::processEvents();
         QCOMPARE(w()->m_th->m_cmd, int(TDatasetTh::Cmd_OpenDb));
         QCOMPARE(w()->m_th->m_req.evttype, 5);
@@ -283,7 +284,7 @@ void TestSearchWnd::modeSwitches()
 
     // The day goes to the time line or the list.
     QVERIFY(m_fx.runDayLoad());
-    QTRY_VERIFY(!w()->m_th->isRunning());
+    QTRY_VERIFY(threadEnded(w()->m_th));
     QCoreApplication::processEvents();
     QCOMPARE(w()->m_dayData, graph ? static_cast<void *>(&g_api.m_reiMaps)
                                    : static_cast<void *>(&g_api.m_dayEvents));

@@ -19,6 +19,7 @@
 #include "setupids.h"
 #include "shellfixture.h"
 #include "tbutton.h"
+#include "threadend.h"
 #include "tlogin.h"
 #include "tmsgwnd.h"
 #include "tsetupddns.h"
@@ -142,7 +143,7 @@ void TestSecrets::cleanupTestCase()
 
 void TestSecrets::waitRuns()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 10000);
     QCoreApplication::processEvents();
     QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy.load(), 0, 5000);
 }

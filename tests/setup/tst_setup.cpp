@@ -12,6 +12,7 @@
 #include "shellfixture.h"
 #include "tbutton.h"
 #include "tcombo.h"
+#include "threadend.h"
 #include "tlog.h"
 #include "tmsgwnd.h"
 #include "tsetuppage.h"
@@ -154,7 +155,7 @@ private:
     }
     void waitRuns()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 10000);
         QCoreApplication::processEvents();
         QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy.load(), 0, 5000);
     }

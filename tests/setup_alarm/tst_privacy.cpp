@@ -9,6 +9,7 @@
 #include "setupids.h"
 #include "shellfixture.h"
 #include "tbutton.h"
+#include "threadend.h"
 #include "tmsgwnd.h"
 #include "tprivategrid.h"
 #include "tsetupprivate.h"
@@ -122,7 +123,7 @@ private:
             g_msgWnd->hide();
         if (m_setup->isVisible())
             m_setup->sl_btnclicked(Btn_Cancel, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 10000);
         QCoreApplication::processEvents();
     }
 

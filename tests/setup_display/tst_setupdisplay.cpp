@@ -16,6 +16,7 @@
 #include "tbutton.h"
 #include "tcombo.h"
 #include "tdvrapi.h"
+#include "threadend.h"
 #include "tmsgwnd.h"
 #include "tsetupcolor.h"
 #include "tsetupctrl.h"
@@ -142,7 +143,7 @@ private:
     }
     void waitRuns()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 10000);
         QCoreApplication::processEvents();
         QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy.load(), 0, 5000);
     }

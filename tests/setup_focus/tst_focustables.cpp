@@ -17,6 +17,7 @@
 #include "tbutton.h"
 #include "tcombo.h"
 #include "tedit.h"
+#include "threadend.h"
 #include "tlistview.h"
 #include "tmsgwnd.h"
 #include "tptzbtn.h"
@@ -159,7 +160,7 @@ private:
             g_msgWnd->hide();
         if (m_setup->isVisible())
             m_setup->hide();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy.load(), 0, 5000);
     }
     QWidget *resolve(TSetupPage *p, int ref)

@@ -13,6 +13,7 @@
 #include "shellfixture.h"
 #include "tbutton.h"
 #include "tcombo.h"
+#include "threadend.h"
 #include "tmsgwnd.h"
 #include "tsetuppage.h"
 #include "tsetupth.h"
@@ -130,7 +131,7 @@ public:
             g_msgWnd->hide();
         if (m_setup && m_setup->isVisible())
             m_setup->hide();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 10000);
         QCoreApplication::processEvents();
     }
 

@@ -5,6 +5,7 @@
 // row emptied) and the focus walk.
 #include "storagefixture.h"
 
+#include "threadend.h"
 #include "tsetupsmart.h"
 #include "tsetupstrg.h"
 #include "testmain.h"
@@ -340,7 +341,7 @@ void TestSetupStorage::storageControls()
     // The working copy waits for Apply; Apply brings the group over.
     const int mirrorBefore = st->mirror;
     p->applyButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_fx.m_main->m_setupTh->isRunning() && !m_fx.m_main->m_setupTh->isBusy(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(threadEnded(m_fx.m_main->m_setupTh) && !m_fx.m_main->m_setupTh->isBusy(), 10000);
     QCoreApplication::processEvents();
     const PropStorage *work = grp<PropStorage>(IDX_PROP_STORAGE, 1);
     QCOMPARE(memcmp(work, st, sizeof *st), 0);

@@ -21,6 +21,7 @@
 #include "tdate.h"
 #include "tdvrth.h"
 #include "tfilewnd.h"
+#include "threadend.h"
 #include "tlog.h"
 #include "tmsgwnd.h"
 #include "tproperty.h"
@@ -124,8 +125,8 @@ private:
     }
     void waitRuns()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!g_api.m_dvrTh->isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(threadEnded(g_api.m_dvrTh), 10000);
         QCoreApplication::processEvents();
     }
     QString workFile() const

@@ -18,6 +18,7 @@
 #include "tcombo.h"
 #include "tdvrth.h"
 #include "tedit.h"
+#include "threadend.h"
 #include "tlistview.h"
 #include "tlog.h"
 #include "tmsgwnd.h"
@@ -185,7 +186,7 @@ void TestSetupUsers::init()
 
 void TestSetupUsers::waitRuns()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 10000);
     QCoreApplication::processEvents();
     QTRY_COMPARE_WITH_TIMEOUT(g_api.m_setupBusy.load(), 0, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!g_api.m_dvrTh->isBusy(), 10000);

@@ -4,6 +4,7 @@
 
 #include "dalsim_test.h"
 #include "setupids.h"
+#include "threadend.h"
 #include "tlog.h"
 #include "tsetupth.h"
 #include "tsetupwnd.h"
@@ -128,7 +129,7 @@ void TestUpgrade::setupMenuLeavesAsCancel()
 
     m_main->sl_fromDvr(SIG_FU_START, 0, 0, 0, QString(), QString());
     QVERIFY(!setup->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && !m_main->m_setupTh->isRunning(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->m_setupTh->isBusy() && threadEnded(m_main->m_setupTh), 5000);
     QCoreApplication::processEvents();
     QCOMPARE(int(edit->data[0].bri), bright);
     QCOMPARE(DalSimVinCsc(0, 0), bright);
