@@ -668,7 +668,7 @@ void TestSearchWnd::queryEndsTakenInTurn()
     w()->m_loadTimer->stop();
     w()->m_posEdit->clear();
     w()->sl_changeIndex(0, 0);
-    QTRY_VERIFY(!w()->m_th->isRunning());
+    QTRY_VERIFY(threadEnded(w()->m_th));
     w()->m_loadTimer->stop();
 }
 
