@@ -7,12 +7,36 @@
 #include <QStringList>
 #include <QtTest>
 
-// Writes a file of the unit verbatim (INI text as a unit would hold it).
+#include <fcntl.h>
+#include <sys/stat.h>
+
+// Gives the file a time stamp of its own, later than that of every file
+// stamped so before.  The INI layer keeps a file it has read and reads it
+// again only when its size or its time stamp (to the millisecond) changed;
+// the file system's clock moves in steps of a few milliseconds, so a test's
+// next row that writes the file over at the same size (another edition's
+// four letters) would read the row before's text.
+inline bool freshStamp(const QString &path)
+{
+    static qint64 last = 0;
+    last = qMax(QDateTime::currentMSecsSinceEpoch(), last + 1);
+    struct timespec t;
+    t.tv_sec = time_t(last / 1000);
+    t.tv_nsec = long(last % 1000) * 1000000L;
+    const struct timespec times[2] = {t, t};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// Writes a file of the unit verbatim (INI text as a unit would hold it),
+// with a time stamp of its own.
 inline void writeText(const QString &path, const QByteArray &text)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(text), qint64(text.size()));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(text), qint64(text.size()));
+    }
+    QVERIFY(freshStamp(path));
 }
 
 inline QByteArray readAllText(const QString &path)

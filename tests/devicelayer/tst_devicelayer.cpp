@@ -2,6 +2,7 @@
 // preparation of the device library before the Qt application exists.
 #include "dalsim_test.h"
 #include "devicelayer.h"
+#include "inifile.h"
 #include "sandbox.h"
 #include "tdefault.h"
 #include "unitpath.h"
@@ -135,10 +136,8 @@ void TestDeviceLayer::initDeviceLayerPerEdition()
     QFETCH(QString, calls);
     QFETCH(QByteArray, cvbs);
 
-    QFile conf(m_sandbox.path("/dvr/default.conf"));
-    QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    conf.write("[DEFAULT]\noem=" + code.toLatin1() + "\n");
-    conf.close();
+    // The editions' codes of one length follow each other.
+    writeText(m_sandbox.path("/dvr/default.conf"), "[DEFAULT]\noem=" + code.toLatin1() + "\n");
     TDefault defaults(unitPath("/dvr/default.conf"));
     defaults.load(nullptr);
     g_default = &defaults;

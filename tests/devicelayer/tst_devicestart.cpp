@@ -85,9 +85,13 @@ QStringList journalOf(const QStringList &names)
 
 void writeFile(const QString &path, const QByteArray &data)
 {
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    f.write(data);
+    {
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+        f.write(data);
+    }
+    // Another edition's file of the same size, read again at once.
+    QVERIFY(freshStamp(path));
 }
 
 LogRecord lastLogEntry(int back)
