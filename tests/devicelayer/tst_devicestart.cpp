@@ -83,17 +83,6 @@ QStringList journalOf(const QStringList &names)
     return out;
 }
 
-void writeFile(const QString &path, const QByteArray &data)
-{
-    {
-        QFile f(path);
-        QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-        f.write(data);
-    }
-    // Another edition's file of the same size, read again at once.
-    QVERIFY(freshStamp(path));
-}
-
 LogRecord lastLogEntry(int back)
 {
     LogRecord rec{};
@@ -163,7 +152,7 @@ void TestDeviceStart::initTestCase()
     // The remote-setup archive: one file with a blank in its name.
     const QString src = m_sandbox.root() + QLatin1String("/rs");
     QVERIFY(QDir().mkpath(src));
-    writeFile(src + QLatin1String("/rs file.txt"), "remote setup\n");
+    writeText(src + QLatin1String("/rs file.txt"), "remote setup\n");
     QCOMPARE(QProcess::execute(QStringLiteral("tar"),
                                {"-czf", unit("/dvr/rs.dll.tgz"), "-C", src, "rs file.txt"}), 0);
 
@@ -196,7 +185,7 @@ void TestDeviceStart::cleanupTestCase()
 
 void TestDeviceStart::setEdition(const char *code)
 {
-    writeFile(unit("/dvr/default.conf"), QByteArray("[DEFAULT]\noem=") + code + '\n');
+    writeText(unit("/dvr/default.conf"), QByteArray("[DEFAULT]\noem=") + code + '\n');
     delete m_default;
     m_default = new TDefault(unit("/dvr/default.conf"));
     m_default->load(&m_defaults);
@@ -318,7 +307,7 @@ void TestDeviceStart::editionSteps()
 
     setEdition(code.constData());
     if (panicMarker)
-        writeFile(unit("/dvr/panic-record"), QByteArray());
+        writeText(unit("/dvr/panic-record"), QByteArray());
     QSignalSpy notify(&g_api, &TDVRAPI::sg_dvrNotify);
     start();
     g_api.dvrfinish();
@@ -482,7 +471,7 @@ void TestDeviceStart::capabilityGroupsSavedWhenChanged()
              TProperty::FileWhole);
     if (!scenario.isEmpty()) {
         const QString path = m_sandbox.path("/scenario.ini");
-        writeFile(path, scenario);
+        writeText(path, scenario);
         QVERIFY(DalSimLoadScenario(QFile::encodeName(path).constData()));
     }
 
@@ -635,9 +624,9 @@ void TestDeviceStart::settingsLoadEntry()
     }
     QVERIFY(g_config->flush());
     if (!flash.isNull())
-        writeFile(unitPath(g_config->flashPath()), flash);
+        writeText(unitPath(g_config->flashPath()), flash);
     if (!writeBack.isNull())
-        writeFile(unit("/dvr/config.tmp"), writeBack);
+        writeText(unit("/dvr/config.tmp"), writeBack);
     // A reboot empties /tmp.
     QVERIFY(QFile::remove(unitPath(g_config->workPath())));
     boot();
@@ -683,7 +672,7 @@ void TestDeviceStart::recordConfigWithinEncoders()
     const short marker = 77;
 
     const QString path = m_sandbox.path("/scenario.ini");
-    writeFile(path, "[encoder]\nchips=2\nfps_per_chip=20\n");
+    writeText(path, "[encoder]\nchips=2\nfps_per_chip=20\n");
     QVERIFY(DalSimLoadScenario(QFile::encodeName(path).constData()));
     boot();
     auto *record = static_cast<PropRecord *>(g_config->getgroup(IDX_PROP_RECORD, 1));
@@ -768,7 +757,7 @@ void TestDeviceStart::remoteSetupUnpacked()
 void TestDeviceStart::cameraFormatHandedBack()
 {
     const QString path = m_sandbox.path("/scenario.ini");
-    writeFile(path, "[video]\nnosignal=1\nhd=2\n");
+    writeText(path, "[video]\nnosignal=1\nhd=2\n");
     QVERIFY(DalSimLoadScenario(QFile::encodeName(path).constData()));
     for (int ch = 0; ch < 3; ++ch)
         g_api.vinSetdevice(ch);
