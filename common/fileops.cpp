@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace FileOps {
 
@@ -101,8 +102,9 @@ int removeStaleTemps(const QString &dir)
     return removed;
 }
 
-bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode,
-                     const std::function<bool(int fd)> &beforeSync)
+// Replaces `path` with what `fill` writes to a temporary file beside it.
+static bool replaceAtomic(const QString &path, mode_t mode, const std::function<bool(int fd)> &fill,
+                          const std::function<bool(int fd)> &beforeSync)
 {
     const QString dir = QFileInfo(path).absolutePath();
     QByteArray tmpl = QFile::encodeName(tempTemplate(path));
@@ -112,7 +114,7 @@ bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode,
         return false;
     }
     bool ok = ::fchmod(fd, mode) == 0
-           && writeAll(fd, data.constData(), data.size())
+           && fill(fd)
            && (!beforeSync || beforeSync(fd))
            && (inMemory(path) || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
@@ -126,31 +128,60 @@ bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode,
     return syncDir(dir);
 }
 
+bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode,
+                     const std::function<bool(int fd)> &beforeSync)
+{
+    return replaceAtomic(
+        path, mode, [&](int fd) { return writeAll(fd, data.constData(), data.size()); }, beforeSync);
+}
+
 bool readFile(const QString &path, QByteArray *data)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     *data = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    // Past what one array holds, the read gives nothing and no error.
+    return f.error() == QFileDevice::NoError && f.atEnd();
 }
 
 bool copyFileAtomic(const QString &src, const QString &dst, int mode)
 {
-    QByteArray data;
-    if (!readFile(src, &data)) {
+    const int in = ::open(QFile::encodeName(src).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
         qDebug("FileOps::copyFileAtomic cannot read src:%s", qPrintable(src));
         return false;
     }
     mode_t m = 0644;
-    if (mode >= 0) {
+    struct stat st;
+    if (mode >= 0)
         m = mode_t(mode);
-    } else {
-        struct stat st;
-        if (::stat(QFile::encodeName(src).constData(), &st) == 0)
-            m = st.st_mode & 07777;
-    }
-    return writeFileAtomic(dst, data, m);
+    else if (::fstat(in, &st) == 0)
+        m = st.st_mode & 07777;
+    // Piece by piece: a file of any size is copied whole, or the copy
+    // fails.
+    bool readFailed = false;
+    const bool ok = replaceAtomic(
+        dst, m,
+        [&](int out) {
+            std::vector<char> piece(64 * 1024);
+            for (;;) {
+                const ssize_t n = ::read(in, piece.data(), piece.size());
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    readFailed = true;
+                if (n <= 0)
+                    return n == 0;
+                if (!writeAll(out, piece.data(), n))
+                    return false;
+            }
+        },
+        {});
+    ::close(in);
+    if (readFailed)
+        qDebug("FileOps::copyFileAtomic cannot read src:%s", qPrintable(src));
+    return ok;
 }
 
 bool removeFile(const QString &path)

@@ -32,11 +32,12 @@ int removeStaleTemps(const QString &dir);
 bool writeFileAtomic(const QString &path, const QByteArray &data, mode_t mode = 0644,
                      const std::function<bool(int fd)> &beforeSync = {});
 
-// Copies `src` over `dst` in the same safe way.  With mode -1 the new file
-// takes the mode of `src`.
+// Copies `src` over `dst` in the same safe way, piece by piece, so that a
+// file of any size is copied whole or the copy fails.  With mode -1 the new
+// file takes the mode of `src`.
 bool copyFileAtomic(const QString &src, const QString &dst, int mode = -1);
 
-// Reads a whole file; false when it cannot be opened or read.
+// Reads a whole file; false when it cannot be opened or read whole.
 bool readFile(const QString &path, QByteArray *data);
 
 // Removes a file; a file that does not exist counts as removed.

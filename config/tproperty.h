@@ -119,20 +119,23 @@ public:
     static const int kMaxFileSize = 1024 * 1024;
 
     // What a damaged settings file still holds whole.  A damage is a line
-    // that is cut off or is no line the INI writer writes (a header, a
-    // "key=value" line, an empty line), or a key there a second time in its
-    // group; the lines after it up to the next group's header belong to no
-    // group.  A group is held whole when its header and every line up to the
-    // next group's header are undamaged and no other header carries its name
-    // (the last group, which the file's end may have cut, never is).  USER
-    // is taken account by account, and judged over all its lines, after a
-    // damage too (each key names its account by its two digits): an account
-    // is held whole when every key its saver writes stands once on an
-    // intact line (the administrator's keys are those the loader takes from
-    // the file: its password, fingerprint and auto-lock time).  A damaged
-    // line, a zeroed block or a line cut in two costs only the accounts whose
-    // lines it touches; where it hides a key, that key's account.  A value
-    // cut in half is never taken.
+    // that is cut off or is no line an INI writer writes (a header, a
+    // "key=value" line whose value holds no '=' or ';' outside quotes and
+    // leaves no quote open, an empty line), or a key there a second time in
+    // its group; the lines after it up to the next group's header belong to
+    // no group.  A group is held whole when its header and every line up to
+    // the next group's header are undamaged and no other header carries its
+    // name (the last group, which the file's end may have cut, never is).
+    // USER is taken account by account, its lines told by their keys
+    // wherever they stand, after a damage, a damaged header or a lost one
+    // too (each key names its account by its two digits, and no other group
+    // writes such a key): an account is held whole when every key its saver
+    // writes stands once on an intact line (the administrator's keys are
+    // those the loader takes from the file: its password, fingerprint and
+    // auto-lock time).  A damaged line, a zeroed block, a line cut in two or
+    // two lines joined cost only the accounts whose lines they touch; where
+    // a damage hides a key, that key's account.  A value cut in half is
+    // never taken.
     struct Salvage {
         // The groups held whole but USER: each INI name with its key lines,
         // each ended by LF.
@@ -149,8 +152,9 @@ public:
     // What a file is worth and holds, on one reading of it: its check,
     // whether it is whole with a mark whose check holds (`checked`),
     // whether its DEVICES names another unit (`otherUnit`), whether it is
-    // damaged with nothing but the mark's check to show it (`checkOnly`: a
-    // changed value), its text as taken, and what a damaged file holds
+    // damaged with nothing but the mark's check to show it (`checkOnly`:
+    // its lines scan clean, whatever keys it lacks, and its damage cannot be
+    // placed), its text as taken, and what a damaged file holds
     // whole (nothing of another unit's file).  With `nameTiesUnit` false
     // (a file whose name does not carry the unit's model), a damaged file
     // whose DEVICES cannot tell its unit (`unitUnknown`) holds nothing
@@ -172,11 +176,11 @@ public:
 
     // What damaged copies of the settings file hold whole together, the
     // copies given in start-up order with their names (for the debug
-    // output): each group from the first copy that holds it whole, USER
-    // account by account, a copy whose damage shows in its lines and groups
-    // before one whose damage only its mark's check shows.  One debug line
-    // per group names the copy it came from.  Another unit's copy gives
-    // nothing.
+    // output): each of the unit's groups from the first copy that holds it
+    // whole, USER account by account, a copy whose damage shows in its lines
+    // and groups before one whose damage only its mark's check shows.  One
+    // debug line per group names the copy it came from.  Another unit's copy
+    // gives nothing, and no copy a group the unit does not write.
     struct Merged {
         QByteArray text;        // the groups and accounts taken, in the INI writer's layout
         bool any = false;       // something was taken

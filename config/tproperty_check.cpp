@@ -86,6 +86,51 @@ bool isHeader(const char *p, int len)
     return len >= 3 && p[0] == '[' && p[len - 1] == ']';
 }
 
+// How the quotes of a line stand, read as the INI writers write a value:
+// ours and Qt's quote a text that holds ';', ',' or '=' whole, escape a '"'
+// or a backslash in it with a backslash, and write a list as such texts
+// joined by ", ".  So a written value holds no '=' and no ';' outside
+// quotes, and every quote it opens it closes; a ',' outside quotes is a
+// list's.
+struct Quoting {
+    bool equals = false;    // an '=' outside quotes
+    bool semicolon = false; // a ';' outside quotes
+    bool open = false;      // a quote left open at the end
+};
+
+Quoting quotingOf(const char *p, int len)
+{
+    Quoting q;
+    for (int i = 0; i < len; ++i) {
+        switch (p[i]) {
+        case '\\':
+            ++i; // the byte escaped, a '"' too
+            break;
+        case '"':
+            q.open = !q.open;
+            break;
+        case '=':
+            q.equals = q.equals || !q.open;
+            break;
+        case ';':
+            q.semicolon = q.semicolon || !q.open;
+            break;
+        default:
+            break;
+        }
+    }
+    return q;
+}
+
+// Whether a key line's value (the bytes after its first '=') is one a
+// writer writes: a line that holds the next line's "key=" after a lost
+// line end, or a value cut inside its quotes, is none.
+bool writtenValue(const char *p, int len)
+{
+    const Quoting q = quotingOf(p, len);
+    return !q.equals && !q.semicolon && !q.open;
+}
+
 struct KeyLine {
     int start;
     int keyLen;
@@ -106,10 +151,10 @@ struct Section {
 };
 
 // The file's groups and lines.  A damage (a line cut off or no line the INI
-// writer writes, a key a second time in its group, a group's header a second
-// time) ends the group it falls in; the lines after it up to the next
-// group's header belong to no group (USER's are judged on their own:
-// intactLines).
+// writer writes, a value no writer writes, a key a second time in its group,
+// a group's header a second time) ends the group it falls in; the lines
+// after it up to the next group's header belong to no group (USER's are
+// judged on their own: intactLines).
 struct Scan {
     QVector<Section> sections;
     bool damaged = false;
@@ -197,6 +242,10 @@ void scan(const QByteArray &b, Scan *out)
             }
             Section &sec = out->sections[cur];
             const int keyLen = int(eq - p);
+            if (!writtenValue(eq + 1, l.len - keyLen - 1)) {
+                damage();
+                continue;
+            }
             bool again = false;
             if (!keysInSet && !sec.lines.isEmpty()) {
                 const KeyLine &last = sec.lines.last();
@@ -231,32 +280,63 @@ void scan(const QByteArray &b, Scan *out)
         out->sections[open].to = b.size();
 }
 
-// The key lines of a group whose every key names what it belongs to (USER:
-// each key ends in its account's two digits), judged over all the group's
-// lines, after a damage too, so that a damage costs only the lines it
-// touches.  Given the keys the writer may write there, the lines that stand
-// intact, by key:
-// - a line with a byte the writer escapes, or cut off by the file's end, is
-//   no intact line, and where it hides a key, that key is on no line;
+// Whether the line starts with one of `keys` and goes on with more bytes.
+bool startsWithKey(const char *p, int len, const QSet<QByteArray> &keys, int longest)
+{
+    for (int n = qMin(len - 1, longest); n > 0; --n) {
+        if (keys.contains(QByteArray::fromRawData(p, n)))
+            return true;
+    }
+    return false;
+}
+
+// The key lines of USER, whose every key names its account (a name and the
+// account's two digits) and stands in no other group, judged over all the
+// file's lines: after a damage too, after a damaged header or the header of
+// a group the unit does not write, and where a lost header left them in
+// the group before, so that a damage costs only the lines it touches.
+// Given the keys the writer may write there (`keys`) and those it writes
+// for this unit in its order (`order`), the lines that stand intact, by
+// key:
+// - a line with a byte the writer escapes, cut off by the file's end, or
+//   with a value no writer writes (two lines joined where a line end was
+//   lost), is no intact line, and where it hides a key, that key is on no
+//   line; so is a line that starts with a key and goes on with another
+//   byte than '=' (that key's line, its '=' changed);
 // - a key there twice is on none;
 // - a line break where the writer wrote none cuts a line in two.  Inside a
-//   value, the first part reads as a key line with its value cut short;
-//   the part after it (text that is no key line, or an empty line inside
-//   the group) tells so, and the key line before it is not intact.  Inside
-//   a key, neither part is a key line: the first part is a key's beginning
-//   with no '=', the next line the rest of it, and the line before is
-//   untouched.
-QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const Section &sec, const QSet<QByteArray> &keys)
+//   value, the first part reads as a key line with its value cut short,
+//   and the part after it tells so: the key line before it is not intact.
+//   Such a part is text that is no key line and no header and holds no '='
+//   outside quotes (a key line that leaves a quote open is damaged itself),
+//   or an empty line (the line's last byte was the one lost) before a key
+//   line or another empty line; and it stands where a cut line's rest stands,
+//   before the line the writer writes after the cut one (before the
+//   group's end, after its last line).  Anything else there, a key line of
+//   another key, a header or an empty line, shows the text to be what a
+//   lost run left of lines joined, which costs only the lines it joined.
+//   Inside a key, neither part is a key line: the first part is a key's
+//   beginning with no '=', the next line the rest of it, and the line
+//   before is untouched.
+QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const QSet<QByteArray> &keys,
+                                       const QVector<QByteArray> &order)
 {
-    enum Kind { Damaged, Empty, Key, Text };
+    enum Kind { Damaged, Empty, Header, Key, Text };
     struct Seen {
         KeyLine line;
         Kind kind;
     };
+    int longest = 0;
+    for (const QByteArray &k : keys)
+        longest = qMax(longest, k.size());
+    QHash<QByteArray, int> place;
+    for (int i = 0; i < order.size(); ++i)
+        place.insert(order.at(i), i);
+    const char *const base = b.constData();
     QVector<Seen> lines;
-    for (int pos = sec.from; pos < sec.to;) {
+    for (int pos = 0; pos < b.size();) {
         const Line l = lineAt(b, pos);
-        const char *p = b.constData() + pos;
+        const char *p = base + pos;
         pos = l.next;
         const char *eq = static_cast<const char *>(memchr(p, '=', size_t(l.len)));
         const int keyLen = eq ? int(eq - p) : l.len;
@@ -265,43 +345,80 @@ QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const Section &sec, 
             kind = Damaged;
         else if (l.len == 0)
             kind = Empty;
+        else if (isHeader(p, l.len))
+            kind = Header;
         else if (eq && keys.contains(QByteArray::fromRawData(p, keyLen)))
-            kind = Key;
+            kind = writtenValue(eq + 1, l.len - keyLen - 1) ? Key : Damaged;
         lines.append(Seen{KeyLine{l.start, keyLen, l.len}, kind});
     }
     const auto keyOfSeen = [&](const Seen &s) {
-        return QByteArray::fromRawData(b.constData() + s.line.start, s.line.keyLen);
+        return QByteArray::fromRawData(base + s.line.start, s.line.keyLen);
+    };
+    // Whether line i stands where the rest of key line i-1, cut, would: the
+    // line after it is the one the writer writes after line i-1's key, or
+    // the group's end (an empty line, a header, the file's end) after its
+    // last key.  A damaged line or text there cannot tell, nor can a key
+    // with no place in the writer's order: it may.
+    const auto whereCutRestStands = [&](int i) {
+        const auto at = place.constFind(keyOfSeen(lines.at(i - 1)));
+        if (at == place.cend())
+            return true;
+        const bool last = *at + 1 == order.size();
+        if (i + 1 == lines.size())
+            return last;
+        const Seen &next = lines.at(i + 1);
+        switch (next.kind) {
+        case Key:
+            return !last && keyOfSeen(next) == order.at(*at + 1);
+        case Header:
+            return last;
+        case Empty:
+            return last;
+        case Damaged:
+        case Text:
+            break;
+        }
+        return true;
     };
     QVector<bool> cutShort(lines.size(), false);
     for (int i = 1; i < lines.size(); ++i) {
         const Seen &s = lines.at(i);
+        // Only a key line's cut matters.
+        if (lines.at(i - 1).kind != Key)
+            continue;
         bool tail = false;
         if (s.kind == Text) {
-            // The first part of a key cut in two: the key itself ('=' was
-            // the byte lost), or the key's beginning, the rest of the key
-            // beginning the next line (one byte of it lost, or none).
-            const QByteArray head = keyOfSeen(s);
-            bool keyHead = false;
-            if (s.line.keyLen == s.line.len) {
-                keyHead = keys.contains(head);
-                const Seen *next = i + 1 < lines.size() ? &lines.at(i + 1) : nullptr;
-                if (!keyHead && next && next->kind == Text && next->line.keyLen < next->line.len) {
-                    const QByteArray rest = keyOfSeen(*next);
-                    for (const QByteArray &k : keys) {
-                        const int lost = k.size() - head.size() - rest.size();
-                        if ((lost == 0 || lost == 1) && k.startsWith(head) && k.endsWith(rest)) {
-                            keyHead = true;
-                            break;
+            // A key line leaves no quote open (else it is damaged itself):
+            // a value's rest holds no '=' outside quotes.
+            if (!quotingOf(base + s.line.start, s.line.len).equals) {
+                // The first part of a key cut in two: the key itself ('='
+                // was the byte lost), or the key's beginning, the rest of
+                // the key beginning the next line (one byte of it lost, or
+                // none).
+                const QByteArray head = keyOfSeen(s);
+                bool keyHead = false;
+                if (s.line.keyLen == s.line.len) {
+                    keyHead = keys.contains(head);
+                    const Seen *next = i + 1 < lines.size() ? &lines.at(i + 1) : nullptr;
+                    if (!keyHead && next && next->kind == Text && next->line.keyLen < next->line.len) {
+                        const QByteArray rest = keyOfSeen(*next);
+                        for (const QByteArray &k : keys) {
+                            const int lost = k.size() - head.size() - rest.size();
+                            if ((lost == 0 || lost == 1) && k.startsWith(head) && k.endsWith(rest)) {
+                                keyHead = true;
+                                break;
+                            }
                         }
                     }
                 }
+                // A key followed by another byte than '=' begins that
+                // key's line, damaged.
+                tail = !keyHead && !startsWithKey(base + s.line.start, s.line.len, keys, longest)
+                       && whereCutRestStands(i);
             }
-            tail = !keyHead;
         } else if (s.kind == Empty) {
-            // The writer's one empty line ends the group.  Before a key line
-            // or another empty line, it ended the line before it early;
-            // before text it took the next line's first byte.
-            tail = i + 1 < lines.size() && (lines.at(i + 1).kind == Key || lines.at(i + 1).kind == Empty);
+            tail = i + 1 < lines.size() && (lines.at(i + 1).kind == Key || lines.at(i + 1).kind == Empty)
+                   && whereCutRestStands(i);
         }
         if (tail)
             cutShort[i - 1] = true;
@@ -311,7 +428,7 @@ QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const Section &sec, 
     for (int i = 0; i < lines.size(); ++i) {
         if (lines.at(i).kind != Key)
             continue;
-        const QByteArray key(b.constData() + lines.at(i).line.start, lines.at(i).line.keyLen);
+        const QByteArray key(base + lines.at(i).line.start, lines.at(i).line.keyLen);
         if (seen.contains(key)) {
             intact.remove(key);
             continue;
@@ -547,7 +664,9 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
     const bool whole = !s.damaged && found && mark != BadMark && mark != CheckFails;
     out->check = whole ? FileWhole : FileDamaged;
     out->checked = whole && mark == CheckedMark;
-    out->checkOnly = !s.damaged && found && mark == CheckFails;
+    // Lines that scan clean under a check that fails: the damage cannot be
+    // placed, whatever keys the file lacks.
+    out->checkOnly = !s.damaged && mark == CheckFails;
     if (whole) {
         // A line ended by CR LF reads as one ended by LF.
         out->text = s.crlf ? QByteArray(b).replace("\r\n", "\n") : b;
@@ -564,7 +683,11 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
         return out->check;
 
     // What the damaged file holds whole: its groups, and USER's accounts
-    // wherever USER stands.
+    // wherever their lines stand (a lost header leaves them in the group
+    // before, which does not keep them).
+    QSet<QByteArray> anyUserKey;
+    for (const QByteArray &k : userKeysWritten(PROP_MAX_USER))
+        anyUserKey.insert(k);
     Salvage &sv = out->salvage;
     for (const Section &sec : s.sections) {
         if (sec.name == kMarkGroup)
@@ -573,15 +696,19 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
         if (&sec == user || !sec.whole())
             continue;
         QByteArray body;
-        for (const KeyLine &l : sec.lines)
-            appendLine(body, b, l);
+        for (const KeyLine &l : sec.lines) {
+            if (!anyUserKey.contains(QByteArray::fromRawData(b.constData() + l.start, l.keyLen)))
+                appendLine(body, b, l);
+        }
         sv.groups.append(qMakePair(sec.name, body));
     }
-    if (user && !user->twice) {
-        QSet<QByteArray> anyUserKey;
-        for (const QByteArray &k : userKeysWritten(PROP_MAX_USER))
-            anyUserKey.insert(k);
-        const QHash<QByteArray, KeyLine> intact = intactLines(b, *user, anyUserKey);
+    // Which of two USER groups is right cannot be told: neither is.
+    if (!user || !user->twice) {
+        // The writer's order of the keys: the INI layer's and ours sort
+        // them by their bytes.
+        QVector<QByteArray> order = userWritten;
+        std::sort(order.begin(), order.end());
+        const QHash<QByteArray, KeyLine> intact = intactLines(b, anyUserKey, order);
         for (int a = 0; a < users; ++a)
             sv.accountWhole[a] = true;
         for (const QByteArray &k : userWritten) {
@@ -634,16 +761,11 @@ TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QS
         anyFile = anyFile || copies[i]->check != FileMissing;
     if (!anyFile)
         return m;
-    // Every group name a copy holds whole, and the unit's groups.
+    // The unit's groups: a group the unit does not write (a damaged header
+    // may name one) is left out.
     QVector<QByteArray> groups;
     for (int idx = 0; idx <= IDX_PROP_DALCAPS; ++idx)
         groups.append(QByteArray(groupInfo(idx)->name));
-    for (int i : order) {
-        for (const auto &g : copies[i]->salvage.groups) {
-            if (!groups.contains(g.first) && g.first != kMarkGroup)
-                groups.append(g.first);
-        }
-    }
     std::sort(groups.begin(), groups.end());
     QSet<QByteArray> taken;
     const QByteArray userName(groupInfo(IDX_PROP_USER)->name);

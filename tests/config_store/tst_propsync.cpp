@@ -234,6 +234,7 @@ void TestPropSync::textWriterWritesAsIniLayer()
             qstrcpy(p.m_camera.data[0].name, "Gate, \"north\"");
             qstrcpy(p.m_camera.data[1].name, " Caf\xe9 1 ");
             qstrcpy(p.m_camera.data[2].name, "@yard; back=1\\");
+            qstrcpy(p.m_camera.data[3].name, "say \"hi\"");
         }
         p.save(idx);
         results[i] = readAllText(files[i]);
@@ -246,6 +247,26 @@ void TestPropSync::textWriterWritesAsIniLayer()
     }
     QVERIFY(results[0] != text);
     QCOMPARE(results[0], results[1]);
+
+    if (change == "names") {
+        // The INI layer writes a list as its texts joined by ", ", and a '"'
+        // outside quotes as "\"": lines of a writer's form, a whole file.
+        for (const QString &file : files) {
+            {
+                QSettings s(file, QSettings::IniFormat);
+                s.setValue("NOTES/list", QStringList{"a", "b"});
+                s.setValue("NOTES/quoted", "say \"hi\"");
+            }
+            TProperty p(file, &m_dev, &m_def);
+            p.save(IDX_PROP_ALL);
+            const QByteArray saved = readAllText(file);
+            QVERIFY(saved.contains("\nlist=a, b\n") && saved.contains("\nquoted=say \\\"hi\\\"\n"));
+            QVERIFY(saved.contains("\nname03=say \\\"hi\\\"\n"));
+            TProperty::Examined e;
+            QCOMPARE(TProperty::examineFile(file, &m_dev, &e), TProperty::FileWhole);
+            QVERIFY(e.checked);
+        }
+    }
 }
 
 // Every settings object of the process opened on the file after a save

@@ -115,6 +115,8 @@ QByteArray copyOf(const QByteArray &whole, const QString &kind)
         return byteInLine(whole, "USER", "pw00=4321", 7, '\0');
     if (kind == QLatin1String("line break in the administrator's password"))
         return byteInLine(whole, "USER", "pw00=4321", 7, '\n');
+    if (kind == QLatin1String("line break in the administrator's auto-lock"))
+        return byteInLine(whole, "USER", "autolock00=10", 11, '\n');
     if (kind == QLatin1String("line break for the end of account 5's auto-lock"))
         return byteInLine(whole, "USER", "autolock05=10", 12, '\n');
     if (kind == QLatin1String("line break in account 5's auto-lock key"))
@@ -153,10 +155,20 @@ private slots:
     void initTestCase();
     void damagedCopies_data();
     void damagedCopies();
+    void damagedAccounts_data();
+    void damagedAccounts();
     void unreadableWorkingFileWithoutRoom();
+    void workingFilePast2GiBWithoutRoom();
 
 private:
     QByteArray m_whole;         // the settings, whole
+    // The settings with a name and a password in every account
+    // (administrator 4321, account 1 "2468", account j "p1<jj>", named
+    // "name<j>"), whole; every account as saved there and as a first start
+    // leaves it.
+    QByteArray m_full;
+    UserRecord m_fullSaved[PROP_MAX_USER];
+    UserRecord m_fullFactory[PROP_MAX_USER];
     QByteArray m_factoryPw;     // a first start's administrator password and unit name
     QByteArray m_factoryName;
     // Accounts 3 to 5 as a first start leaves them and as saved.
@@ -201,6 +213,29 @@ void TestStartupCopies::initTestCase()
     QVERIFY(endsWithMark(m_whole));
     QVERIFY(m_whole.contains("\npw00=4321\n") && m_whole.contains("\nautolock05=10\n"));
     QVERIFY(m_whole.contains("\n[PRESET]\n") && m_whole.contains("\n[SEARCHOPT]\n"));
+
+    memcpy(m_fullFactory, m_factoryUsers, sizeof m_factoryUsers);
+    memcpy(m_fullFactory + 6, users->users + 6, sizeof(UserRecord) * (PROP_MAX_USER - 6));
+    for (int j = 1; j < PROP_MAX_USER; ++j) {
+        UserRecord &u = users->users[j];
+        qstrncpy(u.id, QByteArray("name").append(QByteArray::number(j)).constData(), sizeof u.id);
+        qstrncpy(u.pw, (j == 1 ? QByteArray("2468") : "p1" + QByteArray::number(j).rightJustified(2, '0')).constData(),
+                 sizeof u.pw);
+    }
+    memcpy(m_fullSaved, users->users, sizeof m_fullSaved);
+    // The time zones the device reports, whose group the unit writes before
+    // USER.
+    PropTimeZone *zones = workGroup<PropTimeZone>(IDX_PROP_TIMEZONE);
+    const char *const local[] = {"(GMT) London, Lisbon", "(GMT+01:00) Amsterdam, Berlin", "(GMT+09:00) Seoul"};
+    zones->cnt = 3;
+    for (int i = 0; i < zones->cnt; ++i)
+        qstrncpy(zones->zones[i].local, local[i], sizeof zones->zones[i].local);
+    g_config->save(IDX_PROP_TIMEZONE);
+    g_config->save(IDX_PROP_ALL);
+    m_full = readAllText(fx.path(ConfigFixture::kWork));
+    QVERIFY(endsWithMark(m_full));
+    QVERIFY(m_full.contains("\npw00=4321\npw01=2468\npw02=p102\n") && m_full.contains("\nid03=name3\n"));
+    QCOMPARE(m_full.indexOf("\n[", m_full.indexOf("\n[TIMEZONE]\n") + 1), m_full.indexOf("\n[USER]\n"));
 }
 
 // Each row: the copies (a damage or "-" for none), the administrator's
@@ -311,6 +346,11 @@ void TestStartupCopies::damagedCopies_data()
     // alone.
     QTest::newRow("line break in the administrator's password, no other copy")
         << "line break in the administrator's password" << none << none << factory << name << all << -1 << "F"
+        << both;
+    // USER's first line: the line after a cut one is judged from the
+    // group's first line on.
+    QTest::newRow("line break in the administrator's auto-lock, no other copy")
+        << "line break in the administrator's auto-lock" << none << none << factory << name << all << -1 << "F"
         << both;
     QTest::newRow("line break for the end of account 5's auto-lock, no other copy")
         << "line break for the end of account 5's auto-lock" << none << none << pw << name << "3 4" << 0 << "F"
@@ -471,6 +511,169 @@ void TestStartupCopies::damagedCopies()
         checkKept();
 }
 
+namespace {
+
+// `whole` with the first `text` after USER's header replaced by `by`.
+QByteArray replacedInUser(const QByteArray &whole, const QByteArray &text, const QByteArray &by)
+{
+    const int header = headerAt(whole, "USER");
+    const int at = header < 0 ? -1 : whole.indexOf(text, header);
+    return at < 0 ? QByteArray("no such text") : QByteArray(whole).replace(at, text.size(), by);
+}
+
+// A damage of the settings with every account named, or of the copy
+// beside it.
+QByteArray fullCopyOf(const QByteArray &full, const QString &kind)
+{
+    if (kind == QLatin1String("-"))
+        return QByteArray();
+    if (kind == QLatin1String("zeroed in MOTION"))
+        return zeroedInMotion(full);
+    if (kind == QLatin1String("cut after the administrator's password"))
+        return cutInside(full, "USER", "pw01=", 3);
+    // A line end lost, or turned into a printable byte: two lines joined.
+    if (kind == QLatin1String("line end after the administrator's password lost"))
+        return replacedInUser(full, "\npw00=4321\n", "\npw00=4321");
+    if (kind == QLatin1String("line end after the administrator's password turned into J"))
+        return replacedInUser(full, "\npw00=4321\n", "\npw00=4321J");
+    // One byte of account 1's password key or of its '='.
+    if (kind.startsWith(QLatin1String("account 1's password line as ")))
+        return replacedInUser(full, "\npw01=", '\n' + kind.mid(29).toLatin1());
+    // One byte of USER's header.
+    if (kind == QLatin1String("NUL in the USER header"))
+        return replacedInUser(full, "[USER]", QByteArray("[U\0ER]", 6));
+    if (kind == QLatin1String("0xFF in the USER header"))
+        return replacedInUser(full, "[USER]", "[US\xffR]");
+    if (kind == QLatin1String("USER header in another case"))
+        return replacedInUser(full, "[USER]", "[USEr]");
+    // A run lost across a line end that leaves a line in the writer's form
+    // with another value: only the mark's check shows it.
+    if (kind == QLatin1String("run lost: the administrator's password 4368"))
+        return replacedInUser(full, "\npw00=4321\npw01=2468\n", "\npw00=4368\n");
+    if (kind == QLatin1String("run lost: account 5's password p106"))
+        return replacedInUser(full, "\npw05=p105\npw06=p106\n", "\npw05=p106\n");
+    if (kind == QLatin1String("run lost: account 3's name name4"))
+        return replacedInUser(full, "\nid03=name3\nid04=name4\n", "\nid03=name4\n");
+    return QByteArray("no such damage");
+}
+
+} // namespace
+
+// Each row: the flash file's damage and config.tmp's ("-" for none), whether
+// the administrator's password, fingerprint and auto-lock come up as saved
+// (else at their factory values), the accounts 1 to 15 that come up at
+// factory values (every other one as saved), and the report.
+void TestStartupCopies::damagedAccounts_data()
+{
+    QTest::addColumn<QString>("flash");
+    QTest::addColumn<QString>("writeBack");
+    QTest::addColumn<bool>("adminSaved");
+    QTest::addColumn<QString>("factory");
+    QTest::addColumn<int>("report");
+
+    const QString none("-");
+    const int copy = TConfig::LoadedCopy;
+    const int both = copy | TConfig::LoadedDefaults;
+
+    // Two lines joined: no writer writes the line, and it costs the accounts
+    // of both.
+    QTest::newRow("line end after the administrator's password lost")
+        << "line end after the administrator's password lost" << none << false << "1" << both;
+    QTest::newRow("line end after the administrator's password turned into J")
+        << "line end after the administrator's password turned into J" << none << false << "1" << both;
+    // A damaged key costs its own account alone.
+    for (const char *line : {"pW01=2468", "qw01=2468", "pw01<2468"}) {
+        QTest::newRow(qPrintable(QStringLiteral("account 1's password line as %1").arg(QLatin1String(line))))
+            << QStringLiteral("account 1's password line as %1").arg(QLatin1String(line)) << none << true << "1"
+            << both;
+    }
+    // A damaged header costs no account.
+    for (const char *header :
+         {"NUL in the USER header", "0xFF in the USER header", "USER header in another case"}) {
+        QTest::newRow(header) << header << none << true << "" << copy;
+    }
+    // A change only the mark's check shows gives way to a line intact in
+    // another copy, and is taken where no copy holds the account intact.
+    const QString pw4368("run lost: the administrator's password 4368");
+    QTest::newRow("administrator's password 4368, config.tmp zeroed in MOTION")
+        << pw4368 << "zeroed in MOTION" << true << "" << copy;
+    QTest::newRow("administrator's password 4368, config.tmp cut after it")
+        << pw4368 << "cut after the administrator's password" << true << "1" << both;
+    QTest::newRow("account 5's password p106, config.tmp zeroed in MOTION")
+        << "run lost: account 5's password p106" << "zeroed in MOTION" << true << "" << copy;
+    QTest::newRow("account 3's name name4, config.tmp zeroed in MOTION")
+        << "run lost: account 3's name name4" << "zeroed in MOTION" << true << "" << copy;
+}
+
+void TestStartupCopies::damagedAccounts()
+{
+    QFETCH(QString, flash);
+    QFETCH(QString, writeBack);
+    QFETCH(bool, adminSaved);
+    QFETCH(QString, factory);
+    QFETCH(int, report);
+    ConfigFixture fx;
+    const QString kinds[2] = {flash, writeBack};
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray copy = fullCopyOf(m_full, kinds[i]);
+        QVERIFY2(!copy.startsWith("no "), qPrintable(kinds[i]));
+        QVERIFY(copy != m_full);
+        if (!copy.isNull())
+            writeText(fx.path(kPlaces[i]), copy);
+    }
+    TConfig *c = boot(fx);
+    QCOMPARE(int(c->takeLoadReport()), report);
+
+    // The administrator's values from the file, and every other account
+    // whole.
+    const QStringList lost = factory.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto checkAccounts = [&]() {
+        const PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
+        const UserRecord &admin = adminSaved ? m_fullSaved[0] : m_fullFactory[0];
+        QCOMPARE(QByteArray(users->users[0].pw), QByteArray(admin.pw));
+        QCOMPARE(QByteArray(users->users[0].fp), QByteArray(admin.fp));
+        QCOMPARE(users->users[0].autolock, admin.autolock);
+        for (int j = 1; j < PROP_MAX_USER; ++j) {
+            const bool saved = !lost.contains(QString::number(j));
+            const UserRecord &expected = saved ? m_fullSaved[j] : m_fullFactory[j];
+            QVERIFY2(memcmp(&users->users[j], &expected, sizeof expected) == 0,
+                     qPrintable(QStringLiteral("account %1 (\"%2\", \"%3\") does not hold its %4 values")
+                                    .arg(j)
+                                    .arg(QLatin1String(users->users[j].id))
+                                    .arg(QLatin1String(users->users[j].pw))
+                                    .arg(saved ? QStringLiteral("saved") : QStringLiteral("factory"))));
+        }
+    };
+    checkAccounts();
+    if (QTest::currentTestFailed())
+        return;
+
+    // After a settings change every file holds the unit's groups alone, and
+    // what was taken.
+    c->reload(QString());
+    qstrncpy(editGroup<PropCamera>(IDX_PROP_CAMERA)->data[5].name, "Porch", sizeof(PropCameraItem::name));
+    QCOMPARE(c->apply(IDX_PROP_CAMERA, nullptr, nullptr, 1), 1);
+    QVERIFY(c->flush());
+    QSet<QString> unitGroups{QStringLiteral("zzEND")};
+    for (int idx = IDX_PROP_DEVICES; idx <= IDX_PROP_DALCAPS; ++idx)
+        unitGroups.insert(QLatin1String(TProperty::groupName(idx)));
+    const QByteArray expectedPw = adminSaved ? m_fullSaved[0].pw : m_fullFactory[0].pw;
+    for (const char *place : {ConfigFixture::kFlash, kWriteBack, ConfigFixture::kWork}) {
+        const QString file = fx.path(place);
+        QVERIFY2(endsWithMark(readAllText(file)), place);
+        for (const QString &group : QSettings(file, QSettings::IniFormat).childGroups())
+            QVERIFY2(unitGroups.contains(group), qPrintable(QStringLiteral("%1 in %2").arg(group, place)));
+        QCOMPARE(groupOf(file, QStringLiteral("USER")).value(QStringLiteral("pw00")).toLatin1(), expectedPw);
+    }
+
+    // The next start takes the whole flash file with the same accounts.
+    fx.stop();
+    QVERIFY(QFile::remove(fx.path(ConfigFixture::kWork)));
+    c = boot(fx);
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedFlash));
+    checkAccounts();
+}
+
 // A working file refused unread when the copy aside finds no room: the
 // debug output tells it, and the start goes on with what the other copies
 // hold.
@@ -504,6 +707,42 @@ void TestStartupCopies::unreadableWorkingFileWithoutRoom()
     QCOMPARE(QByteArray(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw), QByteArray(kAdminPw));
     c->save(IDX_PROP_ALL);
     QVERIFY(endsWithMark(readAllText(fx.path(ConfigFixture::kWork))));
+}
+
+// A working file past what one array holds (sparse: it takes no room) is
+// refused unread; its copy aside, which finds no room, fails whole and the
+// debug output tells it, in place of an empty copy taken for a kept one.
+void TestStartupCopies::workingFilePast2GiBWithoutRoom()
+{
+    ConfigFixture fx;
+    const QByteArray flash = copyOf(m_whole, QStringLiteral("zeroed in MOTION"));
+    writeText(fx.path(ConfigFixture::kFlash), flash);
+    {
+        QFile work(fx.path(ConfigFixture::kWork));
+        QVERIFY(work.open(QIODevice::WriteOnly));
+        QVERIFY(work.write(m_whole) == m_whole.size());
+        QVERIFY(work.resize(qint64(3) << 30));
+    }
+
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 256 * 1024;
+    QVERIFY(flash.size() < int(small.rlim_cur));
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    s_messages.clear();
+    const QtMessageHandler was = qInstallMessageHandler(collect);
+    TConfig *c = fx.start();
+    qInstallMessageHandler(was);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QVERIFY2(!s_messages.filter(QStringLiteral("copying the unreadable working file aside failed")).isEmpty(),
+             qPrintable(s_messages.join(QLatin1Char('\n'))));
+    QVERIFY(!QFile::exists(fx.path(kKept[2])));
+    QCOMPARE(readAllText(fx.path(kKept[0])), flash);
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy | TConfig::LoadedDefaults));
+    QCOMPARE(QByteArray(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw), QByteArray(kAdminPw));
 }
 
 DVR_TEST_GUILESS_MAIN(TestStartupCopies)

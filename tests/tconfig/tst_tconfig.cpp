@@ -972,6 +972,8 @@ void TestTConfig::reload_data()
     QTest::newRow("written before the mark") << unit << 16 << "unmarked" << 0 << QString();
     QTest::newRow("CR LF line ends") << unit << 16 << "CR LF" << 0 << QString();
     QTest::newRow("same model, cut inside the mark") << unit << 16 << "cut inside the mark" << -1 << damaged;
+    // A line no writer writes: two lines joined where a line end was lost.
+    QTest::newRow("written before the mark, two lines joined") << unit << 16 << "unmarked, joined" << -1 << damaged;
     QTest::newRow("six groups and the mark") << unit << 16 << "six groups" << -1 << damaged;
     QTest::newRow("six groups, no mark") << unit << 16 << "six groups, no mark" << -1 << damaged;
     QTest::newRow("other model") << QByteArray("DVR-0800HD") << 16 << "marked" << -1 << other;
@@ -1022,6 +1024,12 @@ void TestTConfig::reload()
     QVERIFY(endsWithMark(file));
     if (form == "unmarked") {
         file = unmarked(file);
+    } else if (form == "unmarked, joined") {
+        // Two camera titles; the keys a whole file needs are all there.
+        file = unmarked(file);
+        const int line = file.indexOf("\nname00=", file.indexOf("\n[CAMERA]\n"));
+        QVERIFY(line > 0 && file.mid(file.indexOf('\n', line + 1), 8) == "\nname01=");
+        file.remove(file.indexOf('\n', line + 1), 1);
     } else if (form == "CR LF") {
         file.replace("\n", "\r\n");
     } else if (form == "cut inside the mark") {

@@ -3,6 +3,8 @@
 #include "sandbox.h"
 
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include "testmain.h"
 
@@ -32,6 +34,7 @@ private slots:
     void atomicWrite();
     void atomicWriteFailsInMissingFolder();
     void copyKeepsMode();
+    void copyAndReadWhole();
     void safeNames_data();
     void safeNames();
     void foldersInMemory_data();
@@ -95,6 +98,42 @@ void TestUnitPath::copyKeepsMode()
     QCOMPARE(int(st.st_mode & 0777), 0600);
     QVERIFY(FileOps::removeFile(unitPath("/tmp/a")));
     QVERIFY(FileOps::removeFile(unitPath("/tmp/a")));
+}
+
+// A copy goes piece by piece: a file of several pieces arrives byte for
+// byte; one past what an array holds is copied whole or not at all (here
+// the room ends first), and is never read as an empty file.
+void TestUnitPath::copyAndReadWhole()
+{
+    Sandbox box;
+    QByteArray several(3 * 64 * 1024 + 17, Qt::Uninitialized);
+    for (int i = 0; i < several.size(); ++i)
+        several[i] = char((i * 131) >> 3);
+    QVERIFY(FileOps::writeFileAtomic(unitPath("/dvr/several"), several));
+    QVERIFY(FileOps::copyFileAtomic(unitPath("/dvr/several"), unitPath("/dvr/copy")));
+    QByteArray d;
+    QVERIFY(FileOps::readFile(unitPath("/dvr/copy"), &d));
+    QCOMPARE(d, several);
+
+    const QString big = unitPath("/tmp/big");
+    {
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(qint64(3) << 30));
+    }
+    QVERIFY(!FileOps::readFile(big, &d));
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1024 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool copied = FileOps::copyFileAtomic(big, unitPath("/dvr/copy"));
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QVERIFY(!copied);
+    QVERIFY(FileOps::readFile(unitPath("/dvr/copy"), &d));
+    QCOMPARE(d, several);
+    QCOMPARE(QDir(unitPath("/dvr")).entryList(QDir::Files), QStringList({"copy", "several"}));
 }
 
 void TestUnitPath::safeNames_data()
