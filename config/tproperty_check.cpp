@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -697,7 +698,10 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
             continue;
         QByteArray body;
         for (const KeyLine &l : sec.lines) {
-            if (!anyUserKey.contains(QByteArray::fromRawData(b.constData() + l.start, l.keyLen)))
+            const char *key = b.constData() + l.start;
+            // Every USER key ends in two digits.
+            const bool userForm = l.keyLen > 2 && isdigit(uchar(key[l.keyLen - 1])) && isdigit(uchar(key[l.keyLen - 2]));
+            if (!userForm || !anyUserKey.contains(QByteArray::fromRawData(key, l.keyLen)))
                 appendLine(body, b, l);
         }
         sv.groups.append(qMakePair(sec.name, body));
@@ -738,7 +742,7 @@ namespace {
 QByteArray lineKey(const QByteArray &line)
 {
     const int eq = line.indexOf('=');
-    return eq < 0 ? line : line.left(eq);
+    return QByteArray::fromRawData(line.constData(), eq < 0 ? line.size() : eq);
 }
 
 } // namespace

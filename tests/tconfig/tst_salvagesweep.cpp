@@ -140,7 +140,7 @@ Taken readTaken(const QByteArray &text, const QSet<QByteArray> &userKeys)
         int end = text.indexOf('\n', at);
         if (end < 0)
             end = text.size();
-        const QByteArray line = text.mid(at, end - at);
+        const QByteArray line = QByteArray::fromRawData(text.constData() + at, end - at);
         at = end + 1;
         if (line.startsWith('[') && line.endsWith(']')) {
             group = line.mid(1, line.size() - 2);
@@ -150,10 +150,10 @@ Taken readTaken(const QByteArray &text, const QSet<QByteArray> &userKeys)
         if (line.isEmpty())
             continue;
         const int eq = line.indexOf('=');
-        const QByteArray key = eq < 0 ? line : line.left(eq);
+        const QByteArray key = QByteArray::fromRawData(line.constData(), eq < 0 ? line.size() : eq);
         if (group == "USER") {
             // A key twice in the taken text is a fault of its own.
-            t.user.insert(t.user.contains(key) ? key + " (twice)" : key, line);
+            t.user.insert(t.user.contains(key) ? key + " (twice)" : QByteArray(key), QByteArray(line));
             continue;
         }
         ++t.others;
