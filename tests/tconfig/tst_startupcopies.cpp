@@ -527,6 +527,16 @@ QByteArray fullCopyOf(const QByteArray &full, const QString &kind)
 {
     if (kind == QLatin1String("-"))
         return QByteArray();
+    // Two damages, one after the other.
+    const int also = kind.indexOf(QLatin1String("; "));
+    if (also > 0)
+        return fullCopyOf(fullCopyOf(full, kind.left(also)), kind.mid(also + 2));
+    if (kind == QLatin1String("NUL in account 2's password"))
+        return replacedInUser(full, "\npw02=p102\n", QByteArray("\npw02=p\0" "02\n", 11));
+    if (kind == QLatin1String("CAMERA header in another case")) {
+        const int at = headerAt(full, "CAMERA");
+        return at < 0 ? QByteArray("no CAMERA") : QByteArray(full).replace(at + 1, 8, "[CAMERa]");
+    }
     if (kind == QLatin1String("zeroed in MOTION"))
         return zeroedInMotion(full);
     if (kind == QLatin1String("cut after the administrator's password"))
@@ -587,11 +597,19 @@ void TestStartupCopies::damagedAccounts_data()
             << QStringLiteral("account 1's password line as %1").arg(QLatin1String(line)) << none << true << "1"
             << both;
     }
-    // A damaged header costs no account.
+    // The same where the line after it cannot tell where it stands.
+    for (const char *line : {"pW01=2468", "pw01<2468"}) {
+        const QString kind =
+            QStringLiteral("account 1's password line as %1; NUL in account 2's password").arg(QLatin1String(line));
+        QTest::newRow(qPrintable(kind)) << kind << none << true << "1 2" << both;
+    }
+    // A damaged header costs no account, and a group the unit does not
+    // write is not taken.
     for (const char *header :
          {"NUL in the USER header", "0xFF in the USER header", "USER header in another case"}) {
         QTest::newRow(header) << header << none << true << "" << copy;
     }
+    QTest::newRow("CAMERA header in another case") << "CAMERA header in another case" << none << true << "" << both;
     // A change only the mark's check shows gives way to a line intact in
     // another copy, and is taken where no copy holds the account intact.
     const QString pw4368("run lost: the administrator's password 4368");
