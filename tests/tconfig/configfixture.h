@@ -87,4 +87,16 @@ T *editGroup(int idx) { return static_cast<T *>(g_config->getgroup(idx, 0)); }
 template <typename T>
 T *workGroup(int idx) { return static_cast<T *>(g_config->getgroup(idx, 1)); }
 
+// The working copy's TIMEZONE with three zones, as the device reports them
+// (names the writer quotes), saved.
+inline void saveTimeZones()
+{
+    PropTimeZone *zones = workGroup<PropTimeZone>(IDX_PROP_TIMEZONE);
+    const char *const local[] = {"(GMT) London, Lisbon", "(GMT+01:00) Amsterdam, Berlin", "(GMT+09:00) Seoul"};
+    zones->cnt = 3;
+    for (int i = 0; i < zones->cnt; ++i)
+        qstrncpy(zones->zones[i].local, local[i], sizeof zones->zones[i].local);
+    g_config->save(IDX_PROP_TIMEZONE);
+}
+
 #endif

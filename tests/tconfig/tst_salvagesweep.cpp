@@ -228,12 +228,7 @@ void TestSalvageSweep::initTestCase()
     qstrncpy(users->users[1].fp, "J\"3\", 4", sizeof(UserRecord::fp));
     // The time zones the device reports, whose group the unit writes before
     // USER.
-    PropTimeZone *zones = workGroup<PropTimeZone>(IDX_PROP_TIMEZONE);
-    const char *const local[] = {"(GMT) London, Lisbon", "(GMT+01:00) Amsterdam, Berlin", "(GMT+09:00) Seoul"};
-    zones->cnt = 3;
-    for (int i = 0; i < zones->cnt; ++i)
-        qstrncpy(zones->zones[i].local, local[i], sizeof zones->zones[i].local);
-    g_config->save(IDX_PROP_TIMEZONE);
+    saveTimeZones();
     g_config->save(IDX_PROP_ALL);
     m_whole = readAllText(m_fx->path(ConfigFixture::kWork));
     QVERIFY(endsWithMark(m_whole));

@@ -157,8 +157,8 @@ private slots:
     void damagedCopies();
     void damagedAccounts_data();
     void damagedAccounts();
+    void unreadableWorkingFileWithoutRoom_data();
     void unreadableWorkingFileWithoutRoom();
-    void workingFilePast2GiBWithoutRoom();
 
 private:
     QByteArray m_whole;         // the settings, whole
@@ -225,12 +225,7 @@ void TestStartupCopies::initTestCase()
     memcpy(m_fullSaved, users->users, sizeof m_fullSaved);
     // The time zones the device reports, whose group the unit writes before
     // USER.
-    PropTimeZone *zones = workGroup<PropTimeZone>(IDX_PROP_TIMEZONE);
-    const char *const local[] = {"(GMT) London, Lisbon", "(GMT+01:00) Amsterdam, Berlin", "(GMT+09:00) Seoul"};
-    zones->cnt = 3;
-    for (int i = 0; i < zones->cnt; ++i)
-        qstrncpy(zones->zones[i].local, local[i], sizeof zones->zones[i].local);
-    g_config->save(IDX_PROP_TIMEZONE);
+    saveTimeZones();
     g_config->save(IDX_PROP_ALL);
     m_full = readAllText(fx.path(ConfigFixture::kWork));
     QVERIFY(endsWithMark(m_full));
@@ -694,14 +689,30 @@ void TestStartupCopies::damagedAccounts()
 
 // A working file refused unread when the copy aside finds no room: the
 // debug output tells it, and the start goes on with what the other copies
-// hold.
+// hold.  A file past what one array holds (sparse: it takes no room) is
+// copied piece by piece like any other, and fails whole, in place of an
+// empty copy kept for it.
+void TestStartupCopies::unreadableWorkingFileWithoutRoom_data()
+{
+    QTest::addColumn<qint64>("size");   // 0: the oversized text
+    QTest::newRow("oversized") << qint64(0);
+    QTest::newRow("sparse, past what one array holds") << (qint64(3) << 30);
+}
+
 void TestStartupCopies::unreadableWorkingFileWithoutRoom()
 {
+    QFETCH(qint64, size);
     ConfigFixture fx;
     const QByteArray flash = copyOf(m_whole, QStringLiteral("zeroed in MOTION"));
-    const QByteArray work = copyOf(m_whole, QStringLiteral("oversized"));
     writeText(fx.path(ConfigFixture::kFlash), flash);
-    writeText(fx.path(ConfigFixture::kWork), work);
+    if (size == 0) {
+        writeText(fx.path(ConfigFixture::kWork), copyOf(m_whole, QStringLiteral("oversized")));
+    } else {
+        QFile work(fx.path(ConfigFixture::kWork));
+        QVERIFY(work.open(QIODevice::WriteOnly));
+        QCOMPARE(work.write(m_whole), qint64(m_whole.size()));
+        QVERIFY(work.resize(size));
+    }
 
     // Room for the settings, not for the oversized file.
     signal(SIGXFSZ, SIG_IGN);
@@ -709,7 +720,8 @@ void TestStartupCopies::unreadableWorkingFileWithoutRoom()
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
     small.rlim_cur = 256 * 1024;
-    QVERIFY(work.size() > int(small.rlim_cur) && flash.size() < int(small.rlim_cur));
+    QVERIFY(QFileInfo(fx.path(ConfigFixture::kWork)).size() > qint64(small.rlim_cur)
+            && flash.size() < int(small.rlim_cur));
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     s_messages.clear();
     const QtMessageHandler was = qInstallMessageHandler(collect);
@@ -725,42 +737,6 @@ void TestStartupCopies::unreadableWorkingFileWithoutRoom()
     QCOMPARE(QByteArray(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw), QByteArray(kAdminPw));
     c->save(IDX_PROP_ALL);
     QVERIFY(endsWithMark(readAllText(fx.path(ConfigFixture::kWork))));
-}
-
-// A working file past what one array holds (sparse: it takes no room) is
-// refused unread; its copy aside, which finds no room, fails whole and the
-// debug output tells it, in place of an empty copy taken for a kept one.
-void TestStartupCopies::workingFilePast2GiBWithoutRoom()
-{
-    ConfigFixture fx;
-    const QByteArray flash = copyOf(m_whole, QStringLiteral("zeroed in MOTION"));
-    writeText(fx.path(ConfigFixture::kFlash), flash);
-    {
-        QFile work(fx.path(ConfigFixture::kWork));
-        QVERIFY(work.open(QIODevice::WriteOnly));
-        QVERIFY(work.write(m_whole) == m_whole.size());
-        QVERIFY(work.resize(qint64(3) << 30));
-    }
-
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 256 * 1024;
-    QVERIFY(flash.size() < int(small.rlim_cur));
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    s_messages.clear();
-    const QtMessageHandler was = qInstallMessageHandler(collect);
-    TConfig *c = fx.start();
-    qInstallMessageHandler(was);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
-
-    QVERIFY2(!s_messages.filter(QStringLiteral("copying the unreadable working file aside failed")).isEmpty(),
-             qPrintable(s_messages.join(QLatin1Char('\n'))));
-    QVERIFY(!QFile::exists(fx.path(kKept[2])));
-    QCOMPARE(readAllText(fx.path(kKept[0])), flash);
-    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy | TConfig::LoadedDefaults));
-    QCOMPARE(QByteArray(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw), QByteArray(kAdminPw));
 }
 
 DVR_TEST_GUILESS_MAIN(TestStartupCopies)
