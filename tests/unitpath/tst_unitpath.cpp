@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <csignal>
+#include <QFileInfo>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include "testmain.h"
@@ -101,8 +102,9 @@ void TestUnitPath::copyKeepsMode()
 }
 
 // A copy goes piece by piece: a file of several pieces arrives byte for
-// byte; one past what an array holds is copied whole or not at all (here
-// the room ends first), and is never read as an empty file.
+// byte, a large one without taking its size in memory; one past what an
+// array holds is copied whole or not at all (here the room ends first), and
+// is never read as an empty file.
 void TestUnitPath::copyAndReadWhole()
 {
     Sandbox box;
@@ -115,12 +117,24 @@ void TestUnitPath::copyAndReadWhole()
     QVERIFY(FileOps::readFile(unitPath("/dvr/copy"), &d));
     QCOMPARE(d, several);
 
+    // Piece by piece: a copy of 64 MB takes no more memory than a piece.
     const QString big = unitPath("/tmp/big");
     {
         QFile f(big);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(qint64(3) << 30));
+        QVERIFY(f.resize(qint64(64) << 20));
     }
+    rusage before;
+    QCOMPARE(getrusage(RUSAGE_SELF, &before), 0);
+    QVERIFY(FileOps::copyFileAtomic(big, unitPath("/tmp/big-copy")));
+    rusage after;
+    QCOMPARE(getrusage(RUSAGE_SELF, &after), 0);
+    QVERIFY2(after.ru_maxrss - before.ru_maxrss < 16 * 1024,
+             qPrintable(QStringLiteral("peak grew by %1 kB").arg(after.ru_maxrss - before.ru_maxrss)));
+    QCOMPARE(QFileInfo(unitPath("/tmp/big-copy")).size(), qint64(64) << 20);
+    QVERIFY(FileOps::removeFile(unitPath("/tmp/big-copy")));
+
+    QVERIFY(QFile::resize(big, qint64(3) << 30));
     QVERIFY(!FileOps::readFile(big, &d));
     signal(SIGXFSZ, SIG_IGN);
     rlimit saved;
