@@ -269,7 +269,7 @@ void TestSalvageSweep::initTestCase()
 }
 
 // USER's keys are told by their form wherever they stand: no other group
-// of a full file writes a key that is a USER key.
+// of a full file writes a key that is a USER name with two digits.
 void TestSalvageSweep::noOtherGroupWritesUserKeys()
 {
     // Every group, the device's reports with as many entries as they hold.
@@ -283,7 +283,13 @@ void TestSalvageSweep::noOtherGroupWritesUserKeys()
         for (int idx = IDX_PROP_DEVICES; idx <= IDX_PROP_DALCAPS; ++idx)
             p.save(idx);
     }
-    const Taken t = readTaken(readAllText(file), m_userKeys);
+    // Every name with every two digits, accounts past the unit's too.
+    QSet<QByteArray> userForm;
+    for (const QByteArray &k : qAsConst(m_userKeys)) {
+        for (int n = 0; n < 100; ++n)
+            userForm.insert(k.left(k.size() - 2) + QByteArray::number(n).rightJustified(2, '0'));
+    }
+    const Taken t = readTaken(readAllText(file), userForm);
     QVERIFY2(t.strays.isEmpty(), qPrintable(QString::fromLatin1(t.strays.join('\n'))));
     qInfo("%d keys outside USER", t.others);
     QVERIFY(t.others > 2500);
