@@ -144,10 +144,6 @@ struct Section {
     bool damaged = false;   // a damage fell among its lines
     bool twice = false;     // another header carries its name
     QVector<KeyLine> lines; // its undamaged key lines up to a damage
-    // Its lines, damaged ones too: from the line after its header up to the
-    // next line that is a group's header, or the file's end.
-    int from = 0;
-    int to = 0;
     bool whole() const { return ended && !damaged && !twice; }
 };
 
@@ -184,7 +180,6 @@ void scan(const QByteArray &b, Scan *out)
     bool keysInSet = false;
     quint64 seed = 0;           // the hash of the lines' group, for group seedOf
     int seedOf = -1;
-    int open = -1;              // the group whose lines run up to the next header
     const auto damage = [&]() {
         out->damaged = true;
         if (cur >= 0)
@@ -212,9 +207,6 @@ void scan(const QByteArray &b, Scan *out)
             }
             if (cur >= 0)
                 out->sections[cur].ended = true;
-            if (open >= 0)
-                out->sections[open].to = l.start;
-            open = -1;
             const auto seen = named.constFind(name);
             if (seen != named.cend()) {
                 // Which of the two is right cannot be told: neither is.
@@ -228,8 +220,6 @@ void scan(const QByteArray &b, Scan *out)
             named.insert(name, cur);
             out->sections.append(Section());
             out->sections.last().name = name;
-            out->sections.last().from = l.next;
-            open = cur;
             keys.clear();
             keysInSet = false;
             inMark = name == kMarkGroup;
@@ -277,8 +267,6 @@ void scan(const QByteArray &b, Scan *out)
             out->check.sum += fnv(seed, p, l.len);
         }
     }
-    if (open >= 0)
-        out->sections[open].to = b.size();
 }
 
 // Whether the line starts with one of `keys` and goes on with more bytes.
@@ -372,7 +360,6 @@ QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const QSet<QByteArra
         case Key:
             return !last && keyOfSeen(next) == order.at(*at + 1);
         case Header:
-            return last;
         case Empty:
             return last;
         case Damaged:
@@ -700,7 +687,8 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
         for (const KeyLine &l : sec.lines) {
             const char *key = b.constData() + l.start;
             // Every USER key ends in two digits.
-            const bool userForm = l.keyLen > 2 && isdigit(uchar(key[l.keyLen - 1])) && isdigit(uchar(key[l.keyLen - 2]));
+            const bool userForm =
+                l.keyLen > 2 && isdigit(uchar(key[l.keyLen - 1])) && isdigit(uchar(key[l.keyLen - 2]));
             if (!userForm || !anyUserKey.contains(QByteArray::fromRawData(key, l.keyLen)))
                 appendLine(body, b, l);
         }
