@@ -23,7 +23,6 @@
 
 #include <QtTest>
 
-#include <algorithm>
 #include "testmain.h"
 
 namespace {
@@ -95,7 +94,7 @@ bool writersForm(const QByteArray &line)
     return !open;
 }
 
-// The line of `text` that holds byte `at`: where it starts and its text.
+// The line of `text` that holds byte `at`, without its line end.
 QByteArray lineHolding(const QByteArray &text, int at)
 {
     if (at < 0 || at >= text.size())
@@ -427,14 +426,16 @@ void TestSalvageSweep::sweep()
                 ++present;
                 same = same && *line == saved.value(k);
             }
-            const QString what = QStringLiteral("account %1: ").arg(a) + describe(d, m_whole);
+            const auto what = [&](const char *how) {
+                return QStringLiteral("%1, account %2: ").arg(QLatin1String(how)).arg(a) + describe(d, m_whole);
+            };
             if (!touched[a] || beside) {
                 if (present != m_keys[a].size() || !same)
-                    fault(&untouchedLost, QStringLiteral("untouched, not as saved, ") + what);
+                    fault(&untouchedLost, what("untouched, not as saved"));
             } else if (present != 0 && present != m_keys[a].size()) {
-                fault(&otherFaults, QStringLiteral("taken in part, ") + what);
+                fault(&otherFaults, what("taken in part"));
             } else if (present != 0 && !same && !found[0].checkOnly) {
-                fault(&changedFromPlaced, QStringLiteral("changed, from a copy whose damage shows, ") + what);
+                fault(&changedFromPlaced, what("changed, from a copy whose damage shows"));
             }
         }
     }
