@@ -8,12 +8,11 @@
 // copied there; after a settings change the files hold what was taken, and
 // the kept copies outlive the next start.
 #include "configfixture.h"
+#include "filesizelimit.h"
 #include "tproperty.h"
 
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include "testmain.h"
 
 namespace {
@@ -342,8 +341,7 @@ void TestStartupCopies::damagedCopies_data()
     QTest::newRow("line break in the administrator's password, no other copy")
         << "line break in the administrator's password" << none << none << factory << name << all << -1 << "F"
         << both;
-    // USER's first line: the line after a cut one is judged from the
-    // group's first line on.
+    // A value cut in USER's first line.
     QTest::newRow("line break in the administrator's auto-lock, no other copy")
         << "line break in the administrator's auto-lock" << none << none << factory << name << all << -1 << "F"
         << both;
@@ -715,19 +713,15 @@ void TestStartupCopies::unreadableWorkingFileWithoutRoom()
     }
 
     // Room for the settings, not for the oversized file.
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 256 * 1024;
-    QVERIFY(QFileInfo(fx.path(ConfigFixture::kWork)).size() > qint64(small.rlim_cur)
-            && flash.size() < int(small.rlim_cur));
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int kRoom = 256 * 1024;
+    QVERIFY(QFileInfo(fx.path(ConfigFixture::kWork)).size() > kRoom && flash.size() < kRoom);
+    FileSizeLimit room(kRoom);
+    QVERIFY(room.isSet());
     s_messages.clear();
     const QtMessageHandler was = qInstallMessageHandler(collect);
     TConfig *c = fx.start();
     qInstallMessageHandler(was);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QVERIFY(room.lift());
 
     QVERIFY2(!s_messages.filter(QStringLiteral("copying the unreadable working file aside failed")).isEmpty(),
              qPrintable(s_messages.join(QLatin1Char('\n'))));

@@ -2,13 +2,12 @@
 #include "devicecaps.h"
 
 #include "dalsim_test.h"
+#include "filesizelimit.h"
 #include "tproperty.h"
 
 #include <QDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include "testmain.h"
 
@@ -836,14 +835,10 @@ void TestTConfig::workingFileKeptWhenItsRewriteFails()
     QFile::remove(fx.path(ConfigFixture::kFlash));
     const QByteArray before = readAllText(work);
 
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit room(1024);
+    QVERIFY(room.isSet());
     TConfig *c = fx.start();
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QVERIFY(room.lift());
 
     QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy));
     QCOMPARE(readAllText(work), before);

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "sandbox.h"
 #include "tlog.h"
 
@@ -6,9 +7,7 @@
 #include <QFile>
 #include <QtTest>
 
-#include <csignal>
 #include <ctime>
-#include <sys/resource.h>
 #include <thread>
 #include "testmain.h"
 
@@ -89,7 +88,6 @@ class TstTLog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void newFileHoldsOnlyHeader();
     void byteExactLayout();
     void countAndFirst_data();
@@ -109,12 +107,6 @@ private slots:
     void stampFollowsZoneChange_data();
     void stampFollowsZoneChange();
 };
-
-void TstTLog::initTestCase()
-{
-    // A failed write beyond RLIMIT_FSIZE must come back as an error.
-    signal(SIGXFSZ, SIG_IGN);
-}
 
 void TstTLog::newFileHoldsOnlyHeader()
 {
@@ -422,13 +414,10 @@ void TstTLog::failedWriteLeavesRing()
     const QByteArray before = fileBytes(box);
 
     // The file may not grow past slot 1: the write to slot 2 fails.
-    rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = rlim_t(LOG_HEADER_SIZE + 2 * LOG_RECORD_SIZE);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit room(rlim_t(LOG_HEADER_SIZE + 2 * LOG_RECORD_SIZE));
+    QVERIFY(room.isSet());
     log.log_write(LOG_SYSTEM_START, nullptr, "lost");
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QVERIFY(room.lift());
 
     QCOMPARE(fileBytes(box).toHex(), before.toHex());
     QCOMPARE(log.log_count(), 2);

@@ -1,10 +1,10 @@
 #include "fileops.h"
 #include "unitpath.h"
 #include "sandbox.h"
+#include "filesizelimit.h"
 
-#include <QtTest>
-#include <csignal>
 #include <QFileInfo>
+#include <QtTest>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include "testmain.h"
@@ -136,14 +136,10 @@ void TestUnitPath::copyAndReadWhole()
 
     QVERIFY(QFile::resize(big, qint64(3) << 30));
     QVERIFY(!FileOps::readFile(big, &d));
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 1024 * 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit room(1024 * 1024);
+    QVERIFY(room.isSet());
     const bool copied = FileOps::copyFileAtomic(big, unitPath("/dvr/copy"));
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QVERIFY(room.lift());
     QVERIFY(!copied);
     QVERIFY(FileOps::readFile(unitPath("/dvr/copy"), &d));
     QCOMPARE(d, several);
