@@ -36,6 +36,7 @@ private slots:
     void atomicWriteFailsInMissingFolder();
     void copyKeepsMode();
     void copyAndReadWhole();
+    void copyFailsOnUnreadableSource();
     void safeNames_data();
     void safeNames();
     void foldersInMemory_data();
@@ -144,6 +145,22 @@ void TestUnitPath::copyAndReadWhole()
     QVERIFY(FileOps::readFile(unitPath("/dvr/copy"), &d));
     QCOMPARE(d, several);
     QCOMPARE(QDir(unitPath("/dvr")).entryList(QDir::Files), QStringList({"copy", "several"}));
+}
+
+// A source that opens but cannot be read (a folder: read fails with
+// EISDIR) is a failed copy, not an empty file: the copy says so in the log
+// and leaves neither a file nor a temporary one where it was to go.
+void TestUnitPath::copyFailsOnUnreadableSource()
+{
+    Sandbox box;
+    const QString src = unitPath("/backup/folder");
+    QVERIFY(QDir().mkpath(src));
+    const QString dst = unitPath("/dvr/copy");
+    QTest::ignoreMessage(QtDebugMsg, qPrintable("FileOps::copyFileAtomic cannot read src:" + src));
+    QVERIFY(!FileOps::copyFileAtomic(src, dst));
+    QVERIFY(!QFile::exists(dst));
+    QCOMPARE(QDir(unitPath("/dvr")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void TestUnitPath::safeNames_data()
