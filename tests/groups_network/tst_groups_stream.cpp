@@ -42,6 +42,7 @@ private:
 
 void TestGroupsStream::cleanup()
 {
+    DalSimSetNetRatio(0, 2, -1);
     DalSimLoadScenario(nullptr);
     m_fx.tearDown();
 }
@@ -165,28 +166,39 @@ void TestGroupsStream::frameBudget_data()
 {
     // 16 cameras on 4 chips; the budget is half the chip's frames.  One
     // camera at full size and 30 fps with a 1 fps second stream loads its
-    // chip with 30 + 0.183 frames; four of them with 120.73.
+    // chip with 30 + 0.183 frames; four of them with 120.73.  A second
+    // stream frame that costs half a full one (lowRatio 0.5; negative: the
+    // profile's 0.183) makes the loads exact sums: four such cameras load
+    // their chip with 122 frames, and a second stream of 3 fps in place of
+    // 1 on one of them with 123.
     QTest::addColumn<int>("fpsPerChip");
+    QTest::addColumn<double>("lowRatio");
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<QList<int>>("disabled");
     QTest::addColumn<bool>("reset");
     const QByteArray full4("data04=01 00 00 09 00 00 00 00\ndata05=01 00 00 09 00 00 00 00\n"
                            "data06=01 00 00 09 00 00 00 00\ndata07=01 00 00 09 00 00 00 00\n");
-    QTest::newRow("below the budget") << 242 << full4 << QList<int>{} << false;
-    QTest::newRow("above the budget") << 240 << full4 << QList<int>{} << true;
-    QTest::newRow("disabled camera adds nothing") << 240 << full4 << QList<int>{6} << false;
+    QTest::newRow("below the budget") << 242 << -1.0 << full4 << QList<int>{} << false;
+    QTest::newRow("above the budget") << 240 << -1.0 << full4 << QList<int>{} << true;
+    QTest::newRow("disabled camera adds nothing") << 240 << -1.0 << full4 << QList<int>{6} << false;
     QTest::newRow("streams off add nothing")
-        << 240 << QByteArray(full4).replace("data05=01", "data05=00") << QList<int>{} << false;
+        << 240 << -1.0 << QByteArray(full4).replace("data05=01", "data05=00") << QList<int>{} << false;
+    QTest::newRow("exactly the budget keeps the values") << 244 << 0.5 << full4 << QList<int>{} << false;
+    QTest::newRow("one frame above the budget resets the group")
+        << 244 << 0.5 << QByteArray(full4).replace("data07=01 00 00 09 00 00 00 00", "data07=01 00 00 09 00 00 00 02")
+        << QList<int>{} << true;
 }
 
 void TestGroupsStream::frameBudget()
 {
     QFETCH(int, fpsPerChip);
+    QFETCH(double, lowRatio);
     QFETCH(QByteArray, lines);
     QFETCH(QList<int>, disabled);
     QFETCH(bool, reset);
     m_fx.setUp();
     useScenario("[encoder]\nchips=4\nfps_per_chip=" + QByteArray::number(fpsPerChip) + "\n");
+    DalSimSetNetRatio(0, 2, lowRatio);
     auto p = m_fx.open(devicesOf(16, 16, 0, 0, 16, kModel1600), "[NETCONTROL]\ndata00=00 02 01 05 00 00 03 05\n" + lines);
     for (int cam : disabled)
         p->m_camera.data[cam].disableOn = 1;

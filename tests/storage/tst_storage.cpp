@@ -87,6 +87,8 @@ private slots:
     void smartTable();
     void smartEventsFromTheLibrary_data();
     void smartEventsFromTheLibrary();
+    void smartTemperatureLimit_data();
+    void smartTemperatureLimit();
     void pushes_data();
     void pushes();
     void formatProgress();
@@ -353,6 +355,43 @@ void TestStorage::smartEventsFromTheLibrary()
     QCOMPARE(missed, 0);
     QCOMPARE(readsMissed, 0);
     QCOMPARE(masks, QVector<int>(events, mask));
+}
+
+void TestStorage::smartTemperatureLimit_data()
+{
+    QTest::addColumn<int>("above");       // degrees over the limit of the settings
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("at the limit") << 0 << false;
+    QTest::newRow("one degree above the limit") << 1 << true;
+}
+
+// The library's temperature report warns of a disk only when it is hotter
+// than the limit of the settings; at the limit it is fine.
+void TestStorage::smartTemperatureLimit()
+{
+    QFETCH(int, above);
+    QFETCH(bool, warning);
+    PropSmart *sm = ApiFixture::work<PropSmart>(IDX_PROP_SMART);
+    sm->on = 1;
+    sm->heat = 0;
+    const int limit = g_config->getvaluefromindex(IDX_DATA_SMART_HEAT, 0);
+    DalSimDisk disk = hdd(1000, 900, 1);
+    disk.temp = limit + above;
+    setDisks({disk}, false);
+    g_api.checkStorage();
+
+    int warnings = 0;
+    QMetaObject::Connection c = connect(&g_api, &TDVRAPI::sg_fromDvr, this,
+        [&](int t, int, int, int, QString) {
+            if (t == SIG_SMART_TEMP)
+                ++warnings;
+        }, Qt::DirectConnection);
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("CBT_ENC_SMART_TEMP.. errs:%1").arg(warning ? 1 : 0)));
+    g_api.runEncNotify(CBT_ENC_SMART_TEMP, 0, 0, nullptr);
+    QCoreApplication::processEvents();
+    disconnect(c);
+    QCOMPARE(g_api.m_smart[0].temp, limit + above);
+    QCOMPARE(warnings, warning ? 1 : 0);
 }
 
 void TestStorage::pushes_data()
