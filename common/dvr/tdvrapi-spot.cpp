@@ -201,10 +201,13 @@ void TDVRAPI::spotOsd(int ch, QImage *image)
 {
     if (!image || image->isNull())
         return;
-    // A camera's title has a fixed width on the spot output; any other
-    // picture (the clock) goes at its own width.
+    // The spot output takes 20 rows of every picture: the top rows of a
+    // taller one (the titles are drawn from the top left), a shorter one
+    // padded with transparent rows.  A camera's title has a fixed width of
+    // 120 pixels; any other picture (the clock) goes at its own width.
+    const int kRows = 20;
     const int width = ch >= 0 && ch < numVideos() ? 120 : image->width();
-    sendSpotImage("spot_osd", QStringLiteral("ch:%1 ").arg(ch), *image, width, image->height(), false);
+    sendSpotImage("spot_osd", QStringLiteral("ch:%1 ").arg(ch), *image, width, kRows, false);
 }
 
 void TDVRAPI::spothdOsd(int ch, QImage *image)

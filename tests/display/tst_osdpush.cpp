@@ -4,9 +4,14 @@
 // and camera colours and the preview item codes.
 #include "displayfixture.h"
 
+#include "edition.h"
 #include "tdvrapi_p.h"
+#include "tres.h"
 
 #include <QImage>
+
+#include <algorithm>
+#include <vector>
 #include "testmain.h"
 
 namespace {
@@ -21,6 +26,14 @@ QStringList imageNotes(const QString &word)
             out << c.mid(prefix.size());
     }
     return out;
+}
+
+// The pixels a spot output shows of the top-left w x h of img.
+int spotPixels(const QImage &img, int w, int h)
+{
+    std::vector<quint16> buf(size_t(w) * size_t(h));
+    convertSpotImage(img, w, h, false, buf.data());
+    return int(std::count_if(buf.begin(), buf.end(), [](quint16 v) { return v != 0; }));
 }
 
 QStringList cmdTexts(const char *word)
@@ -54,6 +67,8 @@ private slots:
     void titlesPushed();
     void spotTitleWidth_data();
     void spotTitleWidth();
+    void spotTitleRows_data();
+    void spotTitleRows();
     void pixelFormat_data();
     void pixelFormat();
     void timeFontGlyphs();
@@ -73,6 +88,8 @@ void TestOsdPush::init()
 
 void TestOsdPush::cleanup()
 {
+    g_res = nullptr;
+    g_default = nullptr;
     m_fx.reset();
 }
 
@@ -190,7 +207,7 @@ void TestOsdPush::titlesPushed()
 }
 
 // A camera's spot title is 120 pixels wide whatever the picture; any other
-// slot (the clock) takes the picture's width.  Both use its height.
+// slot (the clock) takes the picture's width.  Both are 20 rows.
 void TestOsdPush::spotTitleWidth_data()
 {
     QTest::addColumn<int>("ch");
@@ -199,7 +216,7 @@ void TestOsdPush::spotTitleWidth_data()
     QTest::newRow("camera 3, wide") << 3 << QSize(300, 20) << QStringLiteral("120x20 pitch:240");
     QTest::newRow("camera 0, narrow") << 0 << QSize(80, 20) << QStringLiteral("120x20 pitch:240");
     QTest::newRow("every camera") << -1 << QSize(300, 20) << QStringLiteral("300x20 pitch:600");
-    QTest::newRow("clock slot, tall") << 16 << QSize(240, 30) << QStringLiteral("240x30 pitch:480");
+    QTest::newRow("clock slot, tall") << 16 << QSize(240, 30) << QStringLiteral("240x20 pitch:480");
 }
 
 void TestOsdPush::spotTitleWidth()
@@ -219,6 +236,64 @@ void TestOsdPush::spotTitleWidth()
 
     g_api.spotOsd(ch, nullptr);
     QCOMPARE(imageNotes(QStringLiteral("spot_osd")).size(), 1);
+}
+
+// The spot output holds 20 rows of a camera's title (a buffer of 120 x 20
+// pixels, 4800 bytes) at every output height: the top 20 rows of the
+// skin-scaled picture at 1080 lines, and the 18-row picture of edition 4 at
+// 720 lines padded with transparent rows.  The HD spot output takes its
+// picture whole.
+void TestOsdPush::spotTitleRows_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QByteArray>("edition");
+    QTest::addColumn<int>("imageRows");
+    QTest::newRow("1080 lines") << 1.5f << QByteArray("z8") << 30;
+    QTest::newRow("720 lines, edition 4") << 1.0f << QByteArray("osra") << 18;
+}
+
+void TestOsdPush::spotTitleRows()
+{
+    QFETCH(float, scale);
+    QFETCH(QByteArray, edition);
+    QFETCH(int, imageRows);
+    std::unique_ptr<TDefault> def;
+    loadEdition(def, nullptr, edition);
+    TRes res(TDefault::currentOem());
+    res.setScale(scale);
+    g_res = &res;
+    const float hdScale = g_api.getOsdScale();
+    g_api.setOsdScale(scale);
+    struct Restore {
+        float hd;
+        ~Restore() { g_api.setOsdScale(hd); }
+    } restore{hdScale};
+    g_api.freeOsd();
+    g_api.initOsd();
+
+    const QImage title = *g_api.m_spotTitleImg[0];
+    QCOMPARE(title.height(), imageRows);
+    // The title is drawn from the top left: nothing of "CAM1" lies below
+    // row 20 (a title centred in the 30 rows of 1080 lines would).
+    QVERIFY(spotPixels(title, title.width(), 20) > 0);
+    QCOMPARE(spotPixels(title, title.width(), title.height()), spotPixels(title, title.width(), 20));
+
+    DalSimClearJournal();
+    g_api.sendSpotOsd(0);
+    const QStringList spot = imageNotes(QStringLiteral("spot_osd"));
+    QCOMPARE(spot.size(), 1);
+    QCOMPARE(spot.first(), QStringLiteral("120x20 pitch:240 px:%1").arg(spotPixels(title, 120, 20)));
+    const QStringList args = cmdTexts("spot_osd");
+    QCOMPARE(args.size(), 1);
+    QVERIFY2(args.first().contains(QLatin1String(" src_w:120 src_h:20 src_pitch:240\"")), qPrintable(args.first()));
+
+    const QImage *hd = g_api.m_spothdTitleImg[0];
+    const QStringList hdNotes = imageNotes(QStringLiteral("spothd_osd"));
+    QCOMPARE(hdNotes.size(), 1);
+    QVERIFY2(hdNotes.first().startsWith(
+                 QStringLiteral("%1x%2 pitch:%3 ").arg(hd->width()).arg(hd->height()).arg(2 * hd->width())),
+             qPrintable(hdNotes.first()));
+    QCOMPARE(hd->height(), int(20 * scale));
 }
 
 void TestOsdPush::pixelFormat_data()
