@@ -76,6 +76,12 @@ QString kbTitle(TVKeyBase *k)
     return KbPeek::title(k);
 }
 
+// The text id of a grid row of the e-mail event window (protected, read the
+// same way).
+struct EmailEvtPeek : TSetupEmailEvt {
+    static unsigned label(const TSetupEmailEvt *w, int row) { return (w->*(&EmailEvtPeek::rowLabel))(row); }
+};
+
 // The keyboard answers as it does after hiding itself.
 void answer(const QString &text, int id = 0)
 {
@@ -143,6 +149,8 @@ private slots:
     void slogPagingLimits();
     void slogExport_data();
     void slogExport();
+    void slogButtons_data();
+    void slogButtons();
 
 private:
     void closeSetup();
@@ -723,6 +731,10 @@ void TestSetupUsers::emailEventWindow()
     }
     const bool pos = grp<PropDevices>(IDX_PROP_DEVICES, 1)->txtin != 0;
     QCOMPARE(w->button(TSetupEmailEvt::BtnPos)->isVisible(), pos);
+    // The rows are labelled "Sensor", "Motion" and "VideoLoss".
+    QCOMPARE((QList<unsigned>{EmailEvtPeek::label(w, 0), EmailEvtPeek::label(w, 1), EmailEvtPeek::label(w, 2)}),
+             (QList<unsigned>{Str_Sensor, Str_Motion, Str_Videoloss}));
+    QCOMPARE(TString::textById(EmailEvtPeek::label(w, 2)), QStringLiteral("VideoLoss"));
 
     // Sensor "All" on, then off; a single box; "S.M.A.R.T." and the rest.
     w->button(16)->click();
@@ -933,6 +945,32 @@ void TestSetupUsers::slogExport()
         QVERIFY(!QFile::exists(unitPath("/backup/a/b.txt")));
     }
     QCOMPARE(readFile(unitPath("/backup/old.txt")), QByteArray("keep me"));
+}
+
+void TestSetupUsers::slogButtons_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("text");
+    QTest::newRow("Refresh") << int(TSetupSlog::BtnRefresh) << int(Str_Refresh);
+    QTest::newRow("Export") << int(TSetupSlog::BtnExport) << int(Str_Export);
+}
+
+// "Refresh" and "Export" are plain buttons, without the picture of the
+// page's other buttons but of its size.
+void TestSetupUsers::slogButtons()
+{
+    QFETCH(int, id);
+    QFETCH(int, text);
+    TSetupSlog *p = openPage<TSetupSlog>(Btn_System, Btn_System_Slog);
+    QVERIFY(p);
+    TButton *b = p->button(id);
+    QVERIFY(b && b->isVisible());
+    QCOMPARE(b->m_id, id);
+    QCOMPARE(b->m_type, 0);
+    QVERIFY(!b->m_icon);
+    QCOMPARE(b->size(), g_res->getSize(PIX_BUTTON));
+    QCOMPARE(b->m_textColor, g_res->color(CLR_BUTTON_TEXT));
+    QCOMPARE(b->text(), TString::textById(unsigned(text)));
 }
 
 DVR_TEST_MAIN(TestSetupUsers)

@@ -63,7 +63,7 @@ int TSetupEmailEvt::rowCount(int row) const
 
 unsigned TSetupEmailEvt::rowLabel(int row) const
 {
-    static const unsigned labels[3] = {Str_Sensor, Str_Motion, Str_VideoLoss};
+    static const unsigned labels[3] = {Str_Sensor, Str_Motion, Str_Videoloss};
     return labels[qBound(0, row, 2)];
 }
 

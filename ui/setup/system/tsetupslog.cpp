@@ -34,8 +34,11 @@ void TSetupSlog::createControls()
     m_list = new TListView(this, -1, QSize(100, 100), 0, 1);
     m_list->init();
     connect(m_list, SIGNAL(sg_notify(int,int)), this, SLOT(sl_fromlist(int,int)));
-    m_btnRefresh = makeButton(BtnRefresh);
-    m_btnExport = makeButton(BtnExport);
+    // "Refresh" and "Export" are plain buttons (no picture), of the size of
+    // the page's picture buttons.
+    const QColor text = g_res->color(CLR_BUTTON_TEXT);
+    m_btnRefresh = new TButton(this, nullptr, QString(), BtnRefresh, text, 0);
+    m_btnExport = new TButton(this, nullptr, QString(), BtnExport, text, 0);
     m_edName = new TEdit(this, EditFileName, 1);
     m_edName->setType(3);
     m_edName->setVisible(false);
