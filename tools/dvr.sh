@@ -2,7 +2,8 @@
 # Set-up, build, run and test of the recorder on a Debian 12 machine.
 #
 #   tools/dvr.sh run [--board-test] [SANDBOX]
-#                                install what is missing, build, prepare a unit
+#                                install what is missing, build the recorder
+#                                (not the tests), prepare a unit
 #                                root (default ./sandbox) and start the recorder
 #                                on the simulated device library; a new unit
 #                                root gets the board-test marker unless
@@ -38,9 +39,21 @@ install_missing() {
     fi
 }
 
-build_all() {
+configure() {
     cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}
+
+build_all() {
+    configure
     cmake --build "$build" -j "$jobs"
+}
+
+# What the recorder needs and nothing else (no tests, no benchmarks): the
+# program, which carries the language catalogues as resources, and the skin
+# image that prepare_sandbox copies into the unit root.
+build_recorder() {
+    configure
+    cmake --build "$build" -j "$jobs" --target dvr skin_image
 }
 
 # Lays out a unit root: the unit's folders and the files a unit ships with.
@@ -116,7 +129,7 @@ case "$cmd" in
             shift
         fi
         install_missing
-        build_all
+        build_recorder
         root=$(realpath -m "${1:-$here/sandbox}")
         prepare_sandbox "$root" "$board_test"
         export DVR_ROOT=$root
