@@ -158,31 +158,6 @@ bool isWrittenValue(const char *v, const char *end)
     return again.size() == end - v && memcmp(again.constData(), v, size_t(end - v)) == 0;
 }
 
-// Compares two written keys by the keys they stand for, as the INI layer
-// orders them (by character codes).
-int compareKeys(const char *a, int aLen, const char *b, int bLen)
-{
-    int i = 0;
-    int j = 0;
-    while (i < aLen && j < bLen) {
-        uint ca = uchar(a[i]);
-        uint cb = uchar(b[j]);
-        if (ca == '%' && i + 2 < aLen) {
-            ca = uint(hexValue(a[i + 1]) * 16 + hexValue(a[i + 2]));
-            i += 2;
-        }
-        if (cb == '%' && j + 2 < bLen) {
-            cb = uint(hexValue(b[j + 1]) * 16 + hexValue(b[j + 2]));
-            j += 2;
-        }
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-        ++i;
-        ++j;
-    }
-    return i < aLen ? 1 : (j < bLen ? -1 : 0);
-}
-
 // One key line: the key, up to the first '=', and the whole line with its
 // '\n'.
 struct Span {
@@ -193,7 +168,7 @@ struct Span {
 
 int compareKeys(const Span &a, const Span &b)
 {
-    return compareKeys(a.line, a.keyLen, b.line, b.keyLen);
+    return Ini::compareKeys(a.line, a.keyLen, b.line, b.keyLen);
 }
 
 uint lineHash(const char *p, int len)
@@ -219,6 +194,31 @@ void splitLines(const QByteArray &body, QVector<Span> *out)
 }
 
 } // namespace
+
+// Compares two written keys by the keys they stand for, as the INI layer
+// orders them (by character codes).
+int compareKeys(const char *a, int aLen, const char *b, int bLen)
+{
+    int i = 0;
+    int j = 0;
+    while (i < aLen && j < bLen) {
+        uint ca = uchar(a[i]);
+        uint cb = uchar(b[j]);
+        if (ca == '%' && i + 2 < aLen) {
+            ca = uint(hexValue(a[i + 1]) * 16 + hexValue(a[i + 2]));
+            i += 2;
+        }
+        if (cb == '%' && j + 2 < bLen) {
+            cb = uint(hexValue(b[j + 1]) * 16 + hexValue(b[j + 2]));
+            j += 2;
+        }
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    return i < aLen ? 1 : (j < bLen ? -1 : 0);
+}
 
 void appendKey(QByteArray &out, const QChar *key, int len)
 {

@@ -34,6 +34,9 @@ void appendText(QByteArray &out, const QChar *text, int len);
 // The written form of a value; false, with nothing appended, for a type whose
 // written form is not made here.
 bool appendValue(QByteArray &out, const QVariant &value);
+// Compares two written keys by the keys they stand for, in the order the
+// writers write a group's keys.
+int compareKeys(const char *a, int aLen, const char *b, int bLen);
 
 // The lines a group's saver writes, in the order it sets them.
 class GroupLines

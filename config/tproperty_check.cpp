@@ -97,6 +97,7 @@ struct Quoting {
     bool equals = false;    // an '=' outside quotes
     bool semicolon = false; // a ';' outside quotes
     bool open = false;      // a quote left open at the end
+    bool dangling = false;  // a backslash last, escaping nothing
 };
 
 Quoting quotingOf(const char *p, int len)
@@ -105,7 +106,11 @@ Quoting quotingOf(const char *p, int len)
     for (int i = 0; i < len; ++i) {
         switch (p[i]) {
         case '\\':
-            ++i; // the byte escaped, a '"' too
+            // The byte escaped, a '"' too.  The writers write a backslash as two,
+            // so a value never ends in one that escapes nothing: the reader
+            // would take the next line into the value.
+            q.dangling = i + 1 == len;
+            ++i;
             break;
         case '"':
             q.open = !q.open;
@@ -125,11 +130,11 @@ Quoting quotingOf(const char *p, int len)
 
 // Whether a key line's value (the bytes after its first '=') is one a
 // writer writes: a line that holds the next line's "key=" after a lost
-// line end, or a value cut inside its quotes, is none.
+// line end, or a value cut inside its quotes or after a backslash, is none.
 bool writtenValue(const char *p, int len)
 {
     const Quoting q = quotingOf(p, len);
-    return !q.equals && !q.semicolon && !q.open;
+    return !q.equals && !q.semicolon && !q.open && !q.dangling;
 }
 
 struct KeyLine {
@@ -144,20 +149,102 @@ struct Section {
     bool damaged = false;   // a damage fell among its lines
     bool twice = false;     // another header carries its name
     QVector<KeyLine> lines; // its undamaged key lines up to a damage
-    bool whole() const { return ended && !damaged && !twice; }
+    // The writers write no header without lines: one left without them
+    // lost them.
+    bool whole() const { return ended && !damaged && !twice && !lines.isEmpty(); }
 };
 
 // The file's groups and lines.  A damage (a line cut off or no line the INI
 // writer writes, a value no writer writes, a key a second time in its group,
-// a group's header a second time) ends the group it falls in; the lines
-// after it up to the next group's header belong to no group (USER's are
-// judged on their own: intactLines).
+// a group's header a second time, the mark's keys outside the mark) ends the
+// group it falls in; a damaged or lost header ends the group before it, which
+// is whole when its lines are.  The lines after either up to the next group's
+// header belong to no group (USER's are judged on their own: intactLines).
 struct Scan {
     QVector<Section> sections;
     bool damaged = false;
     bool crlf = false;
     Check check;            // of the lines up to the first damage
 };
+
+// Whether a line stands where a header stands and has a header's form,
+// damaged or not.  Both writers write an empty line before every header but
+// the file's first, and no key that starts with '[' (they write it "%5B"):
+// after an empty line, a line that starts with '[', or ends with ']' and
+// holds no '=', is a header.  A cut value's rest ("or [1]") follows no
+// empty line.
+bool headerPlace(const char *p, int len, bool afterEmpty)
+{
+    return afterEmpty && len > 0
+           && (p[0] == '[' || (p[len - 1] == ']' && !memchr(p, '=', size_t(len))));
+}
+
+// A line of a key, '=' and a value, whatever its bytes.
+bool keyLineForm(const char *p, int len)
+{
+    return len > 1 && p[0] != '[' && p[0] != '=' && memchr(p, '=', size_t(len));
+}
+
+// A line of one of the mark's keys.
+bool markKeyLine(const char *p, int len)
+{
+    for (const char *key : {kMarkCount, kMarkSum, kMarkWhole}) {
+        const int n = int(strlen(key));
+        if (len > n && memcmp(p, key, size_t(n)) == 0 && p[n] == '=')
+            return true;
+    }
+    return false;
+}
+
+// What a lost run or a damaged header left of the mark.  The writer writes
+// the mark's keys last, in the mark's group and nowhere else: a line of one
+// of them anywhere but under the mark's intact header shows that header
+// lost or damaged.  A key line just before the first such line is one a
+// lost run that ended inside the mark joined to the mark's remains.  Else
+// the lines back to the key line before it (an empty line, a header's
+// remains) are what is left of the empty line and the mark's header, and no
+// cut value's rest.
+struct MarkRemains {
+    int first = -1;     // where the first of the mark's lines outside it starts; -1: none
+    int joined = -1;    // where the key line joined to it starts; -1: none
+    int from = -1;      // where the header's remains start; -1: none
+};
+
+MarkRemains markRemains(const QByteArray &b)
+{
+    MarkRemains r;
+    const char *const base = b.constData();
+    bool inMark = false;
+    bool afterEmpty = false;
+    int keyBefore = -1;     // the line before, when it is a key line
+    int afterKey = 0;       // where the line after the last key line starts
+    for (int pos = 0; pos < b.size();) {
+        const Line l = lineAt(b, pos);
+        const char *p = base + pos;
+        pos = l.next;
+        const bool headerAfterEmpty = headerPlace(p, l.len, afterEmpty);
+        afterEmpty = l.ended && l.len == 0;
+        if (headerAfterEmpty || (l.len > 0 && p[0] == '[')) {
+            inMark = l.ended && l.len == int(sizeof kMarkGroup) + 1 && p[l.len - 1] == ']'
+                     && memcmp(p + 1, kMarkGroup, sizeof kMarkGroup - 1) == 0;
+            keyBefore = -1;
+            continue;
+        }
+        if (!inMark && markKeyLine(p, l.len)) {
+            r.first = l.start;
+            r.joined = keyBefore;
+            if (keyBefore < 0)
+                r.from = afterKey;
+            return r;
+        }
+        keyBefore = -1;
+        if (keyLineForm(p, l.len)) {
+            keyBefore = l.start;
+            afterKey = l.next;
+        }
+    }
+    return r;
+}
 
 // Whether key a sorts after key b, byte by byte.
 bool keyAfter(const char *a, int aLen, const char *b, int bLen)
@@ -173,6 +260,7 @@ void scan(const QByteArray &b, Scan *out)
     int cur = -1;               // the group the lines belong to
     bool skipping = false;      // after a damage, up to the next header
     bool inMark = false;
+    bool afterEmpty = false;
     // The keys of the current group: while they come in order (as the
     // writer writes them) a key after the last one is new; else every key
     // is looked up.
@@ -187,22 +275,44 @@ void scan(const QByteArray &b, Scan *out)
         cur = -1;
         skipping = true;
     };
+    // A damaged header, or a lost one, ends the group before it, whole when
+    // its lines are; the lines after belong to no group.
+    const auto endGroup = [&]() {
+        out->damaged = true;
+        if (cur >= 0)
+            out->sections[cur].ended = true;
+        cur = -1;
+        skipping = true;
+    };
     const char *const base = b.constData();
     for (int pos = 0; pos < b.size();) {
         const Line l = lineAt(b, pos);
         const char *p = base + pos;
         pos = l.next;
         out->crlf = out->crlf || l.crlf;
+        const bool followsEmpty = afterEmpty;
+        const bool header = headerPlace(p, l.len, followsEmpty);
+        afterEmpty = l.ended && l.len == 0;
         if (!l.ended || !writtenLine(p, l.len)) {
-            damage();
+            if (header)
+                endGroup();
+            else
+                damage();
             continue;
         }
         if (l.len == 0)
             continue;
+        if (header && p[0] != '[') {
+            endGroup();
+            continue;
+        }
         if (p[0] == '[') {
             const QByteArray name(p + 1, qMax(0, l.len - 2));
             if (!isHeader(p, l.len) || name.contains('[') || name.contains(']')) {
-                damage();
+                if (header)
+                    endGroup();
+                else
+                    damage();
                 continue;
             }
             if (cur >= 0)
@@ -233,7 +343,17 @@ void scan(const QByteArray &b, Scan *out)
             }
             Section &sec = out->sections[cur];
             const int keyLen = int(eq - p);
-            if (!writtenValue(eq + 1, l.len - keyLen - 1)) {
+            // After an empty line a header stands.  A key the writers' order
+            // puts at or before the group's last one is none of the group's:
+            // its header was lost.
+            if (followsEmpty && !sec.lines.isEmpty()
+                && Ini::compareKeys(p, keyLen, base + sec.lines.last().start, sec.lines.last().keyLen) <= 0) {
+                endGroup();
+                continue;
+            }
+            // The writer writes the mark's keys in the mark alone: one
+            // elsewhere shows the mark's header lost or damaged.
+            if (!writtenValue(eq + 1, l.len - keyLen - 1) || (!inMark && markKeyLine(p, l.len))) {
                 damage();
                 continue;
             }
@@ -306,9 +426,12 @@ bool startsWithKey(const char *p, int len, const QSet<QByteArray> &keys, int lon
 //   lost run left of lines joined, which costs only the lines it joined.
 //   Inside a key, neither part is a key line: the first part is a key's
 //   beginning with no '=', the next line the rest of it, and the line
-//   before is untouched.
+//   before is untouched;
+// - where the mark's keys stand outside the mark (`remains`), a key line
+//   just before them is joined to them, and the lines between them and the
+//   key line before are no cut value's rest.
 QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const QSet<QByteArray> &keys,
-                                       const QVector<QByteArray> &order)
+                                       const QVector<QByteArray> &order, const MarkRemains &remains)
 {
     enum Kind { Damaged, Empty, Header, Key, Text };
     struct Seen {
@@ -330,7 +453,7 @@ QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const QSet<QByteArra
         const char *eq = static_cast<const char *>(memchr(p, '=', size_t(l.len)));
         const int keyLen = eq ? int(eq - p) : l.len;
         Kind kind = Text;
-        if (!l.ended || !writtenLine(p, l.len))
+        if (!l.ended || !writtenLine(p, l.len) || l.start == remains.joined)
             kind = Damaged;
         else if (l.len == 0)
             kind = Empty;
@@ -371,8 +494,8 @@ QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const QSet<QByteArra
     QVector<bool> cutShort(lines.size(), false);
     for (int i = 1; i < lines.size(); ++i) {
         const Seen &s = lines.at(i);
-        // Only a key line's cut matters.
-        if (lines.at(i - 1).kind != Key)
+        // Only a key line's cut matters; the mark's remains are none.
+        if (lines.at(i - 1).kind != Key || (s.line.start >= remains.from && s.line.start < remains.first))
             continue;
         bool tail = false;
         if (s.kind == Text) {
@@ -700,7 +823,7 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
         // them by their bytes.
         QVector<QByteArray> order = userWritten;
         std::sort(order.begin(), order.end());
-        const QHash<QByteArray, KeyLine> intact = intactLines(b, anyUserKey, order);
+        const QHash<QByteArray, KeyLine> intact = intactLines(b, anyUserKey, order, markRemains(b));
         for (int a = 0; a < users; ++a)
             sv.accountWhole[a] = true;
         for (const QByteArray &k : userWritten) {

@@ -156,6 +156,8 @@ private slots:
     void damagedCopies();
     void damagedAccounts_data();
     void damagedAccounts();
+    void damagedHeader_data();
+    void damagedHeader();
     void unreadableWorkingFileWithoutRoom_data();
     void unreadableWorkingFileWithoutRoom();
 
@@ -173,7 +175,19 @@ private:
     // Accounts 3 to 5 as a first start leaves them and as saved.
     UserRecord m_factoryUsers[6];
     UserRecord m_savedUsers[6];
+    // Each group's record as a first start leaves it and as m_full holds it.
+    QByteArray m_groupFactory[IDX_PROP_COUNT];
+    QByteArray m_groupSaved[IDX_PROP_COUNT];
 };
+
+namespace {
+
+QByteArray workRecord(int idx)
+{
+    return QByteArray(static_cast<const char *>(g_config->getgroup(idx, 1)), TProperty::groupSize(idx));
+}
+
+} // namespace
 
 // A whole file of a unit with the administrator's password 4321, the unit
 // named "Lobby", camera 2 titled "Gate", accounts 3 ("carl"), 4 ("dave")
@@ -221,7 +235,20 @@ void TestStartupCopies::initTestCase()
         qstrncpy(u.pw, (j == 1 ? QByteArray("2468") : "p1" + QByteArray::number(j).rightJustified(2, '0')).constData(),
                  sizeof u.pw);
     }
+    // Account 15 alone with the setup right: the last line before the mark.
+    QCOMPARE(int(m_fullFactory[15].setup), 0);
+    users->users[15].setup = 1;
     memcpy(m_fullSaved, users->users, sizeof m_fullSaved);
+    // The groups beside the headers of MOTION and GROUP not as a first
+    // start leaves them.
+    for (int idx = 0; idx < IDX_PROP_COUNT; ++idx)
+        m_groupFactory[idx] = workRecord(idx);
+    PropInfoBar *infobar = workGroup<PropInfoBar>(IDX_PROP_INFOBAR);
+    infobar->autoHide = !infobar->autoHide;
+    ++workGroup<PropMotion>(IDX_PROP_MOTION)->data[3].sens;
+    PropEvent *event = workGroup<PropEvent>(IDX_PROP_EVENT);
+    event->evts[2][3] = !event->evts[2][3];
+    workGroup<PropGroup>(IDX_PROP_GROUP)->data[1][2].contFps = 7;
     // The time zones the device reports, whose group the unit writes before
     // USER.
     saveTimeZones();
@@ -229,6 +256,10 @@ void TestStartupCopies::initTestCase()
     m_full = readAllText(fx.path(ConfigFixture::kWork));
     QVERIFY(endsWithMark(m_full));
     QVERIFY(m_full.contains("\npw00=4321\npw01=2468\npw02=p102\n") && m_full.contains("\nid03=name3\n"));
+    QVERIFY(m_full.contains("\nsetup12=0\nsetup13=0\nsetup14=0\nsetup15=1\n\n[zzEND]\ncount="));
+    QVERIFY(m_full.contains("\non=1\n\n[MOTION]\nmask0000="));
+    for (int idx = 0; idx < IDX_PROP_COUNT; ++idx)
+        m_groupSaved[idx] = workRecord(idx);
     QCOMPARE(m_full.indexOf("\n[", m_full.indexOf("\n[TIMEZONE]\n") + 1), m_full.indexOf("\n[USER]\n"));
 }
 
@@ -557,6 +588,42 @@ QByteArray fullCopyOf(const QByteArray &full, const QString &kind)
         return replacedInUser(full, "\npw05=p105\npw06=p106\n", "\npw05=p106\n");
     if (kind == QLatin1String("run lost: account 3's name name4"))
         return replacedInUser(full, "\nid03=name3\nid04=name4\n", "\nid03=name4\n");
+    // A value that ends in a backslash, which escapes nothing: the reader
+    // would take the next line into it.
+    if (kind == QLatin1String("the administrator's password ending in a lone backslash"))
+        return replacedInUser(full, "\npw00=4321\n", "\npw00=432\\\n");
+    // Runs lost at the file's end, into the mark.
+    if (kind == QLatin1String("account 12's setup right joined to the mark's sum")) {
+        const int at = full.indexOf("\nsetup12=0\n");
+        const int sum = full.indexOf("\nsum=", at);
+        return at < 0 || sum < 0 ? QByteArray("no setup12") : full.left(at + 10) + full.mid(sum + 5);
+    }
+    if (kind == QLatin1String("\"1\", the empty line and the mark's header lost from account 15's setup right"))
+        return replacedInUser(full, "\nsetup15=1\n\n[zzEND]\n", "\nsetup15=\n");
+    if (kind == QLatin1String("the empty line, the mark's header and \"count=\" lost after account 15's setup right"))
+        return replacedInUser(full, "\nsetup15=1\n\n[zzEND]\ncount=", "\nsetup15=1");
+    if (kind == QLatin1String("account 14's setup right joined to the mark's header"))
+        return replacedInUser(full, "\nsetup14=0\nsetup15=1\n\n[zzEND]\n", "\nsetup14=0[zzEND]\n");
+    if (kind == QLatin1String("10 bytes lost from byte 1 of account 15's setup right"))
+        return replacedInUser(full, "\nsetup15=1\n\n[zzEND]\n", "\ns[zzEND]\n");
+    if (kind.startsWith(QLatin1String("the mark's header as ")))
+        return replacedInUser(full, "\n[zzEND]\n", '\n' + kind.mid(21).toLatin1() + '\n');
+    // A group's header damaged, or lost with its line end.
+    const QStringList words = kind.split(QLatin1Char(' '));
+    if (words.size() >= 3 && words.at(words.size() - 2) == QLatin1String("header")) {
+        const QByteArray group = words.at(words.size() - 3).toLatin1();
+        const QByteArray header = "\n[" + group + "]\n";
+        if (!full.contains(header))
+            return QByteArray("no such group");
+        QByteArray by = header;
+        if (words.last() == QLatin1String("NUL"))
+            by[3] = '\0';
+        else if (words.last() == QLatin1String("brace"))
+            by[1] = '{';
+        else if (words.last() == QLatin1String("lost"))
+            by = "\n";
+        return QByteArray(full).replace(header, by);
+    }
     return QByteArray("no such damage");
 }
 
@@ -614,6 +681,28 @@ void TestStartupCopies::damagedAccounts_data()
         << "run lost: account 5's password p106" << "zeroed in MOTION" << true << "" << copy;
     QTest::newRow("account 3's name name4, config.tmp zeroed in MOTION")
         << "run lost: account 3's name name4" << "zeroed in MOTION" << true << "" << copy;
+    // A value cut after a backslash costs its own account alone.
+    QTest::newRow("the administrator's password ending in a lone backslash")
+        << "the administrator's password ending in a lone backslash" << none << false << "" << both;
+    // Runs lost into the mark: the key line joined to the mark's remains
+    // costs its account, another copy holds it intact; a line before the
+    // header's remains stands.
+    const QString joined12("account 12's setup right joined to the mark's sum");
+    QTest::newRow("account 12's setup right joined to the mark's sum, config.tmp zeroed in MOTION")
+        << joined12 << "zeroed in MOTION" << true << "" << copy;
+    QTest::newRow("account 12's setup right joined to the mark's sum") << joined12 << none << true << "12 13 14 15"
+                                                                       << both;
+    for (const char *kind : {"\"1\", the empty line and the mark's header lost from account 15's setup right",
+                             "the empty line, the mark's header and \"count=\" lost after account 15's setup right",
+                             "10 bytes lost from byte 1 of account 15's setup right"})
+        QTest::newRow(kind) << kind << none << true << "15" << both;
+    QTest::newRow("account 14's setup right joined to the mark's header")
+        << "account 14's setup right joined to the mark's header" << none << true << "14 15" << both;
+    // A damaged mark header: the copy is damaged, and its group no file keeps.
+    for (const char *header : {"[xzEND]", "[ZzEND]", "[zEND]"}) {
+        const QString kind = QStringLiteral("the mark's header as %1").arg(QLatin1String(header));
+        QTest::newRow(qPrintable(kind)) << kind << none << true << "" << copy;
+    }
 }
 
 void TestStartupCopies::damagedAccounts()
@@ -634,6 +723,7 @@ void TestStartupCopies::damagedAccounts()
     }
     TConfig *c = boot(fx);
     QCOMPARE(int(c->takeLoadReport()), report);
+    QCOMPARE(readAllText(fx.path(kKept[0])), fullCopyOf(m_full, flash));
 
     // The administrator's values from the file, and every other account
     // whole.
@@ -683,6 +773,41 @@ void TestStartupCopies::damagedAccounts()
     c = boot(fx);
     QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedFlash));
     checkAccounts();
+}
+
+// A damaged header, or one lost, costs only the group it heads: the group
+// before stands whole.  Where the keys after a lost header go on from the
+// group before's in the writers' order, it takes them as its own, reads
+// none of them, and stands as saved.  Each row: the flash file's damage,
+// the only copy; the group before and the group headed.
+void TestStartupCopies::damagedHeader_data()
+{
+    QTest::addColumn<QString>("flash");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("headed");
+    for (const char *damage : {"NUL", "brace", "lost"}) {
+        const QString kind = QStringLiteral("the MOTION header %1").arg(QLatin1String(damage));
+        QTest::newRow(qPrintable(kind)) << kind << int(IDX_PROP_INFOBAR) << int(IDX_PROP_MOTION);
+    }
+    QTest::newRow("the GROUP header lost") << "the GROUP header lost" << int(IDX_PROP_EVENT) << int(IDX_PROP_GROUP);
+}
+
+void TestStartupCopies::damagedHeader()
+{
+    QFETCH(QString, flash);
+    QFETCH(int, before);
+    QFETCH(int, headed);
+    QVERIFY(m_groupSaved[before] != m_groupFactory[before] && m_groupSaved[headed] != m_groupFactory[headed]);
+    ConfigFixture fx;
+    const QByteArray copy = fullCopyOf(m_full, flash);
+    QVERIFY2(!copy.startsWith("no ") && copy != m_full, qPrintable(flash));
+    writeText(fx.path(ConfigFixture::kFlash), copy);
+    TConfig *c = boot(fx);
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy | TConfig::LoadedDefaults));
+    QCOMPARE(readAllText(fx.path(kKept[0])), copy);
+    QVERIFY(workRecord(before) == m_groupSaved[before]);
+    QVERIFY(workRecord(headed) == m_groupFactory[headed]);
+    QVERIFY(workRecord(IDX_PROP_USER) == m_groupSaved[IDX_PROP_USER]);
 }
 
 // A working file refused unread when the copy aside finds no room: the

@@ -969,6 +969,16 @@ void TestTConfig::reload_data()
     QTest::newRow("same model, cut inside the mark") << unit << 16 << "cut inside the mark" << -1 << damaged;
     // A line no writer writes: two lines joined where a line end was lost.
     QTest::newRow("written before the mark, two lines joined") << unit << 16 << "unmarked, joined" << -1 << damaged;
+    // A value that ends in a backslash escaping nothing: the reader would
+    // take camera 1's line into camera 0's title.
+    QTest::newRow("written before the mark, a title cut after a backslash")
+        << unit << 16 << "unmarked, lone backslash" << -1 << damaged;
+    // The mark's keys outside the mark: its header damaged or lost, or a
+    // group of another writer's that holds one of them.
+    QTest::newRow("the mark's header damaged") << unit << 16 << "mark header [xzEND]" << -1 << damaged;
+    QTest::newRow("the mark's header lost") << unit << 16 << "mark header lost" << -1 << damaged;
+    QTest::newRow("written before the mark, another group with a count")
+        << unit << 16 << "unmarked, another group with a count" << -1 << damaged;
     QTest::newRow("six groups and the mark") << unit << 16 << "six groups" << -1 << damaged;
     QTest::newRow("six groups, no mark") << unit << 16 << "six groups, no mark" << -1 << damaged;
     QTest::newRow("other model") << QByteArray("DVR-0800HD") << 16 << "marked" << -1 << other;
@@ -1025,6 +1035,16 @@ void TestTConfig::reload()
         const int line = file.indexOf("\nname00=", file.indexOf("\n[CAMERA]\n"));
         QVERIFY(line > 0 && file.mid(file.indexOf('\n', line + 1), 8) == "\nname01=");
         file.remove(file.indexOf('\n', line + 1), 1);
+    } else if (form == "unmarked, lone backslash") {
+        file = unmarked(file);
+        const int line = file.indexOf("\nname00=", file.indexOf("\n[CAMERA]\n")) + 1;
+        QVERIFY(line > 0 && file.mid(file.indexOf('\n', line), 8) == "\nname01=");
+        file.replace(line, file.indexOf('\n', line) - line, "name00=say \\");
+    } else if (form == "mark header [xzEND]" || form == "mark header lost") {
+        QVERIFY(file.contains("\n[zzEND]\n"));
+        file.replace("\n[zzEND]\n", form == "mark header lost" ? "\n" : "\n[xzEND]\n");
+    } else if (form == "unmarked, another group with a count") {
+        file = unmarked(file) + "[zzOTHER]\ncount=3\n";
     } else if (form == "CR LF") {
         file.replace("\n", "\r\n");
     } else if (form == "cut inside the mark") {
