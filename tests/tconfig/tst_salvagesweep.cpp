@@ -17,9 +17,25 @@
 //
 // The rows sweep a sample: the USER header, its first line, the
 // administrator's three lines and the line after each, and its last line.
-// DVR_SALVAGE_SWEEP=all sweeps every line of USER (about a minute).
+// DVR_SALVAGE_SWEEP=all sweeps every line of USER (a few minutes a row:
+// QTEST_FUNCTION_TIMEOUT must allow it).
+//
+// Two regions of the file are swept the same way, with every single-bit
+// flip and every run of 1 to 16 bytes removed from each of their bytes: the
+// file's end (USER's last three lines, the empty line and the mark) and one
+// edge between two groups (INFOBAR's last two lines, the empty line,
+// MOTION's header and its first line).  Outside USER the truth is told
+// group by group: a group is touched when a byte of its lines changed or a
+// line end beside one; a damage to the empty line before a header, or a
+// run that starts in it, touches the line before it too, and so does a lost
+// mark header.  The rows sweep a third of the damages, spread over the
+// kinds; DVR_SALVAGE_SWEEP=all sweeps them all.  A row sweeps every group's
+// header the same way: each byte set to NUL, each bit of its brackets
+// flipped, the header lost with its line end.
 #include "configfixture.h"
+#include "iniform.h"
 #include "tproperty.h"
+#include "tproperty_file.h"
 
 #include <QtTest>
 
@@ -71,7 +87,8 @@ QString describe(const Damage &d, const QByteArray &whole)
 }
 
 // How the INI writers write a value: no '=' or ';' outside quotes, every
-// quote closed ('\' escapes the byte after it), printable ASCII only.
+// quote closed ('\' escapes the byte after it, and one escapes a byte),
+// printable ASCII only.
 bool writersForm(const QByteArray &line)
 {
     const int eq = line.indexOf('=');
@@ -84,6 +101,8 @@ bool writersForm(const QByteArray &line)
             return false;
         if (i <= eq)
             continue;
+        if (c == '\\' && i + 1 == line.size())
+            return false;
         if (c == '\\')
             ++i;
         else if (c == '"')
@@ -129,19 +148,29 @@ struct Taken {
     QMap<QByteArray, QByteArray> user;
     QList<QByteArray> strays;
     int others = 0;
+    QMap<QByteArray, QByteArray> bodies;    // the other groups' key lines
 };
 
 Taken readTaken(const QByteArray &text, const QSet<QByteArray> &userKeys)
 {
     Taken t;
     QByteArray group;
+    int bodyFrom = -1;
+    int bodyTo = -1;
+    const auto endBody = [&]() {
+        if (bodyFrom >= 0)
+            t.bodies.insert(group, text.mid(bodyFrom, bodyTo - bodyFrom));
+        bodyFrom = -1;
+    };
     for (int at = 0; at < text.size();) {
         int end = text.indexOf('\n', at);
         if (end < 0)
             end = text.size();
         const QByteArray line = QByteArray::fromRawData(text.constData() + at, end - at);
+        const int start = at;
         at = end + 1;
         if (line.startsWith('[') && line.endsWith(']')) {
+            endBody();
             group = line.mid(1, line.size() - 2);
             t.groups.append(group);
             continue;
@@ -156,9 +185,13 @@ Taken readTaken(const QByteArray &text, const QSet<QByteArray> &userKeys)
             continue;
         }
         ++t.others;
+        if (bodyFrom < 0)
+            bodyFrom = start;
+        bodyTo = qMin(at, text.size());
         if (userKeys.contains(key))
             t.strays.append(group + '/' + line);
     }
+    endBody();
     return t;
 }
 
@@ -170,6 +203,45 @@ int accountOf(const QByteArray &key)
         return -1;
     const int account = (key.at(n - 2) - '0') * 10 + (key.at(n - 1) - '0');
     return account < PROP_MAX_USER ? account : -1;
+}
+
+// A line of a text: where it starts, where its line end stands, its group
+// and its key (empty for a header or an empty line).
+struct FileLine {
+    int start;
+    int end;
+    QByteArray group;
+    QByteArray key;
+};
+
+QList<FileLine> linesOf(const QByteArray &text)
+{
+    QList<FileLine> out;
+    QByteArray group;
+    for (int at = 0; at < text.size();) {
+        int end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        const QByteArray line = text.mid(at, end - at);
+        QByteArray key;
+        if (line.startsWith('[') && line.endsWith(']'))
+            group = line.mid(1, line.size() - 2);
+        else if (!line.isEmpty())
+            key = line.left(line.indexOf('='));
+        out.append(FileLine{at, end, group, key});
+        at = end + 1;
+    }
+    return out;
+}
+
+// Whether a text holds a line of one of the mark's keys from byte `from`.
+bool holdsMarkKeys(const QByteArray &text, int from)
+{
+    for (const char *key : {"\ncount=", "\nsum=", "\nwhole="}) {
+        if (text.indexOf(key, from) >= 0)
+            return true;
+    }
+    return false;
 }
 
 void dropDebug(QtMsgType type, const QMessageLogContext &, const QString &msg)
@@ -188,6 +260,8 @@ private slots:
     void noOtherGroupWritesUserKeys();
     void sweep_data();
     void sweep();
+    void regionSweep_data();
+    void regionSweep();
 
 private:
     // Where a line of the whole file's USER starts and where its line end
@@ -198,6 +272,14 @@ private:
         int end;
     };
     QList<Damage> damages(bool all) const;
+    // The flash file `damaged` examined, and merged with the other copies'
+    // findings as the start does it: a whole copy is taken as it stands (a
+    // lost empty line changes no line), else what the copies hold whole.
+    QByteArray take(const QByteArray &damaged, TProperty::Examined found[3], const QString names[3],
+                    bool *whole, bool *complete) const;
+    // The name of the account or group each line of the whole file counts
+    // for (empty: none).
+    QString unitOf(const FileLine &line) const;
 
     std::unique_ptr<ConfigFixture> m_fx;
     QByteArray m_whole;
@@ -206,6 +288,7 @@ private:
     QVector<QByteArray> m_keys[PROP_MAX_USER];  // each account's keys that count
     QSet<QByteArray> m_userKeys;                // every key of USER
     QByteArray m_motionZeroed;
+    QByteArray m_privateZeroed;
 };
 
 void TestSalvageSweep::initTestCase()
@@ -214,24 +297,37 @@ void TestSalvageSweep::initTestCase()
     boot(*m_fx);
     // Every account with a name and a password; the administrator and
     // account 1 with a fingerprint text the writer quotes, and values with
-    // the bytes one bit away from a line break ('J' and '*').
+    // the bytes one bit away from a line break ('J' and '*').  The
+    // administrator's password ends in 'L', one bit away from a backslash;
+    // names and passwords hold the writer's escapes unquoted (a quote, a
+    // backslash, a Latin-1 byte); account 15 alone has the setup right, on
+    // the last line before the mark.
     PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
     for (int j = 0; j < PROP_MAX_USER; ++j) {
         UserRecord &u = users->users[j];
         if (j > 0)
             qstrncpy(u.id, QByteArray("user J").append(QByteArray::number(j)).constData(), sizeof u.id);
-        qstrncpy(u.pw, j == 0 ? "4321" : QByteArray("p*").append(QByteArray::number(100 + j)).constData(), sizeof u.pw);
+        qstrncpy(u.pw, j == 0 ? "4321L" : QByteArray("p*").append(QByteArray::number(100 + j)).constData(), sizeof u.pw);
         u.autolock = 5 + j;
+        u.setup = j == 15 ? 1 : 0;
     }
     qstrncpy(users->users[0].fp, "A1,B2", sizeof(UserRecord::fp));
     qstrncpy(users->users[1].fp, "J\"3\", 4", sizeof(UserRecord::fp));
+    qstrncpy(users->users[1].pw, "p*\"1\"\\\xe9" "1", sizeof(UserRecord::pw));
+    qstrncpy(users->users[2].id, "J*2 \"x\"", sizeof(UserRecord::id));
+    qstrncpy(users->users[3].id, "back\\7", sizeof(UserRecord::id));
+    qstrncpy(users->users[4].pw, "\"104\"", sizeof(UserRecord::pw));
     // The time zones the device reports, whose group the unit writes before
     // USER.
     saveTimeZones();
     g_config->save(IDX_PROP_ALL);
     m_whole = readAllText(m_fx->path(ConfigFixture::kWork));
     QVERIFY(endsWithMark(m_whole));
-    QVERIFY(m_whole.contains("\npw00=4321\n") && m_whole.contains("\nfp01=\"J\\\"3\\\", 4\"\n"));
+    QVERIFY(m_whole.contains("\npw00=4321L\n") && m_whole.contains("\nfp01=\"J\\\"3\\\", 4\"\n"));
+    QVERIFY(m_whole.contains("\npw01=p*\\\"1\\\"\\\\\\xe9\\x31\n"));
+    QVERIFY(m_whole.contains("\nid02=J*2 \\\"x\\\"\n") && m_whole.contains("\nid03=back\\\\7\n")
+            && m_whole.contains("\npw04=\\\"104\\\"\n"));
+    QVERIFY(m_whole.contains("\nsetup14=0\nsetup15=1\n\n[zzEND]\n"));
     QCOMPARE(m_whole.indexOf("\n[", m_whole.indexOf("\n[TIMEZONE]\n") + 1), m_whole.indexOf("\n[USER]\n"));
 
     const int header = m_whole.indexOf("\n[USER]\n") + 1;
@@ -265,6 +361,11 @@ void TestSalvageSweep::initTestCase()
     const int motion = m_whole.indexOf("\n[MOTION]\n") + 200;
     QVERIFY(motion > 200 && m_whole.indexOf("\n[", motion) > motion + 4096);
     m_motionZeroed.replace(motion, 4096, QByteArray(4096, '\0'));
+    // And one whose damage lies in PRIVATE, away from INFOBAR and MOTION.
+    m_privateZeroed = m_whole;
+    const int privateAt = m_whole.indexOf("\n[PRIVATE]\n") + 200;
+    QVERIFY(privateAt > 200 && m_whole.indexOf("\n[", privateAt) > privateAt + 1024);
+    m_privateZeroed.replace(privateAt, 1024, QByteArray(1024, '\0'));
 }
 
 // USER's keys are told by their form wherever they stand: no other group
@@ -372,16 +473,9 @@ void TestSalvageSweep::sweep()
     const QtMessageHandler was = qInstallMessageHandler(dropDebug);
     for (const Damage &d : list) {
         const QByteArray damaged = applied(m_whole, d);
-        writeText(names[0], damaged);
-        // A whole copy is taken as it stands (a lost empty line changes no
-        // line), else what the copies hold whole.
-        QByteArray taken;
-        if (TProperty::examineFile(names[0], &dev, &found[0], true) == TProperty::FileWhole) {
-            taken = found[0].text;
-        } else {
-            const TProperty::Examined *copies[] = {&found[0], &found[1], &found[2]};
-            taken = TProperty::mergeCopies(copies, names, 3).text;
-        }
+        bool whole = false;
+        bool complete = false;
+        const QByteArray taken = take(damaged, found, names, &whole, &complete);
         const Taken t = readTaken(taken, m_userKeys);
         const QMap<QByteArray, QByteArray> &got = t.user;
         // No group the unit does not write, and USER's keys in USER alone.
@@ -444,6 +538,307 @@ void TestSalvageSweep::sweep()
           "not in the writer's form %d; changed accounts from a copy whose damage shows %d; other faults %d",
           beside ? "beside config.tmp" : "alone", int(list.size()), untouchedLost, notWritersForm,
           changedFromPlaced, otherFaults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QByteArray TestSalvageSweep::take(const QByteArray &damaged, TProperty::Examined found[3], const QString names[3],
+                                  bool *whole, bool *complete) const
+{
+    const PropDevices dev = ConfigFixture::devices16();
+    writeText(names[0], damaged);
+    *whole = TProperty::examineFile(names[0], &dev, &found[0], true) == TProperty::FileWhole;
+    *complete = true;
+    if (*whole)
+        return found[0].text;
+    const TProperty::Examined *copies[] = {&found[0], &found[1], &found[2]};
+    const TProperty::Merged m = TProperty::mergeCopies(copies, names, 3);
+    *complete = m.complete;
+    return m.text;
+}
+
+QString TestSalvageSweep::unitOf(const FileLine &line) const
+{
+    if (line.group == "zzEND" || (line.key.isEmpty() && line.start == line.end))
+        return QString();
+    if (line.group != "USER")
+        return QString::fromLatin1(line.group);
+    const int account = accountOf(line.key);
+    return account >= 0 && m_keys[account].contains(line.key) ? QStringLiteral("account %1").arg(account) : QString();
+}
+
+void TestSalvageSweep::regionSweep_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("the file's end, alone") << "end" << false;
+    QTest::newRow("the file's end, beside a config.tmp damaged in MOTION") << "end" << true;
+    QTest::newRow("INFOBAR to MOTION, alone") << "edge" << false;
+    QTest::newRow("INFOBAR to MOTION, beside a config.tmp damaged in PRIVATE") << "edge" << true;
+    // Every group's header: each byte to NUL, each bit of its brackets, the
+    // header lost with its line end.
+    QTest::newRow("every header, alone") << "headers" << false;
+}
+
+void TestSalvageSweep::regionSweep()
+{
+    QFETCH(QString, region);
+    QFETCH(bool, beside);
+    const bool all = qgetenv("DVR_SALVAGE_SWEEP") == "all";
+    const QList<FileLine> lines = linesOf(m_whole);
+    // Every line the writer writes is in the writer's form.
+    for (const FileLine &l : lines) {
+        const QByteArray line = m_whole.mid(l.start, l.end - l.start);
+        QVERIFY2(l.key.isEmpty() || writersForm(line), line.constData());
+    }
+
+    // The region's bytes, [from, to).
+    int from = 0;
+    int to = m_whole.size();
+    int motion = -1;
+    for (int i = 0; motion < 0 && i < lines.size(); ++i) {
+        if (lines.at(i).group == "MOTION")
+            motion = i;
+    }
+    QVERIFY(motion > 3);
+    if (region == QLatin1String("end")) {
+        from = m_user.at(m_user.size() - 3).start;
+        QCOMPARE(m_whole.mid(from), m_whole.mid(m_whole.lastIndexOf("\nsetup13=") + 1));
+    } else if (region == QLatin1String("headers")) {
+        to = from;
+    } else {
+        QCOMPARE(lines.at(motion - 1).start, lines.at(motion - 1).end);
+        QCOMPARE(lines.at(motion - 2).group, QByteArray("INFOBAR"));
+        QCOMPARE(lines.at(motion - 3).group, QByteArray("INFOBAR"));
+        QVERIFY(!lines.at(motion - 3).key.isEmpty() && !lines.at(motion + 1).key.isEmpty());
+        from = lines.at(motion - 3).start;
+        to = lines.at(motion + 1).end + 1;
+    }
+    // Every bit flip and every run of 1 to 16 bytes from each byte; a third
+    // of them, a different third at each byte.
+    QList<Damage> list;
+    for (int at = from; at < to; ++at) {
+        int k = 0;
+        const auto add = [&](const Damage &d) {
+            if (all || (k + at) % 3 == 0)
+                list.append(d);
+            ++k;
+        };
+        for (int bit = 0; bit < 8; ++bit)
+            add(Damage{Damage::Flip, at, 1, char(1 << bit)});
+        for (int n = 1; n <= 16; ++n) {
+            if (at + n <= m_whole.size())
+                add(Damage{Damage::Remove, at, n, 0});
+        }
+    }
+    if (region == QLatin1String("headers")) {
+        int k = 0;
+        const auto add = [&](const Damage &d) {
+            if (all || k++ % 3 == 0)
+                list.append(d);
+        };
+        for (const FileLine &l : lines) {
+            if (!l.key.isEmpty() || l.start == l.end)
+                continue;
+            for (int at = l.start; at < l.end; ++at)
+                add(Damage{Damage::Set, at, 1, '\0'});
+            for (int at : {l.start, l.end - 1}) {
+                for (int bit = 0; bit < 8; ++bit)
+                    add(Damage{Damage::Flip, at, 1, char(1 << bit)});
+            }
+            add(Damage{Damage::Remove, l.start, l.end + 1 - l.start, 0});
+        }
+    }
+
+    const QString names[3] = {m_fx->path(ConfigFixture::kFlash), m_fx->path(kWriteBack),
+                              m_fx->path(ConfigFixture::kWork)};
+    QFile::remove(names[1]);
+    QFile::remove(names[2]);
+    if (beside)
+        writeText(names[1], region == QLatin1String("end") ? m_motionZeroed : m_privateZeroed);
+    const PropDevices dev = ConfigFixture::devices16();
+    TProperty::Examined found[3];
+    QCOMPARE(TProperty::examineFile(names[1], &dev, &found[1], false),
+             beside ? TProperty::FileDamaged : TProperty::FileMissing);
+    QCOMPARE(TProperty::examineFile(names[2], &dev, &found[2]), TProperty::FileMissing);
+    const Taken saved = readTaken(m_whole, m_userKeys);
+    QSet<QByteArray> unitGroups;
+    for (int idx = IDX_PROP_DEVICES; idx <= IDX_PROP_DALCAPS; ++idx)
+        unitGroups.insert(TProperty::groupName(idx));
+    unitGroups.insert("zzEND");
+    // The groups whose loss the merge reports: those a full save writes but
+    // DEFAULT, which the unit makes afresh at each start.
+    QSet<QByteArray> fullSave;
+    for (int i = 0; i < SettingsFile::kFullSaveCount; ++i) {
+        if (SettingsFile::kFullSave[i] != IDX_PROP_DEFAULT)
+            fullSave.insert(TProperty::groupName(SettingsFile::kFullSave[i]));
+    }
+    int markHeader = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).group == "zzEND" && lines.at(i).key.isEmpty() && lines.at(i).start < lines.at(i).end)
+            markHeader = i;
+    }
+    QVERIFY(markHeader > 2);
+    QVector<QString> units;
+    for (const FileLine &l : lines)
+        units.append(unitOf(l));
+    // Where the mark's keys are looked for: a damage moves them by a few
+    // bytes at most.
+    const int markSearch = lines.at(markHeader).start - 64;
+
+    // The lines that start at a header, by where they start (the mark's
+    // keys tell where its header was).
+    QHash<int, int> headerAt;
+    for (int i = 1; i < markHeader; ++i) {
+        if (lines.at(i).key.isEmpty() && lines.at(i).start < lines.at(i).end)
+            headerAt.insert(lines.at(i).start, i);
+    }
+
+    int unmarkedLeft = 0;       // damages that leave none of the mark's keys
+    int orderLeft = 0;          // headers lost where the keys after go on in order
+    int untouchedLost = 0;      // groups and accounts a copy held untouched, not as saved
+    int notWritersForm = 0;     // lines taken that no writer writes
+    int changedFromPlaced = 0;  // changed, from a copy whose damage shows
+    int otherFaults = 0;
+    QStringList faults;
+    const auto fault = [&](int *count, const QString &what) {
+        ++*count;
+        if (faults.size() < 12)
+            faults << what;
+    };
+    const QtMessageHandler was = qInstallMessageHandler(dropDebug);
+    for (const Damage &d : list) {
+        const QByteArray damaged = applied(m_whole, d);
+        // A run that ends after "whole=" leaves a file that reads as one
+        // written before the mark: nothing tells it.
+        if (!holdsMarkKeys(damaged, qMax(0, qMin(d.at, markSearch) - 1))) {
+            ++unmarkedLeft;
+            continue;
+        }
+        // A header lost whole, where the key line now after the empty line
+        // goes on from the group before's last in the writers' order, reads
+        // as lines lost inside that group (the copy scans clean: only its
+        // mark's check shows the damage).  Which it was cannot be told: the
+        // group before takes the lost group's lines after its own, of keys it
+        // does not write (its loader reads none of them, and its next save
+        // drops them), and the lost group comes up at its factory values.
+        QByteArray absorbing;   // the group before
+        QByteArray absorbed;    // the lines it takes
+        const auto header = headerAt.constFind(d.at);
+        if (d.kind == Damage::Remove && header != headerAt.cend() && d.at + d.size >= lines.at(*header).end
+            && *header >= 2 && !lines.at(*header - 2).key.isEmpty()) {
+            const QByteArray next = lineHolding(damaged, d.at);
+            const FileLine &before = lines.at(*header - 2);
+            const int eq = next.indexOf('=');
+            if (eq > 0 && !next.startsWith('[')
+                && Ini::compareKeys(next.constData(), eq, before.key.constData(), before.key.size()) > 0) {
+                ++orderLeft;
+                absorbing = before.group;
+                absorbed = damaged.mid(d.at, damaged.indexOf("\n\n[", d.at) + 1 - d.at);
+            }
+        }
+        bool whole = false;
+        bool complete = false;
+        const QByteArray taken = take(damaged, found, names, &whole, &complete);
+        const Taken t = readTaken(taken, m_userKeys);
+
+        // What the damage touched.
+        const int first = d.at;
+        const int last = d.at + (d.kind == Damage::Remove ? d.size : 1);
+        QSet<QString> touched;
+        for (int i = 0; i < lines.size(); ++i) {
+            const FileLine &l = lines.at(i);
+            if (first <= l.end && last > l.start - 1)
+                touched.insert(units.at(i));
+            // The empty line before a header: a damage to it, or a run that
+            // starts in it, touches the line before it.
+            if (i > 0 && l.start == l.end && i + 1 < lines.size() && lines.at(i + 1).key.isEmpty()
+                && first == l.start)
+                touched.insert(units.at(i - 1));
+        }
+        const FileLine &mark = lines.at(markHeader);
+        if (d.kind == Damage::Remove && first <= mark.start && last >= mark.end)
+            touched.insert(units.at(markHeader - 2));
+        for (const QByteArray &line : changedLines(damaged, d)) {
+            for (int a = 0; a < PROP_MAX_USER; ++a) {
+                for (const QByteArray &k : m_keys[a]) {
+                    if (line.startsWith(k))
+                        touched.insert(QStringLiteral("account %1").arg(a));
+                }
+            }
+        }
+        touched.remove(QString());
+
+        for (const QByteArray &g : t.groups) {
+            if (!unitGroups.contains(g))
+                fault(&otherFaults, QStringLiteral("group %1 taken: ").arg(QString::fromLatin1(g)) + describe(d, m_whole));
+        }
+        if (!t.strays.isEmpty())
+            fault(&otherFaults, QStringLiteral("%1 taken: ").arg(QString::fromLatin1(t.strays.first()))
+                                    + describe(d, m_whole));
+        for (int at = 0; at < taken.size();) {
+            int end = taken.indexOf('\n', at);
+            if (end < 0)
+                end = taken.size();
+            const QByteArray line = QByteArray::fromRawData(taken.constData() + at, end - at);
+            at = end + 1;
+            if (!line.isEmpty() && !line.startsWith('[') && !writersForm(line)) {
+                fault(&notWritersForm, QStringLiteral("line \"%1\" taken: ").arg(QString::fromLatin1(line))
+                                           + describe(d, m_whole));
+            }
+        }
+
+        // Each group and each account: as saved where nothing touched it or
+        // a copy holds it intact; else as saved, or lost with the merge
+        // incomplete, or (the only copy, its damage shown only by the mark's
+        // check) from its lines.
+        const auto judge = [&](const QString &unit, bool present, bool same, bool inFullSave) {
+            const auto what = [&](const char *how) {
+                return QStringLiteral("%1, %2: ").arg(QLatin1String(how), unit) + describe(d, m_whole);
+            };
+            if (!touched.contains(unit) || beside) {
+                if (!present || !same)
+                    fault(&untouchedLost, what("untouched, not as saved"));
+            } else if (present && !same && (whole || !found[0].checkOnly)) {
+                fault(&changedFromPlaced, what("changed, from a copy whose damage shows"));
+            } else if (!present && complete && inFullSave) {
+                fault(&otherFaults, what("lost, the merge complete"));
+            }
+        };
+        for (auto it = saved.bodies.cbegin(); it != saved.bodies.cend(); ++it) {
+            if (it.key() == "zzEND")
+                continue;
+            const auto got = t.bodies.constFind(it.key());
+            // The lines the group before takes, where it comes from that
+            // copy: alone (beside, a copy whose damage shows in its lines
+            // comes first).
+            const QByteArray expected =
+                it.key() == absorbing && !beside && !whole && found[0].checkOnly ? *it + absorbed : *it;
+            judge(QString::fromLatin1(it.key()), got != t.bodies.cend(), got != t.bodies.cend() && *got == expected,
+                  fullSave.contains(it.key()));
+        }
+        for (int a = 0; a < PROP_MAX_USER; ++a) {
+            int present = 0;
+            bool same = true;
+            for (const QByteArray &k : m_keys[a]) {
+                const auto line = t.user.constFind(k);
+                if (line == t.user.cend())
+                    continue;
+                ++present;
+                same = same && *line == saved.user.value(k);
+            }
+            if (present != 0 && present != m_keys[a].size()) {
+                fault(&otherFaults, QStringLiteral("taken in part, account %1: ").arg(a) + describe(d, m_whole));
+                continue;
+            }
+            judge(QStringLiteral("account %1").arg(a), present != 0, same, true);
+        }
+    }
+    qInstallMessageHandler(was);
+    qInfo("salvage sweep of %s %s: %d damages, %d leaving none of the mark's keys, %d losing a header "
+          "before keys in order, taken by the group before; untouched groups and accounts not as saved %d; lines taken not in the writer's "
+          "form %d; changed, from a copy whose damage shows %d; other faults %d",
+          qPrintable(region), beside ? "beside config.tmp" : "alone", int(list.size()), unmarkedLeft, orderLeft,
+          untouchedLost, notWritersForm, changedFromPlaced, otherFaults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
