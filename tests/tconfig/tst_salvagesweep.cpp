@@ -244,6 +244,52 @@ bool holdsMarkKeys(const QByteArray &text, int from)
     return false;
 }
 
+// What a sweep found wrong: how many of each kind, and the first few told.
+struct Faults {
+    int untouchedLost = 0;      // untouched, or held intact by a copy, and not as saved
+    int notWritersForm = 0;     // lines taken that no writer writes
+    int changedFromPlaced = 0;  // changed, from a copy whose damage shows
+    int other = 0;
+    QStringList told;
+    void add(int *count, const QString &what)
+    {
+        ++*count;
+        if (told.size() < 12)
+            told << what;
+    }
+    QByteArray counts() const
+    {
+        return QStringLiteral("not as saved %1; lines taken not in the writer's form %2; changed, from a copy "
+                              "whose damage shows %3; other faults %4")
+            .arg(untouchedLost)
+            .arg(notWritersForm)
+            .arg(changedFromPlaced)
+            .arg(other)
+            .toLatin1();
+    }
+};
+
+// The groups the unit writes, and the mark's, which a whole copy taken as
+// it stands holds.
+QSet<QByteArray> unitGroups()
+{
+    QSet<QByteArray> out{"zzEND"};
+    for (int idx = IDX_PROP_DEVICES; idx <= IDX_PROP_DALCAPS; ++idx)
+        out.insert(TProperty::groupName(idx));
+    return out;
+}
+
+// No group the unit does not write is taken, and USER's keys in USER alone.
+void checkGroups(const Taken &t, const QSet<QByteArray> &unit, Faults *f, const QString &damage)
+{
+    for (const QByteArray &g : t.groups) {
+        if (!unit.contains(g))
+            f->add(&f->other, QStringLiteral("group %1 taken: ").arg(QString::fromLatin1(g)) + damage);
+    }
+    if (!t.strays.isEmpty())
+        f->add(&f->other, QStringLiteral("%1 taken: ").arg(QString::fromLatin1(t.strays.first())) + damage);
+}
+
 void dropDebug(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
     if (type != QtDebugMsg)
@@ -272,6 +318,9 @@ private:
         int end;
     };
     QList<Damage> damages(bool all) const;
+    // The copies beside the flash file: config.tmp as `writeBack` (none
+    // when null), no working file; each examined.
+    void placeCopies(const QByteArray &writeBack, QString names[3], TProperty::Examined found[3]) const;
     // The flash file `damaged` examined, and merged with the other copies'
     // findings as the start does it: a whole copy is taken as it stands (a
     // lost empty line changes no line), else what the copies hold whole.
@@ -443,33 +492,14 @@ void TestSalvageSweep::sweep()
     QFETCH(bool, beside);
     const bool all = qgetenv("DVR_SALVAGE_SWEEP") == "all";
     const QList<Damage> list = damages(all);
-    const PropDevices dev = ConfigFixture::devices16();
-    const QString names[3] = {m_fx->path(ConfigFixture::kFlash), m_fx->path(kWriteBack),
-                              m_fx->path(ConfigFixture::kWork)};
-    QFile::remove(names[1]);
-    QFile::remove(names[2]);
-    if (beside)
-        writeText(names[1], m_motionZeroed);
+    QString names[3];
     TProperty::Examined found[3];
-    QCOMPARE(TProperty::examineFile(names[1], &dev, &found[1], false),
-             beside ? TProperty::FileDamaged : TProperty::FileMissing);
-    QCOMPARE(TProperty::examineFile(names[2], &dev, &found[2]), TProperty::FileMissing);
+    placeCopies(beside ? m_motionZeroed : QByteArray(), names, found);
+    if (QTest::currentTestFailed())
+        return;
     const QMap<QByteArray, QByteArray> saved = readTaken(m_whole, m_userKeys).user;
-    QSet<QByteArray> unitGroups;
-    for (int idx = IDX_PROP_DEVICES; idx <= IDX_PROP_DALCAPS; ++idx)
-        unitGroups.insert(TProperty::groupName(idx));
-    unitGroups.insert("zzEND");
-
-    int untouchedLost = 0;      // accounts a copy held untouched, not as saved
-    int notWritersForm = 0;     // lines taken that no writer writes
-    int changedFromPlaced = 0;  // accounts changed, from a copy whose damage shows
-    int otherFaults = 0;
-    QStringList faults;
-    const auto fault = [&](int *count, const QString &what) {
-        ++*count;
-        if (faults.size() < 12)
-            faults << what;
-    };
+    const QSet<QByteArray> written = unitGroups();
+    Faults f;
     const QtMessageHandler was = qInstallMessageHandler(dropDebug);
     for (const Damage &d : list) {
         const QByteArray damaged = applied(m_whole, d);
@@ -478,14 +508,7 @@ void TestSalvageSweep::sweep()
         const QByteArray taken = take(damaged, found, names, &whole, &complete);
         const Taken t = readTaken(taken, m_userKeys);
         const QMap<QByteArray, QByteArray> &got = t.user;
-        // No group the unit does not write, and USER's keys in USER alone.
-        for (const QByteArray &g : t.groups) {
-            if (!unitGroups.contains(g))
-                fault(&otherFaults, QStringLiteral("group %1 taken: ").arg(QString::fromLatin1(g)) + describe(d, m_whole));
-        }
-        if (!t.strays.isEmpty())
-            fault(&otherFaults, QStringLiteral("%1 taken: ").arg(QString::fromLatin1(t.strays.first()))
-                                    + describe(d, m_whole));
+        checkGroups(t, written, &f, describe(d, m_whole));
 
         // Which accounts the damage touched.
         const int from = d.at;
@@ -506,8 +529,8 @@ void TestSalvageSweep::sweep()
 
         for (auto it = got.cbegin(); it != got.cend(); ++it) {
             if (!writersForm(it.value()) || !m_userKeys.contains(it.key())) {
-                fault(&notWritersForm, QStringLiteral("line \"%1\" taken: ").arg(QString::fromLatin1(it.value()))
-                                           + describe(d, m_whole));
+                f.add(&f.notWritersForm, QStringLiteral("line \"%1\" taken: ").arg(QString::fromLatin1(it.value()))
+                                             + describe(d, m_whole));
             }
         }
         for (int a = 0; a < PROP_MAX_USER; ++a) {
@@ -525,20 +548,34 @@ void TestSalvageSweep::sweep()
             };
             if (!touched[a] || beside) {
                 if (present != m_keys[a].size() || !same)
-                    fault(&untouchedLost, what("untouched, not as saved"));
+                    f.add(&f.untouchedLost, what("untouched, not as saved"));
             } else if (present != 0 && present != m_keys[a].size()) {
-                fault(&otherFaults, what("taken in part"));
+                f.add(&f.other, what("taken in part"));
             } else if (present != 0 && !same && !found[0].checkOnly) {
-                fault(&changedFromPlaced, what("changed, from a copy whose damage shows"));
+                f.add(&f.changedFromPlaced, what("changed, from a copy whose damage shows"));
             }
         }
     }
     qInstallMessageHandler(was);
-    qInfo("salvage sweep %s: %d damages; untouched accounts not as saved %d; lines taken "
-          "not in the writer's form %d; changed accounts from a copy whose damage shows %d; other faults %d",
-          beside ? "beside config.tmp" : "alone", int(list.size()), untouchedLost, notWritersForm,
-          changedFromPlaced, otherFaults);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    qInfo("salvage sweep %s: %d damages; untouched accounts %s", beside ? "beside config.tmp" : "alone",
+          int(list.size()), f.counts().constData());
+    QVERIFY2(f.told.isEmpty(), qPrintable(f.told.join(QLatin1Char('\n'))));
+}
+
+void TestSalvageSweep::placeCopies(const QByteArray &writeBack, QString names[3],
+                                   TProperty::Examined found[3]) const
+{
+    names[0] = m_fx->path(ConfigFixture::kFlash);
+    names[1] = m_fx->path(kWriteBack);
+    names[2] = m_fx->path(ConfigFixture::kWork);
+    QFile::remove(names[1]);
+    QFile::remove(names[2]);
+    if (!writeBack.isNull())
+        writeText(names[1], writeBack);
+    const PropDevices dev = ConfigFixture::devices16();
+    QCOMPARE(TProperty::examineFile(names[1], &dev, &found[1], false),
+             writeBack.isNull() ? TProperty::FileMissing : TProperty::FileDamaged);
+    QCOMPARE(TProperty::examineFile(names[2], &dev, &found[2]), TProperty::FileMissing);
 }
 
 QByteArray TestSalvageSweep::take(const QByteArray &damaged, TProperty::Examined found[3], const QString names[3],
@@ -649,22 +686,14 @@ void TestSalvageSweep::regionSweep()
         }
     }
 
-    const QString names[3] = {m_fx->path(ConfigFixture::kFlash), m_fx->path(kWriteBack),
-                              m_fx->path(ConfigFixture::kWork)};
-    QFile::remove(names[1]);
-    QFile::remove(names[2]);
-    if (beside)
-        writeText(names[1], region == QLatin1String("end") ? m_motionZeroed : m_privateZeroed);
-    const PropDevices dev = ConfigFixture::devices16();
+    QString names[3];
     TProperty::Examined found[3];
-    QCOMPARE(TProperty::examineFile(names[1], &dev, &found[1], false),
-             beside ? TProperty::FileDamaged : TProperty::FileMissing);
-    QCOMPARE(TProperty::examineFile(names[2], &dev, &found[2]), TProperty::FileMissing);
+    placeCopies(!beside ? QByteArray() : region == QLatin1String("end") ? m_motionZeroed : m_privateZeroed, names,
+                found);
+    if (QTest::currentTestFailed())
+        return;
     const Taken saved = readTaken(m_whole, m_userKeys);
-    QSet<QByteArray> unitGroups;
-    for (int idx = IDX_PROP_DEVICES; idx <= IDX_PROP_DALCAPS; ++idx)
-        unitGroups.insert(TProperty::groupName(idx));
-    unitGroups.insert("zzEND");
+    const QSet<QByteArray> written = unitGroups();
     // The groups whose loss the merge reports: those a full save writes but
     // DEFAULT, which the unit makes afresh at each start.
     QSet<QByteArray> fullSave;
@@ -695,16 +724,7 @@ void TestSalvageSweep::regionSweep()
 
     int unmarkedLeft = 0;       // damages that leave none of the mark's keys
     int orderLeft = 0;          // headers lost where the keys after go on in order
-    int untouchedLost = 0;      // groups and accounts a copy held untouched, not as saved
-    int notWritersForm = 0;     // lines taken that no writer writes
-    int changedFromPlaced = 0;  // changed, from a copy whose damage shows
-    int otherFaults = 0;
-    QStringList faults;
-    const auto fault = [&](int *count, const QString &what) {
-        ++*count;
-        if (faults.size() < 12)
-            faults << what;
-    };
+    Faults f;
     const QtMessageHandler was = qInstallMessageHandler(dropDebug);
     for (const Damage &d : list) {
         const QByteArray damaged = applied(m_whole, d);
@@ -768,13 +788,7 @@ void TestSalvageSweep::regionSweep()
         }
         touched.remove(QString());
 
-        for (const QByteArray &g : t.groups) {
-            if (!unitGroups.contains(g))
-                fault(&otherFaults, QStringLiteral("group %1 taken: ").arg(QString::fromLatin1(g)) + describe(d, m_whole));
-        }
-        if (!t.strays.isEmpty())
-            fault(&otherFaults, QStringLiteral("%1 taken: ").arg(QString::fromLatin1(t.strays.first()))
-                                    + describe(d, m_whole));
+        checkGroups(t, written, &f, describe(d, m_whole));
         for (int at = 0; at < taken.size();) {
             int end = taken.indexOf('\n', at);
             if (end < 0)
@@ -782,8 +796,8 @@ void TestSalvageSweep::regionSweep()
             const QByteArray line = QByteArray::fromRawData(taken.constData() + at, end - at);
             at = end + 1;
             if (!line.isEmpty() && !line.startsWith('[') && !writersForm(line)) {
-                fault(&notWritersForm, QStringLiteral("line \"%1\" taken: ").arg(QString::fromLatin1(line))
-                                           + describe(d, m_whole));
+                f.add(&f.notWritersForm, QStringLiteral("line \"%1\" taken: ").arg(QString::fromLatin1(line))
+                                             + describe(d, m_whole));
             }
         }
 
@@ -797,11 +811,11 @@ void TestSalvageSweep::regionSweep()
             };
             if (!touched.contains(unit) || beside) {
                 if (!present || !same)
-                    fault(&untouchedLost, what("untouched, not as saved"));
+                    f.add(&f.untouchedLost, what("untouched, not as saved"));
             } else if (present && !same && (whole || !found[0].checkOnly)) {
-                fault(&changedFromPlaced, what("changed, from a copy whose damage shows"));
+                f.add(&f.changedFromPlaced, what("changed, from a copy whose damage shows"));
             } else if (!present && complete && inFullSave) {
-                fault(&otherFaults, what("lost, the merge complete"));
+                f.add(&f.other, what("lost, the merge complete"));
             }
         };
         for (auto it = saved.bodies.cbegin(); it != saved.bodies.cend(); ++it) {
@@ -827,19 +841,18 @@ void TestSalvageSweep::regionSweep()
                 same = same && *line == saved.user.value(k);
             }
             if (present != 0 && present != m_keys[a].size()) {
-                fault(&otherFaults, QStringLiteral("taken in part, account %1: ").arg(a) + describe(d, m_whole));
+                f.add(&f.other, QStringLiteral("taken in part, account %1: ").arg(a) + describe(d, m_whole));
                 continue;
             }
             judge(QStringLiteral("account %1").arg(a), present != 0, same, true);
         }
     }
     qInstallMessageHandler(was);
-    qInfo("salvage sweep of %s %s: %d damages, %d leaving none of the mark's keys, %d losing a header "
-          "before keys in order, taken by the group before; untouched groups and accounts not as saved %d; lines taken not in the writer's "
-          "form %d; changed, from a copy whose damage shows %d; other faults %d",
+    qInfo("salvage sweep of %s %s: %d damages, %d leaving none of the mark's keys, %d losing a header before keys "
+          "in order, taken by the group before; untouched groups and accounts %s",
           qPrintable(region), beside ? "beside config.tmp" : "alone", int(list.size()), unmarkedLeft, orderLeft,
-          untouchedLost, notWritersForm, changedFromPlaced, otherFaults);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+          f.counts().constData());
+    QVERIFY2(f.told.isEmpty(), qPrintable(f.told.join(QLatin1Char('\n'))));
 }
 
 DVR_TEST_GUILESS_MAIN(TestSalvageSweep)
