@@ -600,6 +600,8 @@ QByteArray fullCopyOf(const QByteArray &full, const QString &kind)
     }
     if (kind == QLatin1String("\"1\", the empty line and the mark's header lost from account 15's setup right"))
         return replacedInUser(full, "\nsetup15=1\n\n[zzEND]\n", "\nsetup15=\n");
+    if (kind == QLatin1String("the empty line and the mark's header lost after account 15's setup right"))
+        return replacedInUser(full, "\nsetup15=1\n\n[zzEND]\n", "\nsetup15=1\n");
     if (kind == QLatin1String("the empty line, the mark's header and \"count=\" lost after account 15's setup right"))
         return replacedInUser(full, "\nsetup15=1\n\n[zzEND]\ncount=", "\nsetup15=1");
     if (kind == QLatin1String("account 14's setup right joined to the mark's header"))
@@ -692,7 +694,10 @@ void TestStartupCopies::damagedAccounts_data()
         << joined12 << "zeroed in MOTION" << true << "" << copy;
     QTest::newRow("account 12's setup right joined to the mark's sum") << joined12 << none << true << "12 13 14 15"
                                                                        << both;
+    // The empty line and the mark's header lost whole cannot be told from a
+    // run that began inside the value before: that account is not taken.
     for (const char *kind : {"\"1\", the empty line and the mark's header lost from account 15's setup right",
+                             "the empty line and the mark's header lost after account 15's setup right",
                              "the empty line, the mark's header and \"count=\" lost after account 15's setup right",
                              "10 bytes lost from byte 1 of account 15's setup right"})
         QTest::newRow(kind) << kind << none << true << "15" << both;
