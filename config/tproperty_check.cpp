@@ -207,7 +207,8 @@ bool markKeyLine(const char *p, int len)
 struct MarkRemains {
     int first = -1;     // where the first of the mark's lines outside it starts; -1: none
     int joined = -1;    // where the key line joined to it starts; -1: none
-    int from = -1;      // where the header's remains start; -1: none
+    int from = -1;      // where the header's remains start (`first` when
+                        // none is left); -1: none
 };
 
 MarkRemains markRemains(const QByteArray &b)
@@ -233,8 +234,7 @@ MarkRemains markRemains(const QByteArray &b)
         if (!inMark && markKeyLine(p, l.len)) {
             r.first = l.start;
             r.joined = keyBefore;
-            if (keyBefore < 0)
-                r.from = afterKey;
+            r.from = keyBefore < 0 ? afterKey : l.start;
             return r;
         }
         keyBefore = -1;

@@ -555,6 +555,8 @@ QByteArray fullCopyOf(const QByteArray &full, const QString &kind)
     const int also = kind.indexOf(QLatin1String("; "));
     if (also > 0)
         return fullCopyOf(fullCopyOf(full, kind.left(also)), kind.mid(also + 2));
+    if (kind == QLatin1String("line break in account 5's password"))
+        return replacedInUser(full, "\npw05=p105\n", "\npw05=p1\n5\n");
     if (kind == QLatin1String("NUL in account 2's password"))
         return replacedInUser(full, "\npw02=p102\n", QByteArray("\npw02=p\0" "02\n", 11));
     if (kind == QLatin1String("CAMERA header in another case")) {
@@ -701,6 +703,9 @@ void TestStartupCopies::damagedAccounts_data()
                              "the empty line, the mark's header and \"count=\" lost after account 15's setup right",
                              "10 bytes lost from byte 1 of account 15's setup right"})
         QTest::newRow(kind) << kind << none << true << "15" << both;
+    // A value cut before it still shows.
+    const QString cutAndJoined("line break in account 5's password; " + joined12);
+    QTest::newRow(qPrintable(cutAndJoined)) << cutAndJoined << none << true << "5 12 13 14 15" << both;
     QTest::newRow("account 14's setup right joined to the mark's header")
         << "account 14's setup right joined to the mark's header" << none << true << "14 15" << both;
     // A damaged mark header: the copy is damaged, and its group no file keeps.
