@@ -179,6 +179,14 @@ bool headerPlace(const char *p, int len, bool afterEmpty)
            && (p[0] == '[' || (p[len - 1] == ']' && !memchr(p, '=', size_t(len))));
 }
 
+// A header as the writers write one: "[name]", ended, printable, with no
+// other bracket.
+bool intactHeader(const char *p, const Line &l)
+{
+    return l.ended && writtenLine(p, l.len) && isHeader(p, l.len) && !memchr(p + 1, '[', size_t(l.len - 2))
+           && !memchr(p + 1, ']', size_t(l.len - 2));
+}
+
 // A line of a key, '=' and a value, whatever its bytes.
 bool keyLineForm(const char *p, int len)
 {
@@ -226,7 +234,7 @@ MarkRemains markRemains(const QByteArray &b)
         const bool headerAfterEmpty = headerPlace(p, l.len, afterEmpty);
         afterEmpty = l.ended && l.len == 0;
         if (headerAfterEmpty || (l.len > 0 && p[0] == '[')) {
-            inMark = l.ended && l.len == int(sizeof kMarkGroup) + 1 && p[l.len - 1] == ']'
+            inMark = intactHeader(p, l) && l.len == int(sizeof kMarkGroup) + 1
                      && memcmp(p + 1, kMarkGroup, sizeof kMarkGroup - 1) == 0;
             keyBefore = -1;
             continue;
@@ -293,28 +301,22 @@ void scan(const QByteArray &b, Scan *out)
         const bool followsEmpty = afterEmpty;
         const bool header = headerPlace(p, l.len, followsEmpty);
         afterEmpty = l.ended && l.len == 0;
+        if (header && !intactHeader(p, l)) {
+            endGroup();
+            continue;
+        }
         if (!l.ended || !writtenLine(p, l.len)) {
-            if (header)
-                endGroup();
-            else
-                damage();
+            damage();
             continue;
         }
         if (l.len == 0)
             continue;
-        if (header && p[0] != '[') {
-            endGroup();
-            continue;
-        }
         if (p[0] == '[') {
-            const QByteArray name(p + 1, qMax(0, l.len - 2));
-            if (!isHeader(p, l.len) || name.contains('[') || name.contains(']')) {
-                if (header)
-                    endGroup();
-                else
-                    damage();
+            if (!intactHeader(p, l)) {
+                damage();
                 continue;
             }
+            const QByteArray name(p + 1, l.len - 2);
             if (cur >= 0)
                 out->sections[cur].ended = true;
             const auto seen = named.constFind(name);
