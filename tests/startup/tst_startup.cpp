@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QElapsedTimer>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -58,11 +59,12 @@ struct WndSeen {
 
 // What the probes saw while the recorder ran.
 struct RunSeen {
+    QRect shownGeometry;         // the main window's on its first show
     bool mainVisible = false;
-    QRect mainGeometry;
     int startedEarly = -1;       // m_dvrStarted 200 ms after the show
     bool dalStartedEarly = true;
     int startedLate = -1;        // ... and 1000 ms after it
+    QRect startedGeometry;       // the main window's then
     bool dalStartedLate = false;
     bool sendToMain = false;
     QVector<WndSeen> windows;
@@ -82,6 +84,8 @@ private slots:
     void cleanup();
 
     void recorderBuildsHiddenWindows();
+    void mainWindowAtLargestScreen_data();
+    void mainWindowAtLargestScreen();
     void shutdownInOrder_data();
     void shutdownInOrder();
     void shutdownWhileWindowsAreBuilt();
@@ -176,7 +180,6 @@ int TestStartup::runRecorder(std::function<void(TMain *)> trigger, RunSeen *seen
 {
     auto early = [seen](TMain *m) {
         seen->mainVisible = m->isVisible();
-        seen->mainGeometry = m->geometry();
         seen->startedEarly = m->m_dvrStarted;
         seen->dalStartedEarly = DalSimIsStarted();
         for (int i = 0; i <= ID_WND_AUDIO; ++i) {
@@ -193,6 +196,7 @@ int TestStartup::runRecorder(std::function<void(TMain *)> trigger, RunSeen *seen
         seen->globalsSet = g_msgWnd == m->m_wnd[ID_WND_MSG] && g_vkeyboard == m->m_wnd[ID_WND_VK];
     };
     auto late = [seen, trigger](TMain *m) {
+        seen->startedGeometry = m->geometry();
         seen->startedLate = m->m_dvrStarted;
         seen->dalStartedLate = DalSimIsStarted();
         seen->sendToMain = g_api.m_sendTo == m;
@@ -201,11 +205,14 @@ int TestStartup::runRecorder(std::function<void(TMain *)> trigger, RunSeen *seen
 
     // The event loop's first turn finds the main window just shown.
     QTimer poll;
-    connect(&poll, &QTimer::timeout, [&poll, early, late] {
+    connect(&poll, &QTimer::timeout, [&poll, early, late, seen] {
         TMain *m = mainWindow();
         if (!m || !m->isVisible())
             return;
         poll.stop();
+        // The size it was built at: the start-up, which applies the
+        // configured resolution, waits for the windows built after this.
+        seen->shownGeometry = m->geometry();
         // The early look waits for the last piece of the construction (the
         // threads are made after every window), up to ten seconds on a
         // loaded machine: the device layer's start waits for it too.  The
@@ -267,9 +274,11 @@ void TestStartup::recorderBuildsHiddenWindows()
     QCOMPARE(setupWorking, QPoint((1280 - 800) / 2, (720 - 600) / 2));
 
     QVERIFY(seen.mainVisible);
-    // The main window starts at the output's largest screen (the last of
-    // the simulated board's modes); start-up then applies the configured one.
-    QCOMPARE(seen.mainGeometry, QRect(0, 0, 1280, 1024));
+    // The main window starts at the output's largest screen (the second of
+    // the simulated board's four sizes); start-up then applies the
+    // configured one.
+    QCOMPARE(seen.shownGeometry, QRect(0, 0, 1920, 1080));
+    QCOMPARE(seen.startedGeometry, QRect(0, 0, 1280, 720));
 
     static const char *const classes[] = {
         "TInfo", "TMsgWnd", "TVKeyboard", "TVKeyNumboard", "TFileWnd", "TBackupWnd",
@@ -295,6 +304,51 @@ void TestStartup::recorderBuildsHiddenWindows()
     QVERIFY(!g_msgWnd);
     QVERIFY(!g_vkeyboard);
     QCOMPARE(g_api.m_sendTo, static_cast<QObject *>(nullptr));
+}
+
+// Whatever order the board lists its output sizes in, the main window is
+// built at the largest, and the start-up's change to the configured size
+// (the first of the list in the factory settings) takes the whole window
+// with it: a window built smaller than the screen at its start would keep
+// its size.
+void TestStartup::mainWindowAtLargestScreen_data()
+{
+    QTest::addColumn<QByteArray>("sizes");
+    QTest::addColumn<QSize>("configured");
+    QTest::newRow("largest first") << QByteArray("1920x1080@60,1280x1024,1024x768") << QSize(1920, 1080);
+    QTest::newRow("smallest first") << QByteArray("1024x768,1280x1024,1920x1080") << QSize(1024, 768);
+}
+
+void TestStartup::mainWindowAtLargestScreen()
+{
+    QFETCH(QByteArray, sizes);
+    QFETCH(QSize, configured);
+    QTemporaryFile scenario;
+    QVERIFY(scenario.open());
+    QVERIFY(scenario.write("[output]\nresolutions=" + sizes + "\n") > 0);
+    QVERIFY(scenario.flush());
+    const QByteArray path = QFile::encodeName(scenario.fileName());
+    qputenv("DAL_SIM_SCENARIO", path);
+    // The screen as the device layer's start leaves it on the unit.
+    qputenv("QWS_SIZE", "1280x720+0+0");
+    const auto builtIn = qScopeGuard([] {
+        qunsetenv("DAL_SIM_SCENARIO");
+        DalSimLoadScenario(nullptr);
+        qputenv("QWS_SIZE", "1280x720+0+0");
+    });
+    QVERIFY(DalSimLoadScenario(path.constData()));
+    QVERIFY(DalSimScenarioWarnings().empty());
+
+    int res = -1;
+    RunSeen seen;
+    QCOMPARE(runRecorder([&res](TMain *m) {
+        res = static_cast<PropDisplay *>(g_config->getgroup(IDX_PROP_DISPLAY, 1))->res;
+        m->close();
+    }, &seen), 0);
+    QCOMPARE(res, 0);
+    QCOMPARE(seen.shownGeometry, QRect(0, 0, 1920, 1080));
+    QCOMPARE(seen.startedLate, 1);
+    QCOMPARE(seen.startedGeometry, QRect(QPoint(0, 0), configured));
 }
 
 // The device layer starts 500 ms after the first show, and however the run

@@ -86,19 +86,35 @@ void selectLanguage()
                           QString());
 }
 
+// The largest screen of the main output's table, whatever order the board
+// lists its sizes in: the most pixels, the wider of two as many.  `fallback`
+// when the table holds no size.
+QSize largestScreen(const QSize &fallback)
+{
+    VoutCaps caps;
+    memset(&caps, 0, sizeof caps);
+    TDVRAPI::getCaps(nullptr, nullptr, &caps);
+    QSize largest;
+    const int count = qBound(0, caps.num_scr, int(DAL_VOUT_MAX_RES));
+    for (int i = 0; i < count; ++i) {
+        const QSize size(caps.scr_w[i], caps.scr_h[i]);
+        if (size.width() <= 0 || size.height() <= 0)
+            continue;
+        const qint64 pixels = qint64(size.width()) * size.height();
+        const qint64 most = qint64(largest.width()) * largest.height();
+        if (largest.isEmpty() || pixels > most || (pixels == most && size.width() > largest.width()))
+            largest = size;
+    }
+    return largest.isEmpty() ? fallback : largest;
+}
+
 // The recorder: the main window at the screen's size and the event loop,
 // then the exit action the main window asked for.
 int runRecorder()
 {
     // The largest screen the main output offers; start-up then applies the
     // configured resolution.
-    VoutCaps caps;
-    memset(&caps, 0, sizeof caps);
-    TDVRAPI::getCaps(nullptr, nullptr, &caps);
-    QSize screen = QwsScreen::screenRect().size();
-    const int last = qMin(caps.num_scr, int(DAL_VOUT_MAX_RES)) - 1;
-    if (last >= 0 && caps.scr_w[last] > 0 && caps.scr_h[last] > 0)
-        screen = QSize(caps.scr_w[last], caps.scr_h[last]);
+    const QSize screen = largestScreen(QwsScreen::screenRect().size());
     qDebug("screen size cx:%d cy:%d", screen.width(), screen.height());
     QwsScreen::activateShownWindows();
     TMain mainWnd(nullptr, MAIN_WND_ID, screen.width(), screen.height());
