@@ -88,6 +88,8 @@ private slots:
     void tableKeys_data();
     void tableKeys();
     void tableClicks();
+    void oneFocusFrame_data();
+    void oneFocusFrame();
     void rowsByBoard_data();
     void rowsByBoard();
     void flagsDriveOutputs_data();
@@ -211,6 +213,75 @@ void TestAlarmPage::tableClicks()
     QCOMPARE(t.m_rows, int(TAlarmtbl::MaxRows));
     QCOMPARE(t.m_cols, int(TAlarmtbl::MaxCols));
     QCOMPARE(int(t.cell(2, 3)), 0);
+}
+
+// One focus frame in the picture the table draws: the cell's, or the whole
+// table's when no cell is highlighted.  The frame of a cell left behind, or
+// the table's frame beside a cell's, would show two places for one cursor.
+void TestAlarmPage::oneFocusFrame_data()
+{
+    QTest::addColumn<QList<int>>("keys");   // handed to the table before the click
+    QTest::addColumn<QPoint>("click");      // data cell (column, row); (-1, -1) none
+    QTest::addColumn<QPoint>("framed");     // data cell (column, row); (-1, -1) the table
+    const int E = Qt::Key_Enter, L = Qt::Key_Left, U = Qt::Key_Up, none = -1;
+    QTest::newRow("Enter") << QList<int>{E} << QPoint(none, none) << QPoint(0, 0);
+    QTest::newRow("jog back, up, up, left, left")
+        << QList<int>{E, JOG_LEFT_KEY, U, U, L, L} << QPoint(none, none) << QPoint(1, 0);
+    QTest::newRow("toggles in place") << QList<int>{E, Qt::Key_Right, E, E} << QPoint(none, none) << QPoint(1, 0);
+    QTest::newRow("Escape: the table again") << QList<int>{E, U, Qt::Key_Escape} << QPoint(none, none)
+                                             << QPoint(none, none);
+    QTest::newRow("click on a table without the focus") << QList<int>{} << QPoint(2, 1) << QPoint(2, 1);
+    QTest::newRow("click while locked") << QList<int>{E, U, L} << QPoint(1, 2) << QPoint(1, 2);
+    QTest::newRow("click on the label column") << QList<int>{} << QPoint(-5, 1) << QPoint(none, none);
+}
+
+void TestAlarmPage::oneFocusFrame()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QPoint, click);
+    QFETCH(QPoint, framed);
+    struct ActiveBack
+    {
+        QWidget *was = QApplication::activeWindow();
+        ~ActiveBack() { QApplication::setActiveWindow(was); }
+    } activeBack;
+    TAlarmtbl t(nullptr);
+    t.m_cellW = 20;
+    t.m_cellH = 10;
+    t.setSize(3, 4);
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    // The focus comes with the key or the click.
+    t.clearFocus();
+    QVERIFY(!t.hasFocus());
+    // The first picture, drawn in full, holds no frame.
+    QCoreApplication::processEvents();
+    QVERIFY(t.m_image);
+    for (int k : keys) {
+        if (k == Qt::Key_Enter && !t.m_lock)
+            sendKey(&t, k);
+        else
+            QVERIFY(t.isLock(k));
+    }
+    if (click.x() != -1)
+        ::click(&t, t.cellRect(click.y(), click.x()).center());
+    QVERIFY(t.hasFocus());
+    // Only what was drawn since: no pending repaint may mend the picture.
+    const QImage img = *t.m_image;
+    const QRgb focus = g_res->color(CLR_CTRL_FOCUS).rgb();
+    const QRect frame = framed.x() < 0 ? t.tableRect() : t.cellRect(framed.y(), framed.x());
+    QCOMPARE(img.pixel(frame.left() + 1, frame.center().y()), focus);
+    QCOMPARE(img.pixel(frame.right() - 1, frame.center().y()), focus);
+    QCOMPARE(img.pixel(frame.center().x(), frame.top() + 1), focus);
+    QCOMPARE(img.pixel(frame.center().x(), frame.bottom() - 1), focus);
+    const QRect inner = frame.adjusted(3, 3, -3, -3);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == focus && (inner.contains(x, y) || !frame.contains(x, y)))
+                QFAIL(qPrintable(QStringLiteral("focus colour at %1,%2 outside the frame of %3,%4 %5x%6")
+                                     .arg(x).arg(y).arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                     .arg(frame.height())));
 }
 
 // ---- the page ----

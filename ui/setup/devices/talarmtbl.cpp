@@ -53,11 +53,18 @@ int TAlarmtbl::toggle(int row, int col)
     return c;
 }
 
+// One focus frame at a time: the highlight moves first, so that the old
+// place is drawn again without its frame.  Without an old highlight the
+// frame was around the whole table; the whole table is drawn again then.
 void TAlarmtbl::moveHighlight(const QRect &r)
 {
-    if (!m_rcFocus.isEmpty())
-        repaint(m_rcFocus.adjusted(-1, -1, 1, 1));
+    const QRect old = m_rcFocus;
     m_rcFocus = r;
+    if (old.isEmpty()) {
+        repaint();
+        return;
+    }
+    repaint(old.adjusted(-1, -1, 1, 1));
     repaint(m_rcFocus.adjusted(-1, -1, 1, 1));
 }
 
@@ -159,15 +166,15 @@ void TAlarmtbl::keyReleaseEvent(QKeyEvent *e)
 void TAlarmtbl::mousePressEvent(QMouseEvent *e)
 {
     setFocus(Qt::OtherFocusReason);
-    if (m_rcFocus.isEmpty())
-        repaint();
-    if (m_cellW <= 0 || m_cellH <= 0)
+    const bool valid = m_cellW > 0 && m_cellH > 0 && e->pos().x() >= 0 && e->pos().y() >= 0;
+    const int bx = valid ? e->pos().x() / m_cellW : 0;
+    const int by = valid ? e->pos().y() / m_cellH : 0;
+    if (!valid || bx < m_labelCols || bx >= m_labelCols + m_cols || by < 1 || by > m_rows) {
+        // Label column or header: the table's frame stays the focus mark.
+        if (m_rcFocus.isEmpty())
+            repaint();
         return;
-    const int bx = e->pos().x() / m_cellW;
-    const int by = e->pos().y() / m_cellH;
-    if (e->pos().x() < 0 || e->pos().y() < 0 || bx < m_labelCols || bx >= m_labelCols + m_cols || by < 1
-        || by > m_rows)
-        return;
+    }
     m_selRow = by;
     m_selCol = bx;
     const int v = toggle(by - 1, bx - m_labelCols);
