@@ -37,6 +37,8 @@ private slots:
     void mouseStretch();
     void viewButtons();
     void pointerReadOut();
+    void leavingReportsNone_data();
+    void leavingReportsNone();
     void firstReportAfterShow();
     void oneFocusMark();
 };
@@ -330,6 +332,47 @@ void TstScheduler::pointerReadOut()
     g.s->sl_timeout();
     QCOMPARE(spy.count(), 3);
     QCOMPARE(spy.at(2).at(1).toInt(), 3);
+}
+
+void TstScheduler::leavingReportsNone_data()
+{
+    QTest::addColumn<QPoint>("inside");    // over a cell next to the edge
+    QTest::addColumn<QPoint>("outside");   // past that edge
+    // The cells reach the right and bottom edges; the window has 10 pixels
+    // more on those sides, so the pointer stays in it there.
+    QTest::newRow("right, to the legend") << QPoint(330, 65) << QPoint(341, 65);
+    QTest::newRow("below") << QPoint(200, 175) << QPoint(200, 205);
+    QTest::newRow("left, out of the window") << QPoint(50, 65) << QPoint(-10, 65);
+    QTest::newRow("above, out of the window") << QPoint(200, 25) << QPoint(200, -10);
+}
+
+// The owner's status shows "None" once the pointer has left, whichever way
+// it went: the value under it is reported as -1.
+void TstScheduler::leavingReportsNone()
+{
+    QFETCH(QPoint, inside);
+    QFETCH(QPoint, outside);
+    Grid g;
+    char cells[1152];
+    std::memset(cells, 3, sizeof cells);
+    g.s->setData(cells);
+    QSignalSpy spy(g.s, SIGNAL(sg_changeValue(int, int, char **)));
+    QCursor::setPos(g.s->mapToGlobal(inside));
+    QTRY_VERIFY(g.s->underMouse());
+    QTRY_VERIFY(!spy.isEmpty());
+    QCOMPARE(spy.last().at(1).toInt(), 3);
+    // The poll is not what reports here: the leave itself does.
+    g.s->m_timer->stop();
+    const int before = spy.count();
+    QCursor::setPos(g.s->mapToGlobal(outside));
+    QTRY_VERIFY(!g.s->underMouse());
+    QCOMPARE(spy.count(), before + 1);
+    QCOMPARE(spy.last().at(0).toInt(), 0);
+    QCOMPARE(spy.last().at(1).toInt(), -1);
+    QCOMPARE(g.s->m_curValue, -1);
+    // Back over the grid, the value is reported again.
+    QCursor::setPos(g.s->mapToGlobal(inside));
+    QTRY_COMPARE(spy.last().at(1).toInt(), 3);
 }
 
 // The owner's status table starts empty on every show: the first value

@@ -623,6 +623,12 @@ void TScheduler::leaveEvent(QEvent *)
         repaintFrame();
     if (m_timer)
         m_timer->stop();
+    // The poll stops with the pointer gone, on whichever side it left: the
+    // owner hears here that nothing is under it any more.
+    if (m_curValue >= 0) {
+        m_curValue = -1;
+        emit sg_changeValue(0, -1, nullptr);
+    }
 }
 
 void TScheduler::focusOutEvent(QFocusEvent *)
