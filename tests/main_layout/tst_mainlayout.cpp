@@ -48,7 +48,9 @@ private slots:
     void popupMovesToSecondCamera();
     void popupEndsWhenNotAllowed();
     void popupFlagOffOrNoCamera();
+    void audioFollowsShownCamera_data();
     void audioFollowsShownCamera();
+    void setAudioOutOutOfRange();
     void audioFromSettings_data();
     void audioFromSettings();
     void infoBarRules_data();
@@ -402,32 +404,83 @@ void TestMainLayout::popupFlagOffOrNoCamera()
 }
 
 // Showing a camera alone makes it the live audio channel while audio is
-// on; off stays off.
+// on; off stays off.  Driven by the pop-up and the tick alone: the audio
+// follows the layout the pop-up asks for, not the one the output still
+// shows while the layout thread works, both when the camera pops up and
+// when the layout comes back.  Back to a split the channel stays; back to
+// a camera alone it is that camera again.
+void TestMainLayout::audioFollowsShownCamera_data()
+{
+    QTest::addColumn<int>("fromLayout");
+    QTest::addColumn<int>("fromSw");
+    QTest::addColumn<int>("audio");
+    QTest::addColumn<int>("shownAudio");
+    QTest::addColumn<int>("backAudio");
+    // Camera 16 loses its signal; four cells show cameras 9 to 12.
+    QTest::newRow("split, audio on camera 1") << 2 << 2 << 0 << 15 << 15;
+    QTest::newRow("split, audio off") << 2 << 2 << -1 << -1 << -1;
+    QTest::newRow("camera 4 alone, heard") << 1 << 3 << 3 << 15 << 3;
+    QTest::newRow("camera 4 alone, audio off") << 1 << 3 << -1 << -1 << -1;
+}
+
 void TestMainLayout::audioFollowsShownCamera()
 {
+    QFETCH(int, fromLayout);
+    QFETCH(int, fromSw);
+    QFETCH(int, audio);
+    QFETCH(int, shownAudio);
+    QFETCH(int, backAudio);
+    const int cam = 15;
     PropAlarmOut &rec = popupRecord(1);
-    rec.motionOn[5] = 1;
-    m_fx.showNow(9, 0);
-    m_main->setAudioOut(2);
-    QCOMPARE(m_main->m_audioCh, 2);
-    m_main->eventPopup(SIG_VIN_MD, 5, 1);
-    m_fx.settle();
-    m_main->updateAudioOut(1, 0);
-    QCOMPARE(m_main->m_audioCh, 5);
-    QCOMPARE(DalSimLastArgs("DalAoutSet"), std::string("ch:5"));
-    // The audio bar opens on the channel heard.
-    QCOMPARE(audioBarCell(), 6);
+    rec.vlossOn[cam] = 1;
+    const auto flagOff = qScopeGuard([&rec] { rec.vlossOn[cam] = 0; });
+    rec.dur = 0;
+    const int dur = g_config->getvaluefromindex(IDX_DATA_ALARM_DUR, 0);
+    QVERIFY(dur > 0);
+    m_fx.showNow(fromLayout, fromSw);
+    m_main->setAudioOut(audio);
+    QCOMPARE(m_main->m_audioCh, audio);
 
-    m_main->m_popupCh = -1;
-    m_fx.showNow(9, 0);
-    m_main->setAudioOut(-1);
-    m_main->eventPopup(SIG_VIN_MD, 5, 1);
-    m_fx.settle();
-    m_main->updateAudioOut(1, 0);
-    QCOMPARE(m_main->m_audioCh, -1);
-    rec.motionOn[5] = 0;
+    // Heard: the channel, the device's output, the info bar's mark and the
+    // audio bar's cell.
+    TInfo *info = qobject_cast<TInfo *>(m_main->m_wnd[ID_WND_INFO]);
+    QVERIFY(info);
+    const auto heard = [this, info](int ch) {
+        QCOMPARE(m_main->m_audioCh, ch);
+        QCOMPARE(DalSimLastArgs("DalAoutSet"), "ch:" + std::to_string(ch));
+        QCOMPARE(info->audioText(), ch >= 0 ? QString::number(ch + 1) : QString());
+        QCOMPARE(audioBarCell(), ch + 1);
+    };
+#define HEARD(ch) do { heard(ch); if (QTest::currentTestFailed()) return; } while (0)
 
-    // Out of range: nothing changes.
+    m_main->eventPopup(SIG_VIN_VL, cam, 1);
+    m_fx.settle();
+    QCOMPARE(m_main->m_popupCh, cam);
+    QCOMPARE(g_api.m_layout, 1);
+    QCOMPARE(g_api.m_sw, g_api.posOfCh(cam));
+    HEARD(shownAudio);
+    // The whole pop-up long.
+    for (int i = 0; i < 3; ++i) {
+        m_main->popupTick();
+        HEARD(shownAudio);
+    }
+    m_main->eventPopup(SIG_VIN_VL, cam, 0);
+    for (int i = 0; i < dur - 1; ++i)
+        m_main->popupTick();
+    HEARD(shownAudio);
+
+    m_main->popupTick();
+    QCOMPARE(m_main->m_popupCh, -1);
+    m_fx.settle();
+    QCOMPARE(g_api.m_layout, fromLayout);
+    QCOMPARE(g_api.m_sw, fromSw);
+    HEARD(backAudio);
+#undef HEARD
+}
+
+// A channel that is no camera changes nothing.
+void TestMainLayout::setAudioOutOutOfRange()
+{
     m_main->setAudioOut(3);
     m_main->setAudioOut(16);
     m_main->setAudioOut(-2);

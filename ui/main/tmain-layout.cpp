@@ -32,6 +32,45 @@ bool shownWnd(QWidget *w)
     return w && w->isVisible();
 }
 
+// The live audio channel with (layout, sw) on the output, from `current`:
+// a camera shown alone is heard while audio is on, a split keeps the
+// channel; with fromSettings the AUDIO group's choice (copy: working 1,
+// edit 0) wins.  Off (-1) when the channel is no camera.
+int audioChannelFor(int current, int layout, int sw, int copy, int fromSettings)
+{
+    const int videos = videosCount();
+    const PropAudio *audio = static_cast<PropAudio *>(g_config->getgroup(IDX_PROP_AUDIO, copy ? 1 : 0));
+    const int chosen = g_config->getvaluefromindex(IDX_DATA_AUDIO_CH, audio->out);
+    int ch;
+    if (current >= 0 && current < videos && sw < videos) {
+        ch = current;
+        if (layout == 1)
+            ch = g_api.chAtPos(sw);
+        if (fromSettings)
+            ch = chosen;
+    } else {
+        ch = fromSettings ? chosen : -1;
+    }
+    if (ch >= videos || ch < -1)
+        ch = -1;
+    return ch;
+}
+
+// The live audio channel once the layout thread has run the request
+// (layout, sw): the audio follows the layout asked for, as the output still
+// shows the old one while the thread works.  A negative part of the request
+// keeps the current one, a page past the layout's last shows the first.
+int audioChannelAfter(int current, int layout, int sw)
+{
+    if (layout < 0)
+        layout = g_api.m_layout;
+    if (sw < 0)
+        sw = g_api.m_sw;
+    if (sw >= g_api.numLayoutSwitch(layout))
+        sw = 0;
+    return audioChannelFor(current, layout, sw, 1, 0);
+}
+
 } // namespace
 
 void TMain::startSplit(int layout, int nsw, int waitMs)
@@ -189,7 +228,7 @@ void TMain::eventPopup(int type, int ch, int active)
     const bool shown = haveReq ? (reqLay == 1 && reqSw == pos) : (g_api.m_layout == 1 && g_api.m_sw == pos);
     if (!shown) {
         startSplit(1, pos, kWaitPopup);
-        updateAudioOut(1, 0);
+        setAudioOut(audioChannelAfter(m_audioCh, 1, pos));
     }
 }
 
@@ -206,7 +245,7 @@ void TMain::popupTick()
         return;
     m_popupCh = -1;
     startSplit(m_prevLayout, m_prevSw, kWaitPopup);
-    updateAudioOut(1, 0);
+    setAudioOut(audioChannelAfter(m_audioCh, m_prevLayout, m_prevSw));
 }
 
 // ---- live audio ----
@@ -237,21 +276,7 @@ void TMain::audioOutOff()
 
 void TMain::updateAudioOut(int copy, int fromSettings)
 {
-    const int videos = videosCount();
-    const PropAudio *audio = static_cast<PropAudio *>(g_config->getgroup(IDX_PROP_AUDIO, copy ? 1 : 0));
-    const int chosen = g_config->getvaluefromindex(IDX_DATA_AUDIO_CH, audio->out);
-    int ch;
-    if (m_audioCh >= 0 && m_audioCh < videos && g_api.m_sw < videos) {
-        ch = m_audioCh;
-        if (g_api.m_layout == 1)
-            ch = g_api.chAtPos(g_api.m_sw);
-        if (fromSettings)
-            ch = chosen;
-    } else {
-        ch = fromSettings ? chosen : -1;
-    }
-    if (ch >= videos || ch < -1)
-        ch = -1;
+    const int ch = audioChannelFor(m_audioCh, g_api.m_layout, g_api.m_sw, copy, fromSettings);
     m_audioCh = ch;
     g_api.setAout(ch);
     showAudioChannel(ch);
