@@ -390,6 +390,8 @@ void TstDefWnd::moveCenter_data()
 
     QTest::newRow("1280 over 488") << QSize(1280, 720) << QSize(488, 140) << QPoint(396, 290);
     QTest::newRow("odd difference") << QSize(1281, 721) << QSize(488, 140) << QPoint(396, 290);
+    // 790 / 2 is 395: odd, so one pixel to the left.
+    QTest::newRow("odd half") << QSize(1280, 720) << QSize(490, 140) << QPoint(394, 290);
     QTest::newRow("difference 1") << QSize(101, 101) << QSize(100, 100) << QPoint(0, 0);
     QTest::newRow("larger popup") << QSize(400, 100) << QSize(488, 140) << QPoint(-44, -20);
 }

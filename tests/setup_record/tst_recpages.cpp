@@ -109,6 +109,8 @@ private slots:
     void scheduleReadBack_data();
     void scheduleReadBack();
     void holidayEdits();
+    void holidayListOrder_data();
+    void holidayListOrder();
 
 private:
     void openPage(int id)
@@ -824,6 +826,34 @@ void TestRecPages::holidayEdits()
         for (int d = 0; d < 32; ++d)
             QCOMPARE(int(w->data[m][d]), 0);
     saveShot(m_setup, "holiday");
+}
+
+void TestRecPages::holidayListOrder_data()
+{
+    QTest::addColumn<QList<QPoint>>("marked");   // month, day
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("a later month with an earlier day")
+        << QList<QPoint>{{12, 1}, {11, 12}} << QStringList{"11 - 12", "12 - 01"};
+    QTest::newRow("month end, then the next month's first")
+        << QList<QPoint>{{2, 1}, {1, 31}, {1, 2}} << QStringList{"01 - 02", "01 - 31", "02 - 01"};
+}
+
+// The list reads by month, then by day within the month.
+void TestRecPages::holidayListOrder()
+{
+    QFETCH(QList<QPoint>, marked);
+    QFETCH(QStringList, lines);
+    for (int copy : {0, 1}) {
+        PropHoliday *h = grp<PropHoliday>(IDX_PROP_HOLIDAY, copy);
+        memset(h->data, 0, sizeof h->data);
+        for (const QPoint &md : marked)
+            h->data[md.x() - 1][md.y()] = 1;
+    }
+    openPage(Btn_Record_Holiday);
+    QCOMPARE(holiday()->list()->m_items, lines);
+    closeSetup();
+    for (int copy : {0, 1})
+        memset(grp<PropHoliday>(IDX_PROP_HOLIDAY, copy)->data, 0, sizeof(PropHoliday::data));
 }
 
 DVR_TEST_MAIN(TestRecPages)

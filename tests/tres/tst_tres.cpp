@@ -172,6 +172,8 @@ void TestTRes::metrics_data()
     QTest::newRow("preview width 1.1") << int(MET_PREVIEW_W) << 1.1f << d16 << 532;
     QTest::newRow("preview width 0.5") << int(MET_PREVIEW_W) << 0.5f << d16 << 242;
     QTest::newRow("preview width odd") << int(MET_PREVIEW_W) << 1.2f << d16 << 580;
+    // 1280x960: 484 x 1.3 is 629.2, whose integer part is odd.
+    QTest::newRow("preview width 1.3") << int(MET_PREVIEW_W) << 1.3f << d16 << 628;
     QTest::newRow("panel bottom 1.5") << 98 << 1.5f << d16 << 608;
     QTest::newRow("ctrl x 16 ch") << int(MET_CTRL_X) << 1.0f << d16 << 250;
     QTest::newRow("ctrl x 32 ch 1.5") << int(MET_CTRL_X) << 1.5f << model(32) << 525;
