@@ -258,9 +258,13 @@ int TDVRAPI::runTestDec()
     m_reiFilter = 0;
     ++m_dbChanges;
     DalDecSetMode(0);
+    // The board test opens no database of its own: the decoder plays the
+    // unit's disk database, the one the encoder test records to (its data
+    // disk from the disk state the HDD row's check keeps).
+    snprintf(m_dbPath, sizeof m_dbPath, "/data%d/data.db6", m_sdInfo.data_disk);
     const QTime now = QTime::currentTime();
     const int sec = qMax(0, now.msecsSinceStartOfDay() / 1000 - 10);
-    const int r = DalDecStart(m_dbPath, -1, double(sec), 1.0, 0, 1);
+    const int r = DalDecStart(unitPathNative(m_dbPath).constData(), -1, double(sec), 1.0, 0, 1);
     qDebug("runTestDec.. sec:%d ret:%d", sec, r);
     return r;
 }

@@ -52,7 +52,9 @@ private slots:
     void macEntry();
     void macThroughDeviceKeys();
     void audio();
+    void encoderDecoder_data();
     void encoderDecoder();
+    void encoderDecoderEarlyStop();
     void watchdog_data();
     void watchdog();
     void formatAndInitialize();
@@ -325,16 +327,50 @@ void TestTestWnd::audio()
     m_w->m_audioCount = 0;
 }
 
+void TestTestWnd::encoderDecoder_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("no recording today") << false;
+    QTest::newRow("recorded today") << true;
+}
+
+// The decoder plays today's recording from the unit's own database, which
+// no search has opened in the board test.
 void TestTestWnd::encoderDecoder()
 {
-    // No recording 10 s back in the simulated database: the decoder fails.
+    QFETCH(bool, recorded);
+    DalSimRecDbClear();
+    if (recorded) {
+        // The whole day, and the next in case the clock passes midnight.
+        const QDate today = QDateTime::fromSecsSinceEpoch(DalSimClock()).date();
+        for (const QDate &d : {today, today.addDays(1)}) {
+            const int occ = DalSimRecDbAddDate(d.year(), d.month(), d.day());
+            QVERIFY(DalSimRecDbAddRecording(d.year(), d.month(), d.day(), occ, 0, 0, 0, 86400));
+        }
+    }
     g_api.m_dbPath[0] = '\0';
+    DalSimClearJournal();
     m_w->sl_btnclicked(TTestWnd::RowEncDec, 0);
     QCOMPARE(m_w->rowText(TTestWnd::RowEncDec), QString("Encoding start"));
-    QTRY_COMPARE(m_w->rowText(TTestWnd::RowEncDec), QString("Decoding failed"));
+    if (!recorded) {
+        QTRY_COMPARE(m_w->rowText(TTestWnd::RowEncDec), QString("Decoding failed"));
+        QCOMPARE(m_w->m_encOn, 0);
+        QVERIFY(DalSimJournalCount("DalEncrStop") >= 1);
+        return;
+    }
+    QTRY_COMPARE(m_w->rowText(TTestWnd::RowEncDec), QString("Decoding start"));
+    QCOMPARE(m_w->m_encOn, 1);
+    QCOMPARE(DalSimJournalCount("DalEncrStop"), 0);
+    m_w->sl_btnclicked(TTestWnd::RowEncDec, 0);
+    QTRY_COMPARE(m_w->rowText(TTestWnd::RowEncDec), QString("Decoding Stop"));
     QCOMPARE(m_w->m_encOn, 0);
-    QVERIFY(DalSimJournalCount("DalEncrStop") >= 1);
+    QCOMPARE(DalSimJournalCount("DalDecStop"), 1);
+    QCOMPARE(DalSimJournalCount("DalEncrStop"), 1);
+    DalSimRecDbClear();
+}
 
+void TestTestWnd::encoderDecoderEarlyStop()
+{
     // A stop within the first seconds drops the pending decoder start.
     m_w->m_decDelayMs = 50;
     DalSimClearJournal();
