@@ -15,6 +15,7 @@
 #include "threadend.h"
 #include "tlog.h"
 #include "tmsgwnd.h"
+#include "tsetupctrl.h"
 #include "tsetuppage.h"
 #include "tsetupth.h"
 #include "tsetupwnd.h"
@@ -58,8 +59,11 @@ public:
     using TSetupPage::TSetupPage;
     TCombo *combo = nullptr;
     TSlider *slider = nullptr;
+    // The page's own jog control; null: none.
+    QWidget *jogControl = nullptr;
 
 protected:
+    QWidget *defaultJogFocus() override { return jogControl; }
     void createControls() override
     {
         combo = new TCombo(this, 0);
@@ -118,6 +122,8 @@ private slots:
     void tabsAndPages();
     void focusTable();
     void pageKeys();
+    void jogFallback_data();
+    void jogFallback();
     void actionRouting_data();
     void actionRouting();
     void pipMerge();
@@ -355,6 +361,77 @@ void TestSetup::pageKeys()
     QCOMPARE(actions.at(0).at(0).toInt(), int(Btn_Display_Osd));
     page->hide();
     delete page;
+    closeSetup();
+}
+
+void TestSetup::jogFallback_data()
+{
+    QTest::addColumn<int>("page");      // -1: a page of the test's own
+    QTest::addColumn<QString>("own");   // the page's own jog control: "", "slider"
+    QTest::addColumn<QString>("state"); // of that control: "", "hidden", "disabled"
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("lands");
+    const int jogR = JOG_RIGHT_KEY, jogL = JOG_LEFT_KEY;
+    QTest::newRow("none of its own, jog") << -1 << "" << "" << jogR << "combo";
+    QTest::newRow("own, jog right") << -1 << "slider" << "" << jogR << "slider";
+    QTest::newRow("own, jog left") << -1 << "slider" << "" << jogL << "slider";
+    QTest::newRow("own, arrow") << -1 << "slider" << "" << int(Qt::Key_Down) << "combo";
+    QTest::newRow("own hidden, jog") << -1 << "slider" << "hidden" << jogR << "combo";
+    QTest::newRow("own disabled, jog") << -1 << "slider" << "disabled" << jogR << "combo";
+    QTest::newRow("control devices, jog") << int(Btn_Device_Ctrl) << "" << "" << jogR << "Key Buzzer";
+    QTest::newRow("control devices, arrow") << int(Btn_Device_Ctrl) << "" << "" << int(Qt::Key_Up) << "remote";
+}
+
+// A key that finds nothing focused: the jog lands on the page's own
+// control while it can take the focus, else, as the arrows, on the
+// page's default control.
+void TestSetup::jogFallback()
+{
+    QFETCH(int, page);
+    QFETCH(QString, own);
+    QFETCH(QString, state);
+    QFETCH(int, key);
+    QFETCH(QString, lands);
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    TSetupPage *p = nullptr;
+    QWidget *expected = nullptr;
+    ComboPage *test = nullptr;
+    if (page < 0) {
+        const QSize s = g_res->getSize(SZ_PAGE);
+        test = new ComboPage(m_setup, Btn_Display_Osd, s.width(), s.height());
+        test->init(g_res->pixmap(PIX_PAGE_BG));
+        test->move(m_setup->page(Btn_Display_Osd)->pos());
+        openSetup(Btn_Display);
+        m_setup->page(Btn_Display_Osd)->hide();
+        test->show();
+        if (own == "slider")
+            test->jogControl = test->slider;
+        if (state == "hidden")
+            test->slider->hide();
+        if (state == "disabled")
+            test->slider->setEnabled(false);
+        expected = lands == "slider" ? static_cast<QWidget *>(test->slider) : test->combo;
+        p = test;
+    } else {
+        openSetup(setupTabOf(page));
+        m_setup->setPage(page);
+        TSetupCtrl *ctrl = qobject_cast<TSetupCtrl *>(m_setup->page(page));
+        QVERIFY(ctrl && ctrl->isVisible());
+        expected = lands == "remote" ? static_cast<QWidget *>(ctrl->m_cbRemote) : ctrl->m_chkBuzzer;
+        p = ctrl;
+    }
+    m_main->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(m_main->hasFocus());
+    p->evtKeydown(key);
+    QWidget *now = QApplication::focusWidget();
+    QVERIFY2(now == expected, qPrintable(QStringLiteral("focus on %1, expected the %2")
+                                             .arg(now ? now->metaObject()->className() : "nothing", lands)));
+    QCOMPARE(p->m_pressWidget, expected);
+    if (test) {
+        test->hide();
+        delete test;
+    }
     closeSetup();
 }
 

@@ -135,6 +135,8 @@ private slots:
     void ddnsPasswordNeverLogged();
     void statusClients_data();
     void statusClients();
+    void jogFallback_data();
+    void jogFallback();
     void netctrlChoices_data();
     void netctrlChoices();
     void netctrlApplyAllAndOff();
@@ -1014,6 +1016,83 @@ void TestSetupNetwork::statusClients()
     // A missing answer keeps what is shown.
     p->initSet(nullptr);
     QCOMPARE(p->m_clients->count(), listed);
+    closeSetup();
+}
+
+// ---- keys with nothing focused ----
+
+void TestSetupNetwork::jogFallback_data()
+{
+    QTest::addColumn<int>("page");
+    // The page's jog control hidden (PPPoE) or disabled (no DDNS provider).
+    QTest::addColumn<bool>("unusable");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("lands");
+    const int jogR = JOG_RIGHT_KEY, jogL = JOG_LEFT_KEY, left = Qt::Key_Left, down = Qt::Key_Down;
+    const int addr = Btn_Network_Addr, port = Btn_Network_Port, status = Btn_Network_Status,
+              ddns = Btn_Network_Ddns;
+    QTest::newRow("address, jog right") << addr << false << jogR << "DHCP";
+    QTest::newRow("address, jog left") << addr << false << jogL << "DHCP";
+    QTest::newRow("address, arrow") << addr << false << left << "name";
+    QTest::newRow("address PPPoE, jog") << addr << true << jogR << "name";
+    QTest::newRow("ports, jog right") << port << false << jogR << "UPnP";
+    QTest::newRow("ports, jog left") << port << false << jogL << "UPnP";
+    QTest::newRow("ports, arrow") << port << false << down << "watch";
+    QTest::newRow("status, jog right") << status << false << jogR << "Refresh";
+    QTest::newRow("status, jog left") << status << false << jogL << "Refresh";
+    QTest::newRow("status, arrow") << status << false << left << "clients";
+    QTest::newRow("DDNS, jog right") << ddns << false << jogR << "DDNS Test";
+    QTest::newRow("DDNS, jog left") << ddns << false << jogL << "DDNS Test";
+    QTest::newRow("DDNS, arrow") << ddns << false << down << "provider";
+    QTest::newRow("DDNS no provider, jog") << ddns << true << jogR << "provider";
+}
+
+// The jog with nothing focused lands on the page's own control, the
+// arrows on the page's first control; while the jog's control cannot take
+// the focus the jog takes the arrows' control.
+void TestSetupNetwork::jogFallback()
+{
+    QFETCH(int, page);
+    QFETCH(bool, unusable);
+    QFETCH(int, key);
+    QFETCH(QString, lands);
+    PropNetAddr *a = grp<PropNetAddr>(IDX_PROP_NETADDR);
+    PropNetDdns *d = grp<PropNetDdns>(IDX_PROP_NETDDNS);
+    const PropNetAddr savedAddr = *a;
+    const PropNetDdns savedDdns = *d;
+    if (page == Btn_Network_Addr)
+        a->type = unusable ? 1 : 0;
+    if (page == Btn_Network_Ddns) {
+        memset(d, 0, sizeof *d);
+        if (!unusable)
+            qstrncpy(d->type, "Dynamic DNS", sizeof d->type);
+        qstrncpy(d->mac, kMac, sizeof d->mac);
+        qstrncpy(d->server, "my.example.net", sizeof d->server);
+    }
+    TSetupPage *p = openPage<TSetupPage>(page);
+    QVERIFY(p);
+    QWidget *expected = nullptr;
+    if (TSetupAddr *w = qobject_cast<TSetupAddr *>(p))
+        expected = lands == "DHCP" ? static_cast<QWidget *>(w->m_chkDhcp) : w->m_edit[TSetupAddr::EdName];
+    else if (TSetupPort *w = qobject_cast<TSetupPort *>(p))
+        expected = lands == "UPnP" ? static_cast<QWidget *>(w->m_chkUpnp) : w->m_edit[TSetupPort::EdWatch];
+    else if (TSetupStatus *w = qobject_cast<TSetupStatus *>(p))
+        expected = lands == "Refresh" ? static_cast<QWidget *>(w->applyButton()) : w->m_clients;
+    else if (TSetupDdns *w = qobject_cast<TSetupDdns *>(p))
+        expected = lands == "DDNS Test" ? static_cast<QWidget *>(w->m_btnTest) : w->m_cbType;
+    QVERIFY(expected);
+    if (page == Btn_Network_Ddns && lands == "DDNS Test")
+        QVERIFY(expected->isEnabled());
+    QApplication::setActiveWindow(m_main);
+    m_main->setFocus(Qt::OtherFocusReason);
+    QVERIFY(m_main->hasFocus());
+    p->evtKeydown(key);
+    QWidget *now = QApplication::focusWidget();
+    QVERIFY2(now == expected, qPrintable(QStringLiteral("focus on %1, expected the %2")
+                                             .arg(now ? now->metaObject()->className() : "nothing", lands)));
+    QCOMPARE(p->m_pressWidget, expected);
+    *a = savedAddr;
+    *d = savedDdns;
     closeSetup();
 }
 

@@ -262,6 +262,16 @@ QWidget *TSetupPage::defaultFocus()
     return nullptr;
 }
 
+QWidget *TSetupPage::fallbackFocus(bool jog)
+{
+    if (jog) {
+        QWidget *w = defaultJogFocus();
+        if (w && w->isVisible() && w->isEnabled())
+            return w;
+    }
+    return defaultFocus();
+}
+
 // ---- focus table ----
 
 // The menu part (tabs, the page buttons of this page's tab, Shutdown on the
@@ -468,10 +478,10 @@ void TSetupPage::evtKeydown(int key)
     case Qt::Key_Down:
     case JOG_LEFT_KEY:
     case JOG_RIGHT_KEY: {
-        QWidget *w = (key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY) ? findNextFocusJog(key, table, count)
-                                                                   : findNextFocus(key, table, count);
+        const bool jog = key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY;
+        QWidget *w = jog ? findNextFocusJog(key, table, count) : findNextFocus(key, table, count);
         if (!w)
-            w = defaultFocus();
+            w = fallbackFocus(jog);
         m_pressWidget = w;
         if (w)
             w->setFocus(Qt::OtherFocusReason);

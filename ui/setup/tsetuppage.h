@@ -224,6 +224,10 @@ protected:
     // The control the focus goes to when nothing is focused: by default
     // where the page buttons lead.
     virtual QWidget *defaultFocus();
+    // The control the jog goes to when nothing is focused, when the page
+    // names one of its own (null: the arrows' control).  While it is hidden
+    // or disabled the jog takes the arrows' control.
+    virtual QWidget *defaultJogFocus() { return nullptr; }
     // The widget of the menu column that stands for this page, and the
     // page's own tab button.
     QWidget *ownPageButton() const;
@@ -245,6 +249,8 @@ private:
         int size;
     };
     int fieldIndex(QWidget *w) const;
+    // Where a key with nothing focused lands: the jog's or the arrows'.
+    QWidget *fallbackFocus(bool jog);
     int fieldById(int id) const;
     void openKeyboard(int idx);
     void closeKeyboard();

@@ -1,6 +1,5 @@
 #include "tsetupctrl.h"
 
-#include <QAbstractItemView>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -145,18 +144,7 @@ void TSetupCtrl::sl_btnclicked(int id, int state)
 
 // The jog, when it finds nothing to move to, lands on the key beep; the
 // arrows on the remote-controller ID (the frame's default control).
-void TSetupCtrl::evtKeydown(int key)
+QWidget *TSetupCtrl::defaultJogFocus()
 {
-    if (key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY) {
-        bool listOpen = false;
-        for (TCombo *c : {m_cbRemote, m_cbKeyboard, m_cbKeyboardId})
-            listOpen = listOpen || c->view()->isVisible();
-        QVector<TFocusLink> table = focusTable();
-        if (!listOpen && !findNextFocusJog(key, table.data(), table.size())) {
-            m_pressWidget = m_chkBuzzer;
-            m_chkBuzzer->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    TSetupPage::evtKeydown(key);
+    return m_chkBuzzer;
 }

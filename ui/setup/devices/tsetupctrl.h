@@ -34,7 +34,6 @@ public slots:
 
 public:
     void evtLanguage() override;
-    void evtKeydown(int key) override;
     void evtPaint() override;
 
 protected:
@@ -42,6 +41,7 @@ protected:
     void layoutControls() override;
     void loadControls() override;
     QVector<TFocusRow> focusRows() const override;
+    QWidget *defaultJogFocus() override;
 };
 
 #endif

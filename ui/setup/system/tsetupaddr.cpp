@@ -77,6 +77,11 @@ QVector<TFocusRow> TSetupAddr::focusRows() const
     return columnRows(F_Name, F_PppDns);
 }
 
+QWidget *TSetupAddr::defaultJogFocus()
+{
+    return m_chkDhcp;
+}
+
 void TSetupAddr::layoutControls()
 {
     if (!m_cbType)

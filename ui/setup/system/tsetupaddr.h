@@ -49,6 +49,8 @@ protected:
     void layoutControls() override;
     void loadControls() override;
     QVector<TFocusRow> focusRows() const override;
+    // The jog with nothing focused lands on the DHCP check box.
+    QWidget *defaultJogFocus() override;
 
 private:
     static PropNetAddr *record();

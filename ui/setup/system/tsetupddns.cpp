@@ -131,6 +131,11 @@ QVector<TFocusRow> TSetupDdns::focusRows() const
     return columnRows(F_Type, F_Test);
 }
 
+QWidget *TSetupDdns::defaultJogFocus()
+{
+    return m_btnTest;
+}
+
 void TSetupDdns::layoutControls()
 {
     if (!m_status)

@@ -70,6 +70,9 @@ protected:
     void layoutControls() override;
     void loadControls() override;
     QVector<TFocusRow> focusRows() const override;
+    // The jog with nothing focused lands on the test, the arrows on the
+    // provider list.
+    QWidget *defaultJogFocus() override;
 
 private:
     static PropNetDdns *record();

@@ -77,6 +77,11 @@ QVector<TFocusRow> TSetupPort::focusRows() const
     return columnRows(F_Edit, F_Test);
 }
 
+QWidget *TSetupPort::defaultJogFocus()
+{
+    return m_chkUpnp;
+}
+
 void TSetupPort::layoutControls()
 {
     if (!m_result)

@@ -50,6 +50,8 @@ protected:
     void layoutControls() override;
     void loadControls() override;
     QVector<TFocusRow> focusRows() const override;
+    // The jog with nothing focused lands on the UPnP check box.
+    QWidget *defaultJogFocus() override;
 
 private:
     static PropNetPort *record();

@@ -51,6 +51,11 @@ QVector<TFocusRow> TSetupStatus::focusRows() const
     return rowsOf(rows);
 }
 
+QWidget *TSetupStatus::defaultJogFocus()
+{
+    return applyButton();
+}
+
 void TSetupStatus::layoutControls()
 {
     if (!m_mac)

@@ -43,6 +43,9 @@ protected:
     void createControls() override;
     void layoutControls() override;
     QVector<TFocusRow> focusRows() const override;
+    // The jog with nothing focused lands on "Refresh", the arrows on the
+    // client list.
+    QWidget *defaultJogFocus() override;
     MenuLinks menuLinks() const override { return {F_Clients, F_Clients, F_Apply, F_Apply}; }
 };
 
