@@ -305,13 +305,24 @@ void TestControls::editClickMode()
     QCOMPARE(e.m_lock, 0);
     sendKey(&e, Qt::Key_X);
     QCOMPARE(e.text(), QStringLiteral("name"));
+    // A screen's Enter reaches its focused control as a posted Space: on
+    // the field it is a click as well, and the release does nothing more.
+    m_screen->enterPress(&e);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 3);
+    m_screen->enterRelease();
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(e.text(), QStringLiteral("name"));
 
     // Made editable, it no longer reports clicks.
     e.setType(0);
     QVERIFY(!e.isReadOnly());
     QTest::mouseClick(&e, Qt::LeftButton);
     sendKey(&e, Qt::Key_Return);
-    QCOMPARE(spy.count(), 2);
+    m_screen->enterPress(&e);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 3);
     QCOMPARE(e.m_lock, 1);
 }
 

@@ -1,8 +1,10 @@
 // The preset grid and the setup panel of the PTZ window, through the window
 // and the main window down to the simulated camera.
 #include "ptzfixture.h"
+#include "qwsscreen.h"
 #include "tbutton.h"
 #include "tcombo.h"
+#include "tedit.h"
 #include "tmsgwnd.h"
 #include "tptzpreset.h"
 #include "tptzsetup.h"
@@ -25,6 +27,8 @@ class TestPtzPreset : public QObject
 private slots:
     void initTestCase()
     {
+        // The window system's activation, as the recorder has it.
+        QwsScreen::activateShownWindows();
         m_fx.setUp();
         m_fx.bindCamera(0, 5);
     }
@@ -53,6 +57,7 @@ private slots:
     void jogWalksKeysAndButtons();
     void setupApplyClearsSwitchedOffAndRunsTour();
     void setupCancelRestores();
+    void setupNamesPresetByKeys();
     void setupClearButtonsAtEveryScale_data();
     void setupClearButtonsAtEveryScale();
 
@@ -262,6 +267,56 @@ void TestPtzPreset::setupCancelRestores()
     QCOMPARE(m_fx.preset(3, 0).presets[20].on, short(1));
     for (const QList<QVariant> &r : spy)
         QVERIFY(r.at(0).toInt() != TPtzWnd::Act_PtzApply);
+}
+
+// A preset is named with the keys alone, through the main window's road:
+// the Menu key opens the panel, the arrows reach the name of preset 2,
+// Enter on it opens the keyboard, whose keys type the name; OK on the
+// keyboard puts it in the field and OK on the panel keeps it.
+void TestPtzPreset::setupNamesPresetByKeys()
+{
+    TMain *main = m_fx.m_main;
+    auto keys = [main](std::initializer_list<int> ks) {
+        for (int k : ks)
+            routeKey(main, k);
+    };
+    // The start-up's status pop-up, first in the road, as its time ends.
+    auto *status = qobject_cast<TDefWnd *>(main->m_wnd[ID_WND_STATUS]);
+    if (status && status->isVisible())
+        status->hideWnd();
+    keys({Qt::Key_Escape});   // the grid closes
+    QVERIFY(!m_grid->isVisible());
+    for (int copy : {0, 1})
+        memset(m_fx.preset(0, copy).presets[1].name, 0, sizeof(PropPresetEntry::name));
+    keys({Qt::Key_Menu});
+    TPtzsetup *setup = m_fx.m_ptz->m_setup;
+    QTRY_VERIFY(setup->isVisible());
+    QWidget *name = setup->m_edName[1];
+    keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
+    QVERIFY2(setup->focusWidget() == name, qPrintable(describeFocus()));
+
+    keys({Qt::Key_Enter});
+    QTRY_VERIFY(g_vkeyboard->isVisible());
+    QCOMPARE(g_vkeyboard->lineEdit()->maxLength(), 31);   // a preset's name
+    // "z", "x" from the cursor's keys and a 7 from the remote's digits.
+    keys({Qt::Key_Up, Qt::Key_Right, Qt::Key_Enter, Qt::Key_Right, Qt::Key_Enter, Qt::Key_7});
+    QCOMPARE(g_vkeyboard->lineEdit()->text(), QStringLiteral("zx7"));
+    keys({Qt::Key_Down});
+    QCOMPARE(g_vkeyboard->cursorRow(), 5);
+    QCOMPARE(g_vkeyboard->cursorCol(), 0);
+    keys({Qt::Key_Enter});
+    QTRY_VERIFY(!g_vkeyboard->isVisible());
+    QCOMPARE(setup->m_edName[1]->text(), QStringLiteral("zx7"));
+    QCOMPARE(presetName(m_fx.preset(0, 0).presets[1]), QStringLiteral("zx7"));
+
+    // The panel has the keys back on the name; up from it: name 1, dwell,
+    // pan speed, OK.
+    QVERIFY2(setup->focusWidget() == name, qPrintable(describeFocus()));
+    keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+    QVERIFY2(setup->focusWidget() == setup->m_btn[TPtzsetup::BtnOk], qPrintable(describeFocus()));
+    keys({Qt::Key_Enter});
+    QTRY_VERIFY(!setup->isVisible());
+    QCOMPARE(presetName(m_fx.preset(0, 1).presets[1]), QStringLiteral("zx7"));
 }
 
 // The clear buttons and Clear All take the width of OK and CANCEL (85 at

@@ -71,7 +71,9 @@ void TEdit::sl_textChanged(QString str)
 void TEdit::keyPressEvent(QKeyEvent *e)
 {
     const int key = e->key();
-    if (key == Qt::Key_Return && m_clickMode) {
+    // A screen hands its Enter to the focused control as a Space press:
+    // in click mode that opens the keyboard as Return and a click do.
+    if ((key == Qt::Key_Return || key == Qt::Key_Space) && m_clickMode) {
         emit sg_clicked(m_id);
         return;
     }

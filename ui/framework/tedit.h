@@ -4,8 +4,9 @@
 #include <QLineEdit>
 
 // A text field that sends its id.  In click mode it is read-only and
-// reports a click or Return with sg_clicked, so that its screen opens the
-// virtual keyboard or the numeric pad for it; otherwise it edits in place.
+// reports a click, Return or the Space a screen posts for its Enter with
+// sg_clicked, so that its screen opens the virtual keyboard or the numeric
+// pad for it; otherwise it edits in place.
 // Enter puts it into edit ("lock") mode, in which isLock moves the cursor
 // with Left and Right; Escape leaves it.
 class TEdit : public QLineEdit
