@@ -1,10 +1,13 @@
 // The numeric pad: layout, key cursor, automatic dots, the entry check with
-// its warning, replies and the pointer's debounce.
+// its warning, replies and the pointer's debounce; the shared pop-ups on
+// top of the window they are shown over.
 #include "keyboardfixture.h"
+#include "stackwatch.h"
 #include "tbutton.h"
 #include "tedit.h"
 #include "tfocuslink.h"
 #include "tmsgwnd.h"
+#include "tvkeyboard.h"
 #include "tvkeynumboard.h"
 
 #include <QSignalSpy>
@@ -30,6 +33,8 @@ private slots:
     void remoteDigitAfterPointerPress();
     void pointerMovesKeyCursor_data();
     void pointerMovesKeyCursor();
+    void popupOverCaller_data();
+    void popupOverCaller();
     void shots();
 
 private:
@@ -38,6 +43,7 @@ private:
     Pos pos() const { return {m_pad->cursorRow(), m_pad->cursorCol()}; }
 
     KeyboardFixture *m_fx = nullptr;
+    StackWatch *m_stack = nullptr;
     TMsgWnd *m_msg = nullptr;
     TVKeyNumboard *m_pad = nullptr;
 };
@@ -45,15 +51,20 @@ private:
 void TestVKeyNumboard::initTestCase()
 {
     m_fx = new KeyboardFixture;
+    m_stack = new StackWatch;
     m_msg = new TMsgWnd(nullptr, ID_WND_MSG, g_res->getSize(ID_WND_MSG));
     m_msg->init();
     g_msgWnd = m_msg;
+    // The box has been on the screen before every pad of the tests: its
+    // window lies beneath theirs until it is raised.
+    QVERIFY(m_msg->winId());
 }
 
 void TestVKeyNumboard::cleanupTestCase()
 {
     g_msgWnd = nullptr;
     delete m_msg;
+    delete m_stack;
     delete m_fx;
 }
 
@@ -212,6 +223,8 @@ void TestVKeyNumboard::okChecksEntry()
     QCOMPARE(m_msg->type(), int(MsgType_Ok));
     QCOMPARE(m_msg->title(), QStringLiteral("Warning"));
     QCOMPARE(m_msg->text(), QStringLiteral("Invalid Data!!"));
+    // On top of the pad, where its title, text and OK can be seen.
+    QVERIFY(m_stack->above(m_msg, m_pad));
     // Its OK only closes it; the pad answers nothing.
     m_msg->sl_btnclicked(MsgBtn_Ok, 0);
     QVERIFY(!m_msg->isVisible());
@@ -267,6 +280,47 @@ void TestVKeyNumboard::pointerMovesKeyCursor()
 {
     QFETCH(int, button);
     checkClickThenButton(m_pad, 1, 0, button);
+}
+
+// The message box, the keyboard and the pad, each on the screen before (so
+// its window lies beneath the caller's, made later), come over the window
+// that shows them; the box also when it is asked again while on the screen
+// after another window was raised over it.
+void TestVKeyNumboard::popupOverCaller_data()
+{
+    QTest::addColumn<int>("popup");
+    QTest::addColumn<bool>("again");
+    QTest::newRow("message box") << 0 << false;
+    QTest::newRow("keyboard") << 1 << false;
+    QTest::newRow("numeric pad") << 2 << false;
+    QTest::newRow("message box asked again") << 0 << true;
+}
+
+void TestVKeyNumboard::popupOverCaller()
+{
+    QFETCH(int, popup);
+    QFETCH(bool, again);
+    m_pad->hideWnd();
+    TVKeyboard kb(nullptr, ID_WND_VK, g_res->getSize(ID_WND_VK));
+    kb.build();
+    TDefWnd *const pops[3] = {m_msg, &kb, m_pad};
+    TDefWnd *pop = pops[popup];
+    QVERIFY(pop->winId());
+    TDefWnd caller(nullptr, 40, QSize(400, 300));
+    caller.show();
+    QVERIFY(m_stack->above(&caller, pop));
+
+    pop->moveCenter(&caller);
+    pop->show();
+    QVERIFY(m_stack->above(pop, &caller));
+    if (again) {
+        caller.raise();
+        QVERIFY(m_stack->above(&caller, pop));
+        m_msg->setText(QStringLiteral("Second question"));
+        m_msg->show();
+        QVERIFY(m_stack->above(m_msg, &caller));
+    }
+    pop->hideWnd();
 }
 
 DVR_TEST_MAIN(TestVKeyNumboard)

@@ -2,6 +2,7 @@
 // and the main window down to the simulated camera.
 #include "ptzfixture.h"
 #include "qwsscreen.h"
+#include "stackwatch.h"
 #include "tbutton.h"
 #include "tcombo.h"
 #include "tedit.h"
@@ -29,10 +30,18 @@ private slots:
     {
         // The window system's activation, as the recorder has it.
         QwsScreen::activateShownWindows();
+        m_stack.reset(new StackWatch);
         m_fx.setUp();
         m_fx.bindCamera(0, 5);
+        // The keyboard has been on the screen (at the log-in) before the
+        // setup panel first is: its window lies beneath the panel's.
+        QVERIFY(g_vkeyboard->winId());
     }
-    void cleanupTestCase() { m_fx.tearDown(); }
+    void cleanupTestCase()
+    {
+        m_fx.tearDown();
+        m_stack.reset();
+    }
     void init()
     {
         m_fx.openPtz(0);
@@ -58,6 +67,8 @@ private slots:
     void setupApplyClearsSwitchedOffAndRunsTour();
     void setupCancelRestores();
     void setupNamesPresetByKeys();
+    void setupKeyboardOverPanel_data();
+    void setupKeyboardOverPanel();
     void setupClearButtonsAtEveryScale_data();
     void setupClearButtonsAtEveryScale();
 
@@ -88,6 +99,7 @@ private:
     }
 
     PtzFixture m_fx;
+    std::unique_ptr<StackWatch> m_stack;
     TPtzpreset *m_grid = nullptr;
 };
 
@@ -317,6 +329,41 @@ void TestPtzPreset::setupNamesPresetByKeys()
     keys({Qt::Key_Enter});
     QTRY_VERIFY(!setup->isVisible());
     QCOMPARE(presetName(m_fx.preset(0, 1).presets[1]), QStringLiteral("zx7"));
+}
+
+// The keyboard a preset name opens, by a click or by Enter, comes over the
+// panel, and the panel is the one beneath it.
+void TestPtzPreset::setupKeyboardOverPanel_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("click on a name") << true;
+    QTest::newRow("Enter on a name") << false;
+}
+
+void TestPtzPreset::setupKeyboardOverPanel()
+{
+    QFETCH(bool, click);
+    key(Qt::Key_Escape);   // the grid closes
+    key(Qt::Key_Menu);
+    TPtzsetup *setup = m_fx.m_ptz->m_setup;
+    QTRY_VERIFY(setup->isVisible());
+    // Whatever the rows before raised, the panel lies over the keyboard's
+    // place now.
+    setup->raise();
+    QVERIFY(m_stack->above(setup, g_vkeyboard));
+    TEdit *name = setup->m_edName[3];
+    if (click) {
+        QTest::mouseClick(name, Qt::LeftButton);
+    } else {
+        name->setFocus();
+        keyDown(setup, Qt::Key_Enter);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(g_vkeyboard->isVisible());
+    QVERIFY(m_stack->above(g_vkeyboard, setup));
+    QVERIFY(m_stack->above(g_vkeyboard, m_fx.m_main));
+    g_vkeyboard->hideWnd();
+    setup->sl_btnclicked(TPtzsetup::BtnCancel, 0);
 }
 
 // The clear buttons and Clear All take the width of OK and CANCEL (85 at

@@ -20,6 +20,17 @@ TMsgWnd::~TMsgWnd()
     delete m_icon;
 }
 
+// The box comes over the window that asks, whatever was shown since: the
+// unit has no window manager, and a window mapped again keeps its old place
+// in the stack, beneath every window made after it.  A box already on
+// screen that gets a new question comes back on top as well.
+void TMsgWnd::setVisible(bool visible)
+{
+    TDefWnd::setVisible(visible);
+    if (visible)
+        raise();
+}
+
 void TMsgWnd::init()
 {
     m_icon = g_res->makeIcon(g_res->pixmap(PIX_BUTTON), 4, 0);

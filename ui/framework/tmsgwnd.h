@@ -40,6 +40,8 @@ public:
     ~TMsgWnd() override;
 
     void init() override;
+    // Every show raises the box, also one while it is on screen.
+    void setVisible(bool visible) override;
 
     // Lays the buttons out for a MsgType; any other value shows none.
     void setType(int type);

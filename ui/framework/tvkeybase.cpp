@@ -26,6 +26,16 @@ TVKeyBase::~TVKeyBase()
     delete m_icon;
 }
 
+// The keyboard comes over the window whose field it fills, as the message
+// box does (TMsgWnd::setVisible): without a window manager a window shown
+// again keeps its old place, beneath the windows made since.
+void TVKeyBase::setVisible(bool visible)
+{
+    TDefWnd::setVisible(visible);
+    if (visible)
+        raise();
+}
+
 void TVKeyBase::buildControls()
 {
     m_edit = new TEdit(this, 0, 1);
