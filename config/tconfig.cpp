@@ -89,25 +89,38 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
     // a check that holds comes before one without; each file is read once,
     // and the bytes checked are the bytes taken.
     const QString candidates[] = {unitPath(m_flashPath), unitPath(kWriteBackPath), work};
+    // The flash file and the working file carry the model in their names;
+    // the write-back file's name does not.
+    const bool nameTiesUnit[] = {true, false, true};
     TProperty::Examined found[3];
-    int whole = -1;
-    for (int i = 0; i < 3; ++i) {
-        const QString &file = candidates[i];
-        // The flash file and the working file carry the model in their
-        // names; the write-back file's name does not.
-        const TProperty::FileCheck check = TProperty::examineFile(file, devices, &found[i], i != 1);
-        qDebug("TConfig::TConfig %s is %s%s", qPrintable(file),
+    const auto report = [&](int i, const char *why) {
+        qDebug("TConfig::TConfig %s is %s%s%s", qPrintable(candidates[i]),
                found[i].otherUnit         ? "another unit's"
                : found[i].unitUnknown     ? "damaged, of a unit it cannot tell"
-                                          : TProperty::fileCheckName(check),
-               check == TProperty::FileWhole && !found[i].checked ? ", without the mark's check" : "");
-        if (check != TProperty::FileWhole)
-            continue;
-        if (whole < 0)
-            whole = i;
+                                          : TProperty::fileCheckName(found[i].check),
+               found[i].check == TProperty::FileWhole && !found[i].checked ? ", without the mark's check" : "", why);
+    };
+    int whole = -1;
+    for (int i = 0; i < 3; ++i) {
+        TProperty::examineFile(candidates[i], devices, &found[i], nameTiesUnit[i]);
+        report(i, "");
         if (found[i].checked) {
             whole = i;
             break;
+        }
+    }
+    if (whole < 0) {
+        // A copy without a mark beside one whose mark stands lost it.
+        TProperty::Examined *const all[] = {&found[0], &found[1], &found[2]};
+        if (TProperty::judgeLostMarks(all, 3, devices, nameTiesUnit)) {
+            for (int i = 0; i < 3; ++i) {
+                if (found[i].unmarked && found[i].check != TProperty::FileMissing)
+                    report(i, ", its mark lost beside a copy that holds one");
+            }
+        }
+        for (int i = 0; whole < 0 && i < 3; ++i) {
+            if (found[i].check == TProperty::FileWhole)
+                whole = i;
         }
     }
     bool taken = false;
@@ -143,7 +156,8 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
     if (!taken)
         FileOps::removeFile(work);
 
-    if (whole >= 0 && taken)
+    m_wholeTaken = whole >= 0 && taken;
+    if (m_wholeTaken)
         m_work = new TProperty(unitPath(m_workPath), devices, defaults, found[whole].textCount,
                                found[whole].textSum);
     else

@@ -72,6 +72,10 @@ public:
     Q_DECLARE_FLAGS(LoadReport, LoadReportFlag)
     // The report, once: later calls give LoadedFlash.
     LoadReport takeLoadReport();
+    // Whether the working file got a whole copy's text at construction (no
+    // salvage, no factory start): it holds every group, so a full save may
+    // wait without a restart finding it damaged.
+    bool tookWholeCopy() const { return m_wholeTaken; }
 
     // The record of group idx (IDX_PROP_*) in the working copy (copy non-zero)
     // or the edit copy (copy 0); null outside 0..36.
@@ -188,6 +192,7 @@ private:
     QString m_workPath;
     bool m_dropped = false;
     LoadReport m_loadReport = LoadedFlash;
+    bool m_wholeTaken = false;
 };
 
 // Created at start-up right after the Qt application; null until then.

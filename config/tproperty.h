@@ -91,6 +91,9 @@ public:
     static int groupSize(int idx);
     // The INI group of group idx, null outside 0..36.
     static const char *groupName(int idx);
+    // Whether a USER key (as written) is one of an account's rights (on/off
+    // flags): a right's name and two digits.
+    static bool userRightKey(const char *key, int len);
 
     // What a settings file at the real path `fileName` is worth, at
     // start-up and for an import or upload alike.  The file is read once,
@@ -119,13 +122,22 @@ public:
     static const int kMaxFileSize = 1024 * 1024;
 
     // What a damaged settings file still holds whole.  A damage is a line
-    // that is cut off or is no line an INI writer writes (a header, a
-    // "key=value" line whose value holds no '=' or ';' outside quotes and
-    // leaves no quote open, an empty line), or a key there a second time in
-    // its group; the lines after it up to the next group's header belong to
-    // no group.  A group is held whole when its header and every line up to
-    // the next group's header are undamaged and no other header carries its
-    // name (the last group, which the file's end may have cut, never is).
+    // that is cut off or is no line the writers write (tproperty_form.h: a
+    // header, a "key=value" line whose value holds no '=' or ';' outside
+    // quotes, leaves no quote open and holds only the escapes the writers
+    // write, a right of USER that holds 0, 1, true or false, an empty
+    // line), or a key there a second time in its group; the lines after it
+    // up to the next group's header belong to no group.  After an empty
+    // line only a header stands: anything but a key line there is what a
+    // damaged or lost header left, and ends the group before, as a key does
+    // that the writers' order puts at or before that group's last.  Where
+    // the mark's check does not hold, a key line right before a header is
+    // damaged (its end was lost with the empty line); so is the last line,
+    // a key line, of a copy with no mark at all that lacks the last key the
+    // writers write for the unit.  A group is held whole when its header
+    // and every line up to the next group's header are undamaged and no
+    // other header carries its name (the last group, which the file's end
+    // may have cut, never is).
     // USER is taken account by account, its lines told by their keys
     // wherever they stand, after a damage, a damaged header or a lost one
     // too (each key names its account by its two digits, and no other group
@@ -169,10 +181,19 @@ public:
         QByteArray text;        // a whole file's lines, each ended by LF
         int textCount = 0;      // the check of `text`, as the mark holds it
         quint64 textSum = 0;
+        bool markStands = false;    // the mark's header stands
+        bool unmarked = false;      // neither the mark's header nor any of its keys
         Salvage salvage;
     };
     static FileCheck examineFile(const QString &fileName, const PropDevices *devices, Examined *out,
                                  bool nameTiesUnit = true);
+    // Copies examined together, `nameTiesUnit` for each: the unit writes
+    // the mark in every file it writes, so a copy with no mark at all
+    // (`unmarked`) beside one whose mark's header stands lost its mark with
+    // its end, and is judged again as such: damaged, its last line too where
+    // that is a key line.  True when a copy was judged again.
+    static bool judgeLostMarks(Examined *const *copies, int count, const PropDevices *devices,
+                               const bool *nameTiesUnit);
 
     // What damaged copies of the settings file hold whole together, the
     // copies given in start-up order with their names (for the debug
@@ -286,6 +307,9 @@ private:
     // After the INI layer wrote a marked file: the mark's check is made
     // to match the file's text.
     void updateMarkCheck();
+    // What the bytes read (`out->bytes`) are worth and hold; with
+    // `markLost`, as a copy that lost its mark.
+    static FileCheck judge(const PropDevices *devices, Examined *out, bool nameTiesUnit, bool markLost);
     // The keys USER's saver writes for `users` accounts, as they stand in
     // the file, in the saver's order.
     static QVector<QByteArray> userKeysWritten(int users);

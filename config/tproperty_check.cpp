@@ -5,6 +5,7 @@
 
 #include "iniform.h"
 #include "tproperty_file.h"
+#include "tproperty_form.h"
 
 #include <QDebug>
 #include <QFile>
@@ -30,18 +31,6 @@ const char kMarkSum[] = "sum";
 
 namespace {
 
-// A line as the INI writer writes it holds printable ASCII only: it escapes
-// every other byte.
-bool writtenLine(const char *p, int len)
-{
-    for (int i = 0; i < len; ++i) {
-        const unsigned char c = static_cast<unsigned char>(p[i]);
-        if (c < 0x20 || c > 0x7e)
-            return false;
-    }
-    return true;
-}
-
 // A line's hash is FNV-1a over its group's name, a line break and the
 // line; the part for the group is taken once per group.
 quint64 fnv(quint64 h, const char *p, int n)
@@ -58,85 +47,6 @@ quint64 groupSeed(const char *group, int groupLen)
     return fnv(fnv(14695981039346656037ULL, group, groupLen), "\n", 1);
 }
 
-// One line of a text: where it starts, its length without its end (LF, or
-// CR LF), where the next line starts, and whether an LF ends it at all.
-struct Line {
-    int start;
-    int len;
-    int next;
-    bool ended;
-    bool crlf;
-};
-
-Line lineAt(const QByteArray &b, int pos)
-{
-    const char *p = b.constData() + pos;
-    const char *eol = static_cast<const char *>(memchr(p, '\n', size_t(b.size() - pos)));
-    if (!eol)
-        return Line{pos, b.size() - pos, b.size(), false, false};
-    Line l{pos, int(eol - p), int(eol - b.constData()) + 1, true, false};
-    if (l.len > 0 && p[l.len - 1] == '\r') {
-        --l.len;
-        l.crlf = true;
-    }
-    return l;
-}
-
-bool isHeader(const char *p, int len)
-{
-    return len >= 3 && p[0] == '[' && p[len - 1] == ']';
-}
-
-// How the quotes of a line stand, read as the INI writers write a value:
-// ours and Qt's quote a text that holds ';', ',' or '=' whole, escape a '"'
-// or a backslash in it with a backslash, and write a list as such texts
-// joined by ", ".  So a written value holds no '=' and no ';' outside
-// quotes, and every quote it opens it closes; a ',' outside quotes is a
-// list's.
-struct Quoting {
-    bool equals = false;    // an '=' outside quotes
-    bool semicolon = false; // a ';' outside quotes
-    bool open = false;      // a quote left open at the end
-    bool dangling = false;  // a backslash last, escaping nothing
-};
-
-Quoting quotingOf(const char *p, int len)
-{
-    Quoting q;
-    for (int i = 0; i < len; ++i) {
-        switch (p[i]) {
-        case '\\':
-            // The byte escaped, a '"' too.  The writers write a backslash as two,
-            // so a value never ends in one that escapes nothing: the reader
-            // would take the next line into the value.
-            q.dangling = i + 1 == len;
-            ++i;
-            break;
-        case '"':
-            q.open = !q.open;
-            break;
-        case '=':
-            q.equals = q.equals || !q.open;
-            break;
-        case ';':
-            q.semicolon = q.semicolon || !q.open;
-            break;
-        default:
-            break;
-        }
-    }
-    return q;
-}
-
-// Whether a key line's value (the bytes after its first '=') is one a
-// writer writes: a line that holds the next line's "key=" after a lost
-// line end, or a value cut inside its quotes or after a backslash, is none.
-bool writtenValue(const char *p, int len)
-{
-    const Quoting q = quotingOf(p, len);
-    return !q.equals && !q.semicolon && !q.open && !q.dangling;
-}
-
 struct KeyLine {
     int start;
     int keyLen;
@@ -149,59 +59,62 @@ struct Section {
     bool damaged = false;   // a damage fell among its lines
     bool twice = false;     // another header carries its name
     QVector<KeyLine> lines; // its undamaged key lines up to a damage
+    int afterEmpty = -1;    // where its lines after an empty line start, if any
     // The writers write no header without lines: one left without them
     // lost them.
     bool whole() const { return ended && !damaged && !twice && !lines.isEmpty(); }
 };
 
-// The file's groups and lines.  A damage (a line cut off or no line the INI
-// writer writes, a value no writer writes, a key a second time in its group,
-// a group's header a second time, the mark's keys outside the mark) ends the
-// group it falls in; a damaged or lost header ends the group before it, which
-// is whole when its lines are.  The lines after either up to the next group's
-// header belong to no group (USER's are judged on their own: intactLines).
+// A key line, and the group whose lines hold it (-1: none).
+struct KeyLineAt {
+    int start = -1;
+    int section = -1;
+};
+
+// The file's groups and lines.  A damage (a line cut off or no line the
+// writers write: tproperty_form.h) ends the group it falls in, and so do a
+// key a second time in its group, a group's header a second time and the
+// mark's keys outside the mark; a damaged or lost header ends the group
+// before it, which is whole when its lines are.  A header is damaged or
+// lost where what stands after an empty line is no key line, or a key the
+// writers' order puts at or before the group's last; where key lines after
+// an empty line went on in that order but a later key breaks it, they were
+// another group's, and the group ends at the empty line; a header seen
+// before that sorts before the header before it, another group's, is out of
+// the writers' order of groups, a damaged one.  The lines after any of these
+// up to the next group's header belong to no group (USER's are judged on
+// their own: intactLines).  What only the whole file tells is noted for
+// judge(): the key lines right before a header with no empty line between,
+// and the file's last line when it is an ended key line (a lost run that
+// reached into the mark joins what is left of its end to it; a file that
+// ends in a line cut off lost its end without a join).
 struct Scan {
     QVector<Section> sections;
     bool damaged = false;
     bool crlf = false;
     Check check;            // of the lines up to the first damage
+    QVector<KeyLineAt> beforeHeader;
+    KeyLineAt lastKey;
+    // The lines found damaged by what the whole file tells, by where they
+    // start, in order.
+    QVector<int> lineDamage;
 };
 
-// Whether a line stands where a header stands and has a header's form,
-// damaged or not.  Both writers write an empty line before every header but
-// the file's first, and no key that starts with '[' (they write it "%5B"):
-// after an empty line, a line that starts with '[', or ends with ']' and
-// holds no '=', is a header.  A cut value's rest ("or [1]") follows no
-// empty line.
-bool headerPlace(const char *p, int len, bool afterEmpty)
+// A line found damaged by what the whole file tells: its group, which its
+// lines end with, is damaged.
+void damageLine(Scan *s, const KeyLineAt &at)
 {
-    return afterEmpty && len > 0
-           && (p[0] == '[' || (p[len - 1] == ']' && !memchr(p, '=', size_t(len))));
-}
-
-// A header as the writers write one: "[name]", ended, printable, with no
-// other bracket.
-bool intactHeader(const char *p, const Line &l)
-{
-    return l.ended && writtenLine(p, l.len) && isHeader(p, l.len) && !memchr(p + 1, '[', size_t(l.len - 2))
-           && !memchr(p + 1, ']', size_t(l.len - 2));
-}
-
-// A line of a key, '=' and a value, whatever its bytes.
-bool keyLineForm(const char *p, int len)
-{
-    return len > 1 && p[0] != '[' && p[0] != '=' && memchr(p, '=', size_t(len));
-}
-
-// A line of one of the mark's keys.
-bool markKeyLine(const char *p, int len)
-{
-    for (const char *key : {kMarkCount, kMarkSum, kMarkWhole}) {
-        const int n = int(strlen(key));
-        if (len > n && memcmp(p, key, size_t(n)) == 0 && p[n] == '=')
-            return true;
-    }
-    return false;
+    if (at.start < 0)
+        return;
+    s->damaged = true;
+    s->lineDamage.append(at.start);
+    std::sort(s->lineDamage.begin(), s->lineDamage.end());
+    if (at.section < 0)
+        return;
+    Section &sec = s->sections[at.section];
+    sec.damaged = true;
+    if (!sec.lines.isEmpty() && sec.lines.last().start == at.start)
+        sec.lines.removeLast();
 }
 
 // What a lost run or a damaged header left of the mark.  The writer writes
@@ -261,14 +174,16 @@ bool keyAfter(const char *a, int aLen, const char *b, int bLen)
     return c > 0 || (c == 0 && aLen > bLen);
 }
 
-void scan(const QByteArray &b, Scan *out)
+void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out)
 {
     *out = Scan();
     QHash<QByteArray, int> named;
     int cur = -1;               // the group the lines belong to
     bool skipping = false;      // after a damage, up to the next header
     bool inMark = false;
+    bool inUser = false;
     bool afterEmpty = false;
+    KeyLineAt keyBefore;        // the line before, when it is a key line
     // The keys of the current group: while they come in order (as the
     // writer writes them) a key after the last one is new; else every key
     // is looked up.
@@ -301,11 +216,22 @@ void scan(const QByteArray &b, Scan *out)
         const bool followsEmpty = afterEmpty;
         const bool header = headerPlace(p, l.len, followsEmpty);
         afterEmpty = l.ended && l.len == 0;
+        const char *eq = static_cast<const char *>(memchr(p, '=', size_t(l.len)));
+        const KeyLineAt before = keyBefore;
+        keyBefore = KeyLineAt();
+        if (keyLineForm(p, l.len, eq))
+            keyBefore.start = l.start;
+        // The file's last line, when it is a key line.
+        if (l.len > 0)
+            out->lastKey = l.ended ? keyBefore : KeyLineAt();
+        // A header right after a key line: that line's end was lost.
+        if (l.len > 0 && p[0] == '[' && before.start >= 0)
+            out->beforeHeader.append(before);
         if (header && !intactHeader(p, l)) {
             endGroup();
             continue;
         }
-        if (!l.ended || !writtenLine(p, l.len)) {
+        if (!l.ended || !writtenBytes(p, l.len)) {
             damage();
             continue;
         }
@@ -321,7 +247,14 @@ void scan(const QByteArray &b, Scan *out)
                 out->sections[cur].ended = true;
             const auto seen = named.constFind(name);
             if (seen != named.cend()) {
-                // Which of the two is right cannot be told: neither is.
+                // The writers write the groups in the order of their names:
+                // one seen before that sorts before the header before it,
+                // another group's, is out of that order, a damaged header.
+                // Else which of the two is right cannot be told: neither is.
+                if (*seen != out->sections.size() - 1 && name < out->sections.last().name) {
+                    endGroup();
+                    continue;
+                }
                 out->sections[*seen].twice = true;
                 cur = -1;
                 damage();
@@ -335,10 +268,10 @@ void scan(const QByteArray &b, Scan *out)
             keys.clear();
             keysInSet = false;
             inMark = name == kMarkGroup;
+            inUser = name == userGroup;
         } else {
             if (skipping)
                 continue;
-            const char *eq = static_cast<const char *>(memchr(p, '=', size_t(l.len)));
             if (cur < 0 || !eq || eq == p) {
                 damage();
                 continue;
@@ -348,14 +281,31 @@ void scan(const QByteArray &b, Scan *out)
             // After an empty line a header stands.  A key the writers' order
             // puts at or before the group's last one is none of the group's:
             // its header was lost.
-            if (followsEmpty && !sec.lines.isEmpty()
-                && Ini::compareKeys(p, keyLen, base + sec.lines.last().start, sec.lines.last().keyLen) <= 0) {
-                endGroup();
-                continue;
+            if (!sec.lines.isEmpty() && (followsEmpty || sec.afterEmpty >= 0)) {
+                const KeyLine &last = sec.lines.last();
+                const bool inOrder = Ini::compareKeys(p, keyLen, base + last.start, last.keyLen) > 0;
+                if (followsEmpty && !inOrder) {
+                    endGroup();
+                    continue;
+                }
+                // Lines after an empty line taken as the group's own by the
+                // order of their keys were those of a group whose header
+                // was lost, where a later key breaks that order: the group
+                // ends at the empty line.
+                if (!followsEmpty && !inOrder && sec.afterEmpty >= 0) {
+                    sec.lines.resize(sec.afterEmpty);
+                    endGroup();
+                    continue;
+                }
+                if (followsEmpty)
+                    sec.afterEmpty = sec.lines.size();
             }
             // The writer writes the mark's keys in the mark alone: one
             // elsewhere shows the mark's header lost or damaged.
-            if (!writtenValue(eq + 1, l.len - keyLen - 1) || (!inMark && markKeyLine(p, l.len))) {
+            const char *value = eq + 1;
+            const int valueLen = l.len - keyLen - 1;
+            if (!writtenValue(value, valueLen) || (!inMark && markKey(p, keyLen))
+                || (inUser && !writtenRight(value, valueLen) && TProperty::userRightKey(p, keyLen))) {
                 damage();
                 continue;
             }
@@ -378,6 +328,9 @@ void scan(const QByteArray &b, Scan *out)
                 continue;
             }
             sec.lines.append(KeyLine{l.start, keyLen, l.len});
+            keyBefore.section = cur;
+            if (out->lastKey.start == l.start)
+                out->lastKey.section = cur;
         }
         if (!out->damaged && !inMark) {
             if (seedOf != cur) {
@@ -429,11 +382,15 @@ bool startsWithKey(const char *p, int len, const QSet<QByteArray> &keys, int lon
 //   Inside a key, neither part is a key line: the first part is a key's
 //   beginning with no '=', the next line the rest of it, and the line
 //   before is untouched;
-// - where the mark's keys stand outside the mark (`remains`), a key line
-//   just before them is joined to them, and the lines between them and the
-//   key line before are no cut value's rest.
+// - a right with a value no writer writes is no intact line;
+// - where the mark's keys stand outside the mark (`remains`), the lines
+//   between them and the key line before are no cut value's rest;
+// - a line the whole file shows damaged (`lineDamage`, by where it starts:
+//   one joined to the mark's remains or to a header, the last key line of
+//   a copy that lost its end) is no intact line.
 QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const QSet<QByteArray> &keys,
-                                       const QVector<QByteArray> &order, const MarkRemains &remains)
+                                       const QVector<QByteArray> &order, const MarkRemains &remains,
+                                       const QVector<int> &lineDamage)
 {
     enum Kind { Damaged, Empty, Header, Key, Text };
     struct Seen {
@@ -455,14 +412,20 @@ QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const QSet<QByteArra
         const char *eq = static_cast<const char *>(memchr(p, '=', size_t(l.len)));
         const int keyLen = eq ? int(eq - p) : l.len;
         Kind kind = Text;
-        if (!l.ended || !writtenLine(p, l.len) || l.start == remains.joined)
+        if (!l.ended || !writtenBytes(p, l.len)
+            || std::binary_search(lineDamage.cbegin(), lineDamage.cend(), l.start))
             kind = Damaged;
         else if (l.len == 0)
             kind = Empty;
-        else if (isHeader(p, l.len))
+        else if (headerForm(p, l.len))
             kind = Header;
-        else if (eq && keys.contains(QByteArray::fromRawData(p, keyLen)))
-            kind = writtenValue(eq + 1, l.len - keyLen - 1) ? Key : Damaged;
+        else if (eq && keys.contains(QByteArray::fromRawData(p, keyLen))) {
+            const char *value = eq + 1;
+            const int valueLen = l.len - keyLen - 1;
+            const bool written = writtenValue(value, valueLen)
+                                 && (writtenRight(value, valueLen) || !TProperty::userRightKey(p, keyLen));
+            kind = written ? Key : Damaged;
+        }
         lines.append(Seen{KeyLine{l.start, keyLen, l.len}, kind});
     }
     const auto keyOfSeen = [&](const Seen &s) {
@@ -682,11 +645,11 @@ Check checkOf(const QByteArray &text)
         const Line l = lineAt(text, pos);
         const char *p = text.constData() + pos;
         pos = l.next;
-        if (!l.ended || !writtenLine(p, l.len))
+        if (!l.ended || !writtenBytes(p, l.len))
             break;
         if (l.len == 0)
             continue;
-        if (isHeader(p, l.len)) {
+        if (headerForm(p, l.len)) {
             seed = groupSeed(p + 1, l.len - 2);
             inMark = l.len - 2 == int(sizeof kMarkGroup) - 1 && memcmp(p + 1, kMarkGroup, sizeof kMarkGroup - 1) == 0;
         }
@@ -737,17 +700,79 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
                                             bool nameTiesUnit)
 {
     *out = Examined();
+    out->salvage.users = qBound(0, (devices ? *devices : fallbackDevices()).users, int(PROP_MAX_USER));
+    if (!readBounded(fileName, kMaxFileSize, &out->bytes, &out->check))
+        return out->check;
+    return judge(devices, out, nameTiesUnit, false);
+}
+
+bool TProperty::judgeLostMarks(Examined *const *copies, int count, const PropDevices *devices,
+                               const bool *nameTiesUnit)
+{
+    bool markStands = false;
+    for (int i = 0; i < count; ++i)
+        markStands = markStands || copies[i]->markStands;
+    if (!markStands)
+        return false;
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        Examined *e = copies[i];
+        if (e->unmarked && (e->check == FileWhole || e->check == FileDamaged)) {
+            judge(devices, e, nameTiesUnit[i], true);
+            any = true;
+        }
+    }
+    return any;
+}
+
+TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out, bool nameTiesUnit, bool markLost)
+{
+    {
+        // All but the bytes read.
+        Examined fresh;
+        fresh.bytes.swap(out->bytes);
+        *out = std::move(fresh);
+    }
     // What the unit writes for its device: the keys of its accounts, and
     // its model and camera count.
     const PropDevices unit = devices ? *devices : fallbackDevices();
     const int users = qBound(0, unit.users, int(PROP_MAX_USER));
     out->salvage.users = users;
+    out->check = FileDamaged;
     const QByteArray &b = out->bytes;
-    if (!readBounded(fileName, kMaxFileSize, &out->bytes, &out->check))
-        return out->check;
     Scan s;
-    scan(b, &s);
+    scan(b, QByteArray::fromRawData(groupName(IDX_PROP_USER), int(strlen(groupName(IDX_PROP_USER)))), &s);
     const QVector<QByteArray> userWritten = userKeysWritten(users);
+    const MarkState mark = markState(b, s);
+
+    // What only the whole file tells.  Both writers write an empty line
+    // before every header: where a key line stands right before one, that
+    // line's end was lost, or only the empty line, which a check that
+    // holds tells.
+    if (mark != CheckedMark) {
+        for (const KeyLineAt &at : qAsConst(s.beforeHeader))
+            damageLine(&s, at);
+    }
+    // A copy with neither the mark's header nor any of its keys that lacks
+    // the last key the writers write for this unit (setupNN of its last
+    // account), or that lost the mark a copy beside it holds, lost its end:
+    // a lost run may have joined what was left of the end to its last line,
+    // where that is a key line.
+    out->markStands = sectionOf(s, kMarkGroup) != nullptr;
+    MarkRemains remains;
+    bool remainsFound = false;
+    if (!out->markStands) {
+        remains = markRemains(b);
+        remainsFound = true;
+        out->unmarked = remains.first < 0;
+    }
+    if (out->unmarked && !userWritten.isEmpty()) {
+        QByteArray lastKey = *std::max_element(userWritten.cbegin(), userWritten.cend());
+        lastKey += '=';
+        const bool lacksLast = !b.startsWith(lastKey) && !b.contains('\n' + lastKey);
+        if (markLost || lacksLast)
+            damageLine(&s, s.lastKey);
+    }
 
     // Another unit's file is no copy of this unit's settings.
     const Section *dev = sectionOf(s, groupInfo(IDX_PROP_DEVICES)->name);
@@ -773,7 +798,6 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
     }
     for (const QByteArray &k : userWritten)
         found = found && userHas.contains(k);
-    const MarkState mark = markState(b, s);
     const bool whole = !s.damaged && found && mark != BadMark && mark != CheckFails;
     out->check = whole ? FileWhole : FileDamaged;
     out->checked = whole && mark == CheckedMark;
@@ -825,7 +849,15 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
         // them by their bytes.
         QVector<QByteArray> order = userWritten;
         std::sort(order.begin(), order.end());
-        const QHash<QByteArray, KeyLine> intact = intactLines(b, anyUserKey, order, markRemains(b));
+        if (!remainsFound)
+            remains = markRemains(b);
+        // A key line just before the mark's remains is joined to them.
+        QVector<int> lineDamage = s.lineDamage;
+        if (remains.joined >= 0) {
+            lineDamage.append(remains.joined);
+            std::sort(lineDamage.begin(), lineDamage.end());
+        }
+        const QHash<QByteArray, KeyLine> intact = intactLines(b, anyUserKey, order, remains, lineDamage);
         for (int a = 0; a < users; ++a)
             sv.accountWhole[a] = true;
         for (const QByteArray &k : userWritten) {

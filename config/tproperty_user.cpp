@@ -40,18 +40,25 @@ std::array<unsigned char *, 5> flagRows(UserRecord &u)
     return {u.camlocal, u.camnet, u.evtsensor, u.evtmotion, u.evttxtin};
 }
 
+// An account's rights, on/off flags: each key's name, before the account's
+// two digits, and its field.
+const struct {
+    const char *name;
+    int nameLen;
+    unsigned char UserRecord::*field;
+} s_rights[] = {
+    {"setup", 5, &UserRecord::setup},   {"datetime", 8, &UserRecord::datetime}, {"search", 6, &UserRecord::search},
+    {"backup", 6, &UserRecord::backup}, {"ptz", 3, &UserRecord::ptz},           {"network", 7, &UserRecord::network},
+};
+
 template <typename Walk>
 void walkUser(Walk &w, UserRecord &u, int j, int cams)
 {
     w.text(Ini::key("id%02d", j), u.id);
     w.text(Ini::key("pw%02d", j), u.pw);
     w.text(Ini::key("fp%02d", j), u.fp);
-    w.flag(Ini::key("setup%02d", j), u.setup);
-    w.flag(Ini::key("datetime%02d", j), u.datetime);
-    w.flag(Ini::key("search%02d", j), u.search);
-    w.flag(Ini::key("backup%02d", j), u.backup);
-    w.flag(Ini::key("ptz%02d", j), u.ptz);
-    w.flag(Ini::key("network%02d", j), u.network);
+    for (const auto &right : s_rights)
+        w.flag(QLatin1String(right.name, right.nameLen) + Ini::key("%02d", j), u.*right.field);
     w.flagRow(Ini::key("camlocal%02d", j), u.camlocal, cams, s_allOn);
     w.flagRow(Ini::key("camnet%02d", j), u.camnet, cams, s_allOn);
     w.flagRow(Ini::key("evtsensor%02d", j), u.evtsensor, cams, s_allOn);
@@ -103,6 +110,16 @@ QVector<QByteArray> TProperty::userKeysWritten(int users)
     PropUser none;
     walkUsers(w, none, bounded(users, PROP_MAX_USER), 0);
     return keys;
+}
+
+bool TProperty::userRightKey(const char *key, int len)
+{
+    for (const auto &right : s_rights) {
+        if (len == right.nameLen + 2 && memcmp(key, right.name, size_t(right.nameLen)) == 0
+            && key[len - 2] >= '0' && key[len - 2] <= '9' && key[len - 1] >= '0' && key[len - 1] <= '9')
+            return true;
+    }
+    return false;
 }
 
 void TProperty::setDefaultUser()

@@ -1,4 +1,5 @@
 #include "iniform.h"
+#include "tproperty_form.h"
 
 #include "inifile.h"
 
@@ -16,6 +17,9 @@ private slots:
     void writesAsIniLayer();
     void takesOnlyWriterText_data();
     void takesOnlyWriterText();
+    void writersValuesInForm();
+    void valueForm_data();
+    void valueForm();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
@@ -229,6 +233,99 @@ void TestIniForm::takesOnlyWriterText()
     QCOMPARE(form.parse(text), taken);
     if (taken)
         QCOMPARE(form.text(), text);
+}
+
+// Every value either writer writes is in the writers' form, as the check
+// of a settings file judges it: every character alone, before a hex digit,
+// after an escape and at a text's end, lists, bools and numbers.
+void TestIniForm::writersValuesInForm()
+{
+    QList<QVariant> values;
+    QList<uint> codes;
+    for (uint c = 0; c < 0x300; ++c)
+        codes << c;
+    codes << 0x0e01 << 0x0e91 << 0x3042 << 0xd7ff << 0xfffd << 0xffff;
+    for (uint c : qAsConst(codes)) {
+        const QString ch = QChar(ushort(c));
+        for (const QString &text : {ch, ch + QLatin1Char('1'), ch + QLatin1String("fa"), QLatin1String("a") + ch,
+                                    QLatin1String("\\") + ch, ch + QLatin1Char('\\'), ch + QLatin1String(", x")})
+            values << text;
+    }
+    values << QString(QChar(0xd83d)) + QChar(0xde00) << QStringLiteral("say \\") << QStringLiteral("\"q\" = 1;")
+           << QStringList{QStringLiteral("a"), QStringLiteral("b,c")} << true << false << 0 << -12 << 1.5
+           << QStringLiteral("@at") << QByteArray("\0\x01z");
+    // Ours, value by value; Qt's, in one file.
+    Values all;
+    for (const QVariant &v : qAsConst(values)) {
+        all.append({QStringLiteral("A/k%1").arg(all.size(), 5, 10, QLatin1Char('0')), v});
+        if (v.userType() != QMetaType::QString)
+            continue;
+        QByteArray ours;
+        Ini::appendText(ours, v.toString().constData(), v.toString().size());
+        QVERIFY2(SettingsFile::writtenBytes(ours.constData(), ours.size())
+                     && SettingsFile::writtenValue(ours.constData(), ours.size()),
+                 ours.constData());
+    }
+    const QByteArray qt = iniText(path("values.conf"), all);
+    int lines = 0;
+    for (const QByteArray &line : qt.split('\n')) {
+        if (!line.startsWith('k'))
+            continue;
+        ++lines;
+        const QByteArray value = line.mid(line.indexOf('=') + 1);
+        QVERIFY2(SettingsFile::writtenBytes(value.constData(), value.size())
+                     && SettingsFile::writtenValue(value.constData(), value.size()),
+                 line.constData());
+        const int i = line.mid(1, 5).toInt();
+        if (all.at(i).second.userType() == QMetaType::Bool)
+            QVERIFY2(SettingsFile::writtenRight(value.constData(), value.size()), line.constData());
+    }
+    QCOMPARE(lines, all.size());
+}
+
+// Values no writer writes, and rights other than 0, 1, true and false.
+void TestIniForm::valueForm_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("0") << QByteArray("0") << true << true;
+    QTest::newRow("1") << QByteArray("1") << true << true;
+    QTest::newRow("true") << QByteArray("true") << true << true;
+    QTest::newRow("false") << QByteArray("false") << true << true;
+    QTest::newRow("2") << QByteArray("2") << true << false;
+    QTest::newRow("00") << QByteArray("00") << true << false;
+    QTest::newRow("p") << QByteArray("p") << true << false;
+    QTest::newRow("TRUE") << QByteArray("TRUE") << true << false;
+    QTest::newRow("empty") << QByteArray() << true << false;
+    QTest::newRow("escapes the writers write") << QByteArray("\\0\\a\\b\\f\\n\\r\\t\\v\\\"\\\\\\x1f\\xe9\\x31")
+                                               << true << false;
+    QTest::newRow("four hex digits") << QByteArray("\\xffff") << true << false;
+    QTest::newRow("an escaped backslash last") << QByteArray("say \\\\") << true << false;
+    QTest::newRow("a quoted text") << QByteArray("\"a=b; c\"") << true << false;
+    QTest::newRow("octal") << QByteArray("p\\102") << false << false;
+    QTest::newRow("octal in a row of flags") << QByteArray("1\\11111111111111") << false << false;
+    QTest::newRow("a hex digit after \\0") << QByteArray("\\01") << false << false;
+    QTest::newRow("a hex letter after \\0") << QByteArray("\\0a") << false << false;
+    QTest::newRow("\\x without digits") << QByteArray("\\xg") << false << false;
+    QTest::newRow("\\x last") << QByteArray("a\\x") << false << false;
+    QTest::newRow("five hex digits") << QByteArray("\\x00e91") << false << false;
+    QTest::newRow("\\'") << QByteArray("\\'") << false << false;
+    QTest::newRow("\\?") << QByteArray("\\?") << false << false;
+    QTest::newRow("\\q") << QByteArray("\\q") << false << false;
+    QTest::newRow("a lone backslash last") << QByteArray("say \\") << false << false;
+    QTest::newRow("= outside quotes") << QByteArray("a=b") << false << false;
+    QTest::newRow("; outside quotes") << QByteArray("a;b") << false << false;
+    QTest::newRow("a quote left open") << QByteArray("\"ab") << false << false;
+}
+
+void TestIniForm::valueForm()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, written);
+    QFETCH(bool, right);
+    QCOMPARE(SettingsFile::writtenValue(value.constData(), value.size()), written);
+    QCOMPARE(SettingsFile::writtenRight(value.constData(), value.size()), right);
 }
 
 DVR_TEST_GUILESS_MAIN(TestIniForm)

@@ -158,6 +158,9 @@ private slots:
     void damagedAccounts();
     void damagedHeader_data();
     void damagedHeader();
+    void markLost_data();
+    void markLost();
+    void escapedBackslashTakenWhole();
     void unreadableWorkingFileWithoutRoom_data();
     void unreadableWorkingFileWithoutRoom();
 
@@ -196,6 +199,8 @@ void TestStartupCopies::initTestCase()
 {
     ConfigFixture fx;
     boot(fx);
+    for (int idx = 0; idx < IDX_PROP_COUNT; ++idx)
+        m_groupFactory[idx] = workRecord(idx);
     PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
     m_factoryPw = users->users[0].pw;
     m_factoryName = workGroup<PropNetAddr>(IDX_PROP_NETADDR)->dvr_name;
@@ -239,12 +244,17 @@ void TestStartupCopies::initTestCase()
     QCOMPARE(int(m_fullFactory[15].setup), 0);
     users->users[15].setup = 1;
     memcpy(m_fullSaved, users->users, sizeof m_fullSaved);
-    // The groups beside the headers of MOTION and GROUP not as a first
+    // The groups beside the headers of MOTION, GROUP and POS not as a first
     // start leaves them.
-    for (int idx = 0; idx < IDX_PROP_COUNT; ++idx)
-        m_groupFactory[idx] = workRecord(idx);
     PropInfoBar *infobar = workGroup<PropInfoBar>(IDX_PROP_INFOBAR);
     infobar->autoHide = !infobar->autoHide;
+    PropOsd *osd = workGroup<PropOsd>(IDX_PROP_OSD);
+    osd->osdOn = !osd->osdOn;
+    PropControl *control = workGroup<PropControl>(IDX_PROP_CONTROL);
+    control->keybuzzer = !control->keybuzzer;
+    PropSpot *spot = workGroup<PropSpot>(IDX_PROP_SPOT);
+    spot->skip_vloss = !spot->skip_vloss;
+    qstrncpy(workGroup<PropNetDdns>(IDX_PROP_NETDDNS)->domain, "lobby.example", sizeof(PropNetDdns::domain));
     ++workGroup<PropMotion>(IDX_PROP_MOTION)->data[3].sens;
     PropEvent *event = workGroup<PropEvent>(IDX_PROP_EVENT);
     event->evts[2][3] = !event->evts[2][3];
@@ -258,6 +268,9 @@ void TestStartupCopies::initTestCase()
     QVERIFY(m_full.contains("\npw00=4321\npw01=2468\npw02=p102\n") && m_full.contains("\nid03=name3\n"));
     QVERIFY(m_full.contains("\nsetup12=0\nsetup13=0\nsetup14=0\nsetup15=1\n\n[zzEND]\ncount="));
     QVERIFY(m_full.contains("\non=1\n\n[MOTION]\nmask0000="));
+    QVERIFY(m_full.contains("\nlang=English\nosdOn=0\n\n[POS]\noverlaypos"));
+    QVERIFY(m_full.contains("\n[COLOR]\ndata00") && m_full.contains("\n[NETADDR]\ndhcp")
+            && m_full.contains("\n[NETCONTROL]\n") && m_full.contains("\ntype=\n\n[NETEMAIL]\nauthOn=0\ndur=0\nfrom="));
     for (int idx = 0; idx < IDX_PROP_COUNT; ++idx)
         m_groupSaved[idx] = workRecord(idx);
     QCOMPARE(m_full.indexOf("\n[", m_full.indexOf("\n[TIMEZONE]\n") + 1), m_full.indexOf("\n[USER]\n"));
@@ -612,6 +625,42 @@ QByteArray fullCopyOf(const QByteArray &full, const QString &kind)
         return replacedInUser(full, "\nsetup15=1\n\n[zzEND]\n", "\ns[zzEND]\n");
     if (kind.startsWith(QLatin1String("the mark's header as ")))
         return replacedInUser(full, "\n[zzEND]\n", '\n' + kind.mid(21).toLatin1() + '\n');
+    // A run from a setup right's value to the '=' of the mark's "whole=":
+    // the file ends "setupNN=1", with none of the mark's keys.
+    if (kind.startsWith(QLatin1String("the run from account ")) && kind.endsWith(QLatin1String(" to whole="))) {
+        const QByteArray key = "\nsetup" + kind.mid(21, 2).toLatin1() + '=';
+        const int at = full.indexOf(key);
+        const int to = full.indexOf("\nwhole=");
+        return at < 0 || to < at ? QByteArray("no such right") : full.left(at + key.size()) + full.mid(to + 7);
+    }
+    // Values no writer writes: a right other than 0 or 1, an escape the
+    // writers do not write.
+    if (kind == QLatin1String("account 12's setup right as 2"))
+        return replacedInUser(full, "\nsetup12=0\n", "\nsetup12=2\n");
+    if (kind == QLatin1String("account 12's setup right as p"))
+        return replacedInUser(full, "\nsetup12=0\n", "\nsetup12=p\n");
+    if (kind == QLatin1String("\"\\nsetup11=\" lost: account 10's setup right as 00"))
+        return replacedInUser(full, "\nsetup10=0\nsetup11=0\n", "\nsetup10=00\n");
+    if (kind == QLatin1String("account 2's password as p\\102"))
+        return replacedInUser(full, "\npw02=p102\n", "\npw02=p\\102\n");
+    if (kind == QLatin1String("account 1's local cameras as 1\\11111111111111"))
+        return replacedInUser(full, "\ncamlocal01=1111111111111111\n", "\ncamlocal01=1\\11111111111111\n");
+    // A run from a group's header: "N bytes lost from [byte B of] the G
+    // header".
+    if (kind.contains(QLatin1String(" bytes lost from ")) && kind.endsWith(QLatin1String(" header"))) {
+        const QStringList w = kind.split(QLatin1Char(' '));
+        const int at = full.indexOf("\n[" + w.at(w.size() - 2).toLatin1() + "]\n");
+        const int from = w.at(4) == QLatin1String("byte") ? w.at(5).toInt() : 0;
+        return at < 0 ? QByteArray("no such group") : QByteArray(full).remove(at + 1 + from, w.first().toInt());
+    }
+    // OSD's language cut to "En" with the lines up to the POS header: a key
+    // line right before a header.
+    if (kind == QLatin1String("14 bytes lost from byte 7 of OSD's language")) {
+        const int at = full.indexOf("\nlang=English\nosdOn=");
+        return at < 0 ? QByteArray("no language") : QByteArray(full).remove(at + 8, 14);
+    }
+    if (kind == QLatin1String("the empty line before the POS header lost"))
+        return QByteArray(full).replace("\n\n[POS]\n", "\n[POS]\n");
     // A group's header damaged, or lost with its line end.
     const QStringList words = kind.split(QLatin1Char(' '));
     if (words.size() >= 3 && words.at(words.size() - 2) == QLatin1String("header")) {
@@ -708,6 +757,26 @@ void TestStartupCopies::damagedAccounts_data()
     QTest::newRow(qPrintable(cutAndJoined)) << cutAndJoined << none << true << "5 12 13 14 15" << both;
     QTest::newRow("account 14's setup right joined to the mark's header")
         << "account 14's setup right joined to the mark's header" << none << true << "14 15" << both;
+    // A run that reached into the mark and left none of its keys: the
+    // copy lost its end, and its last line (the right joined to the mark's
+    // "1") costs that line's account; the accounts it lacks are lost too.
+    const QString run14("the run from account 14's setup right's value to whole=");
+    QTest::newRow("the run from account 14's setup right to whole=, config.tmp zeroed in MOTION")
+        << run14 << "zeroed in MOTION" << true << "" << copy;
+    QTest::newRow("the run from account 14's setup right to whole=") << run14 << none << true << "14 15" << both;
+    QTest::newRow("the run from account 10's setup right to whole=")
+        << "the run from account 10's setup right's value to whole=" << none << true << "10 11 12 13 14 15" << both;
+    // Values no writer writes cost their own account.
+    QTest::newRow("account 12's setup right as 2") << "account 12's setup right as 2" << none << true << "12" << both;
+    QTest::newRow("account 12's setup right as p") << "account 12's setup right as p" << none << true << "12" << both;
+    QTest::newRow("account 10's setup right as 00")
+        << "\"\\nsetup11=\" lost: account 10's setup right as 00" << none << true << "10 11" << both;
+    QTest::newRow("account 2's password as p\\102") << "account 2's password as p\\102" << none << true << "2"
+                                                     << both;
+    QTest::newRow("account 1's local cameras as 1\\11111111111111")
+        << "account 1's local cameras as 1\\11111111111111" << none << true << "1" << both;
+    QTest::newRow("account 12's setup right as 2, config.tmp zeroed in MOTION")
+        << "account 12's setup right as 2" << "zeroed in MOTION" << true << "" << copy;
     // A damaged mark header: the copy is damaged, and its group no file keeps.
     for (const char *header : {"[xzEND]", "[ZzEND]", "[zEND]"}) {
         const QString kind = QStringLiteral("the mark's header as %1").arg(QLatin1String(header));
@@ -788,36 +857,144 @@ void TestStartupCopies::damagedAccounts()
 // A damaged header, or one lost, costs only the group it heads: the group
 // before stands whole.  Where the keys after a lost header go on from the
 // group before's in the writers' order, it takes them as its own, reads
-// none of them, and stands as saved.  Each row: the flash file's damage,
-// the only copy; the group before and the group headed.
+// none of them, and stands as saved.  After an empty line only a header
+// stands: whatever a run from a header leaves there ends the group before.
+// A key line right before a header lost its end, unless the mark's check
+// shows that only the empty line was lost.  Each row: the flash file's
+// damage and config.tmp's ("-" for none), the groups as saved and those at
+// their factory values (each differs between the two), and the report.
 void TestStartupCopies::damagedHeader_data()
 {
     QTest::addColumn<QString>("flash");
-    QTest::addColumn<int>("before");
-    QTest::addColumn<int>("headed");
+    QTest::addColumn<QString>("writeBack");
+    QTest::addColumn<QList<int>>("asSaved");
+    QTest::addColumn<QList<int>>("atFactory");
+    QTest::addColumn<int>("report");
+    const QString none("-");
+    const int both = TConfig::LoadedCopy | TConfig::LoadedDefaults;
     for (const char *damage : {"NUL", "brace", "lost"}) {
         const QString kind = QStringLiteral("the MOTION header %1").arg(QLatin1String(damage));
-        QTest::newRow(qPrintable(kind)) << kind << int(IDX_PROP_INFOBAR) << int(IDX_PROP_MOTION);
+        QTest::newRow(qPrintable(kind)) << kind << none << QList<int>{IDX_PROP_INFOBAR} << QList<int>{IDX_PROP_MOTION}
+                                        << both;
     }
-    QTest::newRow("the GROUP header lost") << "the GROUP header lost" << int(IDX_PROP_EVENT) << int(IDX_PROP_GROUP);
+    QTest::newRow("the GROUP header lost") << "the GROUP header lost" << none << QList<int>{IDX_PROP_EVENT}
+                                           << QList<int>{IDX_PROP_GROUP} << both;
+    // The run leaves a value's rest, or "=" and a value, after the empty
+    // line.
+    QTest::newRow("\"[COLOR]\\ndata00\" lost") << "14 bytes lost from the COLOR header" << none
+                                               << QList<int>{IDX_PROP_CAMERA, IDX_PROP_USER} << QList<int>() << both;
+    QTest::newRow("\"[POS]\\noverlaypos\" lost") << "16 bytes lost from the POS header" << none
+                                                 << QList<int>{IDX_PROP_OSD, IDX_PROP_USER} << QList<int>() << both;
+    QTest::newRow("\"[NETCONTROL]\\n\" and 4 bytes lost") << "17 bytes lost from the NETCONTROL header" << none
+                                                        << QList<int>{IDX_PROP_NETADDR} << QList<int>() << both;
+    QTest::newRow("\"[NETADDR]\\ndhcp\" lost, config.tmp zeroed in MOTION")
+        << "14 bytes lost from the NETADDR header" << "zeroed in MOTION"
+        << QList<int>{IDX_PROP_MOTION, IDX_PROP_INFOBAR, IDX_PROP_NETADDR, IDX_PROP_USER} << QList<int>()
+        << int(TConfig::LoadedCopy);
+    // The run leaves "ur=0" after the empty line, which goes on from
+    // NETDDNS's last key in the writers' order, then NETEMAIL's "from",
+    // which does not: those lines were never NETDDNS's.
+    QTest::newRow("\"[NETEMAIL]\\nauthOn=0\\nd\" lost") << "21 bytes lost from the NETEMAIL header" << none
+                                                       << QList<int>{IDX_PROP_NETDDNS} << QList<int>() << both;
+    // A header damaged into the name of a group before it: out of the
+    // writers' order of groups where another group's header stands between
+    // the two, it is the damaged one; right after the group it names, which
+    // of the two is right cannot be told, and neither is taken.
+    QTest::newRow("[NETCONTROL] as [CONTROL]") << "3 bytes lost from byte 1 of the NETCONTROL header" << none
+                                             << QList<int>{IDX_PROP_CONTROL, IDX_PROP_NETADDR} << QList<int>()
+                                             << both;
+    QTest::newRow("[SPOTHD] as [SPOT], right after SPOT") << "2 bytes lost from byte 5 of the SPOTHD header" << none
+                                                          << QList<int>{IDX_PROP_CAMERA} << QList<int>{IDX_PROP_SPOT}
+                                                          << both;
+    // OSD's last lines lost with the empty line: "lang=En" right before
+    // POS's header.
+    QTest::newRow("\"lang=En\" right before the POS header") << "14 bytes lost from byte 7 of OSD's language" << none
+                                                             << QList<int>{IDX_PROP_USER} << QList<int>{IDX_PROP_OSD}
+                                                             << both;
+    QTest::newRow("the empty line before the POS header lost")
+        << "the empty line before the POS header lost" << none
+        << QList<int>{IDX_PROP_OSD, IDX_PROP_INFOBAR, IDX_PROP_CAMERA, IDX_PROP_USER} << QList<int>()
+        << int(TConfig::LoadedFlash);
 }
 
 void TestStartupCopies::damagedHeader()
 {
     QFETCH(QString, flash);
-    QFETCH(int, before);
-    QFETCH(int, headed);
-    QVERIFY(m_groupSaved[before] != m_groupFactory[before] && m_groupSaved[headed] != m_groupFactory[headed]);
+    QFETCH(QString, writeBack);
+    QFETCH(QList<int>, asSaved);
+    QFETCH(QList<int>, atFactory);
+    QFETCH(int, report);
     ConfigFixture fx;
     const QByteArray copy = fullCopyOf(m_full, flash);
     QVERIFY2(!copy.startsWith("no ") && copy != m_full, qPrintable(flash));
     writeText(fx.path(ConfigFixture::kFlash), copy);
+    if (writeBack != QLatin1String("-"))
+        writeText(fx.path(kWriteBack), fullCopyOf(m_full, writeBack));
     TConfig *c = boot(fx);
-    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedCopy | TConfig::LoadedDefaults));
-    QCOMPARE(readAllText(fx.path(kKept[0])), copy);
-    QVERIFY(workRecord(before) == m_groupSaved[before]);
-    QVERIFY(workRecord(headed) == m_groupFactory[headed]);
-    QVERIFY(workRecord(IDX_PROP_USER) == m_groupSaved[IDX_PROP_USER]);
+    QCOMPARE(int(c->takeLoadReport()), report);
+    if (report != TConfig::LoadedFlash)
+        QCOMPARE(readAllText(fx.path(kKept[0])), copy);
+    for (int idx : asSaved) {
+        QVERIFY(m_groupSaved[idx] != m_groupFactory[idx]);
+        QVERIFY2(workRecord(idx) == m_groupSaved[idx], TProperty::groupName(idx));
+    }
+    for (int idx : atFactory) {
+        QVERIFY(m_groupSaved[idx] != m_groupFactory[idx]);
+        QVERIFY2(workRecord(idx) == m_groupFactory[idx], TProperty::groupName(idx));
+    }
+}
+
+// A run from account 15's setup right's value to the '=' of the mark's
+// "whole=1" leaves "setup15=1" and every key: the copy reads as one
+// written before the mark.  Alone it cannot be told from such a file and is
+// taken whole, the right as the run left it.  Beside a copy whose mark's
+// header stands it lost its mark (the unit writes one in every file), and
+// its last line, the right, is damaged.  Each row: config.tmp ("-" for
+// none), the report and account 15's setup right.
+void TestStartupCopies::markLost_data()
+{
+    QTest::addColumn<QString>("writeBack");
+    QTest::addColumn<int>("report");
+    QTest::addColumn<int>("setup");
+    QTest::newRow("alone") << "-" << int(TConfig::LoadedFlash) << 1;
+    QTest::newRow("beside a config.tmp zeroed in MOTION") << "zeroed in MOTION" << int(TConfig::LoadedCopy) << 0;
+}
+
+void TestStartupCopies::markLost()
+{
+    QFETCH(QString, writeBack);
+    QFETCH(int, report);
+    QFETCH(int, setup);
+    QVERIFY(m_whole.contains("\nsetup15=0\n\n[zzEND]\n"));
+    const int value = m_whole.indexOf("\nsetup15=") + 9;
+    const QByteArray flash = m_whole.left(value) + m_whole.mid(m_whole.indexOf("\nwhole=") + 7);
+    QVERIFY(flash.endsWith("\nsetup15=1\n"));
+    ConfigFixture fx;
+    writeText(fx.path(ConfigFixture::kFlash), flash);
+    if (writeBack != QLatin1String("-"))
+        writeText(fx.path(kWriteBack), copyOf(m_whole, writeBack));
+    TConfig *c = boot(fx);
+    QCOMPARE(int(c->takeLoadReport()), report);
+    QCOMPARE(int(workGroup<PropUser>(IDX_PROP_USER)->users[15].setup), setup);
+    QCOMPARE(QByteArray(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw), QByteArray(kAdminPw));
+    QCOMPARE(QFile::exists(fx.path(kKept[0])), report != TConfig::LoadedFlash);
+}
+
+// A value that ends in a backslash the writer escaped ("\\\\") is whole:
+// the next start takes the file as it stands.
+void TestStartupCopies::escapedBackslashTakenWhole()
+{
+    ConfigFixture fx;
+    TConfig *c = boot(fx);
+    qstrncpy(workGroup<PropCamera>(IDX_PROP_CAMERA)->data[0].name, "say \\", sizeof(PropCameraItem::name));
+    c->save(IDX_PROP_CAMERA);
+    QVERIFY(c->flush());
+    QVERIFY(readAllText(fx.path(ConfigFixture::kFlash)).contains("\nname00=say \\\\\n"));
+    fx.stop();
+    QVERIFY(QFile::remove(fx.path(ConfigFixture::kWork)));
+    c = boot(fx);
+    QCOMPARE(int(c->takeLoadReport()), int(TConfig::LoadedFlash));
+    QCOMPARE(QByteArray(workGroup<PropCamera>(IDX_PROP_CAMERA)->data[0].name), QByteArray("say \\"));
 }
 
 // A working file refused unread when the copy aside finds no room: the

@@ -973,6 +973,29 @@ void TestTConfig::reload_data()
     // take camera 1's line into camera 0's title.
     QTest::newRow("written before the mark, a title cut after a backslash")
         << unit << 16 << "unmarked, lone backslash" << -1 << damaged;
+    // A title that ends in a backslash the writer escaped is whole.
+    QTest::newRow("written before the mark, a title ending in an escaped backslash")
+        << unit << 16 << "unmarked, escaped backslash" << 0 << QString();
+    // Escapes no writer writes: an octal one (Qt's reader takes "\102" as
+    // 'B'), a hex digit right after "\0", a "\x" with five digits.
+    for (const char *escape : {"p\\102", "p\\01", "p\\x00e91"}) {
+        QTest::newRow(qPrintable(QStringLiteral("written before the mark, a title %1").arg(QLatin1String(escape))))
+            << unit << 16 << QStringLiteral("unmarked, title %1").arg(QLatin1String(escape)) << -1 << damaged;
+    }
+    // A right is 0 or 1 as the unit writes it, true or false as Qt's
+    // writer writes a bool; nothing else.
+    QTest::newRow("written before the mark, a right as true") << unit << 16 << "unmarked, setup03=true" << 0
+                                                              << QString();
+    QTest::newRow("written before the mark, a right as 2") << unit << 16 << "unmarked, setup03=2" << -1 << damaged;
+    QTest::newRow("written before the mark, a right as 00") << unit << 16 << "unmarked, setup03=00" << -1 << damaged;
+    // After an empty line only a header stands; a header right after a key
+    // line lost that line's end, unless the mark's check holds.
+    QTest::newRow("written before the mark, \"[COLOR]\\ndata00\" lost")
+        << unit << 16 << "unmarked, COLOR header lost" << -1 << damaged;
+    QTest::newRow("written before the mark, the empty line before DTFORM lost")
+        << unit << 16 << "unmarked, no empty line before DTFORM" << -1 << damaged;
+    QTest::newRow("the empty line before DTFORM lost") << unit << 16 << "no empty line before DTFORM" << 0
+                                                       << QString();
     // The mark's keys outside the mark: its header damaged or lost, or a
     // group of another writer's that holds one of them.
     QTest::newRow("the mark's header damaged") << unit << 16 << "mark header [xzEND]" << -1 << damaged;
@@ -1040,6 +1063,25 @@ void TestTConfig::reload()
         const int line = file.indexOf("\nname00=", file.indexOf("\n[CAMERA]\n")) + 1;
         QVERIFY(line > 0 && file.mid(file.indexOf('\n', line), 8) == "\nname01=");
         file.replace(line, file.indexOf('\n', line) - line, "name00=say \\");
+    } else if (form == "unmarked, escaped backslash" || form.startsWith("unmarked, title ")) {
+        file = unmarked(file);
+        const int line = file.indexOf("\nname00=", file.indexOf("\n[CAMERA]\n")) + 1;
+        QVERIFY(line > 0 && file.mid(file.indexOf('\n', line), 8) == "\nname01=");
+        const QByteArray value = form.startsWith("unmarked, title ") ? form.mid(16).toLatin1() : "say \\\\";
+        file.replace(line, file.indexOf('\n', line) - line, "name00=" + value);
+    } else if (form.startsWith("unmarked, setup03=")) {
+        file = unmarked(file);
+        QVERIFY(file.contains("\nsetup03=0\n"));
+        file.replace("\nsetup03=0\n", "\n" + form.mid(10).toLatin1() + '\n');
+    } else if (form == "unmarked, COLOR header lost") {
+        file = unmarked(file);
+        QVERIFY(file.contains("\n[COLOR]\ndata00"));
+        file.replace("\n[COLOR]\ndata00", "\n");
+    } else if (form.endsWith("no empty line before DTFORM")) {
+        if (form.startsWith("unmarked"))
+            file = unmarked(file);
+        QVERIFY(file.contains("\n\n[DTFORM]\n"));
+        file.replace("\n\n[DTFORM]\n", "\n[DTFORM]\n");
     } else if (form == "mark header [xzEND]" || form == "mark header lost") {
         QVERIFY(file.contains("\n[zzEND]\n"));
         file.replace("\n[zzEND]\n", form == "mark header lost" ? "\n" : "\n[xzEND]\n");
@@ -1094,6 +1136,10 @@ void TestTConfig::reload()
     }
     // The settings come from the file.
     QCOMPARE(editGroup<PropDtForm>(IDX_PROP_DTFORM)->date, 2);
+    if (form == "unmarked, escaped backslash")
+        QCOMPARE(QByteArray(editGroup<PropCamera>(IDX_PROP_CAMERA)->data[0].name), QByteArray("say \\"));
+    if (form == "unmarked, setup03=true")
+        QCOMPARE(int(editGroup<PropUser>(IDX_PROP_USER)->users[3].setup), 1);
     // What the device reports stays the unit's: CANCEL could not restore
     // it, and the date page picks its zone from the unit's list.
     QCOMPARE(editGroup<PropDevices>(IDX_PROP_DEVICES)->version, 1047);

@@ -1,0 +1,180 @@
+// The settings file as its writers write it, line by line.
+#include "tproperty_form.h"
+#include "tproperty_file.h"
+
+#include <cstring>
+
+namespace SettingsFile {
+
+namespace {
+
+bool hexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The mark's keys and their lengths.
+struct MarkKey {
+    const char *key;
+    int len;
+};
+const MarkKey kMarkKeys[] = {{kMarkCount, 5}, {kMarkSum, 3}, {kMarkWhole, 5}};
+
+} // namespace
+
+Line lineAt(const QByteArray &b, int pos)
+{
+    const char *p = b.constData() + pos;
+    const char *eol = static_cast<const char *>(memchr(p, '\n', size_t(b.size() - pos)));
+    if (!eol)
+        return Line{pos, b.size() - pos, b.size(), false, false};
+    Line l{pos, int(eol - p), int(eol - b.constData()) + 1, true, false};
+    if (l.len > 0 && p[l.len - 1] == '\r') {
+        --l.len;
+        l.crlf = true;
+    }
+    return l;
+}
+
+bool intactHeader(const char *p, const Line &l)
+{
+    return l.ended && writtenBytes(p, l.len) && headerForm(p, l.len) && !memchr(p + 1, '[', size_t(l.len - 2))
+           && !memchr(p + 1, ']', size_t(l.len - 2));
+}
+
+bool headerPlace(const char *p, int len, bool afterEmpty)
+{
+    if (!afterEmpty || len == 0)
+        return false;
+    return p[0] == '[' || p[0] == '=' || !memchr(p, '=', size_t(len));
+}
+
+bool markKey(const char *key, int keyLen)
+{
+    // By the length first: a key line's key is seldom as short.
+    if (keyLen != 3 && keyLen != 5)
+        return false;
+    for (const MarkKey &k : kMarkKeys) {
+        if (keyLen == k.len && memcmp(key, k.key, size_t(k.len)) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool markKeyLine(const char *p, int len)
+{
+    // The '=' first, where a mark key's would stand.
+    for (const MarkKey &k : kMarkKeys) {
+        if (len > k.len && p[k.len] == '=' && memcmp(p, k.key, size_t(k.len)) == 0)
+            return true;
+    }
+    return false;
+}
+
+int escapeEnd(const char *p, int len, int at)
+{
+    if (at + 1 == len)
+        return -1;
+    switch (p[at + 1]) {
+    case 'a':
+    case 'b':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't':
+    case 'v':
+    case '"':
+    case '\\':
+        return at + 2;
+    case '0':
+        // The reader takes the digits after it into an octal escape.
+        return at + 2 < len && hexDigit(p[at + 2]) ? -1 : at + 2;
+    case 'x': {
+        int end = at + 2;
+        while (end < len && hexDigit(p[end]))
+            ++end;
+        const int digits = end - at - 2;
+        return digits == 0 || digits > 4 ? -1 : end;
+    }
+    default:
+        // An octal escape, "\'", "\?" or a byte the reader drops.
+        return -1;
+    }
+}
+
+Quoting quotingOf(const char *p, int len)
+{
+    Quoting q;
+    for (int i = 0; i < len; ++i) {
+        switch (p[i]) {
+        case '\\': {
+            // The bytes escaped, a '"' too.
+            const int end = escapeEnd(p, len, i);
+            if (end < 0) {
+                q.dangling = q.dangling || i + 1 == len;
+                q.escape = q.escape || i + 1 < len;
+                ++i;
+            } else {
+                i = end - 1;
+            }
+            break;
+        }
+        case '"':
+            q.open = !q.open;
+            break;
+        case '=':
+            q.equals = q.equals || !q.open;
+            break;
+        case ';':
+            q.semicolon = q.semicolon || !q.open;
+            break;
+        default:
+            break;
+        }
+    }
+    return q;
+}
+
+bool writtenValue(const char *p, int len)
+{
+    // quotingOf's judgement, ended at the first byte that settles it.
+    bool open = false;
+    for (int i = 0; i < len; ++i) {
+        switch (p[i]) {
+        case '\\': {
+            const int end = escapeEnd(p, len, i);
+            if (end < 0)
+                return false;
+            i = end - 1;
+            break;
+        }
+        case '"':
+            open = !open;
+            break;
+        case '=':
+        case ';':
+            if (!open)
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    return !open;
+}
+
+bool writtenRight(const char *p, int len)
+{
+    switch (len) {
+    case 1:
+        return p[0] == '0' || p[0] == '1';
+    case 4:
+        return memcmp(p, "true", 4) == 0;
+    case 5:
+        return memcmp(p, "false", 5) == 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace SettingsFile

@@ -1,0 +1,121 @@
+#ifndef TPROPERTY_FORM_H
+#define TPROPERTY_FORM_H
+
+// The settings file as its writers write it: ours (iniform.cpp) and Qt's
+// INI writer.  The scan of a copy, the judge of USER's accounts and the
+// check of an import all read a line through these, so that what a writer
+// writes is said once, here.  A line no writer writes is damage.
+//
+// - Every line is printable ASCII (0x20 .. 0x7e; every other byte is
+//   escaped) and ended by LF; a line ended by CR LF reads as one ended by
+//   LF.
+// - Groups in the order of their names: a header "[name]", then the group's
+//   key lines in the order of their keys (Ini::compareKeys).  One empty line
+//   stands before every header but the file's first, and nothing but a
+//   header stands after an empty line.  A header with no empty line before
+//   it shows the end of the line before lost.
+// - A key line is "key=value": the key neither empty nor starting with '['
+//   (written "%5B"); no key twice in a group.
+// - A value holds no '=' or ';' outside quotes, and closes every quote it
+//   opens (a text holding ';', ',' or '=' is quoted whole; a list is such
+//   texts joined by ", ").  A backslash starts an escape, and the only
+//   escapes written are \0 \a \b \f \n \r \t \v \" \\ and \x with one to
+//   four hex digits (a character's UTF-16 code); a raw hex digit never
+//   follows \0 or a \x escape, which the reader would take into it.  So a
+//   value never ends in a backslash that escapes nothing: the reader would
+//   take the next line into the value.
+// - USER's rights (setupNN, datetimeNN, searchNN, backupNN, ptzNN,
+//   networkNN; TProperty::userRightsWritten) hold "0" or "1" as the unit
+//   writes them, or "true" or "false" as Qt's writer writes a bool.
+// - The mark's keys (count, sum, whole) stand in the mark's group alone,
+//   which is the file's last.
+
+#include <QByteArray>
+
+#include <cstring>
+
+namespace SettingsFile {
+
+// One line of a text: where it starts, its length without its end (LF, or
+// CR LF), where the next line starts, and whether an LF ends it at all.
+struct Line {
+    int start;
+    int len;
+    int next;
+    bool ended;
+    bool crlf;
+};
+
+Line lineAt(const QByteArray &b, int pos);
+
+// A line of printable ASCII only.
+inline bool writtenBytes(const char *p, int len)
+{
+    for (int i = 0; i < len; ++i) {
+        const unsigned char c = static_cast<unsigned char>(p[i]);
+        if (c < 0x20 || c > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+// A header's shape: '[' first, ']' last.
+inline bool headerForm(const char *p, int len)
+{
+    return len >= 3 && p[0] == '[' && p[len - 1] == ']';
+}
+
+// A header as the writers write one: "[name]", ended, printable, with no
+// other bracket.
+bool intactHeader(const char *p, const Line &l);
+
+// Whether a line stands where a header stands: after an empty line, any
+// line but a key line (one that starts with '[', holds no '=' or starts
+// with it) is a header, damaged or not, or what a lost or damaged header
+// left.  A cut value's rest ("or [1]") follows no empty line.
+bool headerPlace(const char *p, int len, bool afterEmpty);
+
+// A line of a key, '=' and a value, whatever its bytes; `eq` is its first
+// '=', null for none.
+inline bool keyLineForm(const char *p, int len, const char *eq)
+{
+    return len > 1 && p[0] != '[' && eq && eq != p;
+}
+inline bool keyLineForm(const char *p, int len)
+{
+    return keyLineForm(p, len, static_cast<const char *>(memchr(p, '=', size_t(len))));
+}
+
+// Whether a key is one of the mark's.
+bool markKey(const char *key, int keyLen);
+
+// A line of one of the mark's keys.
+bool markKeyLine(const char *p, int len);
+
+// Where the escape that starts with the backslash at `at` ends (the byte
+// after it), -1 for one no writer writes.
+int escapeEnd(const char *p, int len, int at);
+
+// How the quotes and escapes of a value stand, read as the writers write
+// one.
+struct Quoting {
+    bool equals = false;    // an '=' outside quotes
+    bool semicolon = false; // a ';' outside quotes
+    bool open = false;      // a quote left open at the end
+    bool dangling = false;  // a backslash last, escaping nothing
+    bool escape = false;    // an escape no writer writes
+};
+Quoting quotingOf(const char *p, int len);
+
+// Whether a key line's value (the bytes after its first '=') is one a
+// writer writes: a line that holds the next line's "key=" after a lost line
+// end, a value cut inside its quotes or after a backslash, or one with an
+// escape no writer writes, is none.
+bool writtenValue(const char *p, int len);
+
+// Whether a value of one of USER's rights is one a writer writes.
+bool writtenRight(const char *p, int len);
+
+} // namespace SettingsFile
+
+#endif
