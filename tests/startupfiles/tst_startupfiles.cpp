@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "devicelayer.h"
+#include "inifile.h"
 #include "sandbox.h"
 #include "tconfig.h"
 #include "tdvrapi.h"
@@ -102,6 +103,8 @@ private slots:
 
     void nothingInCurrentFolder();
     void unchangedSettingsNotWritten();
+    void fullSaveAfterFirstFrame_data();
+    void fullSaveAfterFirstFrame();
 
 private:
     // Runs the program until the device layer has started, however long
@@ -206,6 +209,90 @@ void TestStartupFiles::unchangedSettingsNotWritten()
 
     QCOMPARE(dvr.writesOf(name), 0);
     QCOMPARE(tmp.writesOf(name), 1);
+}
+
+namespace {
+
+// The working file's bytes at the main window's first paint.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(const QString &work) : m_work(work) {}
+    bool painted = false;
+    QByteArray work;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (!painted && e->type() == QEvent::Paint && obj == mainWindow()) {
+            painted = true;
+            work = readAllText(m_work);
+        }
+        return false;
+    }
+
+private:
+    QString m_work;
+};
+
+} // namespace
+
+// The full save after a whole copy was taken finds the working file up to
+// date and waits for the first frame; after a first start or a salvage the
+// working file holds only part of the settings, and the save comes before
+// the first frame.  A file written before the mark is whole, and its full
+// save adds the mark, which shows when it runs.  Each row: the flash file,
+// and whether the working file at the first frame is the flash file's text
+// (else it is the saved file, with the mark).
+void TestStartupFiles::fullSaveAfterFirstFrame_data()
+{
+    QTest::addColumn<QString>("flash");
+    QTest::addColumn<bool>("savedAfter");
+    QTest::newRow("whole, written before the mark") << "unmarked" << true;
+    QTest::newRow("none: a first start") << "none" << false;
+    QTest::newRow("damaged inside") << "zeroed 4 KB block" << false;
+}
+
+void TestStartupFiles::fullSaveAfterFirstFrame()
+{
+    QFETCH(QString, flash);
+    QFETCH(bool, savedAfter);
+    // A whole flash file from a first run.
+    QString flashPath;
+    QCOMPARE(runOnce([&flashPath] {
+                 flashPath = g_config->flashPath();
+                 QVERIFY(g_config->flush());
+             }),
+             0);
+    TMainApp::deleteObjects();
+    const QString flashFile = unitPath(flashPath);
+    const QString work = unitPath(QStringLiteral("/tmp/") + QFileInfo(flashPath).fileName());
+    const QByteArray whole = readAllText(flashFile);
+    QVERIFY(endsWithMark(whole));
+    QFile::remove(work);
+    QFile::remove(unitPath("/dvr/config.tmp"));
+    QByteArray text;
+    if (flash == QLatin1String("unmarked"))
+        text = unmarked(whole);
+    else if (flash != QLatin1String("none"))
+        text = damagedInside(whole, flash);
+    QFile::remove(flashFile);
+    if (!text.isNull())
+        writeText(flashFile, text);
+
+    FirstPaint first(work);
+    qApp->installEventFilter(&first);
+    QByteArray started;
+    QCOMPARE(runOnce([&started, &work] { started = readAllText(work); }), 0);
+    qApp->removeEventFilter(&first);
+    QVERIFY(first.painted);
+    QVERIFY(endsWithMark(started));
+    if (savedAfter)
+        QCOMPARE(first.work, text);
+    else
+        QVERIFY(endsWithMark(first.work));
+    for (const char *kept : {"/dvr/config.damaged", "/dvr/config.tmp", "/dvr/config.tmp.damaged"})
+        QFile::remove(unitPath(kept));
 }
 
 DVR_TEST_MAIN(TestStartupFiles)

@@ -109,8 +109,9 @@ QSize largestScreen(const QSize &fallback)
 }
 
 // The recorder: the main window at the screen's size and the event loop,
-// then the exit action the main window asked for.
-int runRecorder()
+// then the exit action the main window asked for.  With `saveLater`, the
+// settings' full save is the first step after the first frame.
+int runRecorder(bool saveLater)
 {
     // The largest screen the main output offers; start-up then applies the
     // configured resolution.
@@ -123,7 +124,13 @@ int runRecorder()
     // the application font) is selected and the style is installed once
     // that frame is out, each in a turn of its own before the windows are
     // built.
-    mainWnd.setBeforeWindows({loadFonts, selectLanguage, [] { QApplication::setStyle(g_res->style()); }});
+    std::vector<std::function<void()>> before;
+    if (saveLater)
+        before.push_back([] { g_config->save(IDX_PROP_ALL); });
+    for (auto step : {loadFonts, selectLanguage})
+        before.push_back(step);
+    before.push_back([] { QApplication::setStyle(g_res->style()); });
+    mainWnd.setBeforeWindows(std::move(before));
     mainWnd.show();
     const int result = QApplication::exec();
 
@@ -196,7 +203,17 @@ int runUi(int argc, char **argv, const PropDefault *defaults)
 
     getDeviceInfo(&s_devices);
     g_config = new TConfig(settingsFileName(s_devices), &s_devices, defaults);
-    g_config->save(IDX_PROP_ALL);
+    // The full save.  After a whole copy was taken (the ordinary start) it
+    // finds the working file up to date and writes nothing: the recorder
+    // makes it the first step after its first frame, before anything reads
+    // the files (a flush, a remote download).  A first start, a salvage, a
+    // start on factory values and the board test save at once: until then
+    // the working file holds only part of the settings, which a restart
+    // without a reboot would find damaged.
+    const bool recorder = QFile::exists(unitPath("/dvr/board_ok.txt"));
+    const bool saveLater = recorder && g_config->tookWholeCopy();
+    if (!saveLater)
+        g_config->save(IDX_PROP_ALL);
 
     const float scale = TDVRAPI::osdScale(workingDisplay()->res);
 
@@ -208,8 +225,8 @@ int runUi(int argc, char **argv, const PropDefault *defaults)
     g_res->setScale(scale);
     g_res->makeStyleLater(skinPath());
 
-    if (QFile::exists(unitPath("/dvr/board_ok.txt")))
-        return runRecorder();
+    if (recorder)
+        return runRecorder(saveLater);
     loadFonts();
     QApplication::setStyle(g_res->style());
     return runFactory(argc, argv);
