@@ -12,26 +12,44 @@
 // - any other account comes up at factory values (none of its lines), or
 //   from lines in the writer's form, changed only where the copy's damage
 //   shows in nothing but its mark's check;
-// - no line that no writer writes is taken, and no group the unit does not
-//   write.
+// - no line that no writer writes is taken (a value with an escape the
+//   writers do not write, a right other than 0, 1, true or false), no
+//   right is granted that neither the saved nor the factory account holds
+//   (but by the only copy whose damage shows in nothing but its mark's
+//   check), and no group the unit does not write.
 //
 // The rows sweep a sample: the USER header, its first line, the
 // administrator's three lines and the line after each, and its last line.
 // DVR_SALVAGE_SWEEP=all sweeps every line of USER (a few minutes a row:
 // QTEST_FUNCTION_TIMEOUT must allow it).
 //
-// Two regions of the file are swept the same way, with every single-bit
-// flip and every run of 1 to 16 bytes removed from each of their bytes: the
-// file's end (USER's last three lines, the empty line and the mark) and one
-// edge between two groups (INFOBAR's last two lines, the empty line,
-// MOTION's header and its first line).  Outside USER the truth is told
-// group by group: a group is touched when a byte of its lines changed or a
-// line end beside one; a damage to the empty line before a header, or a
-// run that starts in it, touches the line before it too, and so does a lost
-// mark header.  The rows sweep a third of the damages, spread over the
-// kinds; DVR_SALVAGE_SWEEP=all sweeps them all.  A row sweeps every group's
-// header the same way: each byte set to NUL, each bit of its brackets
-// flipped, the header lost with its line end.
+// Regions of the file are swept the same way:
+// - the file's end (USER's last three lines, the empty line and the mark)
+//   and one edge between two groups (INFOBAR's last two lines, the empty
+//   line, MOTION's header and its first line): every single-bit flip and
+//   every run of 1 to 16 bytes removed from each of their bytes;
+// - every group's header: each byte set to NUL, each bit of its brackets
+//   flipped, the header lost with its line end;
+// - runs from each byte of every group's header to 2 bytes past the end of
+//   its first key line, alone and beside a config.tmp damaged away from the
+//   groups they touch;
+// - runs from each byte of USER's last six lines to each byte of the mark,
+//   alone and beside a config.tmp whose mark stands;
+// - each byte of USER set to a backslash, each bit of each flag's digits.
+// Outside USER the truth is told group by group: a group is touched when a
+// byte of its lines changed or a line end beside one.  A damage to the
+// empty line before a header, or a run that removes it, touches the line
+// before the damage too: nothing tells whether that line lost its end (a
+// header, or the mark's keys, right after a key line).  A copy with no mark
+// at all may lose its last line's account (a run into the mark may have
+// joined what was left of the end to it), but where a run after "setup15="
+// left that line in the writers' form with every key: alone it is taken
+// whole as written before the mark, beside a copy whose mark stands it is
+// not.  A header lost where the keys after it go on from the group before's
+// in the writers' order, and a header damaged into the name of the group
+// right before it, cannot be told: judged as such.  The rows sweep a part of
+// the damages, spread over the kinds and the bytes; DVR_SALVAGE_SWEEP=all
+// sweeps them all.
 #include "configfixture.h"
 #include "iniform.h"
 #include "tproperty.h"
@@ -86,9 +104,25 @@ QString describe(const Damage &d, const QByteArray &whole)
     return QString();
 }
 
-// How the INI writers write a value: no '=' or ';' outside quotes, every
-// quote closed ('\' escapes the byte after it, and one escapes a byte),
-// printable ASCII only.
+// Whether a USER key is one of an account's rights.
+bool rightKey(const QByteArray &key)
+{
+    static const char *const names[] = {"setup", "datetime", "search", "backup", "ptz", "network"};
+    const int n = key.size();
+    if (n < 3 || !isdigit(uchar(key.at(n - 1))) || !isdigit(uchar(key.at(n - 2))))
+        return false;
+    for (const char *name : names) {
+        if (key.left(n - 2) == name)
+            return true;
+    }
+    return false;
+}
+
+// How the writers write a line of a key: printable ASCII only; a value with
+// no '=' or ';' outside quotes, every quote closed, and only the escapes
+// they write: \0 \a \b \f \n \r \t \v \" \\ and \x with one to four hex
+// digits, never a hex digit right after \0 or a \x escape; a right of an
+// account 0, 1, true or false.
 bool writersForm(const QByteArray &line)
 {
     const int eq = line.indexOf('=');
@@ -101,16 +135,43 @@ bool writersForm(const QByteArray &line)
             return false;
         if (i <= eq)
             continue;
-        if (c == '\\' && i + 1 == line.size())
-            return false;
-        if (c == '\\')
-            ++i;
-        else if (c == '"')
+        if (c == '\\') {
+            if (i + 1 == line.size())
+                return false;
+            const char e = line.at(++i);
+            if (uchar(e) < 0x20 || uchar(e) > 0x7e)
+                return false;
+            if (e == '0') {
+                if (i + 1 < line.size() && isxdigit(uchar(line.at(i + 1))))
+                    return false;
+            } else if (e == 'x') {
+                int digits = 0;
+                while (i + 1 < line.size() && isxdigit(uchar(line.at(i + 1)))) {
+                    ++i;
+                    ++digits;
+                }
+                if (digits == 0 || digits > 4)
+                    return false;
+            } else if (!strchr("abfnrtv\"\\", e)) {
+                return false;
+            }
+        } else if (c == '"') {
             open = !open;
-        else if (!open && (c == '=' || c == ';'))
+        } else if (!open && (c == '=' || c == ';')) {
             return false;
+        }
     }
-    return !open;
+    if (open)
+        return false;
+    const QByteArray value = line.mid(eq + 1);
+    return !rightKey(line.left(eq)) || value == "0" || value == "1" || value == "true" || value == "false";
+}
+
+// Whether a right's value reads as granted.
+bool granted(const QByteArray &line)
+{
+    const QByteArray value = line.mid(line.indexOf('=') + 1);
+    return value == "1" || value == "true";
 }
 
 // The line of `text` that holds byte `at`, without its line end.
@@ -121,6 +182,13 @@ QByteArray lineHolding(const QByteArray &text, int at)
     const int start = text.lastIndexOf('\n', at - 1) + 1;
     const int end = text.indexOf('\n', start);
     return text.mid(start, (end < 0 ? text.size() : end) - start);
+}
+
+// The line of `key` in `text` ("key=value"), empty for none.
+QByteArray lineOfKey(const QByteArray &text, const QByteArray &key)
+{
+    const int at = text.indexOf('\n' + key + '=');
+    return at < 0 ? QByteArray() : lineHolding(text, at + 1);
 }
 
 // The lines of the damaged text that the damage changed.
@@ -318,6 +386,12 @@ private:
         int end;
     };
     QList<Damage> damages(bool all) const;
+    // The damages of a region of the file: all of them, or a sample.
+    QList<Damage> regionDamages(const QString &region, bool all) const;
+    // No right granted (`got`, USER's lines taken, by key) that neither the
+    // saved nor the factory account holds.
+    void checkRights(const QMap<QByteArray, QByteArray> &got, const QMap<QByteArray, QByteArray> &saved,
+                     Faults *f, const QString &damage) const;
     // The copies beside the flash file: config.tmp as `writeBack` (none
     // when null), no working file; each examined.
     void placeCopies(const QByteArray &writeBack, QString names[3], TProperty::Examined found[3]) const;
@@ -338,12 +412,22 @@ private:
     QSet<QByteArray> m_userKeys;                // every key of USER
     QByteArray m_motionZeroed;
     QByteArray m_privateZeroed;
+    QMap<QByteArray, QByteArray> m_factoryUser;     // USER's lines as a first start writes them
 };
 
 void TestSalvageSweep::initTestCase()
 {
     m_fx.reset(new ConfigFixture);
     boot(*m_fx);
+    saveTimeZones();
+    g_config->save(IDX_PROP_ALL);
+    QSet<QByteArray> anyUserKey;
+    for (const QByteArray &line : readAllText(m_fx->path(ConfigFixture::kWork)).split('\n')) {
+        if (line.contains('=') && accountOf(line.left(line.indexOf('='))) >= 0)
+            anyUserKey.insert(line.left(line.indexOf('=')));
+    }
+    m_factoryUser = readTaken(readAllText(m_fx->path(ConfigFixture::kWork)), anyUserKey).user;
+    QVERIFY(m_factoryUser.value("setup15") == "setup15=0");
     // Every account with a name and a password; the administrator and
     // account 1 with a fingerprint text the writer quotes, and values with
     // the bytes one bit away from a line break ('J' and '*').  The
@@ -503,12 +587,31 @@ void TestSalvageSweep::sweep()
     const QtMessageHandler was = qInstallMessageHandler(dropDebug);
     for (const Damage &d : list) {
         const QByteArray damaged = applied(m_whole, d);
+        // A header damaged into the name of the group right before it:
+        // which of the two is right cannot be told by the writers' order,
+        // and neither is taken.
+        QSet<QString> twice;
+        {
+            QByteArray before;
+            for (const FileLine &l : linesOf(damaged)) {
+                const QByteArray text = damaged.mid(l.start, l.end - l.start);
+                if (!text.startsWith('[') || !text.endsWith(']'))
+                    continue;
+                if (text == before)
+                    twice.insert(QString::fromLatin1(text.mid(1, text.size() - 2)));
+                before = text;
+            }
+        }
         bool whole = false;
         bool complete = false;
         const QByteArray taken = take(damaged, found, names, &whole, &complete);
         const Taken t = readTaken(taken, m_userKeys);
         const QMap<QByteArray, QByteArray> &got = t.user;
         checkGroups(t, written, &f, describe(d, m_whole));
+        // Only the copy whose damage shows in nothing but its mark's check,
+        // taken as the only one, may grant a right no account held.
+        if (beside || !found[0].checkOnly || whole)
+            checkRights(got, saved, &f, describe(d, m_whole));
 
         // Which accounts the damage touched.
         const int from = d.at;
@@ -583,7 +686,15 @@ QByteArray TestSalvageSweep::take(const QByteArray &damaged, TProperty::Examined
 {
     const PropDevices dev = ConfigFixture::devices16();
     writeText(names[0], damaged);
-    *whole = TProperty::examineFile(names[0], &dev, &found[0], true) == TProperty::FileWhole;
+    TProperty::examineFile(names[0], &dev, &found[0], true);
+    // As the start judges the copies together: a copy without the mark
+    // beside one whose mark stands lost it.
+    if (!found[0].checked) {
+        TProperty::Examined *const all[] = {&found[0], &found[1], &found[2]};
+        const bool nameTiesUnit[] = {true, false, true};
+        TProperty::judgeLostMarks(all, 3, &dev, nameTiesUnit);
+    }
+    *whole = found[0].check == TProperty::FileWhole;
     *complete = true;
     if (*whole)
         return found[0].text;
@@ -614,6 +725,112 @@ void TestSalvageSweep::regionSweep_data()
     // Every group's header: each byte to NUL, each bit of its brackets, the
     // header lost with its line end.
     QTest::newRow("every header, alone") << "headers" << false;
+    // Runs from each byte of every group's header to 2 bytes past its first
+    // key line, beside a config.tmp damaged away from the groups they touch.
+    QTest::newRow("runs from every header, alone") << "header runs" << false;
+    QTest::newRow("runs from every header, beside config.tmp") << "header runs" << true;
+    // Runs from USER's last six lines into the mark, beside a config.tmp
+    // damaged in MOTION, whose mark stands.
+    QTest::newRow("runs into the mark, alone") << "mark" << false;
+    QTest::newRow("runs into the mark, beside a config.tmp damaged in MOTION") << "mark" << true;
+    // Each byte of USER set to a backslash, each bit of each flag's digits.
+    QTest::newRow("flags and escapes in USER, alone") << "flags" << false;
+}
+
+QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) const
+{
+    const QList<FileLine> lines = linesOf(m_whole);
+    QList<Damage> list;
+    // A part of each kind at each byte: every `stride`-th damage, from an
+    // offset that moves with the byte.
+    int stride = 1;
+    int k = 0;
+    int at = 0;
+    const auto add = [&](const Damage &d) {
+        if (all || (k + at) % stride == 0)
+            list.append(d);
+        ++k;
+    };
+    if (region == QLatin1String("end") || region == QLatin1String("edge")) {
+        // Every bit flip and every run of 1 to 16 bytes from each byte.
+        int from = 0;
+        int to = 0;
+        if (region == QLatin1String("end")) {
+            from = m_user.at(m_user.size() - 3).start;
+            to = m_whole.size();
+        } else {
+            int motion = -1;
+            for (int i = 0; motion < 0 && i < lines.size(); ++i) {
+                if (lines.at(i).group == "MOTION")
+                    motion = i;
+            }
+            from = lines.at(motion - 3).start;
+            to = lines.at(motion + 1).end + 1;
+        }
+        stride = 3;
+        for (at = from; at < to; ++at) {
+            k = 0;
+            for (int bit = 0; bit < 8; ++bit)
+                add(Damage{Damage::Flip, at, 1, char(1 << bit)});
+            for (int n = 1; n <= 16 && at + n <= m_whole.size(); ++n)
+                add(Damage{Damage::Remove, at, n, 0});
+        }
+    } else if (region == QLatin1String("headers")) {
+        stride = 3;
+        for (const FileLine &l : lines) {
+            if (!l.key.isEmpty() || l.start == l.end)
+                continue;
+            for (int b = l.start; b < l.end; ++b)
+                add(Damage{Damage::Set, b, 1, '\0'});
+            for (int b : {l.start, l.end - 1}) {
+                for (int bit = 0; bit < 8; ++bit)
+                    add(Damage{Damage::Flip, b, 1, char(1 << bit)});
+            }
+            add(Damage{Damage::Remove, l.start, l.end + 1 - l.start, 0});
+        }
+    } else if (region == QLatin1String("header runs")) {
+        stride = 29;
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            const FileLine &l = lines.at(i);
+            if (!l.key.isEmpty() || l.start == l.end || lines.at(i + 1).key.isEmpty())
+                continue;
+            const int reach = qMin(lines.at(i + 1).end + 2, m_whole.size());
+            for (at = l.start; at <= l.end; ++at) {
+                k = 0;
+                for (int n = 1; at + n <= reach; ++n)
+                    add(Damage{Damage::Remove, at, n, 0});
+            }
+        }
+    } else if (region == QLatin1String("mark")) {
+        stride = 11;
+        const int mark = m_whole.indexOf("\n[zzEND]\n") + 1;
+        for (at = m_user.at(m_user.size() - 6).start; at < m_userEnd; ++at) {
+            k = 0;
+            for (int last = mark; last < m_whole.size(); ++last)
+                add(Damage{Damage::Remove, at, last + 1 - at, 0});
+        }
+    } else if (region == QLatin1String("flags")) {
+        stride = 30;
+        for (at = m_user.first().start; at < m_userEnd; ++at) {
+            k = 0;
+            if (m_whole.at(at) != '\\')
+                add(Damage{Damage::Set, at, 1, '\\'});
+        }
+        for (const UserLine &l : m_user) {
+            static const char *const rows[] = {"camlocal", "camnet", "evtsensor", "evtmotion", "evttxtin"};
+            bool flags = rightKey(l.key);
+            for (const char *row : rows)
+                flags = flags || l.key.startsWith(row);
+            if (!flags)
+                continue;
+            for (at = l.start + l.key.size() + 1; at < l.end; ++at) {
+                k = 0;
+                for (int bit = 0; bit < 8; ++bit)
+                    add(Damage{Damage::Flip, at, 1, char(1 << bit)});
+            }
+        }
+    }
+    return list;
 }
 
 void TestSalvageSweep::regionSweep()
@@ -627,71 +844,21 @@ void TestSalvageSweep::regionSweep()
         const QByteArray line = m_whole.mid(l.start, l.end - l.start);
         QVERIFY2(l.key.isEmpty() || writersForm(line), line.constData());
     }
+    const QList<Damage> list = regionDamages(region, all);
+    QVERIFY(!list.isEmpty());
 
-    // The region's bytes, [from, to).
-    int from = 0;
-    int to = m_whole.size();
-    int motion = -1;
-    for (int i = 0; motion < 0 && i < lines.size(); ++i) {
-        if (lines.at(i).group == "MOTION")
-            motion = i;
-    }
-    QVERIFY(motion > 3);
-    if (region == QLatin1String("end")) {
-        from = m_user.at(m_user.size() - 3).start;
-        QCOMPARE(m_whole.mid(from), m_whole.mid(m_whole.lastIndexOf("\nsetup13=") + 1));
-    } else if (region == QLatin1String("headers")) {
-        to = from;
-    } else {
-        QCOMPARE(lines.at(motion - 1).start, lines.at(motion - 1).end);
-        QCOMPARE(lines.at(motion - 2).group, QByteArray("INFOBAR"));
-        QCOMPARE(lines.at(motion - 3).group, QByteArray("INFOBAR"));
-        QVERIFY(!lines.at(motion - 3).key.isEmpty() && !lines.at(motion + 1).key.isEmpty());
-        from = lines.at(motion - 3).start;
-        to = lines.at(motion + 1).end + 1;
-    }
-    // Every bit flip and every run of 1 to 16 bytes from each byte; a third
-    // of them, a different third at each byte.
-    QList<Damage> list;
-    for (int at = from; at < to; ++at) {
-        int k = 0;
-        const auto add = [&](const Damage &d) {
-            if (all || (k + at) % 3 == 0)
-                list.append(d);
-            ++k;
-        };
-        for (int bit = 0; bit < 8; ++bit)
-            add(Damage{Damage::Flip, at, 1, char(1 << bit)});
-        for (int n = 1; n <= 16; ++n) {
-            if (at + n <= m_whole.size())
-                add(Damage{Damage::Remove, at, n, 0});
-        }
-    }
-    if (region == QLatin1String("headers")) {
-        int k = 0;
-        const auto add = [&](const Damage &d) {
-            if (all || k++ % 3 == 0)
-                list.append(d);
-        };
-        for (const FileLine &l : lines) {
-            if (!l.key.isEmpty() || l.start == l.end)
-                continue;
-            for (int at = l.start; at < l.end; ++at)
-                add(Damage{Damage::Set, at, 1, '\0'});
-            for (int at : {l.start, l.end - 1}) {
-                for (int bit = 0; bit < 8; ++bit)
-                    add(Damage{Damage::Flip, at, 1, char(1 << bit)});
-            }
-            add(Damage{Damage::Remove, l.start, l.end + 1 - l.start, 0});
-        }
-    }
-
+    // The copies beside: config.tmp damaged in MOTION, or in PRIVATE where
+    // a damage falls near MOTION (from INFOBAR's header to NETCONTROL's).
     QString names[3];
-    TProperty::Examined found[3];
-    placeCopies(!beside ? QByteArray() : region == QLatin1String("end") ? m_motionZeroed : m_privateZeroed, names,
-                found);
+    TProperty::Examined foundMotion[3];
+    TProperty::Examined foundPrivate[3];
+    placeCopies(beside ? m_privateZeroed : QByteArray(), names, foundPrivate);
+    placeCopies(beside ? m_motionZeroed : QByteArray(), names, foundMotion);
     if (QTest::currentTestFailed())
         return;
+    const int nearMotionFrom = m_whole.indexOf("\n[INFOBAR]\n");
+    const int nearMotionTo = m_whole.indexOf("\n[NETCONTROL]\n");
+    QVERIFY(nearMotionFrom > 0 && nearMotionTo > nearMotionFrom);
     const Taken saved = readTaken(m_whole, m_userKeys);
     const QSet<QByteArray> written = unitGroups();
     // The groups whose loss the merge reports: those a full save writes but
@@ -710,29 +877,52 @@ void TestSalvageSweep::regionSweep()
     QVector<QString> units;
     for (const FileLine &l : lines)
         units.append(unitOf(l));
-    // Where the mark's keys are looked for: a damage moves them by a few
-    // bytes at most.
-    const int markSearch = lines.at(markHeader).start - 64;
-
-    // The lines that start at a header, by where they start (the mark's
-    // keys tell where its header was).
+    // The lines that start at a header, by where they start.
     QHash<int, int> headerAt;
     for (int i = 1; i < markHeader; ++i) {
         if (lines.at(i).key.isEmpty() && lines.at(i).start < lines.at(i).end)
             headerAt.insert(lines.at(i).start, i);
     }
+    const UserLine &setup15 = m_user.last();
+    QCOMPARE(setup15.key, QByteArray("setup15"));
 
     int unmarkedLeft = 0;       // damages that leave none of the mark's keys
     int orderLeft = 0;          // headers lost where the keys after go on in order
+    int takenWhole = 0;         // copies taken whole as one written before the mark
     Faults f;
     const QtMessageHandler was = qInstallMessageHandler(dropDebug);
     for (const Damage &d : list) {
         const QByteArray damaged = applied(m_whole, d);
-        // A run that ends after "whole=" leaves a file that reads as one
-        // written before the mark: nothing tells it.
-        if (!holdsMarkKeys(damaged, qMax(0, qMin(d.at, markSearch) - 1))) {
+        TProperty::Examined *found =
+            beside && d.at >= nearMotionFrom && d.at < nearMotionTo ? foundPrivate : foundMotion;
+        // A copy with neither the mark's header nor any of its keys.  Its
+        // last line, a key line, may be joined to what was left of the end:
+        // its unit may be lost (beside, another copy holds it).  Where a run
+        // starting after "setup15=" left that line in the writers' form with
+        // every key, nothing tells it alone from a file written before the
+        // mark: it is taken whole, the line as the run left it.
+        const bool unmarked = !damaged.contains("\n[zzEND]\n") && !holdsMarkKeys(damaged, 0)
+                              && !damaged.startsWith("count=") && !damaged.startsWith("sum=")
+                              && !damaged.startsWith("whole=");
+        QString lastUnit;
+        bool cannotTell = false;
+        if (unmarked) {
             ++unmarkedLeft;
-            continue;
+            const QList<FileLine> left = linesOf(damaged);
+            int i = left.size() - 1;
+            while (i > 0 && left.at(i).start == left.at(i).end)
+                --i;
+            const FileLine &lastLine = left.at(i);
+            const QByteArray text = damaged.mid(lastLine.start, lastLine.end - lastLine.start);
+            const int account = accountOf(lastLine.key);
+            if (lastLine.end < damaged.size() && text.contains('=') && account >= 0
+                && m_keys[account].contains(lastLine.key))
+                lastUnit = QStringLiteral("account %1").arg(account);
+            bool everyKey = true;
+            for (const QByteArray &k : qAsConst(m_userKeys))
+                everyKey = everyKey && damaged.contains('\n' + k + '=');
+            cannotTell = d.kind == Damage::Remove && d.at > setup15.start + setup15.key.size() && everyKey
+                         && lastUnit == QLatin1String("account 15") && writersForm(text);
         }
         // A header lost whole, where the key line now after the empty line
         // goes on from the group before's last in the writers' order, reads
@@ -746,14 +936,33 @@ void TestSalvageSweep::regionSweep()
         const auto header = headerAt.constFind(d.at);
         if (d.kind == Damage::Remove && header != headerAt.cend() && d.at + d.size >= lines.at(*header).end
             && *header >= 2 && !lines.at(*header - 2).key.isEmpty()) {
-            const QByteArray next = lineHolding(damaged, d.at);
+            // The first line the run left after the empty line.
+            int next = d.at;
+            while (next < damaged.size() && damaged.at(next) == '\n')
+                ++next;
+            const QByteArray line = lineHolding(damaged, next);
             const FileLine &before = lines.at(*header - 2);
-            const int eq = next.indexOf('=');
-            if (eq > 0 && !next.startsWith('[')
-                && Ini::compareKeys(next.constData(), eq, before.key.constData(), before.key.size()) > 0) {
+            const int eq = line.indexOf('=');
+            if (eq > 0 && !line.startsWith('[')
+                && Ini::compareKeys(line.constData(), eq, before.key.constData(), before.key.size()) > 0) {
                 ++orderLeft;
                 absorbing = before.group;
-                absorbed = damaged.mid(d.at, damaged.indexOf("\n\n[", d.at) + 1 - d.at);
+                absorbed = damaged.mid(next, damaged.indexOf("\n\n[", next) + 1 - next);
+            }
+        }
+        // A header damaged into the name of the group right before it:
+        // which of the two is right cannot be told by the writers' order,
+        // and neither is taken.
+        QSet<QString> twice;
+        {
+            QByteArray before;
+            for (const FileLine &l : linesOf(damaged)) {
+                const QByteArray text = damaged.mid(l.start, l.end - l.start);
+                if (!text.startsWith('[') || !text.endsWith(']'))
+                    continue;
+                if (text == before)
+                    twice.insert(QString::fromLatin1(text.mid(1, text.size() - 2)));
+                before = text;
             }
         }
         bool whole = false;
@@ -775,10 +984,35 @@ void TestSalvageSweep::regionSweep()
                 && first == l.start)
                 touched.insert(units.at(i - 1));
         }
-        const FileLine &mark = lines.at(markHeader);
-        if (d.kind == Damage::Remove && first <= mark.start && last >= mark.end)
-            touched.insert(units.at(markHeader - 2));
-        for (const QByteArray &line : changedLines(damaged, d)) {
+        // A run that removes the empty line before a header leaves the line
+        // before the run right before what is left of that header: nothing
+        // tells whether that line lost its end too (the mark's header lost,
+        // a header with a key line right before it).
+        if (d.kind == Damage::Remove && first > 0) {
+            for (int i = 1; i + 1 < lines.size(); ++i) {
+                const FileLine &l = lines.at(i);
+                if (l.start == l.end && lines.at(i + 1).key.isEmpty() && first < l.start && last > l.start) {
+                    for (int j = 0; j < lines.size(); ++j) {
+                        if (lines.at(j).start <= first - 1 && first - 1 <= lines.at(j).end)
+                            touched.insert(units.at(j));
+                    }
+                }
+            }
+        }
+        QList<QByteArray> changed = changedLines(damaged, d);
+        // The mark's keys outside its header: the key line right before the
+        // first of them cannot be told from one a run joined to them.
+        if (!damaged.contains("\n[zzEND]\n")) {
+            const QList<FileLine> left = linesOf(damaged);
+            for (int i = 1; i < left.size(); ++i) {
+                const QByteArray text = damaged.mid(left.at(i).start, left.at(i).end - left.at(i).start);
+                if (text.startsWith("count=") || text.startsWith("sum=") || text.startsWith("whole=")) {
+                    changed << damaged.mid(left.at(i - 1).start, left.at(i - 1).end - left.at(i - 1).start);
+                    break;
+                }
+            }
+        }
+        for (const QByteArray &line : qAsConst(changed)) {
             for (int a = 0; a < PROP_MAX_USER; ++a) {
                 for (const QByteArray &k : m_keys[a]) {
                     if (line.startsWith(k))
@@ -787,6 +1021,11 @@ void TestSalvageSweep::regionSweep()
             }
         }
         touched.remove(QString());
+        if (cannotTell) {
+            ++takenWhole;
+            if (!beside && !whole)
+                f.add(&f.other, QStringLiteral("not taken whole, as written before the mark: ") + describe(d, m_whole));
+        }
 
         checkGroups(t, written, &f, describe(d, m_whole));
         for (int at = 0; at < taken.size();) {
@@ -800,16 +1039,26 @@ void TestSalvageSweep::regionSweep()
                                              + describe(d, m_whole));
             }
         }
+        // Only the copy whose damage shows in nothing but its mark's check,
+        // taken as the only one, or the file that cannot be told from one
+        // written before the mark, may grant a right no account held.
+        if (!(!beside && ((found[0].checkOnly && !whole) || (whole && cannotTell))))
+            checkRights(t.user, saved.user, &f, describe(d, m_whole));
 
         // Each group and each account: as saved where nothing touched it or
         // a copy holds it intact; else as saved, or lost with the merge
         // incomplete, or (the only copy, its damage shown only by the mark's
-        // check) from its lines.
+        // check) from its lines.  A copy without the mark may lose its last
+        // line's account.
         const auto judge = [&](const QString &unit, bool present, bool same, bool inFullSave) {
             const auto what = [&](const char *how) {
                 return QStringLiteral("%1, %2: ").arg(QLatin1String(how), unit) + describe(d, m_whole);
             };
-            if (!touched.contains(unit) || beside) {
+            const bool mayBeLost = !present && !complete && (unit == lastUnit || twice.contains(unit)) && !beside;
+            if (whole && cannotTell && unit == QLatin1String("account 15")) {
+                if (!present)
+                    f.add(&f.other, what("not taken as the run left it"));
+            } else if ((!touched.contains(unit) || beside) && !mayBeLost) {
                 if (!present || !same)
                     f.add(&f.untouchedLost, what("untouched, not as saved"));
             } else if (present && !same && (whole || !found[0].checkOnly)) {
@@ -838,7 +1087,7 @@ void TestSalvageSweep::regionSweep()
                 if (line == t.user.cend())
                     continue;
                 ++present;
-                same = same && *line == saved.user.value(k);
+                same = same && *line == (whole && cannotTell ? lineOfKey(damaged, k) : saved.user.value(k));
             }
             if (present != 0 && present != m_keys[a].size()) {
                 f.add(&f.other, QStringLiteral("taken in part, account %1: ").arg(a) + describe(d, m_whole));
@@ -848,11 +1097,23 @@ void TestSalvageSweep::regionSweep()
         }
     }
     qInstallMessageHandler(was);
-    qInfo("salvage sweep of %s %s: %d damages, %d leaving none of the mark's keys, %d losing a header before keys "
-          "in order, taken by the group before; untouched groups and accounts %s",
-          qPrintable(region), beside ? "beside config.tmp" : "alone", int(list.size()), unmarkedLeft, orderLeft,
-          f.counts().constData());
+    qInfo("salvage sweep of %s %s: %d damages, %d leaving none of the mark's keys (%d of them taken whole as "
+          "written before the mark), %d losing a header before keys in order, taken by the group before; "
+          "untouched groups and accounts %s",
+          qPrintable(region), beside ? "beside config.tmp" : "alone", int(list.size()), unmarkedLeft, takenWhole,
+          orderLeft, f.counts().constData());
     QVERIFY2(f.told.isEmpty(), qPrintable(f.told.join(QLatin1Char('\n'))));
+}
+
+void TestSalvageSweep::checkRights(const QMap<QByteArray, QByteArray> &got,
+                                   const QMap<QByteArray, QByteArray> &saved, Faults *f, const QString &damage) const
+{
+    for (auto it = got.cbegin(); it != got.cend(); ++it) {
+        if (!rightKey(it.key()) || !granted(it.value()))
+            continue;
+        if (!granted(saved.value(it.key())) && !granted(m_factoryUser.value(it.key())))
+            f->add(&f->other, QStringLiteral("right granted by \"%1\": ").arg(QString::fromLatin1(it.value())) + damage);
+    }
 }
 
 DVR_TEST_GUILESS_MAIN(TestSalvageSweep)
