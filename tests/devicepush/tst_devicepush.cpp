@@ -583,6 +583,11 @@ void TestDevicePush::extremeValuesEverywhere()
         for (const QString &key : file.allKeys()) {
             if (key.startsWith(QLatin1String("DEVICES/")) || key.startsWith(QLatin1String("zzEND/")))
                 continue;
+            // An account's right other than 0 or 1 is no value a writer
+            // writes: the file would be refused.
+            const QByteArray name = key.mid(key.indexOf(QLatin1Char('/')) + 1).toLatin1();
+            if (key.startsWith(QLatin1String("USER/")) && TProperty::userRightKey(name.constData(), name.size()))
+                continue;
             QString v = file.value(key).toString();
             if (numbers.match(v).hasMatch()) {
                 v.replace(number, value);
