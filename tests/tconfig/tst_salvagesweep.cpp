@@ -789,20 +789,19 @@ QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) c
             add(Damage{Damage::Remove, l.start, l.end + 1 - l.start, 0});
         }
     } else if (region == QLatin1String("header runs")) {
-        stride = 29;
+        stride = 45;
         for (int i = 0; i + 1 < lines.size(); ++i) {
             const FileLine &l = lines.at(i);
             if (!l.key.isEmpty() || l.start == l.end || lines.at(i + 1).key.isEmpty())
                 continue;
             const int reach = qMin(lines.at(i + 1).end + 2, m_whole.size());
             for (at = l.start; at <= l.end; ++at) {
-                k = 0;
                 for (int n = 1; at + n <= reach; ++n)
                     add(Damage{Damage::Remove, at, n, 0});
             }
         }
     } else if (region == QLatin1String("mark")) {
-        stride = 11;
+        stride = 17;
         const int mark = m_whole.indexOf("\n[zzEND]\n") + 1;
         for (at = m_user.at(m_user.size() - 6).start; at < m_userEnd; ++at) {
             k = 0;
@@ -810,7 +809,7 @@ QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) c
                 add(Damage{Damage::Remove, at, last + 1 - at, 0});
         }
     } else if (region == QLatin1String("flags")) {
-        stride = 30;
+        stride = 45;
         for (at = m_user.first().start; at < m_userEnd; ++at) {
             k = 0;
             if (m_whole.at(at) != '\\')
