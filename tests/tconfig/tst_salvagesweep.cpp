@@ -587,21 +587,6 @@ void TestSalvageSweep::sweep()
     const QtMessageHandler was = qInstallMessageHandler(dropDebug);
     for (const Damage &d : list) {
         const QByteArray damaged = applied(m_whole, d);
-        // A header damaged into the name of the group right before it:
-        // which of the two is right cannot be told by the writers' order,
-        // and neither is taken.
-        QSet<QString> twice;
-        {
-            QByteArray before;
-            for (const FileLine &l : linesOf(damaged)) {
-                const QByteArray text = damaged.mid(l.start, l.end - l.start);
-                if (!text.startsWith('[') || !text.endsWith(']'))
-                    continue;
-                if (text == before)
-                    twice.insert(QString::fromLatin1(text.mid(1, text.size() - 2)));
-                before = text;
-            }
-        }
         bool whole = false;
         bool complete = false;
         const QByteArray taken = take(damaged, found, names, &whole, &complete);
