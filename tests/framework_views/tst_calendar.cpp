@@ -1,9 +1,11 @@
 // The month calendar and its pop-up strip: filling a month, month buttons
 // across the year, picking days by mouse, arrows and jog, select mode and
-// the pop-up of overlapping sets.
+// the pop-up of overlapping sets and its place on top of the calendar's
+// window.
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "stackwatch.h"
 #include "tbutton.h"
 #include "tcalendar.h"
 #include "tcalendarpop.h"
@@ -25,6 +27,8 @@ private slots:
     void jogRing();
     void popupOfSets();
     void popupScrolls();
+    void popupOverCalendar_data();
+    void popupOverCalendar();
     void mousePicksDays();
     void marksAndSnapshot();
     void oneFocusMark();
@@ -266,6 +270,40 @@ void TstCalendar::popupScrolls()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 2);
     QVERIFY(!pop.isVisible());
+}
+
+// The strip of a day with several sets, by a double click or by Enter on
+// the day, comes over the calendar's window, also when that window has been
+// raised over the strip's place since the strip was last shown.
+void TstCalendar::popupOverCalendar_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("double click on the day") << true;
+    QTest::newRow("Enter on the day") << false;
+}
+
+void TstCalendar::popupOverCalendar()
+{
+    QFETCH(bool, click);
+    StackWatch stack;
+    Cal f;
+    TCalendar *c = f.c;
+    c->setStateMode(1);
+    c->setMonth(2024, 9);
+    c->setMark(10, 3);
+    QVERIFY(c->m_pop->isWindow());
+    QVERIFY(c->m_pop->winId());
+    f.top.raise();
+    QVERIFY(stack.above(&f.top, c->m_pop));
+    if (click) {
+        QTest::mouseDClick(c, Qt::LeftButton, Qt::NoModifier, f.centre(10));
+    } else {
+        c->selectDay(10);
+        f.enter();
+        c->isLock(Qt::Key_Enter);
+    }
+    QVERIFY(c->m_pop->isVisible());
+    QVERIFY(stack.above(c->m_pop, &f.top));
 }
 
 void TstCalendar::mousePicksDays()

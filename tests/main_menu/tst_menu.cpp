@@ -1,12 +1,14 @@
 // The menu commands with the right and log-in each needs, the command that
 // waits for a log-in, the pop-up menu's entries, its show and hide reports,
-// and the info bar's requests.
+// the info bar's requests, and the pop-ups and bars they open on top of the
+// main window.
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
 
 #include "dalsim_test.h"
 #include "shellfixture.h"
+#include "stackwatch.h"
 #include "tbutton.h"
 #include "tinfo.h"
 #include "tlog.h"
@@ -38,12 +40,17 @@ class TestMenu : public QObject
 private slots:
     void initTestCase()
     {
+        m_stack.reset(new StackWatch);
         m_fx.setUp();
         m_main = m_fx.makeMain(false);
         m_info = qobject_cast<TInfo *>(m_main->m_wnd[ID_WND_INFO]);
         QVERIFY(m_info);
     }
-    void cleanupTestCase() { m_fx.tearDown(); }
+    void cleanupTestCase()
+    {
+        m_fx.tearDown();
+        m_stack.reset();
+    }
     void init()
     {
         for (int i = 0; i < PROP_MAX_USER; ++i)
@@ -73,6 +80,8 @@ private slots:
     void infobarRequests();
     void barsOpenOnCurrent_data();
     void barsOpenOnCurrent();
+    void popupsOverMainWindow_data();
+    void popupsOverMainWindow();
     void setupFollowsMainWindow();
     void pictures();
     void diskFieldFollowsStorage();
@@ -90,6 +99,7 @@ private:
     QWidget *wnd(int id) const { return id >= 0 ? m_main->m_wnd[id] : nullptr; }
 
     ShellFixture m_fx;
+    std::unique_ptr<StackWatch> m_stack;
     TMain *m_main = nullptr;
     TInfo *m_info = nullptr;
 };
@@ -648,6 +658,47 @@ void TestMenu::barsOpenOnCurrent()
     g_api.m_layout = oldLayout;
     m_main->m_audioCh = -1;
     hideAll();
+}
+
+// The windows of their own that a menu command or an info bar button opens
+// over the live screen come on top of the main window, also when the main
+// window has been raised over their place since they were last shown.
+void TestMenu::popupsOverMainWindow_data()
+{
+    QTest::addColumn<int>("cmd");       // menu command, -1 for the info bar
+    QTest::addColumn<int>("button");    // info bar button
+    QTest::addColumn<int>("window");
+    QTest::newRow("System Information") << int(Str_SysInfo) << -1 << int(ID_WND_SYSINFO);
+    QTest::newRow("Alarm Control") << int(Str_AlarmControl) << -1 << int(ID_WND_ALARMCTRL);
+    QTest::newRow("Split") << int(Str_Split) << -1 << int(ID_WND_SPLIT);
+    QTest::newRow("Audio Out") << int(Str_AudioOut) << -1 << int(ID_WND_AUDIO);
+    QTest::newRow("info bar, split") << -1 << int(Btn_Split) << int(ID_WND_SPLIT);
+    QTest::newRow("info bar, audio") << -1 << int(Btn_Audio) << int(ID_WND_AUDIO);
+}
+
+void TestMenu::popupsOverMainWindow()
+{
+    QFETCH(int, cmd);
+    QFETCH(int, button);
+    QFETCH(int, window);
+    QWidget *w = wnd(window);
+    QVERIFY(w && w->isWindow());
+    setRights(1, {0});
+    m_main->login(1);
+    QVERIFY(w->winId());
+    m_main->raise();
+    QVERIFY(m_stack->above(m_main, w));
+    if (cmd >= 0) {
+        m_main->runMenu(text(StrId(cmd)), 0);
+    } else {
+        m_info->show();
+        m_main->sl_fromInfobar(button);
+    }
+    QVERIFY(!g_msgWnd->isVisible());
+    QVERIFY(w->isVisible());
+    QVERIFY(m_stack->above(w, m_main));
+    hideAll();
+    logOut();
 }
 
 void TestMenu::setupFollowsMainWindow()

@@ -1,8 +1,11 @@
-// The status pop-up and the main window's show, hide and update protocol.
+// The status pop-up and the main window's show, hide and update protocol;
+// the pop-up on top of the windows it reports for.
 #include <QSignalSpy>
 #include <QTimer>
 
 #include "shellfixture.h"
+#include "stackwatch.h"
+#include "tfilewnd.h"
 #include "tstatuswnd.h"
 #include "testmain.h"
 
@@ -33,13 +36,18 @@ class TestStatusWnd : public QObject
 private slots:
     void initTestCase()
     {
+        m_stack.reset(new StackWatch);
         m_fx.setUp();
         m_main = m_fx.makeMain(false);
         m_wnd = g_statusWnd;
         QVERIFY(m_wnd);
         QCOMPARE(m_main->m_wnd[ID_WND_STATUS], static_cast<QWidget *>(m_wnd));
     }
-    void cleanupTestCase() { m_fx.tearDown(); }
+    void cleanupTestCase()
+    {
+        m_fx.tearDown();
+        m_stack.reset();
+    }
     void cleanup()
     {
         emit m_main->sg_ctrlStatus(2225, "", "");
@@ -54,9 +62,12 @@ private slots:
     void linesHideMessage();
     void everyLineShown();
     void delayedHideAndFingerTimeout();
+    void overCaller_data();
+    void overCaller();
 
 private:
     ShellFixture m_fx;
+    std::unique_ptr<StackWatch> m_stack;
     TMain *m_main = nullptr;
     TStatusWnd *m_wnd = nullptr;
 };
@@ -191,6 +202,34 @@ void TestStatusWnd::delayedHideAndFingerTimeout()
     QVERIFY(m_wnd->isVisible());
     QCOMPARE(g_api.m_fingerUser, 5);
     g_api.m_fingerUser = -1;
+}
+
+// The pop-up, on the screen before, comes over the main window raised over
+// its place since, and over another pop-up (the file chooser) shown since.
+void TestStatusWnd::overCaller_data()
+{
+    QTest::addColumn<bool>("popup");
+    QTest::newRow("main window") << false;
+    QTest::newRow("file chooser") << true;
+}
+
+void TestStatusWnd::overCaller()
+{
+    QFETCH(bool, popup);
+    QVERIFY(m_wnd->isWindow());
+    QVERIFY(m_wnd->winId());
+    QWidget *caller = popup ? static_cast<QWidget *>(g_fileWnd) : static_cast<QWidget *>(m_main);
+    QVERIFY(caller);
+    if (popup)
+        caller->show();
+    else
+        caller->raise();
+    QVERIFY(m_stack->above(caller, m_wnd));
+    emit m_main->sg_ctrlStatus(2224, "HDD Check", "Please wait...");
+    QVERIFY(m_wnd->isVisible());
+    QVERIFY(m_stack->above(m_wnd, caller));
+    if (popup)
+        caller->hide();
 }
 
 DVR_TEST_MAIN(TestStatusWnd)

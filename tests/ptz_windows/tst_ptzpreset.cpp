@@ -69,6 +69,8 @@ private slots:
     void setupNamesPresetByKeys();
     void setupKeyboardOverPanel_data();
     void setupKeyboardOverPanel();
+    void setupPanelOverPtzWindow_data();
+    void setupPanelOverPtzWindow();
     void setupClearButtonsAtEveryScale_data();
     void setupClearButtonsAtEveryScale();
 
@@ -364,6 +366,36 @@ void TestPtzPreset::setupKeyboardOverPanel()
     QVERIFY(m_stack->above(g_vkeyboard, m_fx.m_main));
     g_vkeyboard->hideWnd();
     setup->sl_btnclicked(TPtzsetup::BtnCancel, 0);
+}
+
+// The setup panel, opened by SETUP or by the MENU key, comes over the PTZ
+// window, also when the main window that holds the PTZ window has been
+// raised over the panel's place since the panel was last on the screen.
+void TestPtzPreset::setupPanelOverPtzWindow_data()
+{
+    QTest::addColumn<bool>("button");
+    QTest::newRow("SETUP button") << true;
+    QTest::newRow("MENU key") << false;
+}
+
+void TestPtzPreset::setupPanelOverPtzWindow()
+{
+    QFETCH(bool, button);
+    key(Qt::Key_Escape);   // the grid closes
+    TPtzsetup *setup = m_fx.m_ptz->m_setup;
+    QVERIFY(!setup->isVisible());
+    QVERIFY(setup->isWindow());
+    QVERIFY(setup->winId());
+    m_fx.m_main->raise();
+    QVERIFY(m_stack->above(m_fx.m_ptz, setup));
+    if (button)
+        m_fx.m_ptz->sl_btnclicked(12, 0);
+    else
+        key(Qt::Key_Menu);
+    QTRY_VERIFY(setup->isVisible());
+    QVERIFY(m_stack->above(setup, m_fx.m_ptz));
+    setup->sl_btnclicked(TPtzsetup::BtnCancel, 0);
+    QVERIFY(!setup->isVisible());
 }
 
 // The clear buttons and Clear All take the width of OK and CANCEL (85 at

@@ -2,10 +2,12 @@
 // database: what the first show opens and loads, the calendar's marks and
 // the day it chooses (repeated day, empty month, year change, a kept day),
 // what each mode loads and shows, the event list and its pages, playing
-// from the time line and the list, the painted calendar.
+// from the time line and the list, the painted calendar, the pop-ups of its
+// own that the window opens on top of it.
 #include <QSignalSpy>
 
 #include "searchfixture.h"
+#include "stackwatch.h"
 #include "tbutton.h"
 #include "tcombo.h"
 #include "tdatasetth.h"
@@ -17,6 +19,7 @@
 #include "tlistview.h"
 #include "tmsgwnd.h"
 #include "tposview.h"
+#include "tsearchopt.h"
 #include "tres.h"
 #include "testmain.h"
 
@@ -27,10 +30,15 @@ class TestSearchWnd : public QObject
 private slots:
     void initTestCase()
     {
+        m_stack.reset(new StackWatch);
         m_fx.setUp();
         m_fx.m_pb.setClock(QDateTime(QDate(2026, 3, 10), QTime(14, 0, 0)));
     }
-    void cleanupTestCase() { m_fx.tearDown(); }
+    void cleanupTestCase()
+    {
+        m_fx.tearDown();
+        m_stack.reset();
+    }
     void init()
     {
         m_fx.reset();
@@ -57,11 +65,14 @@ private slots:
     void backupOutsideTheYears_data();
     void backupOutsideTheYears();
     void queryEndsTakenInTurn();
+    void popupsOverSearchWindow_data();
+    void popupsOverSearchWindow();
 
 private:
     // What the user does after an import.
     enum { Refresh, EventMode, OwnDisks, EventCheck };
     SearchFixture m_fx;
+    std::unique_ptr<StackWatch> m_stack;
     TSearchWnd *w() { return m_fx.m_search; }
 };
 
@@ -670,6 +681,40 @@ void TestSearchWnd::queryEndsTakenInTurn()
     w()->sl_changeIndex(0, 0);
     QTRY_VERIFY(threadEnded(w()->m_th));
     w()->m_loadTimer->stop();
+}
+
+// Import's file chooser (once the medium is mounted) and Option's pop-up
+// come over the search window, also when the main window that holds it has
+// been raised over their place since they were last shown.
+void TestSearchWnd::popupsOverSearchWindow_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::newRow("file chooser of Import") << true;
+    QTest::newRow("options") << false;
+}
+
+void TestSearchWnd::popupsOverSearchWindow()
+{
+    QFETCH(bool, import);
+    QWidget *pop = import ? static_cast<QWidget *>(g_fileWnd) : static_cast<QWidget *>(w()->m_opt);
+    QVERIFY(pop && pop->isWindow());
+    DalSimBackupMedium(import);
+    m_fx.open();
+    w()->m_loadTimer->stop();
+    QVERIFY(pop->winId());
+    w()->window()->raise();
+    QVERIFY(m_stack->above(w(), pop));
+    if (import) {
+        QVERIFY(!g_api.m_extDb);
+        w()->sl_btnclicked(TSearchWnd::Btn_Import);
+        QTRY_VERIFY_WITH_TIMEOUT(g_fileWnd->isVisible(), 10000);
+    } else {
+        w()->sl_btnclicked(TSearchWnd::Btn_Option);
+        QVERIFY(w()->m_opt->isVisible());
+    }
+    QVERIFY(m_stack->above(pop, w()));
+    pop->hide();
+    DalSimBackupMedium(false);
 }
 
 DVR_TEST_MAIN(TestSearchWnd)

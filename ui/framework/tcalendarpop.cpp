@@ -39,6 +39,16 @@ TCalendarPop::~TCalendarPop()
     delete m_icons[1];
 }
 
+// The strip comes over the calendar's window, whatever was shown since:
+// the unit has no window manager, and a window shown again keeps its old
+// place in the stack, beneath every window made after it.
+void TCalendarPop::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible)
+        raise();
+}
+
 void TCalendarPop::resizeEvent(QResizeEvent *)
 {
     layout();

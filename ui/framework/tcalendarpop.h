@@ -16,6 +16,8 @@ class TCalendarPop : public QWidget
     Q_OBJECT
 public:
     TCalendarPop(QWidget *parent, QSize size);
+    // Every show raises the strip, also one while it is on screen.
+    void setVisible(bool visible) override;
 
     // n rows; the last six are in view.
     void setRows(int n);

@@ -49,6 +49,17 @@ TFileWnd::~TFileWnd()
     delete m_icon;
 }
 
+// The chooser comes over the window that opens it (the search window's
+// Import, the configuration page), as the message box does: with no
+// window manager a window shown again keeps its old place in the stack,
+// beneath every window made after it.
+void TFileWnd::setVisible(bool visible)
+{
+    TDefWnd::setVisible(visible);
+    if (visible)
+        raise();
+}
+
 void TFileWnd::setPath(const QString &path, const QString &filter)
 {
     m_stPath = path;

@@ -35,6 +35,16 @@ TAlarmCtrlWnd::~TAlarmCtrlWnd()
     delete m_rowIcon;
 }
 
+// The pop-up comes over the live screen and whatever was shown since: the
+// unit has no window manager, and a window shown again keeps its old place
+// in the stack, beneath every window made after it.
+void TAlarmCtrlWnd::setVisible(bool visible)
+{
+    TDefWnd::setVisible(visible);
+    if (visible)
+        raise();
+}
+
 void TAlarmCtrlWnd::createControls()
 {
     const QColor textColor = g_res->color(CLR_BUTTON_TEXT);

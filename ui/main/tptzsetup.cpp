@@ -57,6 +57,16 @@ TPtzsetup::~TPtzsetup()
     delete m_okIcon;
 }
 
+// The panel comes over the PTZ window that opens it, whatever was shown
+// since: the unit has no window manager, and a window shown again keeps
+// its old place in the stack, beneath every window made after it.
+void TPtzsetup::setVisible(bool visible)
+{
+    TDefWnd::setVisible(visible);
+    if (visible)
+        raise();
+}
+
 void TPtzsetup::init()
 {
     m_ch = 0;

@@ -55,6 +55,16 @@ TSplitWnd::~TSplitWnd()
         delete i;
 }
 
+// The bar comes over the live screen and whatever was shown since: the
+// unit has no window manager, and a window shown again keeps its old place
+// in the stack, beneath every window made after it.
+void TSplitWnd::setVisible(bool visible)
+{
+    TDefWnd::setVisible(visible);
+    if (visible)
+        raise();
+}
+
 int TSplitWnd::layoutIdOfButton(int i, int cameras)
 {
     if (i < 0 || i >= MaxButtons)

@@ -15,6 +15,16 @@ TStatusWnd::TStatusWnd(QWidget *parent, int id, QSize size)
     setWindowModality(Qt::ApplicationModal);
 }
 
+// The status comes over the window whose work it reports, whatever was
+// shown since: the unit has no window manager, and a window shown again
+// keeps its old place in the stack, beneath every window made after it.
+void TStatusWnd::setVisible(bool visible)
+{
+    TDefWnd::setVisible(visible);
+    if (visible)
+        raise();
+}
+
 void TStatusWnd::setTitle(const QString &title)
 {
     m_title = title;

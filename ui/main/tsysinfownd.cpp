@@ -56,6 +56,16 @@ TSysInfoWnd::~TSysInfoWnd()
     delete m_icon;
 }
 
+// The pop-up comes over the live screen and whatever was shown since: the
+// unit has no window manager, and a window shown again keeps its old place
+// in the stack, beneath every window made after it.
+void TSysInfoWnd::setVisible(bool visible)
+{
+    TDefWnd::setVisible(visible);
+    if (visible)
+        raise();
+}
+
 bool TSysInfoWnd::twoBays()
 {
     return editDevices()->storage == 2;

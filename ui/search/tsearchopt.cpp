@@ -68,6 +68,16 @@ TSearchOpt::~TSearchOpt()
     delete m_btnIcon;
 }
 
+// The pop-up comes over the search window that opens it, whatever was
+// shown since: the unit has no window manager, and a window shown again
+// keeps its old place in the stack, beneath every window made after it.
+void TSearchOpt::setVisible(bool visible)
+{
+    TDefWnd::setVisible(visible);
+    if (visible)
+        raise();
+}
+
 void TSearchOpt::init()
 {
     createControls();
