@@ -9,6 +9,13 @@ TDefWnd::TDefWnd(QWidget *parent, int id, QSize size)
 {
 }
 
+void TDefWnd::setVisible(bool visible)
+{
+    TDefBase<QWidget>::setVisible(visible);
+    if (visible && m_raiseWhenShown)
+        raise();
+}
+
 void TDefWnd::moveCenter(QWidget *over)
 {
     if (!over)

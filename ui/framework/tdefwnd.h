@@ -110,6 +110,9 @@ public:
     void moveCenter(QWidget *over);
     // Hides the window and tells the owner; the only hide that is reported.
     void hideWnd();
+    // With raiseWhenShown(), every show raises the window, also one while it
+    // is on screen.
+    void setVisible(bool visible) override;
 
 signals:
     void sg_showed(int id, int bshow, QRegion region);
@@ -118,9 +121,18 @@ public slots:
     void sl_shown();
 
 protected:
+    // For a window shown over another (a pop-up, a box, a keyboard): the
+    // unit has no window manager, and a window shown again keeps its old
+    // place in the stack, beneath every window made after it, so each show
+    // raises it over the window that shows it.
+    void raiseWhenShown() { m_raiseWhenShown = true; }
+
     bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
+
+private:
+    bool m_raiseWhenShown = false;
 };
 
 #endif

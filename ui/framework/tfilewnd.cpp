@@ -41,23 +41,13 @@ TFileWnd::TFileWnd(QWidget *parent, int id, QSize size)
       m_focusLinks(), m_list(nullptr), m_pages(0), m_count(0), m_page(-1), m_lines(0),
       m_stPath(QStringLiteral("/backup/*")), m_stFilter(QStringLiteral("*"))
 {
+    raiseWhenShown();
     setWindowModality(Qt::ApplicationModal);
 }
 
 TFileWnd::~TFileWnd()
 {
     delete m_icon;
-}
-
-// The chooser comes over the window that opens it (the search window's
-// Import, the configuration page), as the message box does: with no
-// window manager a window shown again keeps its old place in the stack,
-// beneath every window made after it.
-void TFileWnd::setVisible(bool visible)
-{
-    TDefWnd::setVisible(visible);
-    if (visible)
-        raise();
 }
 
 void TFileWnd::setPath(const QString &path, const QString &filter)

@@ -38,8 +38,6 @@ public:
 
     TFileWnd(QWidget *parent, int id, QSize size);
     ~TFileWnd() override;
-    // Every show raises the chooser, also one while it is on screen.
-    void setVisible(bool visible) override;
 
     void setTitle(const QString &title) { m_title = title; }
     void setPath(const QString &path, const QString &filter);

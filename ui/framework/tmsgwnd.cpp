@@ -12,23 +12,13 @@ TMsgWnd *g_msgWnd = nullptr;
 
 TMsgWnd::TMsgWnd(QWidget *parent, int id, QSize size) : TDefWnd(parent, id, size)
 {
+    raiseWhenShown();
     setWindowModality(Qt::ApplicationModal);
 }
 
 TMsgWnd::~TMsgWnd()
 {
     delete m_icon;
-}
-
-// The box comes over the window that asks, whatever was shown since: the
-// unit has no window manager, and a window mapped again keeps its old place
-// in the stack, beneath every window made after it.  A box already on
-// screen that gets a new question comes back on top as well.
-void TMsgWnd::setVisible(bool visible)
-{
-    TDefWnd::setVisible(visible);
-    if (visible)
-        raise();
 }
 
 void TMsgWnd::init()

@@ -40,8 +40,6 @@ public:
     ~TMsgWnd() override;
 
     void init() override;
-    // Every show raises the box, also one while it is on screen.
-    void setVisible(bool visible) override;
 
     // Lays the buttons out for a MsgType; any other value shows none.
     void setType(int type);

@@ -14,6 +14,7 @@
 TVKeyBase::TVKeyBase(QWidget *parent, int id, QSize size, const int *rowSizes)
     : TDefWnd(parent, id, size), m_rowSizes(rowSizes)
 {
+    raiseWhenShown();
     setWindowModality(Qt::ApplicationModal);
     m_clickTimer = new QTimer(this);
     m_clickTimer->setSingleShot(true);
@@ -24,16 +25,6 @@ TVKeyBase::TVKeyBase(QWidget *parent, int id, QSize size, const int *rowSizes)
 TVKeyBase::~TVKeyBase()
 {
     delete m_icon;
-}
-
-// The keyboard comes over the window whose field it fills, as the message
-// box does (TMsgWnd::setVisible): without a window manager a window shown
-// again keeps its old place, beneath the windows made since.
-void TVKeyBase::setVisible(bool visible)
-{
-    TDefWnd::setVisible(visible);
-    if (visible)
-        raise();
 }
 
 void TVKeyBase::buildControls()

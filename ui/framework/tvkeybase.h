@@ -24,8 +24,6 @@ public:
 
     void setTitle(const QString &title);
     void setText(const QString &text);
-    // Every show raises the keyboard, also one while it is on screen.
-    void setVisible(bool visible) override;
 
     // State for the screens' tests and pictures.
     TEdit *lineEdit() const { return m_edit; }

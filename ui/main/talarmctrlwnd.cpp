@@ -21,6 +21,7 @@ QString text(int id)
 
 TAlarmCtrlWnd::TAlarmCtrlWnd(QWidget *parent, int id, QSize size) : TDefWnd(parent, id, size)
 {
+    raiseWhenShown();
     for (QRect &r : m_capRects)
         r = QRect(QPoint(0, 0), QPoint(-1, -1));
     setWindowModality(Qt::ApplicationModal);
@@ -33,16 +34,6 @@ TAlarmCtrlWnd::~TAlarmCtrlWnd()
 {
     delete m_okIcon;
     delete m_rowIcon;
-}
-
-// The pop-up comes over the live screen and whatever was shown since: the
-// unit has no window manager, and a window shown again keeps its old place
-// in the stack, beneath every window made after it.
-void TAlarmCtrlWnd::setVisible(bool visible)
-{
-    TDefWnd::setVisible(visible);
-    if (visible)
-        raise();
 }
 
 void TAlarmCtrlWnd::createControls()

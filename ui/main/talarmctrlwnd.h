@@ -21,8 +21,6 @@ public:
 
     TAlarmCtrlWnd(QWidget *parent, int id, QSize size);
     ~TAlarmCtrlWnd() override;
-    // Every show raises the pop-up, also one while it is on screen.
-    void setVisible(bool visible) override;
 
     // rec[0] relay bits, rec[1] buzzer state; null does nothing.
     void setStates(const int *rec);

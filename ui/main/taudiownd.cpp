@@ -20,18 +20,9 @@ const int kPixAudio = 36;
 
 TAudioWnd::TAudioWnd(QWidget *parent, int id, QSize size) : TDefWnd(parent, id, size)
 {
+    raiseWhenShown();
     setFocusPolicy(Qt::FocusPolicy(11));
     m_pixAudio = g_res->pixmap(kPixAudio);
-}
-
-// The bar comes over the live screen and whatever was shown since: the
-// unit has no window manager, and a window shown again keeps its old place
-// in the stack, beneath every window made after it.
-void TAudioWnd::setVisible(bool visible)
-{
-    TDefWnd::setVisible(visible);
-    if (visible)
-        raise();
 }
 
 void TAudioWnd::setCurrent(int cell)

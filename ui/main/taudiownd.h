@@ -14,8 +14,6 @@ public:
     enum { MaxCells = 17 };
 
     TAudioWnd(QWidget *parent, int id, QSize size);
-    // Every show raises the bar, also one while it is on screen.
-    void setVisible(bool visible) override;
 
     // cell: the live audio channel + 1, 0 for audio off.
     void setCurrent(int cell);

@@ -47,6 +47,7 @@ enum {
 TPtzsetup::TPtzsetup(QWidget *parent, int id, QSize size)
     : TDefWnd(parent, id, size)
 {
+    raiseWhenShown();
     setWindowModality(Qt::ApplicationModal);
 }
 
@@ -55,16 +56,6 @@ TPtzsetup::~TPtzsetup()
     delete m_pageIcon;
     delete m_checkIcon;
     delete m_okIcon;
-}
-
-// The panel comes over the PTZ window that opens it, whatever was shown
-// since: the unit has no window manager, and a window shown again keeps
-// its old place in the stack, beneath every window made after it.
-void TPtzsetup::setVisible(bool visible)
-{
-    TDefWnd::setVisible(visible);
-    if (visible)
-        raise();
 }
 
 void TPtzsetup::init()

@@ -36,8 +36,6 @@ public:
 
     TPtzsetup(QWidget *parent, int id, QSize size);
     ~TPtzsetup() override;
-    // Every show raises the panel, also one while it is on screen.
-    void setVisible(bool visible) override;
 
     void setChannel(int ch) { m_ch = ch; }
 

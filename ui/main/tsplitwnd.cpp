@@ -46,6 +46,7 @@ void pointerToBar(QWidget *w)
 
 TSplitWnd::TSplitWnd(QWidget *parent, int id, QSize size) : TDefWnd(parent, id, size)
 {
+    raiseWhenShown();
     setFocusPolicy(Qt::FocusPolicy(11));
 }
 
@@ -53,16 +54,6 @@ TSplitWnd::~TSplitWnd()
 {
     for (QIcon *i : m_icons)
         delete i;
-}
-
-// The bar comes over the live screen and whatever was shown since: the
-// unit has no window manager, and a window shown again keeps its old place
-// in the stack, beneath every window made after it.
-void TSplitWnd::setVisible(bool visible)
-{
-    TDefWnd::setVisible(visible);
-    if (visible)
-        raise();
 }
 
 int TSplitWnd::layoutIdOfButton(int i, int cameras)

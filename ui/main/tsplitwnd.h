@@ -19,8 +19,6 @@ public:
 
     TSplitWnd(QWidget *parent, int id, QSize size);
     ~TSplitWnd() override;
-    // Every show raises the bar, also one while it is on screen.
-    void setVisible(bool visible) override;
 
     void init() override;
     // The button of layout id layoutId on, the others off; no button: item 0.

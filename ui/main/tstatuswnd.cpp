@@ -11,18 +11,9 @@ TStatusWnd *g_statusWnd = nullptr;
 TStatusWnd::TStatusWnd(QWidget *parent, int id, QSize size)
     : TDefWnd(parent, id, size)
 {
+    raiseWhenShown();
     m_pixBack = g_res->pixmap(PIX_STATUSWND_BG);
     setWindowModality(Qt::ApplicationModal);
-}
-
-// The status comes over the window whose work it reports, whatever was
-// shown since: the unit has no window manager, and a window shown again
-// keeps its old place in the stack, beneath every window made after it.
-void TStatusWnd::setVisible(bool visible)
-{
-    TDefWnd::setVisible(visible);
-    if (visible)
-        raise();
 }
 
 void TStatusWnd::setTitle(const QString &title)

@@ -16,8 +16,6 @@ class TStatusWnd : public TDefWnd
     Q_OBJECT
 public:
     TStatusWnd(QWidget *parent, int id, QSize size);
-    // Every show raises the status, also one while it is on screen.
-    void setVisible(bool visible) override;
 
     // No repaint.
     void setTitle(const QString &title);

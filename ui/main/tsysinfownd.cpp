@@ -45,6 +45,7 @@ void setFitText(QLabel *label, const QString &text)
 
 TSysInfoWnd::TSysInfoWnd(QWidget *parent, int id, QSize size) : TDefWnd(parent, id, size)
 {
+    raiseWhenShown();
     for (QRect &r : m_capRects)
         r = QRect(QPoint(0, 0), QPoint(-1, -1));
     setWindowModality(Qt::ApplicationModal);
@@ -54,16 +55,6 @@ TSysInfoWnd::TSysInfoWnd(QWidget *parent, int id, QSize size) : TDefWnd(parent, 
 TSysInfoWnd::~TSysInfoWnd()
 {
     delete m_icon;
-}
-
-// The pop-up comes over the live screen and whatever was shown since: the
-// unit has no window manager, and a window shown again keeps its old place
-// in the stack, beneath every window made after it.
-void TSysInfoWnd::setVisible(bool visible)
-{
-    TDefWnd::setVisible(visible);
-    if (visible)
-        raise();
 }
 
 bool TSysInfoWnd::twoBays()

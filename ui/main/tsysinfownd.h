@@ -23,8 +23,6 @@ public:
 
     TSysInfoWnd(QWidget *parent, int id, QSize size);
     ~TSysInfoWnd() override;
-    // Every show raises the pop-up, also one while it is on screen.
-    void setVisible(bool visible) override;
 
     // A null record leaves its rows as they are.
     void fillNet(const TDVRAPI::ClientBlock *net);

@@ -59,6 +59,7 @@ enum { F_Mode = 0, F_ShowPos = 4, F_Deint = 5, F_Play = 6, F_Range = 7, F_Overla
 TSearchOpt::TSearchOpt(QWidget *parent, int id, int w, int h)
     : TDefWnd(parent, id, QSize(w, h))
 {
+    raiseWhenShown();
     setWindowModality(Qt::ApplicationModal);
 }
 
@@ -66,16 +67,6 @@ TSearchOpt::~TSearchOpt()
 {
     delete m_checkIcon;
     delete m_btnIcon;
-}
-
-// The pop-up comes over the search window that opens it, whatever was
-// shown since: the unit has no window manager, and a window shown again
-// keeps its old place in the stack, beneath every window made after it.
-void TSearchOpt::setVisible(bool visible)
-{
-    TDefWnd::setVisible(visible);
-    if (visible)
-        raise();
 }
 
 void TSearchOpt::init()

@@ -25,8 +25,6 @@ public:
 
     TSearchOpt(QWidget *parent, int id, int w, int h);
     ~TSearchOpt() override;
-    // Every show raises the pop-up, also one while it is on screen.
-    void setVisible(bool visible) override;
 
     void init() override;
 
