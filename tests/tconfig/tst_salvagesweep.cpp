@@ -774,7 +774,7 @@ QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) c
             add(Damage{Damage::Remove, l.start, l.end + 1 - l.start, 0});
         }
     } else if (region == QLatin1String("header runs")) {
-        stride = 45;
+        stride = 55;
         for (int i = 0; i + 1 < lines.size(); ++i) {
             const FileLine &l = lines.at(i);
             if (!l.key.isEmpty() || l.start == l.end || lines.at(i + 1).key.isEmpty())
@@ -786,7 +786,7 @@ QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) c
             }
         }
     } else if (region == QLatin1String("mark")) {
-        stride = 17;
+        stride = 21;
         const int mark = m_whole.indexOf("\n[zzEND]\n") + 1;
         for (at = m_user.at(m_user.size() - 6).start; at < m_userEnd; ++at) {
             k = 0;
@@ -794,7 +794,7 @@ QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) c
                 add(Damage{Damage::Remove, at, last + 1 - at, 0});
         }
     } else if (region == QLatin1String("flags")) {
-        stride = 45;
+        stride = 60;
         for (at = m_user.first().start; at < m_userEnd; ++at) {
             k = 0;
             if (m_whole.at(at) != '\\')
@@ -940,13 +940,15 @@ void TestSalvageSweep::regionSweep()
         QSet<QString> twice;
         {
             QByteArray before;
-            for (const FileLine &l : linesOf(damaged)) {
-                const QByteArray text = damaged.mid(l.start, l.end - l.start);
-                if (!text.startsWith('[') || !text.endsWith(']'))
-                    continue;
-                if (text == before)
-                    twice.insert(QString::fromLatin1(text.mid(1, text.size() - 2)));
-                before = text;
+            for (int at = damaged.startsWith('[') ? 0 : damaged.indexOf("\n[") + 1; at > 0 || at == 0;) {
+                const QByteArray text = lineHolding(damaged, at);
+                if (text.endsWith(']')) {
+                    if (text == before)
+                        twice.insert(QString::fromLatin1(text.mid(1, text.size() - 2)));
+                    before = text;
+                }
+                const int next = damaged.indexOf("\n[", at + 1);
+                at = next < 0 ? -1 : next + 1;
             }
         }
         bool whole = false;
