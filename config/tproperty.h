@@ -159,23 +159,36 @@ public:
         int users = 0;
         // Every group whose header stands in the file, held whole or not.
         QVector<QByteArray> headers;
+        // The groups held whole in doubt: an empty line among their lines
+        // before a key line, where a line may have been emptied or the
+        // next group's header lost.
+        QVector<QByteArray> doubtful;
+        // Where a header stands that is damaged, out of the writers' order,
+        // or of a group the unit does not write: the names of the unit's
+        // headers around it (empty at the file's ends).  Any group the
+        // unit writes between the two may be the one it headed.
+        QVector<QPair<QByteArray, QByteArray>> unknownHeaders;
     };
 
     // What a file is worth and holds, on one reading of it: its check,
     // whether it is whole with a mark whose check holds (`checked`),
     // whether its DEVICES names another unit (`otherUnit`), whether it is
     // damaged with nothing but the mark's check to show it (`checkOnly`:
-    // its lines scan clean, whatever keys it lacks, and its damage cannot be
-    // placed), its text as taken, and what a damaged file holds
-    // whole (nothing of another unit's file).  With `nameTiesUnit` false
-    // (a file whose name does not carry the unit's model), a damaged file
-    // whose DEVICES cannot tell its unit (`unitUnknown`) holds nothing
-    // either.
+    // its lines scan clean and its damage cannot be placed; a copy whose
+    // mark stands that lacks a key of the accounts shows its damage), its
+    // text as taken, and what a damaged file holds whole (nothing of
+    // another unit's file).  With `nameTiesUnit` false (a file whose name
+    // does not carry the unit's model), a damaged file whose DEVICES cannot
+    // tell its unit (`unitUnknown`: DEVICES damaged, or without its model
+    // or camera count) holds nothing either; with it true, one whose
+    // DEVICES lacks those lines holds what it holds in doubt
+    // (`unitUntold`).
     struct Examined {
         FileCheck check = FileMissing;
         bool checked = false;
         bool otherUnit = false;
         bool unitUnknown = false;
+        bool unitUntold = false;
         bool checkOnly = false;
         QByteArray bytes;       // the file as read, whenever it was read
         QByteArray text;        // a whole file's lines, each ended by LF
@@ -189,9 +202,13 @@ public:
                                  bool nameTiesUnit = true);
     // Copies examined together, `nameTiesUnit` for each: the unit writes
     // the mark in every file it writes, so a copy with no mark at all
-    // (`unmarked`) beside one whose mark's header stands lost its mark with
-    // its end, and is judged again as such: damaged, its last line too where
-    // that is a key line.  True when a copy was judged again.
+    // (`unmarked`) beside one of this unit whose mark's header stands and
+    // whose damage, if any, is placed (its check holds, or a damage shows in
+    // its lines) lost its mark with its end, and is judged again as such:
+    // damaged, its last line too where that is a key line (but before an
+    // empty line last).  Another unit's copy, one whose unit cannot be
+    // told, and one whose damage shows in nothing but its check tell
+    // nothing of the others.  True when a copy was judged again.
     static bool judgeLostMarks(Examined *const *copies, int count, const PropDevices *devices,
                                const bool *nameTiesUnit);
 
@@ -199,7 +216,10 @@ public:
     // copies given in start-up order with their names (for the debug
     // output): each of the unit's groups from the first copy that holds it
     // whole, USER account by account, a copy whose damage shows in its lines
-    // and groups before one whose damage only its mark's check shows.  One
+    // and groups before one whose damage only its mark's check shows.  A
+    // group a copy holds in doubt (Salvage::doubtful, or any of a copy whose
+    // unit is untold) comes from it only where no copy holds it without
+    // doubt, whatever the order; so taken, the merge is not complete.  One
     // debug line per group names the copy it came from.  Another unit's copy
     // gives nothing, and no copy a group the unit does not write.
     struct Merged {
@@ -207,7 +227,8 @@ public:
         bool any = false;       // something was taken
         // Every group of a full save but DEFAULT, every account, and every
         // other group of settings (PRESET, SEARCHOPT) whose header a copy
-        // holds.
+        // holds, or that a damaged or unknown header may have headed; none
+        // of them taken in doubt.
         bool complete = false;
     };
     static Merged mergeCopies(const Examined *const *copies, const QString *names, int count);

@@ -60,6 +60,9 @@ struct Section {
     bool twice = false;     // another header carries its name
     QVector<KeyLine> lines; // its undamaged key lines up to a damage
     int afterEmpty = -1;    // where its lines after an empty line start, if any
+    // An empty line among its lines, or ending them, before a key line:
+    // what a line emptied leaves, and what a lost header does.
+    bool doubt = false;
     // The writers write no header without lines: one left without them
     // lost them.
     bool whole() const { return ended && !damaged && !twice && !lines.isEmpty(); }
@@ -85,9 +88,16 @@ struct KeyLineAt {
 // up to the next group's header belong to no group (USER's are judged on
 // their own: intactLines).  What only the whole file tells is noted for
 // judge(): the key lines right before a header with no empty line between,
-// and the file's last line when it is an ended key line (a lost run that
+// the file's last line when it is an ended key line (a lost run that
 // reached into the mark joins what is left of its end to it; a file that
-// ends in a line cut off lost its end without a join).
+// ends in a line cut off lost its end without a join, and one that ends in
+// an empty line ended its line before), and where empty lines stand where
+// key lines stood: an empty line right after a header, two or more before
+// the header the unit writes next (before another header, a whole group
+// lost), an empty line inside a group before a key line (the lines of a
+// group whose header was lost look the same).
+// Only a mark's check that holds tells that an empty line was added there
+// and nothing lost.
 struct Scan {
     QVector<Section> sections;
     bool damaged = false;
@@ -95,6 +105,14 @@ struct Scan {
     Check check;            // of the lines up to the first damage
     QVector<KeyLineAt> beforeHeader;
     KeyLineAt lastKey;
+    bool endsEmpty = false;         // the file's last line is an empty line
+    QVector<int> emptiedLines;      // the groups that lost key lines to empty lines
+    // Where a header stood that is damaged, or out of the writers' order:
+    // the number of groups before it.
+    QVector<int> lostHeaders;
+    // Where empty lines show a whole group lost before a header: the number
+    // of groups before that header.
+    QVector<int> lostGroups;
     // The lines found damaged by what the whole file tells, by where they
     // start, in order.
     QVector<int> lineDamage;
@@ -207,6 +225,8 @@ void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out)
         cur = -1;
         skipping = true;
     };
+    bool afterHeader = false;   // the line before is the current group's header
+    int empties = 0;            // empty lines right before this one
     const char *const base = b.constData();
     for (int pos = 0; pos < b.size();) {
         const Line l = lineAt(b, pos);
@@ -216,6 +236,11 @@ void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out)
         const bool followsEmpty = afterEmpty;
         const bool header = headerPlace(p, l.len, followsEmpty);
         afterEmpty = l.ended && l.len == 0;
+        const bool followsHeader = afterHeader;
+        afterHeader = false;
+        const int emptiesBefore = empties;
+        empties = afterEmpty ? empties + 1 : 0;
+        out->endsEmpty = afterEmpty;
         const char *eq = static_cast<const char *>(memchr(p, '=', size_t(l.len)));
         const KeyLineAt before = keyBefore;
         keyBefore = KeyLineAt();
@@ -228,6 +253,7 @@ void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out)
         if (l.len > 0 && p[0] == '[' && before.start >= 0)
             out->beforeHeader.append(before);
         if (header && !intactHeader(p, l)) {
+            out->lostHeaders.append(out->sections.size());
             endGroup();
             continue;
         }
@@ -235,16 +261,32 @@ void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out)
             damage();
             continue;
         }
-        if (l.len == 0)
+        if (l.len == 0) {
+            // An empty line right after a header: the group's first key
+            // line was emptied.
+            if (followsHeader && cur >= 0)
+                out->emptiedLines.append(cur);
             continue;
+        }
         if (p[0] == '[') {
             if (!intactHeader(p, l)) {
                 damage();
                 continue;
             }
             const QByteArray name(p + 1, l.len - 2);
-            if (cur >= 0)
+            if (cur >= 0) {
                 out->sections[cur].ended = true;
+                // Two empty lines or more before the header the unit writes
+                // next: the group before lost its last key lines.  Before
+                // another header, a whole group was lost, which may be one
+                // of those between the two.
+                if (emptiesBefore >= 2) {
+                    if (name == groupAfter(out->sections[cur].name))
+                        out->emptiedLines.append(cur);
+                    else
+                        out->lostGroups.append(out->sections.size());
+                }
+            }
             const auto seen = named.constFind(name);
             if (seen != named.cend()) {
                 // The writers write the groups in the order of their names:
@@ -252,6 +294,7 @@ void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out)
                 // another group's, is out of that order, a damaged header.
                 // Else which of the two is right cannot be told: neither is.
                 if (*seen != out->sections.size() - 1 && name < out->sections.last().name) {
+                    out->lostHeaders.append(out->sections.size());
                     endGroup();
                     continue;
                 }
@@ -269,6 +312,7 @@ void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out)
             keysInSet = false;
             inMark = name == kMarkGroup;
             inUser = name == userGroup;
+            afterHeader = true;
         } else {
             if (skipping)
                 continue;
@@ -284,6 +328,8 @@ void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out)
             if (!sec.lines.isEmpty() && (followsEmpty || sec.afterEmpty >= 0)) {
                 const KeyLine &last = sec.lines.last();
                 const bool inOrder = Ini::compareKeys(p, keyLen, base + last.start, last.keyLen) > 0;
+                // Whether the group lost lines there cannot be told.
+                sec.doubt = true;
                 if (followsEmpty && !inOrder) {
                     endGroup();
                     continue;
@@ -372,8 +418,9 @@ bool startsWithKey(const char *p, int len, const QSet<QByteArray> &keys, int lon
 //   value, the first part reads as a key line with its value cut short,
 //   and the part after it tells so: the key line before it is not intact.
 //   Such a part is text that is no key line and no header and holds no '='
-//   outside quotes (a key line that leaves a quote open is damaged itself),
-//   or an empty line (the line's last byte was the one lost) before a key
+//   outside quotes (a key line that leaves a quote open is damaged itself)
+//   or leaves a quote open (a quote turned into a line end), or an empty
+//   line (the line's last byte was the one lost) before a key
 //   line or another empty line; and it stands where a cut line's rest stands,
 //   before the line the writer writes after the cut one (before the
 //   group's end, after its last line).  Anything else there, a key line of
@@ -465,8 +512,11 @@ QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const QSet<QByteArra
         bool tail = false;
         if (s.kind == Text) {
             // A key line leaves no quote open (else it is damaged itself):
-            // a value's rest holds no '=' outside quotes.
-            if (!quotingOf(base + s.line.start, s.line.len).equals) {
+            // a value's rest holds no '=' outside quotes, and one that
+            // leaves a quote open is a value's rest whatever it holds (the
+            // quote that opened the text was the byte lost).
+            const Quoting q = quotingOf(base + s.line.start, s.line.len);
+            if (q.open || !q.equals) {
                 // The first part of a key cut in two: the key itself ('='
                 // was the byte lost), or the key's beginning, the rest of
                 // the key beginning the next line (one byte of it lost, or
@@ -539,15 +589,6 @@ bool valueOf(const QByteArray &b, const Section &sec, const char *key, QByteArra
             *value = b.mid(l.start + n + 1, l.len - n - 1);
             return true;
         }
-    }
-    return false;
-}
-
-bool hasLine(const QByteArray &b, const Section &sec, const QByteArray &line)
-{
-    for (const KeyLine &l : sec.lines) {
-        if (l.len == line.size() && memcmp(b.constData() + l.start, line.constData(), size_t(line.size())) == 0)
-            return true;
     }
     return false;
 }
@@ -709,9 +750,15 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
 bool TProperty::judgeLostMarks(Examined *const *copies, int count, const PropDevices *devices,
                                const bool *nameTiesUnit)
 {
+    // A witness: a copy of this unit whose mark stands and whose damage,
+    // if any, is placed.
     bool markStands = false;
-    for (int i = 0; i < count; ++i)
-        markStands = markStands || copies[i]->markStands;
+    for (int i = 0; i < count; ++i) {
+        const Examined &e = *copies[i];
+        markStands = markStands
+                     || (e.markStands && !e.otherUnit && !e.unitUnknown && !e.unitUntold
+                         && (e.checked || (e.check == FileDamaged && !e.checkOnly)));
+    }
     if (!markStands)
         return false;
     bool any = false;
@@ -744,21 +791,87 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     scan(b, QByteArray::fromRawData(groupName(IDX_PROP_USER), int(strlen(groupName(IDX_PROP_USER)))), &s);
     const QVector<QByteArray> userWritten = userKeysWritten(users);
     const MarkState mark = markState(b, s);
+    const QByteArray userName(groupInfo(IDX_PROP_USER)->name);
+    const Section *const userFound = sectionOf(s, userName.constData());
+    const int userAt = userFound ? int(userFound - s.sections.constData()) : -1;
+    // USER's lines as the scan found them: none damaged, its header once.
+    const bool userClean = userFound && !userFound->damaged && !userFound->twice;
 
-    // What only the whole file tells.  Both writers write an empty line
-    // before every header: where a key line stands right before one, that
-    // line's end was lost, or only the empty line, which a check that
-    // holds tells.
+    // What only the whole file tells, where the mark's check does not hold
+    // (a check that holds tells that nothing was lost).  Where an empty
+    // line inside a group is followed by a key line, whether the group lost
+    // a line there cannot be told (a group whose header was lost leaves the
+    // same): the group is in doubt.  USER's accounts are judged by their
+    // keys, and the mark is never taken.
+    bool inDoubt = false;
+    for (Section &sec : s.sections) {
+        sec.doubt = sec.doubt && mark != CheckedMark && sec.name != userName && sec.name != kMarkGroup;
+        inDoubt = inDoubt || sec.doubt;
+    }
+    // A copy whose mark stands was written by the unit's writer, which
+    // writes every key of every account: a key it lacks in a USER that
+    // scans clean is damage, and a lost run may have joined the key line
+    // right before the first one lacking to a later line's value: where
+    // the line after it is a later key's, or the empty line that ends the
+    // group.  Not where another line stands there (the lacking key's line,
+    // damaged), nor where an empty line before a key line or another empty
+    // line ends it: its end stands.
+    out->markStands = sectionOf(s, kMarkGroup) != nullptr;
+    if (out->markStands && mark != CheckedMark && userClean) {
+        QSet<QByteArray> has;
+        for (const KeyLine &l : userFound->lines)
+            has.insert(keyOf(b, l));
+        QVector<QByteArray> order = userWritten;
+        std::sort(order.begin(), order.end());
+        int missing = 0;
+        while (missing < order.size() && has.contains(order.at(missing)))
+            ++missing;
+        if (missing < order.size()) {
+            s.damaged = true;
+            s.sections[userAt].damaged = true;
+            const QByteArray before = missing > 0 ? order.at(missing - 1) : QByteArray();
+            for (const KeyLine &l : userFound->lines) {
+                if (before.isEmpty() || keyOf(b, l) != before)
+                    continue;
+                const Line next = lineAt(b, lineAt(b, l.start).next);
+                bool joined = false;
+                if (next.ended && next.len == 0) {
+                    const Line after = lineAt(b, next.next);
+                    joined = after.len == 0 ? !after.ended : b.at(after.start) == '[';
+                } else if (next.ended) {
+                    const char *p = b.constData() + next.start;
+                    const char *eq = static_cast<const char *>(memchr(p, '=', size_t(next.len)));
+                    joined = eq && std::binary_search(order.cbegin(), order.cend(),
+                                                      QByteArray::fromRawData(p, int(eq - p)));
+                }
+                if (joined)
+                    damageLine(&s, KeyLineAt{l.start, -1});
+                break;
+            }
+        }
+    }
+    // Both writers write an empty line before every header: where a key
+    // line stands right before one, that line's end was lost (or only the
+    // empty line).  Empty lines where key lines stood (right after a
+    // header, two before the header written next) lost those lines.
     if (mark != CheckedMark) {
         for (const KeyLineAt &at : qAsConst(s.beforeHeader))
             damageLine(&s, at);
+        for (int i : qAsConst(s.emptiedLines)) {
+            s.damaged = true;
+            s.sections[i].damaged = true;
+        }
+        if (!s.lostGroups.isEmpty()) {
+            s.damaged = true;
+            s.lostHeaders += s.lostGroups;
+        }
     }
     // A copy with neither the mark's header nor any of its keys that lacks
     // the last key the writers write for this unit (setupNN of its last
     // account), or that lost the mark a copy beside it holds, lost its end:
     // a lost run may have joined what was left of the end to its last line,
-    // where that is a key line.
-    out->markStands = sectionOf(s, kMarkGroup) != nullptr;
+    // where that is a key line.  Not where the copy ends in an empty line:
+    // a run or a cut leaves one last only where the line before it ended.
     MarkRemains remains;
     bool remainsFound = false;
     if (!out->markStands) {
@@ -770,27 +883,37 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
         QByteArray lastKey = *std::max_element(userWritten.cbegin(), userWritten.cend());
         lastKey += '=';
         const bool lacksLast = !b.startsWith(lastKey) && !b.contains('\n' + lastKey);
-        if (markLost || lacksLast)
+        if ((markLost || lacksLast) && !s.endsEmpty)
             damageLine(&s, s.lastKey);
     }
 
-    // Another unit's file is no copy of this unit's settings.
+    // Another unit's file is no copy of this unit's settings: one whose
+    // DEVICES holds another model or camera count.  One whose DEVICES lacks
+    // either line cannot tell its unit.
     const Section *dev = sectionOf(s, groupInfo(IDX_PROP_DEVICES)->name);
     // Judged only when nothing may have cut it short.
     const bool devicesWhole = dev && !dev->damaged && !dev->twice && (dev->ended || !s.damaged);
+    bool unitLineLacking = false;
     if (devices && devicesWhole) {
         for (const QByteArray &line : devicesLines(unit).split('\n')) {
-            if ((line.startsWith("model=") || line.startsWith("videos=")) && !hasLine(b, *dev, line))
+            const int eq = line.indexOf('=');
+            const QByteArray key = line.left(eq);
+            if (key != "model" && key != "videos")
+                continue;
+            QByteArray value;
+            if (!valueOf(b, *dev, key.constData(), &value))
+                unitLineLacking = true;
+            else if (value != line.mid(eq + 1))
                 out->otherUnit = true;
         }
     }
 
-    // Whole: no damaged line, every group, every account key, this unit's,
-    // and the mark's check where it carries one.
-    bool found = dev && !out->otherUnit;
+    // Whole: no damaged line, no group in doubt, every group, every account
+    // key, this unit's, and the mark's check where it carries one.
+    bool found = dev && !out->otherUnit && !unitLineLacking;
     for (int i = 0; found && i < kFullSaveCount; ++i)
         found = sectionOf(s, groupInfo(kFullSave[i])->name) != nullptr;
-    const Section *user = sectionOf(s, groupInfo(IDX_PROP_USER)->name);
+    const Section *const user = userFound;
     QSet<QByteArray> userHas;
     if (user && !user->twice) {
         for (const KeyLine &l : user->lines)
@@ -798,7 +921,7 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     }
     for (const QByteArray &k : userWritten)
         found = found && userHas.contains(k);
-    const bool whole = !s.damaged && found && mark != BadMark && mark != CheckFails;
+    const bool whole = !s.damaged && !inDoubt && found && mark != BadMark && mark != CheckFails;
     out->check = whole ? FileWhole : FileDamaged;
     out->checked = whole && mark == CheckedMark;
     // Lines that scan clean under a check that fails: the damage cannot be
@@ -814,10 +937,13 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     if (out->otherUnit)
         return out->check;
     // A file whose DEVICES cannot tell its unit, under a name that does not
-    // tie it to the unit either, may be another unit's.
-    out->unitUnknown = devices && !devicesWhole && !nameTiesUnit;
+    // tie it to the unit either, may be another unit's.  Under a name that
+    // does, one whose DEVICES lacks the lines that tell it gives what it
+    // holds only in doubt.
+    out->unitUnknown = devices && (!devicesWhole || unitLineLacking) && !nameTiesUnit;
     if (out->unitUnknown)
         return out->check;
+    out->unitUntold = unitLineLacking;
 
     // What the damaged file holds whole: its groups, and USER's accounts
     // wherever their lines stand (a lost header leaves them in the group
@@ -826,12 +952,29 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     for (const QByteArray &k : userKeysWritten(PROP_MAX_USER))
         anyUserKey.insert(k);
     Salvage &sv = out->salvage;
+    // Where a header stands that is damaged, out of the writers' order or
+    // of a group the unit does not write: the unit's headers around it.
+    const auto unitHeaderNear = [&](int i, int step) {
+        for (; i >= 0 && i < s.sections.size(); i += step) {
+            if (unitGroup(s.sections.at(i).name))
+                return s.sections.at(i).name;
+        }
+        return QByteArray();
+    };
+    for (int i : qAsConst(s.lostHeaders))
+        sv.unknownHeaders.append(qMakePair(unitHeaderNear(i - 1, -1), unitHeaderNear(i, 1)));
+    for (int i = 0; i < s.sections.size(); ++i) {
+        if (!unitGroup(s.sections.at(i).name))
+            sv.unknownHeaders.append(qMakePair(unitHeaderNear(i - 1, -1), unitHeaderNear(i + 1, 1)));
+    }
     for (const Section &sec : s.sections) {
         if (sec.name == kMarkGroup)
             continue;
         sv.headers.append(sec.name);
         if (&sec == user || !sec.whole())
             continue;
+        if (sec.doubt)
+            sv.doubtful.append(sec.name);
         QByteArray body;
         for (const KeyLine &l : sec.lines) {
             const char *key = b.constData() + l.start;
@@ -917,6 +1060,9 @@ TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QS
         groups.append(QByteArray(groupInfo(idx)->name));
     std::sort(groups.begin(), groups.end());
     QSet<QByteArray> taken;
+    // Taken in doubt: an account, and the groups.
+    bool doubtTaken = false;
+    QSet<QByteArray> doubtedGroups;
     const QByteArray userName(groupInfo(IDX_PROP_USER)->name);
     for (const QByteArray &name : qAsConst(groups)) {
         if (name == userName) {
@@ -928,11 +1074,15 @@ TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QS
             QByteArray from;
             int kept = 0;
             for (int a = 0; a < users; ++a) {
+                // A copy whose unit is untold gives an account only where no
+                // other copy holds it.
                 int source = -1;
-                for (int i : order) {
-                    if (copies[i]->salvage.accountWhole[a]) {
-                        source = i;
-                        break;
+                for (int pass = 0; source < 0 && pass < 2; ++pass) {
+                    for (int i : order) {
+                        if (copies[i]->salvage.accountWhole[a] && copies[i]->unitUntold == (pass == 1)) {
+                            source = i;
+                            break;
+                        }
                     }
                 }
                 from += ' ' + QByteArray::number(a) + ':';
@@ -941,6 +1091,10 @@ TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QS
                     continue;
                 }
                 from += QFile::encodeName(names[source]);
+                if (copies[source]->unitUntold) {
+                    from += " (in doubt)";
+                    doubtTaken = true;
+                }
                 const QByteArray &text = copies[source]->salvage.accounts[a];
                 for (const QByteArray &line : text.split('\n')) {
                     if (!line.isEmpty())
@@ -964,25 +1118,38 @@ TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QS
                 taken.insert(name);
             continue;
         }
+        // From the first copy that holds it without doubt, else from the
+        // first that holds it.
         int source = -1;
         const QByteArray *body = nullptr;
-        for (int i : order) {
-            for (const auto &g : copies[i]->salvage.groups) {
-                if (g.first == name) {
-                    source = i;
-                    body = &g.second;
-                    break;
+        bool doubted = false;
+        for (int pass = 0; source < 0 && pass < 2; ++pass) {
+            for (int i : order) {
+                const Salvage &sv = copies[i]->salvage;
+                const bool doubt = copies[i]->unitUntold || sv.doubtful.contains(name);
+                if (doubt != (pass == 1))
+                    continue;
+                for (const auto &g : sv.groups) {
+                    if (g.first == name) {
+                        source = i;
+                        body = &g.second;
+                        doubted = doubt;
+                        break;
+                    }
                 }
+                if (source >= 0)
+                    break;
             }
-            if (source >= 0)
-                break;
         }
         if (source < 0) {
             qDebug("TConfig::TConfig %s: factory values", name.constData());
             continue;
         }
-        qDebug("TConfig::TConfig %s from %s", name.constData(), qPrintable(names[source]));
+        qDebug("TConfig::TConfig %s from %s%s", name.constData(), qPrintable(names[source]),
+               doubted ? ", in doubt" : "");
         taken.insert(name);
+        if (doubted)
+            doubtedGroups.insert(name);
         // The writer writes no group without keys.
         if (body->isEmpty())
             continue;
@@ -997,16 +1164,29 @@ TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QS
             m.complete = false;
     }
     // A group of settings the full save leaves out (PRESET, SEARCHOPT) is
-    // lost too when a copy holds its header but none holds it whole.  The
-    // groups the unit makes afresh at each start (DEVICES, DEFAULT, the
-    // device's reports) are not.
+    // lost too when a copy holds its header, or a damaged or unknown header
+    // where its own would stand, but none holds it whole.  A group of
+    // settings taken in doubt may have lost a value.  The groups the unit
+    // makes afresh at each start (DEVICES, DEFAULT, the device's reports)
+    // are neither.
+    if (doubtTaken)
+        m.complete = false;
     for (int idx = IDX_PROP_OSD; idx <= IDX_PROP_SEARCHOPT; ++idx) {
         const QByteArray name(groupInfo(idx)->name);
-        if (idx == IDX_PROP_DEFAULT || taken.contains(name))
+        if (idx == IDX_PROP_DEFAULT)
+            continue;
+        if (doubtedGroups.contains(name))
+            m.complete = false;
+        if (taken.contains(name))
             continue;
         for (int i : order) {
-            if (copies[i]->salvage.headers.contains(name))
+            const Salvage &sv = copies[i]->salvage;
+            if (sv.headers.contains(name))
                 m.complete = false;
+            for (const auto &around : sv.unknownHeaders) {
+                if ((around.first.isEmpty() || around.first < name) && (around.second.isEmpty() || name < around.second))
+                    m.complete = false;
+            }
         }
     }
     return m;

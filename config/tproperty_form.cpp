@@ -1,7 +1,9 @@
 // The settings file as its writers write it, line by line.
 #include "tproperty_form.h"
+#include "tproperty.h"
 #include "tproperty_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace SettingsFile {
@@ -20,7 +22,34 @@ struct MarkKey {
 };
 const MarkKey kMarkKeys[] = {{kMarkCount, 5}, {kMarkSum, 3}, {kMarkWhole, 5}};
 
+// The unit's groups and the mark's, in the writers' order.
+const QVector<QByteArray> &unitGroups()
+{
+    static const QVector<QByteArray> groups = [] {
+        QVector<QByteArray> g;
+        for (int idx = 0; idx < IDX_PROP_COUNT; ++idx)
+            g.append(QByteArray(TProperty::groupName(idx)));
+        g.append(QByteArray(kMarkGroup));
+        std::sort(g.begin(), g.end());
+        return g;
+    }();
+    return groups;
+}
+
 } // namespace
+
+bool unitGroup(const QByteArray &name)
+{
+    const QVector<QByteArray> &g = unitGroups();
+    return std::binary_search(g.cbegin(), g.cend(), name);
+}
+
+QByteArray groupAfter(const QByteArray &name)
+{
+    const QVector<QByteArray> &g = unitGroups();
+    const auto at = std::upper_bound(g.cbegin(), g.cend(), name);
+    return at == g.cend() ? QByteArray() : *at;
+}
 
 Line lineAt(const QByteArray &b, int pos)
 {

@@ -31,6 +31,7 @@
 //   which is the file's last.
 
 #include <QByteArray>
+#include <QVector>
 
 #include <cstring>
 
@@ -64,6 +65,12 @@ inline bool headerForm(const char *p, int len)
 {
     return len >= 3 && p[0] == '[' && p[len - 1] == ']';
 }
+
+// The groups the unit writes, in the writers' order (of their names, bytes
+// compared; the mark's last): whether `name` is one, and the one written
+// right after `name` (empty for none).
+bool unitGroup(const QByteArray &name);
+QByteArray groupAfter(const QByteArray &name);
 
 // A header as the writers write one: "[name]", ended, printable, with no
 // other bracket.

@@ -50,321 +50,14 @@
 // right before it, cannot be told: judged as such.  The rows sweep a part of
 // the damages, spread over the kinds and the bytes; DVR_SALVAGE_SWEEP=all
 // sweeps them all.
-#include "configfixture.h"
 #include "iniform.h"
-#include "tproperty.h"
+#include "salvagesweep.h"
 #include "tproperty_file.h"
 
 #include <QtTest>
 
 #include "testmain.h"
 
-namespace {
-
-const char kWriteBack[] = "/dvr/config.tmp";
-
-struct Damage {
-    enum Kind { Flip, Remove, Set };
-    Kind kind;
-    int at;         // the first byte changed or removed
-    int size;       // bytes removed (1 for a changed byte)
-    char byte;      // the byte set, or the bit flipped (as a mask)
-};
-
-QByteArray applied(const QByteArray &whole, const Damage &d)
-{
-    QByteArray out = whole;
-    switch (d.kind) {
-    case Damage::Flip:
-        out[d.at] = char(out.at(d.at) ^ d.byte);
-        break;
-    case Damage::Set:
-        out[d.at] = d.byte;
-        break;
-    case Damage::Remove:
-        out.remove(d.at, d.size);
-        break;
-    }
-    return out;
-}
-
-QString describe(const Damage &d, const QByteArray &whole)
-{
-    const int lineStart = whole.lastIndexOf('\n', d.at - 1) + 1;
-    const QByteArray line = whole.mid(lineStart, whole.indexOf('\n', lineStart) - lineStart);
-    const QString where = QStringLiteral("byte %1 of line \"%2\"").arg(d.at - lineStart).arg(QString::fromLatin1(line));
-    switch (d.kind) {
-    case Damage::Flip:
-        return QStringLiteral("bit 0x%1 flipped at %2").arg(uchar(d.byte), 2, 16, QLatin1Char('0')).arg(where);
-    case Damage::Set:
-        return QStringLiteral("set to 0x%1 at %2").arg(uchar(d.byte), 2, 16, QLatin1Char('0')).arg(where);
-    case Damage::Remove:
-        return QStringLiteral("%1 bytes removed from %2").arg(d.size).arg(where);
-    }
-    return QString();
-}
-
-// Whether a USER key is one of an account's rights.
-bool rightKey(const QByteArray &key)
-{
-    static const char *const names[] = {"setup", "datetime", "search", "backup", "ptz", "network"};
-    const int n = key.size();
-    if (n < 3 || !isdigit(uchar(key.at(n - 1))) || !isdigit(uchar(key.at(n - 2))))
-        return false;
-    for (const char *name : names) {
-        if (key.left(n - 2) == name)
-            return true;
-    }
-    return false;
-}
-
-// How the writers write a line of a key: printable ASCII only; a value with
-// no '=' or ';' outside quotes, every quote closed, and only the escapes
-// they write: \0 \a \b \f \n \r \t \v \" \\ and \x with one to four hex
-// digits, never a hex digit right after \0 or a \x escape; a right of an
-// account 0, 1, true or false.
-bool writersForm(const QByteArray &line)
-{
-    const int eq = line.indexOf('=');
-    if (eq <= 0)
-        return false;
-    bool open = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const uchar c = uchar(line.at(i));
-        if (c < 0x20 || c > 0x7e)
-            return false;
-        if (i <= eq)
-            continue;
-        if (c == '\\') {
-            if (i + 1 == line.size())
-                return false;
-            const char e = line.at(++i);
-            if (uchar(e) < 0x20 || uchar(e) > 0x7e)
-                return false;
-            if (e == '0') {
-                if (i + 1 < line.size() && isxdigit(uchar(line.at(i + 1))))
-                    return false;
-            } else if (e == 'x') {
-                int digits = 0;
-                while (i + 1 < line.size() && isxdigit(uchar(line.at(i + 1)))) {
-                    ++i;
-                    ++digits;
-                }
-                if (digits == 0 || digits > 4)
-                    return false;
-            } else if (!strchr("abfnrtv\"\\", e)) {
-                return false;
-            }
-        } else if (c == '"') {
-            open = !open;
-        } else if (!open && (c == '=' || c == ';')) {
-            return false;
-        }
-    }
-    if (open)
-        return false;
-    const QByteArray value = line.mid(eq + 1);
-    return !rightKey(line.left(eq)) || value == "0" || value == "1" || value == "true" || value == "false";
-}
-
-// Whether a right's value reads as granted.
-bool granted(const QByteArray &line)
-{
-    const QByteArray value = line.mid(line.indexOf('=') + 1);
-    return value == "1" || value == "true";
-}
-
-// The line of `text` that holds byte `at`, without its line end.
-QByteArray lineHolding(const QByteArray &text, int at)
-{
-    if (at < 0 || at >= text.size())
-        return QByteArray();
-    const int start = text.lastIndexOf('\n', at - 1) + 1;
-    const int end = text.indexOf('\n', start);
-    return text.mid(start, (end < 0 ? text.size() : end) - start);
-}
-
-// The line of `key` in `text` ("key=value"), empty for none.
-QByteArray lineOfKey(const QByteArray &text, const QByteArray &key)
-{
-    const int at = text.indexOf('\n' + key + '=');
-    return at < 0 ? QByteArray() : lineHolding(text, at + 1);
-}
-
-// The lines of the damaged text that the damage changed.
-QList<QByteArray> changedLines(const QByteArray &damaged, const Damage &d)
-{
-    QList<QByteArray> lines;
-    if (d.kind == Damage::Remove) {
-        const int at = d.at > 0 && d.at <= damaged.size() && damaged.at(d.at - 1) != '\n' ? d.at - 1 : d.at;
-        lines << lineHolding(damaged, at);
-    } else if (damaged.at(d.at) == '\n') {
-        if (d.at > 0 && damaged.at(d.at - 1) != '\n')
-            lines << lineHolding(damaged, d.at - 1);
-        lines << lineHolding(damaged, d.at + 1);
-    } else {
-        lines << lineHolding(damaged, d.at);
-    }
-    return lines;
-}
-
-// A taken text read once: its groups in order, USER's key lines by key,
-// the lines of USER's keys that stand in another group, and how many key
-// lines stand outside USER.
-struct Taken {
-    QList<QByteArray> groups;
-    QMap<QByteArray, QByteArray> user;
-    QList<QByteArray> strays;
-    int others = 0;
-    QMap<QByteArray, QByteArray> bodies;    // the other groups' key lines
-};
-
-Taken readTaken(const QByteArray &text, const QSet<QByteArray> &userKeys)
-{
-    Taken t;
-    QByteArray group;
-    int bodyFrom = -1;
-    int bodyTo = -1;
-    const auto endBody = [&]() {
-        if (bodyFrom >= 0)
-            t.bodies.insert(group, text.mid(bodyFrom, bodyTo - bodyFrom));
-        bodyFrom = -1;
-    };
-    for (int at = 0; at < text.size();) {
-        int end = text.indexOf('\n', at);
-        if (end < 0)
-            end = text.size();
-        const QByteArray line = QByteArray::fromRawData(text.constData() + at, end - at);
-        const int start = at;
-        at = end + 1;
-        if (line.startsWith('[') && line.endsWith(']')) {
-            endBody();
-            group = line.mid(1, line.size() - 2);
-            t.groups.append(group);
-            continue;
-        }
-        if (line.isEmpty())
-            continue;
-        const int eq = line.indexOf('=');
-        const QByteArray key = QByteArray::fromRawData(line.constData(), eq < 0 ? line.size() : eq);
-        if (group == "USER") {
-            // A key twice in the taken text is a fault of its own.
-            t.user.insert(t.user.contains(key) ? key + " (twice)" : QByteArray(key), QByteArray(line));
-            continue;
-        }
-        ++t.others;
-        if (bodyFrom < 0)
-            bodyFrom = start;
-        bodyTo = qMin(at, text.size());
-        if (userKeys.contains(key))
-            t.strays.append(group + '/' + line);
-    }
-    endBody();
-    return t;
-}
-
-// The account a USER key names by its two last digits, -1 for none.
-int accountOf(const QByteArray &key)
-{
-    const int n = key.size();
-    if (n < 3 || !isdigit(uchar(key.at(n - 1))) || !isdigit(uchar(key.at(n - 2))))
-        return -1;
-    const int account = (key.at(n - 2) - '0') * 10 + (key.at(n - 1) - '0');
-    return account < PROP_MAX_USER ? account : -1;
-}
-
-// A line of a text: where it starts, where its line end stands, its group
-// and its key (empty for a header or an empty line).
-struct FileLine {
-    int start;
-    int end;
-    QByteArray group;
-    QByteArray key;
-};
-
-QList<FileLine> linesOf(const QByteArray &text)
-{
-    QList<FileLine> out;
-    QByteArray group;
-    for (int at = 0; at < text.size();) {
-        int end = text.indexOf('\n', at);
-        if (end < 0)
-            end = text.size();
-        const QByteArray line = text.mid(at, end - at);
-        QByteArray key;
-        if (line.startsWith('[') && line.endsWith(']'))
-            group = line.mid(1, line.size() - 2);
-        else if (!line.isEmpty())
-            key = line.left(line.indexOf('='));
-        out.append(FileLine{at, end, group, key});
-        at = end + 1;
-    }
-    return out;
-}
-
-// Whether a text holds a line of one of the mark's keys from byte `from`.
-bool holdsMarkKeys(const QByteArray &text, int from)
-{
-    for (const char *key : {"\ncount=", "\nsum=", "\nwhole="}) {
-        if (text.indexOf(key, from) >= 0)
-            return true;
-    }
-    return false;
-}
-
-// What a sweep found wrong: how many of each kind, and the first few told.
-struct Faults {
-    int untouchedLost = 0;      // untouched, or held intact by a copy, and not as saved
-    int notWritersForm = 0;     // lines taken that no writer writes
-    int changedFromPlaced = 0;  // changed, from a copy whose damage shows
-    int other = 0;
-    QStringList told;
-    void add(int *count, const QString &what)
-    {
-        ++*count;
-        if (told.size() < 12)
-            told << what;
-    }
-    QByteArray counts() const
-    {
-        return QStringLiteral("not as saved %1; lines taken not in the writer's form %2; changed, from a copy "
-                              "whose damage shows %3; other faults %4")
-            .arg(untouchedLost)
-            .arg(notWritersForm)
-            .arg(changedFromPlaced)
-            .arg(other)
-            .toLatin1();
-    }
-};
-
-// The groups the unit writes, and the mark's, which a whole copy taken as
-// it stands holds.
-QSet<QByteArray> unitGroups()
-{
-    QSet<QByteArray> out{"zzEND"};
-    for (int idx = IDX_PROP_DEVICES; idx <= IDX_PROP_DALCAPS; ++idx)
-        out.insert(TProperty::groupName(idx));
-    return out;
-}
-
-// No group the unit does not write is taken, and USER's keys in USER alone.
-void checkGroups(const Taken &t, const QSet<QByteArray> &unit, Faults *f, const QString &damage)
-{
-    for (const QByteArray &g : t.groups) {
-        if (!unit.contains(g))
-            f->add(&f->other, QStringLiteral("group %1 taken: ").arg(QString::fromLatin1(g)) + damage);
-    }
-    if (!t.strays.isEmpty())
-        f->add(&f->other, QStringLiteral("%1 taken: ").arg(QString::fromLatin1(t.strays.first())) + damage);
-}
-
-void dropDebug(QtMsgType type, const QMessageLogContext &, const QString &msg)
-{
-    if (type != QtDebugMsg)
-        fprintf(stderr, "%s\n", qPrintable(msg));
-}
-
-} // namespace
 
 class TestSalvageSweep : public QObject
 {
@@ -403,6 +96,11 @@ private:
     // The name of the account or group each line of the whole file counts
     // for (empty: none).
     QString unitOf(const FileLine &line) const;
+    // In a copy whose mark's header stands, the account of the key that
+    // the writers' order puts right before the first key the copy lacks:
+    // a run that began inside that line's value and ended inside a lost
+    // line's leaves the same text as the lost lines alone (-1: none).
+    int accountBeforeLacking(const QByteArray &damaged) const;
 
     std::unique_ptr<ConfigFixture> m_fx;
     QByteArray m_whole;
@@ -410,6 +108,7 @@ private:
     int m_userEnd = 0;          // the empty line after USER's last line
     QVector<QByteArray> m_keys[PROP_MAX_USER];  // each account's keys that count
     QSet<QByteArray> m_userKeys;                // every key of USER
+    QVector<QByteArray> m_userOrder;            // every key of USER, in the writers' order
     QByteArray m_motionZeroed;
     QByteArray m_privateZeroed;
     QMap<QByteArray, QByteArray> m_factoryUser;     // USER's lines as a first start writes them
@@ -484,6 +183,8 @@ void TestSalvageSweep::initTestCase()
             m_keys[account].append(k);
         m_userKeys.insert(k);
     }
+    m_userOrder = m_userKeys.values().toVector();
+    std::sort(m_userOrder.begin(), m_userOrder.end());
     QCOMPARE(m_keys[0].size(), 3);
     QCOMPARE(m_keys[1].size(), 15);
     QCOMPARE(m_user.size(), 1 + 16 * m_keys[1].size());
@@ -614,6 +315,9 @@ void TestSalvageSweep::sweep()
                     touched[a] = touched[a] || line.startsWith(k);
             }
         }
+        const int beforeLacking = accountBeforeLacking(damaged);
+        if (beforeLacking >= 0)
+            touched[beforeLacking] = true;
 
         for (auto it = got.cbegin(); it != got.cend(); ++it) {
             if (!writersForm(it.value()) || !m_userKeys.contains(it.key())) {
@@ -653,40 +357,14 @@ void TestSalvageSweep::sweep()
 void TestSalvageSweep::placeCopies(const QByteArray &writeBack, QString names[3],
                                    TProperty::Examined found[3]) const
 {
-    names[0] = m_fx->path(ConfigFixture::kFlash);
-    names[1] = m_fx->path(kWriteBack);
-    names[2] = m_fx->path(ConfigFixture::kWork);
-    QFile::remove(names[1]);
-    QFile::remove(names[2]);
-    if (!writeBack.isNull())
-        writeText(names[1], writeBack);
-    const PropDevices dev = ConfigFixture::devices16();
-    QCOMPARE(TProperty::examineFile(names[1], &dev, &found[1], false),
-             writeBack.isNull() ? TProperty::FileMissing : TProperty::FileDamaged);
-    QCOMPARE(TProperty::examineFile(names[2], &dev, &found[2]), TProperty::FileMissing);
+    ::placeCopies(*m_fx, writeBack, names, found);
+    QCOMPARE(found[1].check, writeBack.isNull() ? TProperty::FileMissing : TProperty::FileDamaged);
 }
 
 QByteArray TestSalvageSweep::take(const QByteArray &damaged, TProperty::Examined found[3], const QString names[3],
                                   bool *whole, bool *complete) const
 {
-    const PropDevices dev = ConfigFixture::devices16();
-    writeText(names[0], damaged);
-    TProperty::examineFile(names[0], &dev, &found[0], true);
-    // As the start judges the copies together: a copy without the mark
-    // beside one whose mark stands lost it.
-    if (!found[0].checked) {
-        TProperty::Examined *const all[] = {&found[0], &found[1], &found[2]};
-        const bool nameTiesUnit[] = {true, false, true};
-        TProperty::judgeLostMarks(all, 3, &dev, nameTiesUnit);
-    }
-    *whole = found[0].check == TProperty::FileWhole;
-    *complete = true;
-    if (*whole)
-        return found[0].text;
-    const TProperty::Examined *copies[] = {&found[0], &found[1], &found[2]};
-    const TProperty::Merged m = TProperty::mergeCopies(copies, names, 3);
-    *complete = m.complete;
-    return m.text;
+    return takeCopies(damaged, found, names, whole, complete);
 }
 
 QString TestSalvageSweep::unitOf(const FileLine &line) const
@@ -697,6 +375,17 @@ QString TestSalvageSweep::unitOf(const FileLine &line) const
         return QString::fromLatin1(line.group);
     const int account = accountOf(line.key);
     return account >= 0 && m_keys[account].contains(line.key) ? QStringLiteral("account %1").arg(account) : QString();
+}
+
+int TestSalvageSweep::accountBeforeLacking(const QByteArray &damaged) const
+{
+    if (!damaged.contains("\n[zzEND]\n"))
+        return -1;
+    for (int i = 1; i < m_userOrder.size(); ++i) {
+        if (!damaged.contains('\n' + m_userOrder.at(i) + '='))
+            return accountOf(m_userOrder.at(i - 1));
+    }
+    return -1;
 }
 
 void TestSalvageSweep::regionSweep_data()
@@ -1006,6 +695,9 @@ void TestSalvageSweep::regionSweep()
                 }
             }
         }
+        const int beforeLacking = accountBeforeLacking(damaged);
+        if (beforeLacking >= 0)
+            touched.insert(QStringLiteral("account %1").arg(beforeLacking));
         touched.remove(QString());
         if (cannotTell) {
             ++takenWhole;

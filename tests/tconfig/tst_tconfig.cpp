@@ -782,8 +782,11 @@ void TestTConfig::cutInsideAccounts()
 }
 
 // With no whole copy, lines lost inside USER while the groups after it and
-// the mark are whole: only the accounts that lost a line take factory
-// values, and the load says values were lost.
+// the mark are whole: the accounts that lost a line take factory values,
+// and so does the account of the line right before the first line lost (a
+// run that began inside its value and ended inside a lost line's would
+// leave the same text, that line holding the lost one's value); the load
+// says values were lost.
 void TestTConfig::linesLostInsideAccounts_data()
 {
     QTest::addColumn<QByteArray>("from");   // the first line lost starts so
@@ -791,9 +794,9 @@ void TestTConfig::linesLostInsideAccounts_data()
     QTest::addColumn<QByteArray>("adminPw");
     QTest::addColumn<QList<int>>("kept");   // of accounts 1, 2 and 3
     QTest::newRow("account 1's password") << QByteArray("pw01=") << QByteArray("pw01=")
-                                          << QByteArray("4321") << QList<int>{2, 3};
+                                          << QByteArray() << QList<int>{2, 3};
     QTest::newRow("a block: accounts 2 and 3's names") << QByteArray("id02=") << QByteArray("id03=")
-                                                       << QByteArray("4321") << QList<int>{1};
+                                                       << QByteArray("4321") << QList<int>{};
     QTest::newRow("the administrator's password") << QByteArray("pw00=") << QByteArray("pw00=")
                                                   << QByteArray() << QList<int>{1, 2, 3};
 }
@@ -996,6 +999,17 @@ void TestTConfig::reload_data()
         << unit << 16 << "unmarked, no empty line before DTFORM" << -1 << damaged;
     QTest::newRow("the empty line before DTFORM lost") << unit << 16 << "no empty line before DTFORM" << 0
                                                        << QString();
+    // Empty lines where key lines stood lost those lines, unless the mark's
+    // check shows that only empty lines were added.
+    QTest::newRow("written before the mark, NETDDNS's domain emptied")
+        << unit << 16 << "unmarked, NETDDNS domain emptied" << -1 << damaged;
+    QTest::newRow("written before the mark, DTFORM's last line emptied")
+        << unit << 16 << "unmarked, DTFORM last line emptied" << -1 << damaged;
+    QTest::newRow("empty lines added after the NETDDNS header and before DTFORM's")
+        << unit << 16 << "empty lines added" << 0 << QString();
+    // Flags that are no rights: a device's word other than 0 or 1 is taken.
+    QTest::newRow("written before the mark, dst0=2") << unit << 16 << "unmarked, dst0=2" << 0 << QString();
+    QTest::newRow("written before the mark, ntsc=2") << unit << 16 << "unmarked, ntsc=2" << 0 << QString();
     // The mark's keys outside the mark: its header damaged or lost, or a
     // group of another writer's that holds one of them.
     QTest::newRow("the mark's header damaged") << unit << 16 << "mark header [xzEND]" << -1 << damaged;
@@ -1045,7 +1059,10 @@ void TestTConfig::reload()
         qstrncpy(other.m_ptzdrv.driver[1], "Imported", sizeof other.m_ptzdrv.driver[1]);
         other.m_avcCaps.num_chip = 7;
         other.m_dalCaps.cpu = 1;
-        for (int idx : {int(IDX_PROP_ALL), int(IDX_PROP_PTZDRV), int(IDX_PROP_AVCCAPS), int(IDX_PROP_DALCAPS)})
+        other.m_timezone.cnt = 1;
+        qstrncpy(other.m_timezone.zones[0].local, "(GMT-01:00) Azores", sizeof other.m_timezone.zones[0].local);
+        for (int idx : {int(IDX_PROP_ALL), int(IDX_PROP_PTZDRV), int(IDX_PROP_AVCCAPS), int(IDX_PROP_DALCAPS),
+                        int(IDX_PROP_TIMEZONE)})
             other.save(idx);
     }
     QByteArray file = readAllText(import);
@@ -1082,6 +1099,24 @@ void TestTConfig::reload()
             file = unmarked(file);
         QVERIFY(file.contains("\n\n[DTFORM]\n"));
         file.replace("\n\n[DTFORM]\n", "\n[DTFORM]\n");
+    } else if (form == "unmarked, NETDDNS domain emptied") {
+        file = unmarked(file);
+        const int at = file.indexOf("\n[NETDDNS]\ndomain=");
+        QVERIFY(at > 0);
+        file.remove(at + 11, file.indexOf('\n', at + 11) - at - 11);
+    } else if (form == "unmarked, DTFORM last line emptied") {
+        file = unmarked(file);
+        const int next = file.indexOf("\n\n[", file.indexOf("\n[DTFORM]\n") + 1);
+        QVERIFY(next > 0);
+        file.remove(file.lastIndexOf('\n', next - 1) + 1, next - file.lastIndexOf('\n', next - 1) - 1);
+    } else if (form == "empty lines added") {
+        QVERIFY(file.contains("\n[NETDDNS]\n") && file.contains("\n\n[DTFORM]\n"));
+        file.replace("\n[NETDDNS]\n", "\n[NETDDNS]\n\n").replace("\n\n[DTFORM]\n", "\n\n\n[DTFORM]\n");
+    } else if (form == "unmarked, dst0=2" || form == "unmarked, ntsc=2") {
+        file = unmarked(file);
+        const QByteArray key = form.mid(10, 5).toLatin1().replace("=", "");
+        QVERIFY2(file.contains('\n' + key + "=0\n"), key.constData());
+        file.replace('\n' + key + "=0\n", '\n' + key + "=2\n");
     } else if (form == "mark header [xzEND]" || form == "mark header lost") {
         QVERIFY(file.contains("\n[zzEND]\n"));
         file.replace("\n[zzEND]\n", form == "mark header lost" ? "\n" : "\n[xzEND]\n");

@@ -1,0 +1,367 @@
+#ifndef SALVAGESWEEP_H
+#define SALVAGESWEEP_H
+
+// What the salvage sweeps share: a damage and how it is applied and told,
+// the writers' form of a line as the truth sees it, a taken text read once,
+// the faults a sweep counts, and the copies examined and merged as the
+// start does it.
+#include "configfixture.h"
+#include "tproperty.h"
+
+#include <QtTest>
+
+#include <cctype>
+#include <cstring>
+
+const char kWriteBack[] = "/dvr/config.tmp";
+
+struct Damage {
+    enum Kind { Flip, Remove, Set, Insert };
+    Kind kind;
+    int at;         // the first byte changed, removed or inserted before
+    int size;       // bytes removed (1 for a changed or inserted byte)
+    char byte;      // the byte set or inserted, or the bit flipped (as a mask)
+};
+
+inline QByteArray applied(const QByteArray &whole, const Damage &d)
+{
+    QByteArray out = whole;
+    switch (d.kind) {
+    case Damage::Flip:
+        out[d.at] = char(out.at(d.at) ^ d.byte);
+        break;
+    case Damage::Set:
+        out[d.at] = d.byte;
+        break;
+    case Damage::Remove:
+        out.remove(d.at, d.size);
+        break;
+    case Damage::Insert:
+        out.insert(d.at, d.byte);
+        break;
+    }
+    return out;
+}
+
+inline QString describe(const Damage &d, const QByteArray &whole)
+{
+    const int lineStart = whole.lastIndexOf('\n', d.at - 1) + 1;
+    const QByteArray line = whole.mid(lineStart, whole.indexOf('\n', lineStart) - lineStart);
+    const QString where = QStringLiteral("byte %1 of line \"%2\"").arg(d.at - lineStart).arg(QString::fromLatin1(line));
+    switch (d.kind) {
+    case Damage::Flip:
+        return QStringLiteral("bit 0x%1 flipped at %2").arg(uchar(d.byte), 2, 16, QLatin1Char('0')).arg(where);
+    case Damage::Set:
+        return QStringLiteral("set to 0x%1 at %2").arg(uchar(d.byte), 2, 16, QLatin1Char('0')).arg(where);
+    case Damage::Remove:
+        return QStringLiteral("%1 bytes removed from %2").arg(d.size).arg(where);
+    case Damage::Insert:
+        return QStringLiteral("0x%1 inserted before %2").arg(uchar(d.byte), 2, 16, QLatin1Char('0')).arg(where);
+    }
+    return QString();
+}
+
+// Whether a USER key is one of an account's rights.
+inline bool rightKey(const QByteArray &key)
+{
+    static const char *const names[] = {"setup", "datetime", "search", "backup", "ptz", "network"};
+    const int n = key.size();
+    if (n < 3 || !isdigit(uchar(key.at(n - 1))) || !isdigit(uchar(key.at(n - 2))))
+        return false;
+    for (const char *name : names) {
+        if (key.left(n - 2) == name)
+            return true;
+    }
+    return false;
+}
+
+// How the writers write a line of a key: printable ASCII only; a value with
+// no '=' or ';' outside quotes, every quote closed, and only the escapes
+// they write: \0 \a \b \f \n \r \t \v \" \\ and \x with one to four hex
+// digits, never a hex digit right after \0 or a \x escape; a right of an
+// account 0, 1, true or false.
+inline bool writersForm(const QByteArray &line)
+{
+    const int eq = line.indexOf('=');
+    if (eq <= 0)
+        return false;
+    bool open = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const uchar c = uchar(line.at(i));
+        if (c < 0x20 || c > 0x7e)
+            return false;
+        if (i <= eq)
+            continue;
+        if (c == '\\') {
+            if (i + 1 == line.size())
+                return false;
+            const char e = line.at(++i);
+            if (uchar(e) < 0x20 || uchar(e) > 0x7e)
+                return false;
+            if (e == '0') {
+                if (i + 1 < line.size() && isxdigit(uchar(line.at(i + 1))))
+                    return false;
+            } else if (e == 'x') {
+                int digits = 0;
+                while (i + 1 < line.size() && isxdigit(uchar(line.at(i + 1)))) {
+                    ++i;
+                    ++digits;
+                }
+                if (digits == 0 || digits > 4)
+                    return false;
+            } else if (!strchr("abfnrtv\"\\", e)) {
+                return false;
+            }
+        } else if (c == '"') {
+            open = !open;
+        } else if (!open && (c == '=' || c == ';')) {
+            return false;
+        }
+    }
+    if (open)
+        return false;
+    const QByteArray value = line.mid(eq + 1);
+    return !rightKey(line.left(eq)) || value == "0" || value == "1" || value == "true" || value == "false";
+}
+
+// Whether a right's value reads as granted.
+inline bool granted(const QByteArray &line)
+{
+    const QByteArray value = line.mid(line.indexOf('=') + 1);
+    return value == "1" || value == "true";
+}
+
+// The line of `text` that holds byte `at`, without its line end.
+inline QByteArray lineHolding(const QByteArray &text, int at)
+{
+    if (at < 0 || at >= text.size())
+        return QByteArray();
+    const int start = text.lastIndexOf('\n', at - 1) + 1;
+    const int end = text.indexOf('\n', start);
+    return text.mid(start, (end < 0 ? text.size() : end) - start);
+}
+
+// The line of `key` in `text` ("key=value"), empty for none.
+inline QByteArray lineOfKey(const QByteArray &text, const QByteArray &key)
+{
+    const int at = text.indexOf('\n' + key + '=');
+    return at < 0 ? QByteArray() : lineHolding(text, at + 1);
+}
+
+// The lines of the damaged text that the damage changed.
+inline QList<QByteArray> changedLines(const QByteArray &damaged, const Damage &d)
+{
+    QList<QByteArray> lines;
+    if (d.kind == Damage::Remove) {
+        const int at = d.at > 0 && d.at <= damaged.size() && damaged.at(d.at - 1) != '\n' ? d.at - 1 : d.at;
+        lines << lineHolding(damaged, at);
+    } else if (damaged.at(d.at) == '\n') {
+        if (d.at > 0 && damaged.at(d.at - 1) != '\n')
+            lines << lineHolding(damaged, d.at - 1);
+        lines << lineHolding(damaged, d.at + 1);
+    } else {
+        lines << lineHolding(damaged, d.at);
+    }
+    return lines;
+}
+
+// A taken text read once: its groups in order, USER's key lines by key,
+// the lines of USER's keys that stand in another group, and how many key
+// lines stand outside USER.
+struct Taken {
+    QList<QByteArray> groups;
+    QMap<QByteArray, QByteArray> user;
+    QList<QByteArray> strays;
+    int others = 0;
+    QMap<QByteArray, QByteArray> bodies;    // the other groups' key lines
+};
+
+inline Taken readTaken(const QByteArray &text, const QSet<QByteArray> &userKeys)
+{
+    Taken t;
+    QByteArray group;
+    int bodyFrom = -1;
+    int bodyTo = -1;
+    const auto endBody = [&]() {
+        if (bodyFrom >= 0)
+            t.bodies.insert(group, text.mid(bodyFrom, bodyTo - bodyFrom));
+        bodyFrom = -1;
+    };
+    for (int at = 0; at < text.size();) {
+        int end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        const QByteArray line = QByteArray::fromRawData(text.constData() + at, end - at);
+        const int start = at;
+        at = end + 1;
+        if (line.startsWith('[') && line.endsWith(']')) {
+            endBody();
+            group = line.mid(1, line.size() - 2);
+            t.groups.append(group);
+            continue;
+        }
+        if (line.isEmpty())
+            continue;
+        const int eq = line.indexOf('=');
+        const QByteArray key = QByteArray::fromRawData(line.constData(), eq < 0 ? line.size() : eq);
+        if (group == "USER") {
+            // A key twice in the taken text is a fault of its own.
+            t.user.insert(t.user.contains(key) ? key + " (twice)" : QByteArray(key), QByteArray(line));
+            continue;
+        }
+        ++t.others;
+        if (bodyFrom < 0)
+            bodyFrom = start;
+        bodyTo = qMin(at, text.size());
+        if (userKeys.contains(key))
+            t.strays.append(group + '/' + line);
+    }
+    endBody();
+    return t;
+}
+
+// The account a USER key names by its two last digits, -1 for none.
+inline int accountOf(const QByteArray &key)
+{
+    const int n = key.size();
+    if (n < 3 || !isdigit(uchar(key.at(n - 1))) || !isdigit(uchar(key.at(n - 2))))
+        return -1;
+    const int account = (key.at(n - 2) - '0') * 10 + (key.at(n - 1) - '0');
+    return account < PROP_MAX_USER ? account : -1;
+}
+
+// A line of a text: where it starts, where its line end stands, its group
+// and its key (empty for a header or an empty line).
+struct FileLine {
+    int start;
+    int end;
+    QByteArray group;
+    QByteArray key;
+};
+
+inline QList<FileLine> linesOf(const QByteArray &text)
+{
+    QList<FileLine> out;
+    QByteArray group;
+    for (int at = 0; at < text.size();) {
+        int end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        const QByteArray line = text.mid(at, end - at);
+        QByteArray key;
+        if (line.startsWith('[') && line.endsWith(']'))
+            group = line.mid(1, line.size() - 2);
+        else if (!line.isEmpty())
+            key = line.left(line.indexOf('='));
+        out.append(FileLine{at, end, group, key});
+        at = end + 1;
+    }
+    return out;
+}
+
+// Whether a text holds a line of one of the mark's keys from byte `from`.
+inline bool holdsMarkKeys(const QByteArray &text, int from)
+{
+    for (const char *key : {"\ncount=", "\nsum=", "\nwhole="}) {
+        if (text.indexOf(key, from) >= 0)
+            return true;
+    }
+    return false;
+}
+
+// What a sweep found wrong: how many of each kind, and the first few told.
+struct Faults {
+    int untouchedLost = 0;      // untouched, or held intact by a copy, and not as saved
+    int notWritersForm = 0;     // lines taken that no writer writes
+    int changedFromPlaced = 0;  // changed, from a copy whose damage shows
+    int other = 0;
+    QStringList told;
+    void add(int *count, const QString &what)
+    {
+        ++*count;
+        if (told.size() < 12)
+            told << what;
+    }
+    QByteArray counts() const
+    {
+        return QStringLiteral("not as saved %1; lines taken not in the writer's form %2; changed, from a copy "
+                              "whose damage shows %3; other faults %4")
+            .arg(untouchedLost)
+            .arg(notWritersForm)
+            .arg(changedFromPlaced)
+            .arg(other)
+            .toLatin1();
+    }
+};
+
+// The groups the unit writes, and the mark's, which a whole copy taken as
+// it stands holds.
+inline QSet<QByteArray> unitGroups()
+{
+    QSet<QByteArray> out{"zzEND"};
+    for (int idx = IDX_PROP_DEVICES; idx <= IDX_PROP_DALCAPS; ++idx)
+        out.insert(TProperty::groupName(idx));
+    return out;
+}
+
+// No group the unit does not write is taken, and USER's keys in USER alone.
+inline void checkGroups(const Taken &t, const QSet<QByteArray> &unit, Faults *f, const QString &damage)
+{
+    for (const QByteArray &g : t.groups) {
+        if (!unit.contains(g))
+            f->add(&f->other, QStringLiteral("group %1 taken: ").arg(QString::fromLatin1(g)) + damage);
+    }
+    if (!t.strays.isEmpty())
+        f->add(&f->other, QStringLiteral("%1 taken: ").arg(QString::fromLatin1(t.strays.first())) + damage);
+}
+
+inline void dropDebug(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type != QtDebugMsg)
+        fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
+// The copies beside the flash file in `fx`'s unit root: config.tmp as
+// `writeBack` (none when null), no working file; each examined.
+inline void placeCopies(const ConfigFixture &fx, const QByteArray &writeBack, QString names[3],
+                        TProperty::Examined found[3])
+{
+    names[0] = fx.path(ConfigFixture::kFlash);
+    names[1] = fx.path(kWriteBack);
+    names[2] = fx.path(ConfigFixture::kWork);
+    QFile::remove(names[1]);
+    QFile::remove(names[2]);
+    if (!writeBack.isNull())
+        writeText(names[1], writeBack);
+    const PropDevices dev = ConfigFixture::devices16();
+    TProperty::examineFile(names[1], &dev, &found[1], false);
+    QCOMPARE(TProperty::examineFile(names[2], &dev, &found[2]), TProperty::FileMissing);
+}
+
+// The flash file `damaged` examined, and merged with the other copies'
+// findings as the start does it: a whole copy is taken as it stands (a
+// lost empty line changes no line), else what the copies hold whole.
+inline QByteArray takeCopies(const QByteArray &damaged, TProperty::Examined found[3], const QString names[3],
+                             bool *whole, bool *complete)
+{
+    const PropDevices dev = ConfigFixture::devices16();
+    writeText(names[0], damaged);
+    TProperty::examineFile(names[0], &dev, &found[0], true);
+    // As the start judges the copies together: a copy without the mark
+    // beside one whose mark stands lost it.
+    if (!found[0].checked) {
+        TProperty::Examined *const all[] = {&found[0], &found[1], &found[2]};
+        const bool nameTiesUnit[] = {true, false, true};
+        TProperty::judgeLostMarks(all, 3, &dev, nameTiesUnit);
+    }
+    *whole = found[0].check == TProperty::FileWhole;
+    *complete = true;
+    if (*whole)
+        return found[0].text;
+    const TProperty::Examined *copies[] = {&found[0], &found[1], &found[2]};
+    const TProperty::Merged m = TProperty::mergeCopies(copies, names, 3);
+    *complete = m.complete;
+    return m.text;
+}
+
+#endif
