@@ -3,6 +3,7 @@
 // release; the desktop keys of the README reaching their live-view
 // handlers; the camera-number entry and the output-reset sequence.
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include "dalsim_test.h"
@@ -307,41 +308,54 @@ void TestKeyRoute::desktopKeys()
         m_main->logoff(0);
 }
 
-// Digits typed in the live view and the cameras shown alone (0-based).
+// Digits typed in the live view and the cameras shown alone (0-based);
+// the last key comes once the entry "10P" opened has run that long.
 void TestKeyRoute::cameraNumber_data()
 {
     QTest::addColumn<int>("videos");
     QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("lastKeyAfterMs");
     QTest::addColumn<QList<int>>("shown");
 
     const int p10 = Qt::Key_F30;
     using L = QList<int>;
-    QTest::newRow("3") << 16 << L{Qt::Key_3} << L{2};
-    QTest::newRow("0 is camera 10") << 16 << L{Qt::Key_0} << L{9};
-    QTest::newRow("digits one by one") << 16 << L{Qt::Key_1, Qt::Key_2} << L{0, 1};
-    QTest::newRow("10P 3") << 16 << L{p10, Qt::Key_3} << L{12};
-    QTest::newRow("10P waits") << 16 << L{p10} << L{};
-    QTest::newRow("10P 10P on 16 cameras") << 16 << L{p10, p10} << L{9};
-    QTest::newRow("5 on 4 cameras") << 4 << L{Qt::Key_5} << L{};
-    QTest::newRow("entry cleared after 5 on 4 cameras") << 4 << L{Qt::Key_5, Qt::Key_2} << L{1};
+    QTest::newRow("3") << 16 << L{Qt::Key_3} << 0 << L{2};
+    QTest::newRow("0 is camera 10") << 16 << L{Qt::Key_0} << 0 << L{9};
+    QTest::newRow("digits one by one") << 16 << L{Qt::Key_1, Qt::Key_2} << 0 << L{0, 1};
+    QTest::newRow("10P 3") << 16 << L{p10, Qt::Key_3} << 0 << L{12};
+    QTest::newRow("10P waits") << 16 << L{p10} << 0 << L{};
+    QTest::newRow("10P 10P on 16 cameras") << 16 << L{p10, p10} << 0 << L{9};
+    QTest::newRow("5 on 4 cameras") << 4 << L{Qt::Key_5} << 0 << L{};
+    QTest::newRow("entry cleared after 5 on 4 cameras") << 4 << L{Qt::Key_5, Qt::Key_2} << 0 << L{1};
+    // Six whole seconds end the entry: the digit is a camera of its own.
+    QTest::newRow("10P, 3 after 6 s") << 16 << L{p10, Qt::Key_3} << 6000 << L{2};
 }
 
 void TestKeyRoute::cameraNumber()
 {
     QFETCH(int, videos);
     QFETCH(QList<int>, keys);
+    QFETCH(int, lastKeyAfterMs);
     QFETCH(QList<int>, shown);
 
     PropDevices *dev = static_cast<PropDevices *>(g_config->getgroup(IDX_PROP_DEVICES, 1));
     const int was = dev->videos;
     dev->videos = videos;
-    for (int k : keys)
-        m_main->routeKey(SIG_IO_KEY, 1, k);
-    dev->videos = was;
+    const auto restore = qScopeGuard([dev, was] { dev->videos = was; });
+    for (int i = 0; i < keys.size(); ++i) {
+        if (i == keys.size() - 1 && lastKeyAfterMs > 0) {
+            QVERIFY(m_main->m_chKeyTime.isValid());
+            QTRY_VERIFY_WITH_TIMEOUT(m_main->m_chKeyTime.elapsed() >= lastKeyAfterMs,
+                                     lastKeyAfterMs + 5000);
+        }
+        m_main->routeKey(SIG_IO_KEY, 1, keys.at(i));
+    }
 
     QCOMPARE(m_log.count(QStringLiteral("showLayout 1 ")), shown.size());
-    for (int cam : shown)
-        QVERIFY(m_log.contains(QStringLiteral("showLayout 1 %1").arg(cam)));
+    for (int cam : shown) {
+        const QString line = QStringLiteral("showLayout 1 %1").arg(cam);
+        QVERIFY2(m_log.contains(line), qPrintable(QStringLiteral("not shown: ") + line));
+    }
 }
 
 // Keys typed (digits; E Enter) and whether the output was reset.

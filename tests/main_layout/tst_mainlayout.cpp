@@ -1,12 +1,14 @@
 // Live layouts and pages, the layout thread, the camera sequence, the event
 // pop-up, live audio and the info bar's show rules of the main window.
 #include "layoutfixture.h"
+#include "manualtick.h"
 #include "messagesink.h"
 
 #include "taudiownd.h"
 #include "tinfo.h"
 #include "tmain-live.h"
 #include "tptzwnd.h"
+#include "tsearchwnd.h"
 #include "testmain.h"
 
 class TestMainLayout : public QObject
@@ -42,6 +44,8 @@ private slots:
     void lastRequestWins();
     void modeChangeWaitsForTheLayoutThread();
     void seqKeyPagesOnAndResetsZoom();
+    void searchSeqPagesOn_data();
+    void searchSeqPagesOn();
     void sequenceStartsOnlyWithPages();
     void sequenceSkipsLostCamera();
     void popupFollowsEventAndTimesOut();
@@ -243,6 +247,52 @@ void TestMainLayout::seqKeyPagesOnAndResetsZoom()
     }
 }
 
+// SEQ from the search window: the next page of the current layout, round
+// to the first, with the zoom band dropped; a layout of one page is left
+// as it is, zoom and all, and the layout thread is not asked.
+void TestMainLayout::searchSeqPagesOn_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("fromSw");
+    QTest::addColumn<int>("wantSw");   // -1: nothing happens
+    QTest::newRow("sixteen cells, one page") << 9 << 0 << -1;
+    QTest::newRow("four cells, next page") << 2 << 1 << 2;
+    QTest::newRow("four cells, last page wraps") << 2 << 3 << 0;
+    QTest::newRow("nine cells, two pages") << 4 << 1 << 0;
+}
+
+void TestMainLayout::searchSeqPagesOn()
+{
+    QFETCH(int, layout);
+    QFETCH(int, fromSw);
+    QFETCH(int, wantSw);
+    m_fx.showNow(layout, fromSw);
+    const int runs = m_main->m_splitTh->doneCount();
+    const QRect band(10, 10, 100, 100);
+    const auto unzoom = qScopeGuard([this] { m_main->resetZoom(); });
+    m_main->m_zoomRatio = 2.0;
+    m_main->m_ptStart = QPoint(10, 10);
+    m_main->m_ptEnd = QPoint(200, 200);
+    m_main->m_rubberRect = band;
+
+    m_main->sl_fromSearch(TSearchWnd::Act_NextSplit, nullptr);
+    if (wantSw < 0) {
+        QCOMPARE(m_main->m_zoomRatio, 2.0);
+        QCOMPARE(m_main->m_ptStart, QPoint(10, 10));
+        QCOMPARE(m_main->m_ptEnd, QPoint(200, 200));
+        QCOMPARE(m_main->m_rubberRect, band);
+        QVERIFY(!m_main->m_splitTh->busy());
+    } else {
+        QCOMPARE(m_main->m_zoomRatio, 1.0);
+        QCOMPARE(m_main->m_ptStart, m_main->m_ptEnd);
+        QVERIFY(m_main->m_rubberRect.isEmpty());
+    }
+    m_fx.settle();
+    QCOMPARE(m_main->m_splitTh->doneCount(), runs + (wantSw < 0 ? 0 : 1));
+    QCOMPARE(g_api.m_layout, layout);
+    QCOMPARE(g_api.m_sw, wantSw < 0 ? fromSw : wantSw);
+}
+
 void TestMainLayout::sequenceStartsOnlyWithPages()
 {
     // Sixteen cells show every camera: nothing to cycle.
@@ -403,12 +453,32 @@ void TestMainLayout::popupFlagOffOrNoCamera()
     rec.motionOn[3] = 0;
 }
 
+namespace {
+
+// The layout thread stands where it puts its layout on the main output,
+// before the layout and page are stored, until this goes (also after a
+// failed check).  Only while the clock ticks by hand: the spot output's
+// sequence, on the tick, would take the hold in its place.
+struct LayoutChangeHeld {
+    LayoutChangeHeld() { DalSimHoldCall("DalVoutSetLayout"); }
+    ~LayoutChangeHeld() { DalSimReleaseCall(); }
+    // The thread stands there, with the layout `layout`.
+    bool standsAt(int layout) const
+    {
+        return DalSimWaitHeld(10000)
+            && DalSimLastArgs("DalVoutSetLayout").rfind("out:0 lay:" + std::to_string(layout) + " ", 0) == 0;
+    }
+};
+
+} // namespace
+
 // Showing a camera alone makes it the live audio channel while audio is
 // on; off stays off.  Driven by the pop-up and the tick alone: the audio
 // follows the layout the pop-up asks for, not the one the output still
 // shows while the layout thread works, both when the camera pops up and
-// when the layout comes back.  Back to a split the channel stays; back to
-// a camera alone it is that camera again.
+// when the layout comes back; the layout thread is held before the output
+// changes while the audio is checked.  Back to a split the channel stays;
+// back to a camera alone it is that camera again.
 void TestMainLayout::audioFollowsShownCamera_data()
 {
     QTest::addColumn<int>("fromLayout");
@@ -431,6 +501,10 @@ void TestMainLayout::audioFollowsShownCamera()
     QFETCH(int, shownAudio);
     QFETCH(int, backAudio);
     const int cam = 15;
+    // Only the row's own ticks count the pop-up down.
+    const ManualTick manualTick;
+    QVERIFY(DalSimWaitIdle());
+    QCoreApplication::processEvents();
     PropAlarmOut &rec = popupRecord(1);
     rec.vlossOn[cam] = 1;
     const auto flagOff = qScopeGuard([&rec] { rec.vlossOn[cam] = 0; });
@@ -453,7 +527,14 @@ void TestMainLayout::audioFollowsShownCamera()
     };
 #define HEARD(ch) do { heard(ch); if (QTest::currentTestFailed()) return; } while (0)
 
-    m_main->eventPopup(SIG_VIN_VL, cam, 1);
+    {
+        const LayoutChangeHeld held;
+        m_main->eventPopup(SIG_VIN_VL, cam, 1);
+        QVERIFY(held.standsAt(1));
+        QCOMPARE(g_api.m_layout, fromLayout);
+        QCOMPARE(g_api.m_sw, fromSw);
+        HEARD(shownAudio);
+    }
     m_fx.settle();
     QCOMPARE(m_main->m_popupCh, cam);
     QCOMPARE(g_api.m_layout, 1);
@@ -469,8 +550,15 @@ void TestMainLayout::audioFollowsShownCamera()
         m_main->popupTick();
     HEARD(shownAudio);
 
-    m_main->popupTick();
-    QCOMPARE(m_main->m_popupCh, -1);
+    {
+        const LayoutChangeHeld held;
+        m_main->popupTick();
+        QCOMPARE(m_main->m_popupCh, -1);
+        QVERIFY(held.standsAt(fromLayout));
+        QCOMPARE(g_api.m_layout, 1);
+        QCOMPARE(g_api.m_sw, g_api.posOfCh(cam));
+        HEARD(backAudio);
+    }
     m_fx.settle();
     QCOMPARE(g_api.m_layout, fromLayout);
     QCOMPARE(g_api.m_sw, fromSw);

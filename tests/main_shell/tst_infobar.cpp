@@ -239,6 +239,8 @@ void TestInfoBar::remoteId_data()
     QTest::newRow("all remotes") << -1 << 7 << 1 << "ID:All SEL:07";
     QTest::newRow("three digits") << 12 << 250 << 1 << "ID:12 SEL:XX";
     QTest::newRow("four digits") << 2 << 1234 << 1 << "ID:02 SEL:X4";
+    QTest::newRow("four digits, exactly 1000") << 2 << 1000 << 1 << "ID:02 SEL:X0";
+    QTest::newRow("three digits, 999") << 2 << 999 << 1 << "ID:02 SEL:XX";
     QTest::newRow("negative selection") << 2 << -1 << 0 << "";
 }
 
