@@ -185,17 +185,22 @@ int TDVRAPI::makeChain(int lay, int sw, int *cells) const
     for (int i = 0; i < big; ++i)
         cells[i] = i;
     // Page sw shows the next `small` positions after the big ones, wrapping
-    // back to the first position after them.
+    // back to the first position after them: a layout with more cells than
+    // cameras repeats them in its extra cells.
     const int rest = videos - big;
     if (rest > 0 && sw >= 0) {
         for (int k = 0; k < small && big + k < kMaxCells; ++k)
             cells[big + k] = big + int((qint64(sw) * small + k) % rest);
+    } else {
+        // No camera beyond the big cells: the cells beyond the cameras stay
+        // empty.
+        for (int i = qMax(videos, 0); i < num; ++i)
+            cells[i] = -1;
     }
-    // Cells beyond the cameras stay empty.
-    for (int i = qMax(videos, 0); i < num; ++i)
-        cells[i] = -1;
-    // A position the channel order leaves without a camera of this unit
-    // (the order comes from the settings file) is an empty tile.
+    // Positions become cameras in the first `videos` cells; the extra cells
+    // keep their bare positions, which are cameras of the unit too.  A
+    // position the channel order leaves without a camera of this unit (the
+    // order comes from the settings file) is an empty tile.
     for (int i = 0; i < videos; ++i) {
         if (cells[i] >= 0 && cells[i] < videos) {
             const int ch = m_chOrder[cells[i]];

@@ -134,12 +134,14 @@ void TestLiveLayout::chain_data()
     QTest::newRow("big + 5, page 2") << 16 << 3 << 2 << (QList<int>{0} + range(11, 15));
     QTest::newRow("big + 5, page 3 wraps") << 16 << 3 << 3 << (QList<int>{0} + range(1, 5));
     QTest::newRow("9 cells, last page wraps") << 16 << 4 << 1 << (range(9, 15) + QList<int>{0, 1});
-    // More cells than cameras: the extra cells stay empty.
-    QTest::newRow("4 cameras, 9 cells") << 4 << 4 << 0 << (range(0, 3) + QList<int>{-1, -1, -1, -1, -1});
-    QTest::newRow("2 cameras, big + 5") << 2 << 3 << 0 << QList<int>{0, 1, -1, -1, -1, -1};
+    // More cells than cameras: the chain wraps, and the extra cells repeat
+    // the positions after the big cells.
+    QTest::newRow("4 cameras, 9 cells") << 4 << 4 << 0 << QList<int>{0, 1, 2, 3, 0, 1, 2, 3, 0};
+    QTest::newRow("2 cameras, big + 5") << 2 << 3 << 0 << QList<int>{0, 1, 1, 1, 1, 1};
+    // No camera beyond the big cell: nothing to repeat.
     QTest::newRow("1 camera, big + 5") << 1 << 3 << 0 << QList<int>{0, -1, -1, -1, -1, -1};
     QTest::newRow("one cell, page 5") << 16 << 1 << 5 << QList<int>{5};
-    QTest::newRow("32 cells, 16 cameras") << 16 << 17 << 0 << (range(0, 15) + QVector<int>(16, -1).toList());
+    QTest::newRow("32 cells, 16 cameras") << 16 << 17 << 0 << (range(0, 15) + range(0, 15));
 }
 
 void TestLiveLayout::chain()
@@ -152,14 +154,15 @@ void TestLiveLayout::chain()
     QCOMPARE(chainOf(layout, sw), cells);
 }
 
-// Positions become cameras through the channel order.
+// Positions become cameras through the channel order; the cells beyond the
+// cameras keep their bare positions.
 void TestLiveLayout::orderedChain()
 {
     LiveFixture::setVideos(4);
     const int order[] = {2, 0, 3, 1};
     memcpy(g_api.m_chOrder, order, sizeof order);
     QCOMPARE(chainOf(2, 0), (QList<int>{2, 0, 3, 1}));
-    QCOMPARE(chainOf(3, 0), (QList<int>{2, 0, 3, 1, -1, -1}));
+    QCOMPARE(chainOf(3, 0), (QList<int>{2, 0, 3, 1, 1, 2}));
     QCOMPARE(g_api.chAtPos(2), 3);
     QCOMPARE(g_api.chAtPos(9), 2);      // outside: position 0
     QCOMPARE(g_api.posOfCh(1), 3);
@@ -202,8 +205,10 @@ void TestLiveLayout::hitTest()
     QCOMPARE(g_api.cellAt(1280, 10), -1);
     QCOMPARE(g_api.cellAt(-1, 10), -1);
 
-    // An empty cell answers -1.
-    LiveFixture::setVideos(2);
+    // An empty cell (its order entry names no camera of the unit) answers
+    // -1.
+    LiveFixture::setVideos(4);
+    g_api.m_chOrder[3] = 7;
     LiveFixture::show(2, 0);
     QCOMPARE(g_api.cellAt(700, 400), -1);
     QCOMPARE(g_api.cellAt(700, 10), 1);

@@ -144,7 +144,9 @@ void TestOsd::placement_data()
     QTest::newRow("16 cells") << 9 << 5 << QRect(320, 180, 320, 180) << 220;
     QTest::newRow("one cell") << 1 << 0 << QRect(0, 0, 1280, 720) << 220;
     // A window narrower than the title plus 16: the window width minus 16.
-    QTest::newRow("32 cells") << 17 << 9 << QRect(160, 180, 160, 180) << 144;
+    // Sixteen cameras in 32 cells show twice; the items stand in the last
+    // cell that shows the camera.
+    QTest::newRow("32 cells") << 17 << 9 << QRect(160, 540, 160, 180) << 144;
 }
 
 void TestOsd::placement()
@@ -635,13 +637,16 @@ void TestOsd::renderedFrame()
     QCOMPARE(clock.bottom(), 720 - 8 - 1);
     QVERIFY(hasColour(frame, clock, kTextColour));
 
-    // A camera without signal shows the video-loss colour; an empty cell
-    // black.
+    // A camera without signal shows the video-loss colour; a cell whose
+    // order entry names no camera, black.  Three cameras in four cells: the
+    // last cell repeats position 0, and camera 0's title stands there.
     DalSimVideoLoss(0, 1);
     DalSimWaitIdle();
     for (int i = 0; i < PROP_MAX_CH; ++i)
         g_api.m_chOrder[i] = i;
+    g_api.m_chOrder[2] = 9;
     LiveFixture::setVideos(3);
+    g_api.initOsd();
     LiveFixture::show(2, 0);
     view.setRunning(true);
     {
@@ -650,7 +655,10 @@ void TestOsd::renderedFrame()
     }
     QCOMPARE(frame.pixel(100, 120) & 0xffffff, DalSimVlossColor());
     QCOMPARE(frame.pixel(740, 120) & 0xffffff, DalSimCameraColor(1));
-    QCOMPARE(frame.pixel(740, 480) & 0xffffff, 0u);
+    QCOMPARE(frame.pixel(100, 480) & 0xffffff, 0u);
+    QCOMPARE(frame.pixel(740, 480) & 0xffffff, DalSimVlossColor());
+    QVERIFY(hasColour(frame, QRect(640 + 8, 360 + 4, 60, 20), kTextColour));
+    QVERIFY(!hasColour(frame, QRect(8, 4, 60, 20), kTextColour));
 }
 
 // The live view keeps no picture of the video plane: the device library
