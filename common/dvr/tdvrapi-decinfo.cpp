@@ -10,6 +10,7 @@
 #include "tstring.h"
 
 #include <QDebug>
+#include <QImage>
 #include <QMutexLocker>
 #include <QRect>
 
@@ -128,12 +129,15 @@ void TDVRAPI::decTime(const DecInfoBlock *info)
         dst.sec = src.sec;
         bool longForm;
         {
-            // The layout thread places the line and the windows (mkLayoutOsd).
+            // The date goes with the time where the line's image is
+            // narrower than the cell's window; a window of that width or
+            // less gets the time alone.  The layout thread writes the
+            // windows (mkLayoutOsd), initOsd the images.
             QMutexLocker lock(&osdMutex());
-            const OsdItem *line = i < PROP_MAX_CH ? m_camOsd[i].infoLine : nullptr;
-            const int lineW = line ? line->width : 0;
+            const QImage *image = i < PROP_MAX_CH ? m_infoImg[i] : nullptr;
+            const int imageW = image ? image->width() : 0;
             const int winW = i < qBound(0, m_numvid, 32) ? m_vidWnd[i].w : 0;
-            longForm = lineW < winW;
+            longForm = imageW < winW;
         }
         emit sg_infoLine(i, cellText(src, longForm));
         return true;

@@ -108,6 +108,8 @@ private slots:
     void textLines();
     void textOffWithOsd();
     void renderedFrame();
+    void cellTimeFitsItsWindow_data();
+    void cellTimeFitsItsWindow();
     void planePaintedOnTheWindow();
     void newFrameReportsEveryChange_data();
     void newFrameReportsEveryChange();
@@ -659,6 +661,52 @@ void TestOsd::renderedFrame()
     QCOMPARE(frame.pixel(740, 480) & 0xffffff, DalSimVlossColor());
     QVERIFY(hasColour(frame, QRect(640 + 8, 360 + 4, 60, 20), kTextColour));
     QVERIFY(!hasColour(frame, QRect(8, 4, 60, 20), kTextColour));
+}
+
+// The time of a thumbnail or panorama cell: the short form in a window no
+// wider than the information line's image, else the date too.
+void TestOsd::cellTimeFitsItsWindow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("narrow window") << 200 << "01:01:01";
+    QTest::newRow("window as wide as the line") << 220 << "01:01:01";
+    QTest::newRow("one pixel wider") << 221 << "2026/03/10 01:01:01";
+    QTest::newRow("4-cell window") << 640 << "2026/03/10 01:01:01";
+}
+
+void TestOsd::cellTimeFitsItsWindow()
+{
+    QFETCH(int, width);
+    QFETCH(QString, text);
+    QCOMPARE(g_api.m_infoImg[0]->width(), 220);
+    // Panorama playback of the one-cell layout in a window of that width.
+    g_api.m_mode = 1;
+    g_api.m_searchMode = 4;
+    DalVoutSetViw(0, 0, 0, width, 360);
+    LiveFixture::show(1, 0);
+    QCOMPARE(g_api.m_vidWnd[0].w, width);
+
+    static DecInfoBlock info;
+    memset(&info, 0, sizeof info);
+    info.time.year = 2026;
+    info.time.month = 3;
+    info.time.day = 10;
+    info.time.sec = 3661.0;
+    info.ch[0].width = 704;
+    info.ch[0].height = 480;
+    info.ch[0].year = 2026;
+    info.ch[0].month = 3;
+    info.ch[0].day = 10;
+    info.ch[0].sec = 3661.0;
+    QSignalSpy lines(&g_api, SIGNAL(sg_infoLine(int,QString)));
+    g_api.runDecInfo(CBT_DEC_TIME, &info);
+    g_api.m_mode = 0;
+    g_api.m_searchMode = 0;
+    DalVoutSetViw(0, 0, 0, 0, 0);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.at(0).at(0).toInt(), 0);
+    QCOMPARE(lines.at(0).at(1).toString(), text);
 }
 
 // The live view keeps no picture of the video plane: the device library
