@@ -140,6 +140,8 @@ void TestAlarmOut::holds_data()
         << 0 << 2 << -1 << "H+ r=0 b=0";
     QTest::newRow("S.M.A.R.T. warning holds its output")
         << 2 << 0 << 1 << "X r=2 t9 r=2 t1 r=0";
+    QTest::newRow("S.M.A.R.T. warning on the buzzer")
+        << 2 << 0 << 2 << "X b=1 r=0 t4 b=1 t1 b=0";
     QTest::newRow("S.M.A.R.T. slot outside the outputs")
         << 1 << 0 << 5 << "X r=0 b=0";
 }

@@ -26,6 +26,7 @@ private slots:
     void masterPassword();
     void accountsToLibrary();
     void loginTellsLibrary();
+    void sameUserLaysLiveViewOnce();
 
 private:
     static UserRecord &user(int n) { return ApiFixture::work<PropUser>(IDX_PROP_USER)->users[n]; }
@@ -231,6 +232,23 @@ void TestUsers::loginTellsLibrary()
     QCOMPARE(DalSimLoggedIn(), std::string(""));
     QCOMPARE(QByteArray(g_api.m_userName), QByteArray("guard"));
     QVERIFY(!g_api.m_userOn);
+}
+
+// A new user at the unit may see other cameras: the live view is laid again,
+// once.  The same user again, also after a log-off, lays nothing.
+void TestUsers::sameUserLaysLiveViewOnce()
+{
+    g_api.setUserName("admin");
+    DalSimClearJournal();
+    g_api.login("guard");
+    QCOMPARE(DalSimJournalCount("DalVoutSetLayout"), 1);
+    g_api.login("guard");
+    g_api.login("");
+    g_api.login("guard");
+    QCOMPARE(DalSimJournalCount("DalVoutSetLayout"), 1);
+    QCOMPARE(DalSimJournalCount("DalLogin"), 4);
+    g_api.login("admin");
+    QCOMPARE(DalSimJournalCount("DalVoutSetLayout"), 2);
 }
 
 DVR_TEST_MAIN(TestUsers)

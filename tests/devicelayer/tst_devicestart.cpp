@@ -648,23 +648,27 @@ void TestDeviceStart::settingsLoadEntry()
     QVERIFY(g_config->flush());
 }
 
-// Encoders of 20 frames a second per chip (cameras 0..7 on chip 0, 8..15 on
-// chip 1); camera 15 of each record configuration carries a marker that the
-// factory values do not have.
+// Encoders of `budget` frames a second per chip (cameras 0..7 on chip 0,
+// 8..15 on chip 1); camera 15 of each record configuration carries a marker
+// that the factory values do not have.
 void TestDeviceStart::recordConfigWithinEncoders_data()
 {
+    QTest::addColumn<int>("budget");        // frames a second per chip
     QTest::addColumn<int>("recordFps");     // frame-rate step of camera 0 (4: 5 fps, 9: 30 fps)
     QTest::addColumn<int>("groupFps");      // the same for camera 9 of record group 3
     QTest::addColumn<bool>("recordReset");
     QTest::addColumn<bool>("groupReset");
 
-    QTest::newRow("within the budget") << 4 << 4 << false << false;
-    QTest::newRow("one chip over: RECORD reset") << 9 << 4 << true << false;
-    QTest::newRow("one record group over: GROUP reset") << 4 << 9 << false << true;
+    QTest::newRow("within the budget") << 20 << 4 << 4 << false << false;
+    QTest::newRow("one chip over: RECORD reset") << 20 << 9 << 4 << true << false;
+    QTest::newRow("one record group over: GROUP reset") << 20 << 4 << 9 << false << true;
+    // A chip loaded exactly to its budget is within it.
+    QTest::newRow("exactly the budget") << 30 << 9 << 9 << false << false;
 }
 
 void TestDeviceStart::recordConfigWithinEncoders()
 {
+    QFETCH(int, budget);
     QFETCH(int, recordFps);
     QFETCH(int, groupFps);
     QFETCH(bool, recordReset);
@@ -672,7 +676,7 @@ void TestDeviceStart::recordConfigWithinEncoders()
     const short marker = 77;
 
     const QString path = m_sandbox.path("/scenario.ini");
-    writeText(path, "[encoder]\nchips=2\nfps_per_chip=20\n");
+    writeText(path, QStringLiteral("[encoder]\nchips=2\nfps_per_chip=%1\n").arg(budget).toLatin1());
     QVERIFY(DalSimLoadScenario(QFile::encodeName(path).constData()));
     boot();
     auto *record = static_cast<PropRecord *>(g_config->getgroup(IDX_PROP_RECORD, 1));

@@ -106,6 +106,8 @@ private slots:
     void textArea();
     void textLines_data();
     void textLines();
+    void textRows_data();
+    void textRows();
     void textOffWithOsd();
     void renderedFrame();
     void cellTimeFitsItsWindow_data();
@@ -595,6 +597,55 @@ void TestOsd::textLines()
     QVERIFY2(lit, "the first drawn character");
     // Nothing outside the area.
     QVERIFY(!hasColour(rgb, QRect(0, 0, 99, 199), qRgb(0xf7, 0xf7, 0xf7)));
+}
+
+// The rows of an area of four that hold text: each drawn line stands on its
+// row's baseline (area y + (row + 1) x 16), the top rows at the upper
+// corners, the bottom rows at the lower ones.
+void TestOsd::textRows_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("upper left") << 0 << QByteArray("12\n34\n") << QList<int>{0, 1};
+    QTest::newRow("bottom left") << 1 << QByteArray("12\n34\n") << QList<int>{2, 3};
+    QTest::newRow("bottom right") << 3 << QByteArray("12\n34") << QList<int>{2, 3};
+    QTest::newRow("bottom, empty line kept") << 1 << QByteArray("12\n\n34") << QList<int>{1, 3};
+    QTest::newRow("bottom, more lines than rows") << 3 << QByteArray("1\n2\n3\n4\n5\n6") << QList<int>{0, 1, 2, 3};
+}
+
+void TestOsd::textRows()
+{
+    QFETCH(int, corner);
+    QFETCH(QByteArray, text);
+    QFETCH(QList<int>, rows);
+    LiveFixture::work<PropPos>(IDX_PROP_POS)->overlaypos = corner;
+    TextInArea &a = g_api.m_textIn.area[0];
+    a = TextInArea{};
+    a.areaX = 100;
+    a.areaY = 200;
+    a.areaW = 5 * 12 + 2;
+    a.areaH = 4 * 16 + 4;
+    a.cols = 5;
+    a.rows = 4;
+    QImage *img = g_api.m_textIn.image;
+    img->fill(Qt::black);
+    g_api.drawTextIn(0, text.constData(), &g_api.m_textIn);
+
+    // Row r's band: the 16 pixel lines that end one below its baseline (the
+    // text pen draws one pixel down and right of the outline's corner).
+    const QImage rgb = img->convertToFormat(QImage::Format_RGB32);
+    QList<int> lit;
+    for (int r = -1; r <= 4; ++r) {
+        const int baseline = 200 + (r + 1) * 16;
+        bool any = false;
+        for (int y = baseline - 14; y <= baseline + 1 && !any; ++y)
+            for (int x = 100; x < 100 + 5 * 12 + 3 && !any; ++x)
+                any = qGray(rgb.pixel(x, y)) > 200;
+        if (any)
+            lit << r;
+    }
+    QCOMPARE(lit, rows);
 }
 
 void TestOsd::textOffWithOsd()
