@@ -73,18 +73,27 @@ public:
                                     (unsigned char)(u >> 8), (unsigned char)u};
         return put(b, 4);
     }
-    // The error answer: whatever was written goes, the error word stays.
-    int error()
+    // A refused packet: whatever was written goes; the answer is nothing,
+    // or the word set by refuseWith.
+    void refuseWith(int w)
+    {
+        m_refusal = w;
+        m_refusalWord = true;
+    }
+    int refuse()
     {
         if (m_r) {
             m_r->len = 0;
-            putWord(ErrorWord);
+            if (m_refusalWord)
+                putWord(m_refusal);
         }
         return -1;
     }
 
 private:
     NetReply *m_r;
+    int m_refusal = 0;
+    bool m_refusalWord = false;
 };
 
 // ---- checks of the records a client sends ----
@@ -280,8 +289,9 @@ bool runRecord(int action, int val1, int val2, const Payload &pl, RemoteEnv &env
     case ActDispReso:
         return exact(0);
     default:
-        // Only the live previews of the setup pages may be run remotely.
-        return false;
+        // Not one of the setup pages' previews: nothing is changed or read
+        // (the main window, told of it, runs no preview either).
+        return true;
     }
 }
 
@@ -607,24 +617,27 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     Reply out(reply);
     if (!bytes || size < sizeof(NetPacket)) {
         env.log("runNetpack.. short packet");
-        return out.error();
+        return out.refuse();
     }
     NetPacket hdr;
     memcpy(&hdr, bytes, sizeof hdr);
     const int cmd = hdr.cmd;
     const int len = hdr.len;
     logf(env, "runNetpack.. cmd:%04x len:%d", unsigned(cmd), len);
+    // A TEST that is not run answers 0, whether busy or refused.
+    if (cmd == CmdAppTest)
+        out.refuseWith(0);
     const size_t avail = size - sizeof hdr;
     if (len < 0 || size_t(len) > avail || len > 65536) {
         logf(env, "runNetpack.. bad length:%d received:%zu", len, avail);
-        return out.error();
+        return out.refuse();
     }
     const Payload pl(bytes + sizeof hdr, len);
 
     switch (cmd) {
     case CmdRsCaps: {
         if (len != 0)
-            return out.error();
+            return out.refuse();
         if (!out.given())
             return 0;
         std::string model = env.model();
@@ -635,17 +648,17 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
                                "dll:/tmp/rs.dll conf:/tmp/%s.conf img:/dvr/img_res.png log:/dvr/SYSTEM.log",
                                model.c_str());
         if (n < 0 || n >= int(sizeof buf))
-            return out.error();
+            return out.refuse();
         out.put(buf, n + 1);
         return 0;
     }
     case CmdRsStart:
         env.log("DNPC_RS_START");
-        return len == 0 ? 0 : out.error();
+        return len == 0 ? 0 : out.refuse();
     case CmdAppOk: {
         std::string name;
         if (len < 1 || !settingsFile(pl, 0, env, &name))
-            return out.error();
+            return out.refuse();
         RemoteChange c;
         c.kind = RemoteChange::Reload;
         c.type = 1;
@@ -656,7 +669,7 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     }
     case CmdAppCancel: {
         if (len != 0)
-            return out.error();
+            return out.refuse();
         RemoteChange c;
         c.kind = RemoteChange::Cancel;
         c.type = 2;
@@ -666,10 +679,10 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     case CmdAppApply: {
         std::string name;
         if (!pl.has(0, 5))
-            return out.error();
+            return out.refuse();
         const int page = pl.word(0);
         if (!applyPage(page) || !settingsFile(pl, 4, env, &name))
-            return out.error();
+            return out.refuse();
         RemoteChange c;
         c.kind = RemoteChange::Reload;
         c.type = page;
@@ -681,7 +694,7 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     }
     case CmdAppRun: {
         if (!pl.has(0, 12))
-            return out.error();
+            return out.refuse();
         RemoteChange c;
         c.kind = RemoteChange::Run;
         c.type = pl.word(0);
@@ -689,13 +702,13 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
         c.val2 = pl.word(8);
         logf(env, "DNPC_RS_APP_RUN.. type:%d tlen:%d rlen:%d", c.type, len, len - 12);
         if (!runRecord(c.type, c.val1, c.val2, pl, env, &c))
-            return out.error();
+            return out.refuse();
         env.queue(c);
         return 0;
     }
     case CmdAppInfo: {
         if (len != 4)
-            return out.error();
+            return out.refuse();
         if (!out.given())
             return 0;
         const int type = pl.word(0);
@@ -709,12 +722,12 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
             return 0;
         infoToNetwork(type, block.data(), want);
         if (!out.put(block.data(), want))
-            return out.error();
+            return out.refuse();
         return 0;
     }
     case CmdAppTest: {
         if (!pl.has(0, 12))
-            return out.error();
+            return out.refuse();
         if (!out.given())
             return 0;
         RemoteChange c;
@@ -723,7 +736,7 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
         c.val1 = pl.word(4);
         c.val2 = pl.word(8);
         if (!testRecord(c.type, pl, &c))
-            return out.error();
+            return out.refuse();
         if (env.testRunning()) {
             out.putWord(0);
             return 0;
@@ -735,7 +748,7 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     }
     case CmdAppResult: {
         if (len != 0)
-            return out.error();
+            return out.refuse();
         if (!out.given())
             return 0;
         std::string text;
@@ -755,7 +768,7 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     }
     case CmdLayoutGet: {
         if (len != 0)
-            return out.error();
+            return out.refuse();
         if (!out.given())
             return 0;
         int lay = 0, page = 0;
@@ -766,13 +779,13 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     }
     case CmdLayoutSet: {
         if (len != 8)
-            return out.error();
+            return out.refuse();
         if (!out.given())
             return 0;
         const int lay = pl.word(0);
         const int page = pl.word(4);
         if (!env.layoutValid(lay, page))
-            return out.error();
+            return out.refuse();
         RemoteChange c;
         c.kind = RemoteChange::Layout;
         c.val1 = lay;
@@ -782,7 +795,7 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     }
     case CmdColorGet: {
         if (len != 0)
-            return out.error();
+            return out.refuse();
         if (!out.given())
             return 0;
         PropColor col;
@@ -798,17 +811,17 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     }
     case CmdColorSet: {
         if (len != 20)
-            return out.error();
+            return out.refuse();
         if (!out.given())
             return 0;
         const int ch = pl.word(0);
         // Each whole word is checked before its low byte is kept.
         for (int off = 4; off <= 16; off += 4) {
             if (!colorValue(pl.word(off)))
-                return out.error();
+                return out.refuse();
         }
         if (!camera(ch, env.cameras(), false))
-            return out.error();
+            return out.refuse();
         PropColorItem it;
         it.bri = (unsigned char)pl.word(4);
         it.sat = (unsigned char)pl.word(8);
@@ -825,7 +838,7 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     }
     case CmdColorApply: {
         if (len != 4)
-            return out.error();
+            return out.refuse();
         RemoteChange c;
         c.kind = pl.word(0) ? RemoteChange::ColorApply : RemoteChange::ColorRevert;
         c.type = PageColor;
@@ -834,10 +847,10 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     }
     case CmdPanic: {
         if (len != 4)
-            return out.error();
+            return out.refuse();
         const int panic = pl.word(0);
         if (!inRange(panic, 0, 1))
-            return out.error();
+            return out.refuse();
         RemoteChange c;
         c.kind = RemoteChange::Panic;
         c.val1 = panic;
@@ -846,7 +859,7 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     }
     case CmdAlarmNames: {
         if (len > 4)
-            return out.error();
+            return out.refuse();
         if (!out.given())
             return 0;
         const int n = env.relays();
@@ -870,7 +883,7 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     }
     case CmdWebCode: {
         if (len != 0)
-            return out.error();
+            return out.refuse();
         if (!out.given())
             return 0;
         std::string code = env.webCode();
@@ -882,11 +895,11 @@ int handleRemotePacket(const unsigned char *bytes, size_t size, NetReply *reply,
     case CmdNetwork: {
         std::string text;
         if (!pl.text(0, MaxNetworkText, &text))
-            return out.error();
+            return out.refuse();
         RemoteChange c;
         c.kind = RemoteChange::Network;
         if (!networkAssignment(text, env, &c))
-            return out.error();
+            return out.refuse();
         env.queue(c);
         return 0;
     }

@@ -7,8 +7,9 @@
 // reads only the bytes it was given, checks the declared payload length
 // against them and against the record the command fills, checks every text
 // for its terminator inside its field and every number against its range,
-// and never writes past the reply buffer.  A bad packet is answered with
-// the error word (when a reply record is given) and changes nothing.
+// and never writes past the reply buffer.  A bad packet changes nothing
+// and is answered as the client expects of a command that does nothing:
+// with nothing (length 0), a TEST with the word 0 (not run).
 //
 // The handler itself changes no settings: what a command changes is handed
 // over as a RemoteChange to RemoteEnv::queue, which the device interface
@@ -85,7 +86,6 @@ enum {
 
 enum {
     ReplyMax = int(sizeof(((NetReply *)nullptr)->buf)),
-    ErrorWord = -1,          // the answer to a bad packet
     MaxPathText = 256,       // longest file-name text a command may carry
     MaxNetworkText = 512     // longest network-assignment text
 };

@@ -1,7 +1,8 @@
 // libFuzzer target: the remote client's packet handler on arbitrary bytes.
 // The input is the packet as received (header, then payload).  Beside the
-// sanitizers' own checks it stops on a reply longer than its buffer, an
-// error answer that left a change behind, and a queued change whose record
+// sanitizers' own checks it stops on a reply longer than its buffer, a
+// refusal that answered more than a refusal does (nothing; the word 0 for
+// a TEST) or left a change behind, and a queued change whose record
 // does not fit its settings group or whose file lies outside the upload
 // folder.
 #include "../remote_packet/fakeenv.h"
@@ -49,8 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     memset(reply, 0x5a, sizeof *reply);
     const int result = Remote::handleRemotePacket(bytes.get(), size, reply, env);
     check(reply->len >= 0 && reply->len <= Remote::ReplyMax);
-    if (result < 0)
-        check(env.untouched() && reply->len == 4);
+    if (result < 0) {
+        bool test = false;
+        if (size >= sizeof(NetPacket)) {
+            NetPacket hdr;
+            memcpy(&hdr, data, sizeof hdr);
+            test = hdr.cmd == Remote::CmdAppTest;
+        }
+        static const char zero[4] = {0, 0, 0, 0};
+        check(env.untouched() && reply->len == (test ? 4 : 0) && memcmp(reply->buf, zero, size_t(reply->len)) == 0);
+    }
     for (const Remote::RemoteChange &c : env.changes) {
         if (c.group >= 0 || !c.record.empty())
             check(c.kind == Remote::RemoteChange::ColorSet ? c.record.size() == sizeof(PropColorItem)

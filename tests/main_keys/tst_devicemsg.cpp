@@ -51,6 +51,8 @@ private slots:
     void remoteSetupApplied();
     void remoteColourApply();
     void remotePreview();
+    void remoteRunWithoutPreview_data();
+    void remoteRunWithoutPreview();
     void remoteTestClosesWindows();
     void autoLogoffLeavesThroughExits();
     void mediumRepliesToSetup_data();
@@ -153,6 +155,28 @@ void TestDeviceMsg::remotePreview()
     QCOMPARE(DalSimJournalCount("DalVinSetCSC"), 1);
     QCOMPARE(DalSimVinCsc(0, 0), 77);
     QCOMPARE(m_main->m_localSetup, 0);
+}
+
+// A remote RUN of an action that has no preview (the setup menu's own
+// actions) is only logged: no device call, no apply, no power-off.
+void TestDeviceMsg::remoteRunWithoutPreview_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("format") << int(Act_FormatStrg);
+    QTest::newRow("delete settings") << int(Act_SvcDelConfig);
+    QTest::newRow("power off") << int(Act_PowerOff);
+}
+
+void TestDeviceMsg::remoteRunWithoutPreview()
+{
+    QFETCH(int, action);
+    m_main->m_localSetup = 1;
+    m_main->sl_fromDvr(SIG_NET_RS_SET, 0, 0, action);
+    QCOMPARE(m_main->m_localSetup, 0);
+    QCOMPARE(int(DalSimJournal().size()), 0);
+    QVERIFY(!m_main->m_setupTh->isBusy());
+    QCOMPARE(m_main->m_haltOnExit, 0);
+    QVERIFY(!m_main->m_wnd[ID_WND_STATUS]->isVisible());
 }
 
 // A remote test closes the open windows, the setup menu and the search

@@ -208,35 +208,49 @@ void TestRemote::cleanup()
 
 void TestRemote::badPacketsChangeNothing_data()
 {
+    // A refused packet answers nothing, but a refused TEST answers 0 as a
+    // TEST that is not run does.  A RUN of an action without a change of
+    // its own still tells the main window (one preview message for
+    // `preview`, -1 none).
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("colour set camera 4 of 4") << packet(0x701, words({4, 50, 50, 50, 50}));
-    QTest::newRow("colour set camera 16") << packet(0x701, words({16, 50, 50, 50, 50}));
-    QTest::newRow("colour set short") << packet(0x701, words({0, 50, 50}));
-    QTest::newRow("declared beyond received") << packet(0x701, words({0, 50, 50, 50, 50}), 400);
-    QTest::newRow("run colours short") << packet(0x613, words({39, -1, 0}) + QByteArray(10, '\x32'));
-    QTest::newRow("run alpha 9") << packet(0x613, words({38, 9, 0}));
-    QTest::newRow("run format") << packet(0x613, words({70, 0, 0}));
-    QTest::newRow("test ntp short") << packet(0x615, words({67, 0, 0}) + QByteArray(100, 'a'));
-    QTest::newRow("ok outside upload folder") << packet(0x610, QByteArray("/dvr/DVR-400.conf") + '\0');
-    QTest::newRow("network bad address") << packet(0xff02, QByteArray("ip:300.1.1.1") + '\0');
-    QTest::newRow("layout unknown") << packet(0x621, words({7, 0}));
-    QTest::newRow("panic 5") << packet(0x708, word(5));
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("preview");
+    const QByteArray none;
+    QTest::newRow("colour set camera 4 of 4") << packet(0x701, words({4, 50, 50, 50, 50})) << none << -1;
+    QTest::newRow("colour set camera 16") << packet(0x701, words({16, 50, 50, 50, 50})) << none << -1;
+    QTest::newRow("colour set short") << packet(0x701, words({0, 50, 50})) << none << -1;
+    QTest::newRow("declared beyond received") << packet(0x701, words({0, 50, 50, 50, 50}), 400) << none << -1;
+    QTest::newRow("run colours short") << packet(0x613, words({39, -1, 0}) + QByteArray(10, '\x32')) << none << -1;
+    QTest::newRow("run alpha 9") << packet(0x613, words({38, 9, 0})) << none << -1;
+    QTest::newRow("run format") << packet(0x613, words({70, 0, 0})) << none << 70;
+    QTest::newRow("test ntp short") << packet(0x615, words({67, 0, 0}) + QByteArray(100, 'a')) << word(0) << -1;
+    QTest::newRow("info two words") << packet(0x614, words({66, 0})) << none << -1;
+    QTest::newRow("ok outside upload folder") << packet(0x610, QByteArray("/dvr/DVR-400.conf") + '\0') << none << -1;
+    QTest::newRow("network bad address") << packet(0xff02, QByteArray("ip:300.1.1.1") + '\0') << none << -1;
+    QTest::newRow("layout unknown") << packet(0x621, words({7, 0})) << none << -1;
+    QTest::newRow("panic 5") << packet(0x708, word(5)) << none << -1;
 }
 
 void TestRemote::badPacketsChangeNothing()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, preview);
+    const int previews = preview < 0 ? 0 : 1;
     Notes notes;
     const QByteArray before = settingsBytes();
     DalSimClearJournal();
     int result = 0;
-    QCOMPARE(sendFromNetwork(bytes, true, &result), word(-1));
+    QCOMPARE(sendFromNetwork(bytes, true, &result), answer);
     QCOMPARE(result, 0);
+    QTRY_COMPARE(notes.of(SIG_NET_RS_SET).size(), previews);
+    if (previews)
+        QCOMPARE(notes.of(SIG_NET_RS_SET).at(0).rs, preview);
     QTest::qWait(50);
     QCOMPARE(settingsBytes(), before);
     QCOMPARE(DalSimJournalCount("DalVinSetCSC"), 0);
     QCOMPARE(DalSimJournalCount("DalNetSetEth0"), 0);
-    QVERIFY(notes.list.isEmpty());
+    QCOMPARE(notes.list.size(), previews);
     QCOMPARE(g_api.remotePending(), 0);
 }
 
@@ -308,7 +322,7 @@ void TestRemote::settingsReloadOnlyFromUploadFolder()
     const QString elsewhere = unitPath("/dvr/elsewhere.conf");
     QVERIFY(QFile::rename(unitPath(DAL_NET_UPLOAD_DIR "/real.conf"), elsewhere));
     QVERIFY(QFile::link(elsewhere, unitPath(DAL_NET_UPLOAD_DIR "/link.conf")));
-    QCOMPARE(sendFromNetwork(packet(0x610, QByteArray("link.conf") + '\0')), word(-1));
+    QCOMPARE(sendFromNetwork(packet(0x610, QByteArray("link.conf") + '\0')), QByteArray());
     QTest::qWait(50);
     QCOMPARE(ApiFixture::edit<PropOsd>(IDX_PROP_OSD)->alpha, 2);
     QVERIFY(QFile::exists(elsewhere));

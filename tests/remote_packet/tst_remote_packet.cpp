@@ -1,8 +1,9 @@
 // The remote client's packet handler on its own, built with the address
 // sanitizer: every packet sits in a buffer of exactly its size, so a read
 // past what was received stops the program.  Short, oversized and
-// out-of-range packets of every command are answered with the error word
-// and change nothing; good packets give the documented answers.
+// out-of-range packets of every command change nothing and answer nothing
+// (a TEST answers 0, as one that is not run does); good packets give the
+// documented answers.
 #include "fakeenv.h"
 #include "../common/netword.h"
 
@@ -53,6 +54,16 @@ int send(const QByteArray &bytes, NetReply *reply, FakeEnv &env)
 QByteArray replyBytes(const NetReply &r)
 {
     return QByteArray(r.buf, qBound(0, int(r.len), int(sizeof r.buf)));
+}
+
+// What a refused packet answers: the word 0 for a TEST, else nothing.
+QByteArray refusal(const QByteArray &bytes)
+{
+    NetPacket h;
+    if (bytes.size() < int(sizeof h))
+        return QByteArray();
+    memcpy(&h, bytes.constData(), sizeof h);
+    return h.cmd == Remote::CmdAppTest ? word(0) : QByteArray();
 }
 
 QByteArray colorRecord(int value)
@@ -278,14 +289,12 @@ void TestRemotePacket::badPacketChangesNothing_data()
     row("run ptz driver unterminated", packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord(QByteArray(32, 'P'), 1, 2))));
     row("run ptz address 256", packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord("Pelco-D", 256, 2))));
     row("run ptz short", packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord("Pelco-D", 1, 2).left(600))));
-    row("run format disk", packet(Remote::CmdAppRun, run(70, 0, 0)));
-    row("run delete settings", packet(Remote::CmdAppRun, run(87, 0, 0)));
-    row("run power off", packet(Remote::CmdAppRun, run(0, 0, 0)));
 
     row("info short", packet(Remote::CmdAppInfo, QByteArray()));
     row("info oversized", packet(Remote::CmdAppInfo, words({66, 0})));
 
     row("test short", packet(Remote::CmdAppTest, words({61, 0})));
+    row("test length beyond received", packet(Remote::CmdAppTest, run(71, 0, 0), 100));
     row("test upnp short", packet(Remote::CmdAppTest, run(61, 0, 0, words({0}))));
     row("test upnp port 0", packet(Remote::CmdAppTest, run(61, 0, 0, QByteArray::fromHex("0000232a232b0050") + word(1))));
     row("test upnp flag 2", packet(Remote::CmdAppTest, run(61, 0, 0, QByteArray::fromHex("2329232a232b0050") + word(2))));
@@ -357,7 +366,7 @@ void TestRemotePacket::badPacketChangesNothing()
     NetReply reply;
     memset(&reply, 0x5a, sizeof reply);
     QCOMPARE(send(bytes, &reply, env), -1);
-    QCOMPARE(replyBytes(reply), word(Remote::ErrorWord));
+    QCOMPARE(replyBytes(reply), refusal(bytes));
     QVERIFY(env.untouched());
     QCOMPARE(env.resultsTaken, 0);
     QCOMPARE(memcmp(&env.color, &colorBefore, sizeof colorBefore), 0);
@@ -393,7 +402,7 @@ void TestRemotePacket::scalarRange()
         QCOMPARE(int(env.changes.size()), 1);
     } else {
         QCOMPARE(result, -1);
-        QCOMPARE(replyBytes(reply), word(Remote::ErrorWord));
+        QCOMPARE(replyBytes(reply), refusal(bytes));
         QVERIFY(env.untouched());
     }
 }
@@ -434,6 +443,14 @@ void TestRemotePacket::goodPacket_data()
     QTest::newRow("run ptz") << packet(Remote::CmdAppRun, run(53, 0, 0, ptzRecord("Pelco-D", 1, 5))) << none
         << int(Remote::RemoteChange::Run) << int(IDX_PROP_PTZ);
     QTest::newRow("run ptz test") << packet(Remote::CmdAppRun, run(54, 0, 1)) << none
+        << int(Remote::RemoteChange::Run) << -1;
+    // An action outside the table changes nothing; its preview message
+    // still goes to the main window, which has no preview for it.
+    QTest::newRow("run format disk") << packet(Remote::CmdAppRun, run(70, 0, 0)) << none
+        << int(Remote::RemoteChange::Run) << -1;
+    QTest::newRow("run delete settings") << packet(Remote::CmdAppRun, run(87, 0, 0)) << none
+        << int(Remote::RemoteChange::Run) << -1;
+    QTest::newRow("run power off") << packet(Remote::CmdAppRun, run(0, 0, 0)) << none
         << int(Remote::RemoteChange::Run) << -1;
     QTest::newRow("info unknown type") << packet(Remote::CmdAppInfo, word(99)) << word(99) << 0 << -1;
     QTest::newRow("test upnp") << packet(Remote::CmdAppTest, run(61, 0, 0, QByteArray::fromHex("2329232a232b0050") + word(1)))
