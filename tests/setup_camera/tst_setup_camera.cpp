@@ -2,10 +2,13 @@
 // main window, on the simulated device library: control changes to record
 // fields, names cut to their fields, the frame budget on enabling a camera,
 // Default then CANCEL, the audio exchange, the motion grid's masks pushed
-// to the device and the live motion trace drawn on the grid.
+// to the device and the live motion trace drawn on the grid; the POS
+// page's slots and keys with and without an RS-232 port.
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include "dalsim_test.h"
 #include "setupids.h"
@@ -132,6 +135,10 @@ private slots:
     void posFields_data();
     void posFields();
     void posWordsAndScan();
+    void posWithoutSerial_data();
+    void posWithoutSerial();
+    void posNothingFocused_data();
+    void posNothingFocused();
 
 private:
     void openPage(int id)
@@ -141,6 +148,27 @@ private:
         QVERIFY(m_setup->isVisible());
         m_setup->setPage(id);
         QVERIFY(m_setup->page(id)->isVisible());
+    }
+    // A POS page of a unit without an RS-232 port (the page reads the port
+    // count when it is made), shown in place of the menu's own.
+    TSetupPos *posPageWithoutSerial()
+    {
+        const QString scenario = m_dir.filePath("noserial.ini");
+        QFile f(scenario);
+        if (!f.open(QIODevice::WriteOnly))
+            return nullptr;
+        f.write("[encoder]\nchips=2\nfps_per_chip=225\n[board]\nserial=0\n");
+        f.close();
+        DalSimLoadScenario(scenario.toLocal8Bit().constData());
+        const QSize s = g_res->getSize(SZ_PAGE);
+        auto *p = new TSetupPos(m_setup, Btn_Device_Pos, s.width(), s.height());
+        p->init(g_res->pixmap(PIX_PAGE_BG));
+        DalSimLoadScenario(qgetenv("DAL_SIM_SCENARIO").constData());
+        openPage(Btn_Device_Pos);
+        p->move(m_setup->page(Btn_Device_Pos)->pos());
+        m_setup->page(Btn_Device_Pos)->hide();
+        p->show();
+        return p;
     }
     void cancel()
     {
@@ -739,6 +767,97 @@ void TestSetupCamera::posWordsAndScan()
     m_setup->reply(Act_InfoPos, 0, const_cast<int *>(found));
     QCOMPARE(p->tab(2)->m_text, TString::textById(Str_Usb) + "2(O)");
     QCOMPARE(p->tab(1)->m_text, TString::textById(Str_Usb) + "1(X)");
+    cancel();
+}
+
+void TestSetupCamera::posWithoutSerial_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("USB 1 edits slot 0") << 1 << 0;
+    QTest::newRow("USB 4 edits slot 3") << 4 << 3;
+}
+
+// Without an RS-232 port the tabs start with USB 1, and tab t edits slot
+// t - 1; slot 4 is not edited.
+void TestSetupCamera::posWithoutSerial()
+{
+    QFETCH(int, tab);
+    QFETCH(int, slot);
+    std::unique_ptr<TSetupPos> p(posPageWithoutSerial());
+    QVERIFY(p && p->isVisible());
+    QCOMPARE(p->firstPos(), 1);
+    QVERIFY(!p->tab(0)->isVisible());
+    QCOMPARE(p->posIdx(), 1);
+    PropPos *pos = grp<PropPos>(IDX_PROP_POS, 0);
+    pos->s[slot].baudrate = 1;
+    pos->s[slot + 1].baudrate = 2;
+    const PropPos before = *pos;
+    p->tab(tab)->click();
+    QCOMPARE(p->posIdx(), tab);
+    // The slot's stored choice is shown, and a change is stored there.
+    QCOMPARE(p->combo(1)->currentIndex(), 1);
+    p->combo(0)->setCurrentIndex(3);
+    p->combo(1)->setCurrentIndex(5);
+    PropPos expect = before;
+    expect.s[slot].channel = 3;
+    expect.s[slot].baudrate = 5;
+    QCOMPARE(pos->s[slot].channel, 3);
+    QCOMPARE(pos->s[slot].baudrate, 5);
+    QCOMPARE(memcmp(pos, &expect, sizeof expect), 0);
+    p->hide();
+    p.reset();
+    cancel();
+}
+
+void TestSetupCamera::posNothingFocused_data()
+{
+    QTest::addColumn<bool>("serial");   // the unit has an RS-232 port
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("lands");
+    const int jogR = JOG_RIGHT_KEY, jogL = JOG_LEFT_KEY, left = Qt::Key_Left, down = Qt::Key_Down;
+    QTest::newRow("RS-232, arrow left") << true << left << "camera";
+    QTest::newRow("RS-232, arrow down") << true << down << "camera";
+    QTest::newRow("RS-232, jog right") << true << jogR << "Serial";
+    QTest::newRow("RS-232, jog left") << true << jogL << "Serial";
+    QTest::newRow("no RS-232, arrow") << false << down << "camera";
+    QTest::newRow("no RS-232, jog") << false << jogR << "camera";
+}
+
+// A key with nothing focused: the arrows land on the camera combo, the jog
+// on the "Serial" tab, and on the camera combo while that tab is hidden.
+void TestSetupCamera::posNothingFocused()
+{
+    QFETCH(bool, serial);
+    QFETCH(int, key);
+    QFETCH(QString, lands);
+    std::unique_ptr<TSetupPos> own;
+    TSetupPos *p = nullptr;
+    if (serial) {
+        openPage(Btn_Device_Pos);
+        p = qobject_cast<TSetupPos *>(m_setup->page(Btn_Device_Pos));
+    } else {
+        own.reset(posPageWithoutSerial());
+        p = own.get();
+    }
+    QVERIFY(p && p->isVisible());
+    QCOMPARE(p->firstPos(), serial ? 0 : 1);
+    QWidget *expected = lands == "Serial" ? static_cast<QWidget *>(p->tab(0)) : p->combo(0);
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    m_main->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(m_main->hasFocus());
+    p->evtKeydown(key);
+    QWidget *now = QApplication::focusWidget();
+    QVERIFY2(now == expected, qPrintable(QStringLiteral("focus on %1 \"%2\", expected the %3")
+                                             .arg(now ? now->metaObject()->className() : "nothing",
+                                                  qobject_cast<TButton *>(now) ? qobject_cast<TButton *>(now)->m_text
+                                                                               : QString(),
+                                                  lands)));
+    QCOMPARE(p->m_pressWidget, expected);
+    if (own)
+        own->hide();
+    own.reset();
     cancel();
 }
 

@@ -99,6 +99,18 @@ QVector<TFocusRow> TSetupPos::focusRows() const
     };
 }
 
+QWidget *TSetupPos::defaultFocus()
+{
+    if (m_combo[0] && m_combo[0]->isVisible() && m_combo[0]->isEnabled())
+        return m_combo[0];
+    return TSetupPage::defaultFocus();
+}
+
+QWidget *TSetupPos::defaultJogFocus()
+{
+    return m_tab[0];
+}
+
 int TSetupPos::rowY(int row) const
 {
     const int h = g_res->metric(MET_ROW_H);

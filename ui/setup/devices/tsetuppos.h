@@ -51,6 +51,10 @@ protected:
     void loadControls() override;
     QVector<TFocusRow> focusRows() const override;
     MenuLinks menuLinks() const override { return {F_Tab + m_firstPos, F_Tab + 4, F_Apply, F_Default}; }
+    // With nothing focused the arrows go to the camera, the jog to the
+    // "Serial" tab (hidden without an RS-232 port: then to the camera too).
+    QWidget *defaultFocus() override;
+    QWidget *defaultJogFocus() override;
 
 private:
     bool editing() const { return m_posIdx >= m_firstPos && m_posIdx <= 4; }
