@@ -1,9 +1,10 @@
 #include "tdefault.h"
 // The configuration page (hidden service codes with their question,
 // export and import through the medium, refused names and files) and the
-// date and time page (the pending shift, across midnight too, and the
-// clock moved on the simulated board only), in the setup menu of the main
-// window on the simulated device library.
+// date and time page (the pending shift, across midnight too, the clock
+// moved on the simulated board only, its check box and the keys with
+// nothing focused), in the setup menu of the main window on the simulated
+// device library.
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "inifile.h"
 #include "setupids.h"
 #include "shellfixture.h"
+#include "devices/tsetupstrgbase.h"
 #include "system/tsetupconfig.h"
 #include "tbutton.h"
 #include "tcombo.h"
@@ -111,6 +113,10 @@ private slots:
     void dateShiftDroppedOnLeaving();
     void timeZoneWithoutDst();
     void factoryZoneShown();
+    void dstBoxSize_data();
+    void dstBoxSize();
+    void dateNothingFocused_data();
+    void dateNothingFocused();
 
 private:
     TSetupConfig *configPage()
@@ -637,6 +643,86 @@ void TestSetupSystem::factoryZoneShown()
     TSetupDt *p = dtPage();
     QVERIFY2(p->m_tz->currentText().contains(QLatin1String(def.tz)), qPrintable(p->m_tz->currentText() + " / " + g_config->getdata(IDX_DATA_TIMEZONE).join(",").left(200)));
     QCOMPARE(g_config->getindexfromvalue(IDX_DATA_TIMEZONE, def.tz), p->m_tz->currentIndex());
+}
+
+void TestSetupSystem::dstBoxSize_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::newRow("720p") << 1.0f;
+    QTest::newRow("1080p") << 1.5f;
+}
+
+// The daylight saving box is a check box of the skin's size, as on every
+// other page, centred on its row.
+void TestSetupSystem::dstBoxSize()
+{
+    QFETCH(float, scale);
+    TSetupDt *p = dtPage();
+    TSetupStrgBase *strg = qobject_cast<TSetupStrgBase *>(m_setup->page(Btn_System_Strg));
+    QVERIFY(p && strg);
+    const float before = g_res->scale();
+    g_res->setScale(scale);
+    p->evtResize();
+    strg->evtResize();
+    const QRect box = p->m_dst->geometry();
+    const QSize other = strg->overwriteBox()->size();
+    const QRect zone = p->m_tz->geometry();
+    const QRect date = p->m_date->geometry();
+    const QSize skin = g_res->getSize(PIX_CHECK_ON);
+    g_res->setScale(before);
+    p->evtResize();
+    strg->evtResize();
+    QCOMPARE(box.size(), other);
+    QCOMPARE(box.size(), skin);
+    // Between the time zone's row and the date's, centred.
+    QCOMPARE(box.x(), zone.x());
+    QVERIFY(qAbs((box.top() - zone.bottom()) - (date.top() - box.bottom())) <= 1);
+}
+
+void TestSetupSystem::dateNothingFocused_data()
+{
+    QTest::addColumn<bool>("dst");   // the zone shown has daylight saving
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("lands");
+    const int jogR = JOG_RIGHT_KEY, jogL = JOG_LEFT_KEY;
+    QTest::newRow("jog right") << true << jogR << "daylight saving";
+    QTest::newRow("jog left") << true << jogL << "daylight saving";
+    QTest::newRow("arrow") << true << int(Qt::Key_Down) << "time zone";
+    QTest::newRow("zone without daylight saving, jog") << false << jogR << "time zone";
+}
+
+// A key with nothing focused: the jog lands on the daylight saving box, or
+// on the time zone while the box is disabled; the arrows on the time zone.
+void TestSetupSystem::dateNothingFocused()
+{
+    QFETCH(bool, dst);
+    QFETCH(int, key);
+    QFETCH(QString, lands);
+    TSetupDt *p = dtPage();
+    QVERIFY(p && p->isVisible());
+    const PropTimeZone *tz = grp<PropTimeZone>(IDX_PROP_TIMEZONE, 0);
+    int zone = -1;
+    for (int i = 0; i < tz->cnt && zone < 0; ++i)
+        if ((tz->zones[i].dst != 0) == dst)
+            zone = i;
+    QVERIFY2(zone >= 0, "the simulated zone list lacks a zone of that kind");
+    PropDateTime *dt = grp<PropDateTime>(IDX_PROP_DATETIME, 0);
+    const PropDateTime saved = *dt;
+    const int shownZone = p->m_tz->currentIndex();
+    p->m_tz->setCurrentIndex(zone);
+    QCOMPARE(p->m_dst->isEnabled(), dst);
+    QWidget *expected = lands == "time zone" ? static_cast<QWidget *>(p->m_tz) : p->m_dst;
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    m_main->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(m_main->hasFocus());
+    p->evtKeydown(key);
+    QWidget *now = QApplication::focusWidget();
+    p->m_tz->setCurrentIndex(shownZone);
+    *dt = saved;
+    QVERIFY2(now == expected, qPrintable(QStringLiteral("focus on %1, expected the %2")
+                                             .arg(now ? now->metaObject()->className() : "nothing", lands)));
+    QCOMPARE(p->m_pressWidget, expected);
 }
 
 DVR_TEST_MAIN(TestSetupSystem)

@@ -79,6 +79,11 @@ QVector<TFocusRow> TSetupDt::focusRows() const
     return columnRows(F_Zone, F_Sync);
 }
 
+QWidget *TSetupDt::defaultJogFocus()
+{
+    return m_dst;
+}
+
 void TSetupDt::layoutControls()
 {
     if (!m_tz)
@@ -86,8 +91,9 @@ void TSetupDt::layoutControls()
     const int wide = g_res->metric(22) > 0 ? g_res->metric(22) : ctrlRect(0).width();
     QRect r = ctrlRect(0);
     m_tz->setGeometry(r.x(), r.y(), wide, r.height());
+    const QSize check = g_res->getSize(PIX_CHECK_ON);
     r = ctrlRect(1);
-    m_dst->setGeometry(r.x(), r.y(), r.height(), r.height());
+    m_dst->setGeometry(r.x(), r.y() + (r.height() - check.height()) / 2, check.width(), check.height());
     m_date->setGeometry(ctrlRect(2));
     m_time->setGeometry(ctrlRect(3));
     r = ctrlRect(4);

@@ -58,6 +58,9 @@ protected:
     void layoutControls() override;
     void loadControls() override;
     QVector<TFocusRow> focusRows() const override;
+    // The jog with nothing focused goes to the daylight saving box (while
+    // the zone has none, the box is disabled: to the time zone).
+    QWidget *defaultJogFocus() override;
 
 public:
     void disconnectFrom() override;
