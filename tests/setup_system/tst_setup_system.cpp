@@ -3,8 +3,8 @@
 // export and import through the medium, refused names and files) and the
 // date and time page (the pending shift, across midnight too, the clock
 // moved on the simulated board only, its check box and the keys with
-// nothing focused), in the setup menu of the main window on the simulated
-// device library.
+// nothing focused) and the system log export's name from the unit's clock,
+// in the setup menu of the main window on the simulated device library.
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -16,6 +16,7 @@
 #include "shellfixture.h"
 #include "devices/tsetupstrgbase.h"
 #include "system/tsetupconfig.h"
+#include "system/tsetupslog.h"
 #include "tbutton.h"
 #include "tcombo.h"
 #include "tedit.h"
@@ -117,6 +118,7 @@ private slots:
     void dstBoxSize();
     void dateNothingFocused_data();
     void dateNothingFocused();
+    void slogNameFromUnitClock();
 
 private:
     TSetupConfig *configPage()
@@ -723,6 +725,35 @@ void TestSetupSystem::dateNothingFocused()
     QVERIFY2(now == expected, qPrintable(QStringLiteral("focus on %1, expected the %2")
                                              .arg(now ? now->metaObject()->className() : "nothing", lands)));
     QCOMPARE(p->m_pressWidget, expected);
+}
+
+// After the date page has moved the unit's clock a day ahead, the log
+// export offers a name of the unit's date, not the host's.
+void TestSetupSystem::slogNameFromUnitClock()
+{
+    TSetupDt *p = dtPage();
+    p->updateTime(1, QString());
+    p->m_date->setDate(p->m_date->date().addDays(1));
+    QVERIFY(p->pendingShift() > 86400 - 3600);
+    p->sl_btnclicked(TSetupDt::Btn_Apply, 0);
+    waitRuns();
+    const QDate host = QDate::currentDate();
+    const QDate unitBefore = QDateTime::fromSecsSinceEpoch(DalSimClock()).date();
+    QVERIFY(unitBefore > host);
+
+    m_setup->setPage(Btn_System_Slog);
+    QVERIFY(m_setup->page(Btn_System_Slog)->isVisible());
+    m_setup->reply(Act_UsbMount, 0, nullptr);
+    const QDate unitAfter = QDateTime::fromSecsSinceEpoch(DalSimClock()).date();
+    QVERIFY(g_vkeyboard->isVisible());
+    const QString offered = g_vkeyboard->lineEdit()->text();
+    g_vkeyboard->hide();
+    emit g_vkeyboard->sg_reply(1, QString());
+    DalSysSetTime(QDateTime::currentSecsSinceEpoch());
+    const QString day = offered.left(8);
+    QVERIFY2(day == unitBefore.toString("yyyyMMdd") || day == unitAfter.toString("yyyyMMdd"),
+             qPrintable(offered + " offered, the unit's date " + unitBefore.toString("yyyyMMdd")));
+    QVERIFY(offered.endsWith("_log.txt"));
 }
 
 DVR_TEST_MAIN(TestSetupSystem)

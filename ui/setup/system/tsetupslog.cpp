@@ -159,12 +159,13 @@ void TSetupSlog::detectExtSd(void *param)
     emit sg_action(Act_UsbMount, 0, 0);
 }
 
-// The medium is mounted: the file name is asked, the date and time of now
-// offered.
+// The medium is mounted: the file name is asked, the unit's date and time
+// of now offered (its clock, which the date page sets and the info bar
+// shows, not the host's).
 void TSetupSlog::mountExtSd(void *param)
 {
     Q_UNUSED(param);
-    m_edName->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"))
+    m_edName->setText(TDVRAPI::deviceNow().toString(QStringLiteral("yyyyMMddhhmmss"))
                       + QStringLiteral("_log.txt"));
     sl_edclicked(EditFileName);
 }
