@@ -106,6 +106,8 @@ private slots:
     void applyReachesRecorder();
     void scheduleGroupsAndDefault();
     void scheduleStatus();
+    void scheduleGridFillsWidget_data();
+    void scheduleGridFillsWidget();
     void scheduleReadBack_data();
     void scheduleReadBack();
     void holidayEdits();
@@ -691,6 +693,41 @@ void TestRecPages::scheduleStatus()
     // The pointer leaving the grid.
     emit s->grid()->sg_changeValue(0, -1, nullptr);
     QCOMPARE(s->status(), none);
+}
+
+void TestRecPages::scheduleGridFillsWidget_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::newRow("720p") << 1.0f;
+    QTest::newRow("1080p") << 1.5f;
+}
+
+// The grid's cells reach the right and bottom edges of its widget, with
+// "<", "+", "-" and ">" under the whole grid; the legend keeps its
+// distance to the grid.
+void TestRecPages::scheduleGridFillsWidget()
+{
+    QFETCH(float, scale);
+    openPage(Btn_Record_Schedule);
+    TSetupSchedule *s = schedule();
+    TScheduler *g = s->grid();
+    const float before = g_res->scale();
+    g_res->setScale(scale);
+    s->evtResize();
+    const QSize size = g->size();
+    const QRect cells = g->m_gridRect, head = g->m_headRect;
+    const int cellW = g->m_cellW, cellH = g->m_cellH;
+    const QRect later = g->m_btn[3]->geometry();
+    const int legendGap = s->groupButton(0)->x() - g->geometry().right();
+    const int expectGap = g_res->scaled(10) + g_res->scaled(8);
+    g_res->setScale(before);
+    s->evtResize();
+    QCOMPARE(cells.right(), size.width() - 1);
+    QCOMPARE(head.right(), size.width() - 1);
+    QCOMPARE(cells.bottom() + cellH, size.height() - 1);
+    QCOMPARE(size.width(), 28 * cellW);
+    QCOMPARE(later.right(), size.width() - 2);
+    QCOMPARE(legendGap, expectGap);
 }
 
 void TestRecPages::scheduleReadBack_data()

@@ -66,6 +66,11 @@ void TScheduler::init()
     layout();
 }
 
+QSize TScheduler::wholeCells(QSize room)
+{
+    return QSize(qMax(0, room.width()) / 28 / 6 * 6 * 28, qMax(0, room.height()) / 10 * 10);
+}
+
 void TScheduler::setData(const char *cells)
 {
     if (!cells)

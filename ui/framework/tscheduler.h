@@ -29,6 +29,9 @@ public:
     enum { NotReported = -2 };
 
     void init();
+    // The largest size within `room` that the grid fills with whole cells:
+    // 28 cells of a width that is a multiple of 6 across, 10 rows down.
+    static QSize wholeCells(QSize room);
     // Copies the 1152 values and repaints.
     void setData(const char *cells);
     // The owner's key entry: 0 when not in lock mode, else 1.

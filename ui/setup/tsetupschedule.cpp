@@ -27,6 +27,13 @@ PropSchedule *schedule()
     return static_cast<PropSchedule *>(g_config->getgroup(IDX_PROP_SCHEDULE, 0));
 }
 
+// The grid in whole cells: no empty strip right of its last column or
+// under its last row at any scale.
+QSize gridSize()
+{
+    return TScheduler::wholeCells(QSize(g_res->scaled(504), g_res->scaled(200)));
+}
+
 } // namespace
 
 TSetupSchedule::TSetupSchedule(QWidget *parent, int id, int width, int height)
@@ -43,7 +50,7 @@ void TSetupSchedule::createControls()
 {
     m_chkSchedule = makeCheck(BtnScheduleOn);
     m_chkHoliday = makeCheck(BtnHolidayOn);
-    m_grid = new TScheduler(this, 0, QSize(g_res->scaled(504), g_res->scaled(200)));
+    m_grid = new TScheduler(this, 0, gridSize());
     m_grid->init();
     for (int i = 0; i < 5; ++i)
         m_btnGroup[i] = makeCheck(BtnNone + i);
@@ -87,7 +94,7 @@ void TSetupSchedule::layoutControls()
                               check.width(), check.height());
 
     const int gridY = top + rowH + g_res->scaled(16);
-    m_grid->setGeometry(x0, gridY, g_res->scaled(504), g_res->scaled(200));
+    m_grid->setGeometry(QRect(QPoint(x0, gridY), gridSize()));
 
     // The legend right of the grid: the heading, then one row per choice.
     const int lx = m_grid->geometry().right() + g_res->scaled(10);
