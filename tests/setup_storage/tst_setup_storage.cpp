@@ -422,6 +422,9 @@ void TestSetupStorage::smartText_data()
                                            << QStringList{"1 / 12", "41" + deg + "C (105" + deg + "F)", "3 / Ok", "4.1"};
     QTest::newRow("-5 degrees, 36 hours") << -5 << 36 << 1
                                           << QStringList{"1 / 12", "-5" + deg + "C (23" + deg + "F)", "3 / Error", "1.5"};
+    // Fahrenheit is cut toward zero: -63 / 5 = -12.6 becomes -12.
+    QTest::newRow("-7 degrees, 24 hours") << -7 << 24 << 0
+                                          << QStringList{"1 / 12", "-7" + deg + "C (20" + deg + "F)", "3 / Ok", "1"};
     QTest::newRow("0 hours, 48 hours") << 0 << 48 << 0
                                        << QStringList{"1 / 12", "0" + deg + "C (32" + deg + "F)", "3 / Ok", "2"};
     QTest::newRow("no hours") << 55 << 0 << 0

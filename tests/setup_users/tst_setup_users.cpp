@@ -295,28 +295,36 @@ void TestSetupUsers::passwordChanges()
 
 void TestSetupUsers::duplicateIds_data()
 {
+    QTest::addColumn<int>("account");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("new id") << "dora" << QByteArray("dora") << false;
-    QTest::newRow("the administrator's") << "admin" << QByteArray("ed") << true;
-    QTest::newRow("another account's") << "fred" << QByteArray("ed") << true;
-    QTest::newRow("differs in case only") << "Fred" << QByteArray("Fred") << false;
-    QTest::newRow("its own") << "ed" << QByteArray("ed") << false;
-    QTest::newRow("empty frees the slot") << "" << QByteArray() << false;
-    QTest::newRow("cut to 15 bytes") << "ßßßßßßßßßß" << QString("ßßßßßßß").toUtf8() << false;
+    QTest::newRow("new id") << 2 << "dora" << QByteArray("dora") << false;
+    QTest::newRow("the administrator's") << 2 << "admin" << QByteArray("ed") << true;
+    QTest::newRow("another account's") << 2 << "fred" << QByteArray("ed") << true;
+    QTest::newRow("differs in case only") << 2 << "Fred" << QByteArray("Fred") << false;
+    QTest::newRow("its own") << 2 << "ed" << QByteArray("ed") << false;
+    QTest::newRow("empty frees the slot") << 2 << "" << QByteArray() << false;
+    QTest::newRow("cut to 15 bytes") << 2 << "ßßßßßßßßßß" << QString("ßßßßßßß").toUtf8() << false;
+    // Every other account is compared, also the one just before the
+    // administrator's in the walk from the edited account.
+    QTest::newRow("account 1, the administrator's") << 1 << "admin" << QByteArray("ed") << true;
 }
 
 void TestSetupUsers::duplicateIds()
 {
+    QFETCH(int, account);
     QFETCH(QString, typed);
     QFETCH(QByteArray, stored);
     QFETCH(bool, warned);
+    m_fx.setAccount(1, "");
+    const auto freeOne = qScopeGuard([this] { m_fx.setAccount(1, ""); });
     m_fx.setAccount(2, "ed", "x");
+    m_fx.setAccount(account, "ed", "x");
     m_fx.setAccount(9, "fred", "y");
     TSetupUser *p = openPage<TSetupUser>(Btn_System, Btn_System_User);
     QVERIFY(p);
-    p->sl_btnclicked(2, 0);
+    p->sl_btnclicked(account, 0);
     p->sl_edclicked(TSetupUser::EditId);
     QVERIFY(g_vkeyboard->isVisible());
     QCOMPARE(kbTitle(g_vkeyboard), TString::textById(Str_TypeId));
@@ -327,7 +335,7 @@ void TestSetupUsers::duplicateIds()
         QCOMPARE(g_msgWnd->text(), TString::textById(Str_SameIdExist));
         g_msgWnd->hide();
     }
-    QCOMPARE(QByteArray(user(2).id), stored);
+    QCOMPARE(QByteArray(user(account).id), stored);
     QCOMPARE(QByteArray(user(9).id), QByteArray("fred"));
     QCOMPARE(QByteArray(user(0).id), QByteArray("admin"));
 }
