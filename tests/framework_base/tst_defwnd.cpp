@@ -394,6 +394,9 @@ void TstDefWnd::moveCenter_data()
     QTest::newRow("odd half") << QSize(1280, 720) << QSize(490, 140) << QPoint(394, 290);
     QTest::newRow("difference 1") << QSize(101, 101) << QSize(100, 100) << QPoint(0, 0);
     QTest::newRow("larger popup") << QSize(400, 100) << QSize(488, 140) << QPoint(-44, -20);
+    // Negative halves truncate toward zero: -90 / 4 is -22, not -23, and
+    // -41 / 2 is -20.
+    QTest::newRow("larger popup, odd half") << QSize(400, 100) << QSize(490, 141) << QPoint(-44, -20);
 }
 
 void TstDefWnd::moveCenter()
