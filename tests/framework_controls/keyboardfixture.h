@@ -12,6 +12,7 @@
 #include "tconfig.h"
 #include "tedit.h"
 #include "tstring.h"
+#include "windowpointer.h"
 
 #include <cstring>
 
@@ -97,7 +98,7 @@ void checkKeyCursor(Pad *pad, Pos expected)
 
 // A click on a key moves the key cursor there: the key is framed, the line
 // edit has the focus and neither button shows its focus mark.  When the
-// pointer then comes over a button, which takes the focus as every button
+// pointer then moves onto a button, which takes the focus as every button
 // does, the cursor moves to that button and the key loses its frame: one
 // mark at a time.
 template <class Pad>
@@ -111,8 +112,7 @@ void checkClickThenButton(Pad *pad, int keyRow, int keyCol, int button)
     for (int b = 0; b < 2; ++b)
         QCOMPARE(pad->button(b)->m_look, 0);
 
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QApplication::sendEvent(pad->button(button), &enter);
+    WindowPointer::movesOnto(pad->button(button), QPoint(2, 2));
     checkKeyCursor(pad, Pos(5, button));
     QCOMPARE(pad->button(button)->m_look, 1);
     QCOMPARE(pad->button(1 - button)->m_look, 0);

@@ -3,6 +3,7 @@
 #include "controlsfixture.h"
 #include "tbutton.h"
 #include "tdefwnd.h"
+#include "windowpointer.h"
 
 #include <QSignalSpy>
 #include "testmain.h"
@@ -297,16 +298,14 @@ void TestButton::pointerCarriesFocus()
     b.setGeometry(70, 0, 60, 24);
     a.show();
     b.show();
-    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
-    QApplication::sendEvent(&a, &enter);
+    WindowPointer::movesOnto(&a);
     QVERIFY(a.hasFocus());
     QCOMPARE(a.m_look, 1);
-    QApplication::sendEvent(&a, &leave);
-    QApplication::sendEvent(&b, &enter);
+    WindowPointer::movesOnto(&b);
     QVERIFY(!a.hasFocus());
     QCOMPARE(a.m_look, 0);
     QVERIFY(b.hasFocus());
-    QApplication::sendEvent(&b, &leave);
+    WindowPointer::moves(m_screen, m_screen->mapToGlobal(QPoint(200, 150)));
     QVERIFY(!b.hasFocus());
     QVERIFY(!m_screen->focusWidget() || !m_screen->focusWidget()->hasFocus());
 }

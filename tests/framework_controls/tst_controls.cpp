@@ -1,11 +1,13 @@
 // Combo box, slider and text field: ids in the change signals, the open
 // list driven by device keys, the lock (edit) mode, click mode and length.
 #include "controlsfixture.h"
+#include "tbutton.h"
 #include "tcombo.h"
 #include "tdefwnd.h"
 #include "tedit.h"
 #include "tfocuslink.h"
 #include "tslider.h"
+#include "windowpointer.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
@@ -44,6 +46,8 @@ private slots:
     void comboOpenList();
     void comboEnterTakesHighlightedRow();
     void comboPointerFocus();
+    void pointerAtRestGivesNoFocus_data();
+    void pointerAtRestGivesNoFocus();
 
     void sliderKeys_data();
     void sliderKeys();
@@ -166,14 +170,66 @@ void TestControls::comboEnterTakesHighlightedRow()
     QCOMPARE(c->currentIndex(), 3);
 }
 
+// A point of the screen beside every control of these tests.
+static QPoint besideControls(QWidget *screen)
+{
+    return screen->mapToGlobal(QPoint(screen->width() - 3, screen->height() - 3));
+}
+
 void TestControls::comboPointerFocus()
 {
     TCombo *c = makeCombo(m_screen, 2);
-    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
-    QApplication::sendEvent(c, &enter);
+    WindowPointer::movesOnto(c);
     QVERIFY(c->hasFocus());
-    QApplication::sendEvent(c, &leave);
+    WindowPointer::moves(m_screen, besideControls(m_screen));
     QVERIFY(!c->hasFocus());
+}
+
+void TestControls::pointerAtRestGivesNoFocus_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("button") << "button";
+    QTest::newRow("combo box") << "combo";
+    QTest::newRow("slider") << "slider";
+    QTest::newRow("text field") << "edit";
+}
+
+// A window that comes or goes over a resting pointer has the window system
+// report the pointer over the control beneath: the control takes the focus
+// at the pointer's next movement, not before.  A movement onto it gives it
+// the focus at once.
+void TestControls::pointerAtRestGivesNoFocus()
+{
+    QFETCH(QString, kind);
+    QWidget *c = nullptr;
+    if (kind == QLatin1String("button"))
+        c = new TButton(m_screen, nullptr, QStringLiteral("B"), 1, Qt::white, 1);
+    else if (kind == QLatin1String("combo"))
+        c = makeCombo(m_screen, 2);
+    else if (kind == QLatin1String("slider"))
+        c = new TSlider(m_screen, 1);
+    else
+        c = new TEdit(m_screen, 1, 0);
+    c->setGeometry(10, 10, 150, 24);
+    c->show();
+    TEdit *other = new TEdit(m_screen, 2, 0);
+    other->setGeometry(10, 60, 150, 24);
+    other->show();
+    other->setFocus();
+    QVERIFY(other->hasFocus());
+
+    WindowPointer::restsOn(c);
+    QCoreApplication::processEvents();
+    QVERIFY(other->hasFocus());
+    QVERIFY(!c->hasFocus());
+    WindowPointer::movesOnto(c, c->rect().center() + QPoint(1, 0));
+    QVERIFY(c->hasFocus());
+
+    // Off it and back in one movement.
+    WindowPointer::moves(m_screen, besideControls(m_screen));
+    other->setFocus();
+    WindowPointer::movesOnto(c);
+    QVERIFY(c->hasFocus());
 }
 
 // A focused slider's answers to a key sequence, and its value afterwards
@@ -234,16 +290,17 @@ void TestControls::sliderUnlocksOnFocusLoss()
 {
     TSlider s(m_screen, 3);
     TSlider other(m_screen, 4);
+    s.setGeometry(10, 10, 150, 24);
+    other.setGeometry(10, 60, 150, 24);
     s.show();
     other.show();
     s.setFocus();
     QCOMPARE(s.isLock(Qt::Key_Enter), 1);
     other.setFocus();
     QCOMPARE(s.m_lock, 0);
-    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
-    QApplication::sendEvent(&s, &enter);
+    WindowPointer::movesOnto(&s);
     QVERIFY(s.hasFocus());
-    QApplication::sendEvent(&s, &leave);
+    WindowPointer::moves(m_screen, besideControls(m_screen));
     QVERIFY(!s.hasFocus());
 }
 
@@ -388,11 +445,12 @@ void TestControls::editCursorComesBack()
     e.setFocus();
     QCOMPARE(e.cursorPosition(), 6);
     // The pointer gives it the focus; leaving keeps it.
+    e.setGeometry(10, 10, 150, 24);
+    other.setGeometry(10, 60, 150, 24);
     other.setFocus();
-    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
-    QApplication::sendEvent(&e, &enter);
+    WindowPointer::movesOnto(&e);
     QVERIFY(e.hasFocus());
-    QApplication::sendEvent(&e, &leave);
+    WindowPointer::moves(m_screen, besideControls(m_screen));
     QVERIFY(e.hasFocus());
 }
 

@@ -9,6 +9,7 @@
 #include "tmsgwnd.h"
 #include "tvkeyboard.h"
 #include "tvkeynumboard.h"
+#include "windowpointer.h"
 
 #include <QSignalSpy>
 #include "testmain.h"
@@ -35,6 +36,8 @@ private slots:
     void pointerMovesKeyCursor();
     void popupOverCaller_data();
     void popupOverCaller();
+    void cancelUnderRestingPointer_data();
+    void cancelUnderRestingPointer();
     void shots();
 
 private:
@@ -321,6 +324,91 @@ void TestVKeyNumboard::popupOverCaller()
         QVERIFY(m_stack->above(m_msg, &caller));
     }
     pop->hideWnd();
+}
+
+void TestVKeyNumboard::cancelUnderRestingPointer_data()
+{
+    QTest::addColumn<int>("popup");
+    QTest::newRow("numeric pad") << 2;
+    QTest::newRow("keyboard") << 1;
+    QTest::newRow("message box") << 0;
+}
+
+// The user clicked a field, and left the pointer there; the pop-up comes up
+// with its CANCEL right under it, and the window system reports the pointer
+// over CANCEL.  The digits and Enter of the remote are the entry's: OK
+// takes it.  Once the pointer moves over CANCEL, CANCEL has the keys.
+void TestVKeyNumboard::cancelUnderRestingPointer()
+{
+    QFETCH(int, popup);
+    m_pad->hideWnd();
+    TVKeyboard kb(nullptr, ID_WND_VK, g_res->getSize(ID_WND_VK));
+    kb.build();
+    TDefWnd caller(nullptr, 40, QSize(500, 400));
+    caller.move(100, 50);
+    caller.show();
+    QApplication::setActiveWindow(&caller);
+    QVERIFY(QTest::qWaitForWindowExposed(&caller));
+
+    TDefWnd *pop = nullptr;
+    TButton *cancel = nullptr;
+    int okAnswer = 0;
+    if (popup == 2) {
+        m_pad->setTitle(QStringLiteral("DNS IP"));
+        m_pad->setIpMode(0);
+        m_pad->setText(QString());
+        pop = m_pad;
+        cancel = m_pad->button(1);
+    } else if (popup == 1) {
+        kb.setTitle(QStringLiteral("Name"));
+        kb.setText(QString());
+        pop = &kb;
+        cancel = kb.button(1);
+    } else {
+        m_msg->setType(MsgType_OkCancel);
+        m_msg->setTitle(QStringLiteral("Warning"));
+        m_msg->setText(QStringLiteral("Apply?"));
+        pop = m_msg;
+        cancel = m_msg->button(MsgBtn_Cancel);
+        okAnswer = MsgBtn_Ok;
+    }
+    pop->moveCenter(&caller);
+    // Its place on the screen (a window hidden keeps its old place in the
+    // window system until it shows again).
+    const QPoint under = pop->geometry().topLeft() + cancel->geometry().center();
+    QVERIFY(caller.geometry().contains(under));
+
+    for (bool moved : {false, true}) {
+        // The pointer came to rest there over the caller, before the pop-up.
+        WindowPointer::moves(&caller, under);
+        QSignalSpy reply(pop, popup == 0 ? SIGNAL(sg_request(int)) : SIGNAL(sg_reply(int,QString)));
+        pop->show();
+        QApplication::setActiveWindow(pop);
+        QCoreApplication::processEvents();
+        QCOMPARE(pop->childAt(pop->mapFromGlobal(under)), static_cast<QWidget *>(cancel));
+        WindowPointer::rests(pop, under);
+        QCoreApplication::processEvents();
+        if (moved) {
+            WindowPointer::moves(pop, under + QPoint(1, 0));
+            QVERIFY(cancel->hasFocus());
+        }
+        if (popup != 0)
+            for (int k : {Qt::Key_1, Qt::Key_2})
+                panelKey(pop, k);
+        panelKey(pop, Qt::Key_Enter);
+        QTRY_COMPARE(reply.count(), 1);
+        QVERIFY(!pop->isVisible());
+        if (popup == 0) {
+            QCOMPARE(reply.at(0).at(0).toInt(), moved ? int(MsgBtn_Cancel) : okAnswer);
+        } else {
+            QCOMPARE(reply.at(0).at(0).toInt(), moved ? 1 : 0);
+            QCOMPARE(reply.at(0).at(1).toString(), QStringLiteral("12"));
+        }
+        if (popup == 2)
+            m_pad->setText(QString());
+        else if (popup == 1)
+            kb.setText(QString());
+    }
 }
 
 DVR_TEST_MAIN(TestVKeyNumboard)

@@ -10,6 +10,7 @@
 #include "tcalendarpop.h"
 #include "tlistview.h"
 #include "viewfixture.h"
+#include "windowpointer.h"
 #include "testmain.h"
 
 class TstListView : public QObject
@@ -33,6 +34,8 @@ private slots:
     void oneFocusMark();
     void shownAgainKeepsFocus_data();
     void shownAgainKeepsFocus();
+    void pointerAtRestEntersNot_data();
+    void pointerAtRestEntersNot();
 };
 
 // A list of exactly ten lines a page.
@@ -218,13 +221,12 @@ void TstListView::leavingHandsKeysBack()
 {
     QWidget top;
     TListView *v = makeList(&top, 0, 1);
+    top.resize(v->width() + 40, v->height() + 40);
     showActive(&top);
     ownerPage(v, 4);
-    QEvent in(QEvent::Enter);
-    QApplication::sendEvent(v, &in);
+    WindowPointer::movesOnto(v, QPoint(5, 5));
     QCOMPARE(v->isLock(Qt::Key_Down), 1);
-    QEvent out(QEvent::Leave);
-    QApplication::sendEvent(v, &out);
+    WindowPointer::moves(&top, top.mapToGlobal(QPoint(top.width() - 5, top.height() - 5)));
     QCOMPARE(v->isLock(Qt::Key_Down), 0);
     // Escape leaves as well, keeping the selected line.
     enter(v);
@@ -388,6 +390,49 @@ void TstListView::shownAgainKeepsFocus()
     QVERIFY(view->hasFocus());
     if (calendar)
         static_cast<TCalendar *>(view)->m_pop->hide();
+}
+
+void TstListView::pointerAtRestEntersNot_data()
+{
+    QTest::addColumn<bool>("calendar");
+    QTest::newRow("list view") << false;
+    QTest::newRow("calendar") << true;
+}
+
+// The window system reports the pointer over a view beneath a window that
+// went away, the pointer at rest: the view is not entered (its keys stay
+// the screen's) until the pointer moves over it.
+void TstListView::pointerAtRestEntersNot()
+{
+    QFETCH(bool, calendar);
+    QWidget top;
+    top.resize(400, 340);
+    TCalendar *cal = nullptr;
+    TListView *list = nullptr;
+    QWidget *view;
+    if (calendar) {
+        view = cal = new TCalendar(&top, 0, QSize(350, 280));
+        cal->init();
+    } else {
+        view = list = makeList(&top, 0, 1);
+        ownerPage(list, 4);
+    }
+    showActive(&top);
+    const auto entered = [&] { return calendar ? cal->m_enter : list->m_enter; };
+    // Beside the calendar's buttons, over its days or the list's lines.
+    const QPoint at = calendar ? cal->cellRect(cal->cellOfDay(15)).center() : QPoint(5, 5);
+
+    WindowPointer::restsOn(view, at);
+    QCoreApplication::processEvents();
+    QCOMPARE(entered(), 0);
+    if (list)
+        QCOMPARE(list->isLock(Qt::Key_Down), 0);
+    WindowPointer::movesOnto(view, at + QPoint(1, 0));
+    QCOMPARE(entered(), 1);
+    if (list)
+        QCOMPARE(list->isLock(Qt::Key_Down), 1);
+    if (cal)
+        cal->m_pop->hide();
 }
 
 DVR_TEST_MAIN(TstListView)

@@ -11,11 +11,13 @@
 #include "qwsscreen.h"
 #include "setupids.h"
 #include "shellfixture.h"
+#include "system/tsetupaddr.h"
 #include "system/tsetupconfig.h"
 #include "tbackupwnd.h"
 #include "tbutton.h"
 #include "tcombo.h"
 #include "tdatasetth.h"
+#include "tedit.h"
 #include "tfilewnd.h"
 #include "threadend.h"
 #include "tsearchwnd.h"
@@ -25,6 +27,7 @@
 #include "tvkeyboard.h"
 #include "tvkeynumboard.h"
 #include "unitpath.h"
+#include "windowpointer.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -33,10 +36,10 @@
 namespace {
 
 // The test platform has no pointer.  This one rests where a test puts it
-// and tells the control under it what a window system tells it: it came
-// over it, it left it, the window it lies in was covered by a modal window
-// that came up (the pointer is reported to have left it), and the pointer
-// is over it again once the window over it went away.
+// and tells the control under it what a window system tells it: it moved
+// onto it, it left it, the window it lies in was covered by a modal window
+// that came up (the pointer is reported to have left it), and the pointer,
+// still at rest, is over it again once the window over it went away.
 class RestingPointer : public QObject
 {
 public:
@@ -54,7 +57,11 @@ public:
         m_covered = false;
         m_pos = w->mapToGlobal(w->rect().center());
         enter(w);
+        QMouseEvent move(QEvent::MouseMove, w->rect().center(), m_pos, Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
     }
+    QWidget *under() const { return m_under; }
     void click()
     {
         if (m_under)
@@ -140,6 +147,8 @@ private slots:
     void backupWindowOpened();
     void importKeepsKeys_data();
     void importKeepsKeys();
+    void padOverRestingPointer_data();
+    void padOverRestingPointer();
 
 private:
     QWidget *wnd(int id) const { return m_main->m_wnd[id]; }
@@ -469,6 +478,89 @@ void TestFocusMarks::importKeepsKeys()
     // The keys go on from Import.
     routeKeys(QStringLiteral("D"));
     QTRY_VERIFY2(keysOn(page->jobButton(TSetupConfig::Btn_Default)), qPrintable(describeFocus()));
+}
+
+void TestFocusMarks::padOverRestingPointer_data()
+{
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("DNS IP clicked, the pointer left on it") << true;
+    QTest::newRow("DNS IP by the keys, the pointer resting on a control beneath the pad") << false;
+}
+
+// Network > Address > DNS IP opens the numeric pad centred over the setup
+// menu, the pointer at rest.  The window system reports the pointer over
+// the pad, and over the page again when the pad has gone: neither takes
+// the keys from where they are.  The digits and ENTER of the remote are
+// the entry's, and the field that opened the pad keeps the keys.
+void TestFocusMarks::padOverRestingPointer()
+{
+    QFETCH(bool, byClick);
+    for (int copy : {0, 1}) {
+        auto *a = static_cast<PropNetAddr *>(g_config->getgroup(IDX_PROP_NETADDR, copy));
+        a->type = 0;
+        a->dhcp = 0;
+        a->dnsauto = 0;
+        // The pad starts with the field's text.
+        a->dns[0] = 0;
+    }
+    m_main->runMenu(TString::textById(Str_Setup), Btn_Network);
+    TSetupWnd *setup = qobject_cast<TSetupWnd *>(wnd(ID_WND_SETUP));
+    QTRY_VERIFY(setup && setup->isVisible());
+    setup->setPage(Btn_Network_Addr);
+    TSetupAddr *page = qobject_cast<TSetupAddr *>(setup->page(Btn_Network_Addr));
+    QVERIFY(page && page->isVisible());
+    TEdit *dns = page->m_edit[TSetupAddr::EdDns];
+    QVERIFY(dns->isVisible() && dns->isEnabled());
+    TVKeyNumboard *pad = g_vkeynumboard;
+    // Where the pad comes up.
+    pad->moveCenter(setup);
+    const QRect padRect = pad->geometry();
+
+    RestingPointer pointer(m_main);
+    if (byClick) {
+        pointer.moveTo(dns);
+        QTRY_VERIFY2(keysOn(dns), qPrintable(describeFocus()));
+        pointer.click();
+    } else {
+        // A control of the page that the pad covers.
+        QWidget *beneath = nullptr;
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (w != dns && w->isVisible() && w->isEnabled()
+                && (qobject_cast<TButton *>(w) || qobject_cast<TCombo *>(w) || qobject_cast<TEdit *>(w))
+                && padRect.contains(w->mapToGlobal(w->rect().center())))
+                beneath = w;
+        QVERIFY(beneath);
+        pointer.moveTo(beneath);
+        QTRY_VERIFY2(keysOn(beneath), qPrintable(describeFocus()));
+        for (int n = 0; n < 20 && !keysOn(dns); ++n)
+            routeKey(JOG_RIGHT_KEY);
+        QTRY_VERIFY2(keysOn(dns), qPrintable(describeFocus()));
+        routeKey(Qt::Key_Enter);
+    }
+    QTRY_VERIFY(pad->isVisible());
+    QCOMPARE(pad->geometry(), padRect);
+    QWidget *const rest = pointer.under();
+    QVERIFY(rest);
+    const QPoint at = rest->mapToGlobal(rest->rect().center());
+    if (byClick)
+        QCOMPARE(pad->childAt(pad->mapFromGlobal(at)), static_cast<QWidget *>(pad->button(1)));
+    QTRY_VERIFY(!pointer.under());
+    WindowPointer::rests(pad, at);
+    QCoreApplication::processEvents();
+
+    for (int k : {1, 9, 2, 1, 6, 8, 0, 0, 1, 0, 0, 9})
+        routeKey(Qt::Key_0 + k);
+    routeKey(Qt::Key_Enter);
+    QTRY_VERIFY(!pad->isVisible());
+    QCOMPARE(dns->text(), QStringLiteral("192.168.001.009"));
+    // The pointer over the page again, still at rest.
+    QTRY_COMPARE(pointer.under(), rest);
+    QTRY_VERIFY2(keysOn(dns), qPrintable(describeFocus()));
+    QCoreApplication::processEvents();
+    QVERIFY2(keysOn(dns), qPrintable(describeFocus()));
+    // Its next movement gives the control under it the keys.
+    pointer.moveTo(rest);
+    QTRY_VERIFY2(keysOn(rest), qPrintable(describeFocus()));
 }
 
 DVR_TEST_MAIN(TestFocusMarks)

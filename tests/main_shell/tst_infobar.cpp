@@ -55,6 +55,7 @@ private slots:
     void requests();
     void keys_data();
     void keys();
+    void autoBarButtonFocusedOnMovement();
     void pictures();
 
 private:
@@ -384,6 +385,50 @@ void TestInfoBar::keys()
     QCOMPARE(spy.count(), request < 0 ? 0 : 1);
     if (request >= 0)
         QCOMPARE(spy.at(0).at(0).toInt(), request);
+}
+
+// In `auto` mode the bar comes up where the moving pointer is.  The button
+// that comes under the pointer takes the focus at the pointer's next
+// movement, not by coming under it.
+void TestInfoBar::autoBarButtonFocusedOnMovement()
+{
+    const InfoBarAlone alone(m_main);
+    alone.ib->on = 0;
+    alone.ib->autoHide = 1;
+    // Nothing else open: the bar comes up only then.
+    for (int id = ID_WND_MSG; id <= ID_WND_AUDIO; ++id)
+        if (id != ID_WND_INFO)
+            m_main->m_wnd[id]->hide();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(m_main);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_main));
+    m_bar->hideWnd();
+    QCoreApplication::processEvents();
+    QVERIFY(!m_bar->isVisible());
+    TButton *under = nullptr;
+    for (int i = 0; i < TInfo::ButtonCount && !under; ++i)
+        if (m_bar->button(i)->isVisibleTo(m_bar) && m_bar->button(i)->isEnabled())
+            under = m_bar->button(i);
+    QVERIFY(under);
+    const QPoint at = m_main->mapToGlobal(m_bar->geometry().topLeft() + under->geometry().center());
+    QTest::mouseMove(m_main, m_main->mapFromGlobal(at));
+    QCOMPARE(QCursor::pos(), at);
+
+    // The tick sees the pointer over the bar's place and shows the bar.
+    m_main->sl_fromDvr(SIG_IO_TIME, 0, int(DalSimClock()));
+    QTRY_VERIFY(m_bar->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_main->childAt(m_main->mapFromGlobal(at)), static_cast<QWidget *>(under));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_main));
+    QVERIFY(!under->hasFocus());
+
+    QTest::mouseMove(m_main, m_main->mapFromGlobal(at) + QPoint(1, 0));
+    QTRY_VERIFY(under->hasFocus());
+    QCOMPARE(under->m_look, 1);
+
+    // As the other rows have it: the bar shown, the pointer away from it.
+    QTest::mouseMove(m_main, QPoint(10, 10));
+    m_bar->show();
 }
 
 void TestInfoBar::pictures()

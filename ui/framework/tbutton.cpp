@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "texthelpers.h"
+#include "tpointermove.h"
 
 TButton::TButton(QWidget *parent, QIcon *icon, const QString &text, int id,
                  const QColor &textColor, int type)
@@ -72,14 +73,16 @@ void TButton::sl_released()
         emit sg_released(m_id);
 }
 
-// The pointer and the keys share one focus.
+// The pointer and the keys share one focus; the pointer gives it by moving
+// over the button, not by a window coming or going over it at rest.
 void TButton::enterEvent(QEvent *)
 {
-    setFocus(Qt::OtherFocusReason);
+    PointerMove::entered(this, [this] { setFocus(Qt::OtherFocusReason); });
 }
 
 void TButton::leaveEvent(QEvent *)
 {
+    PointerMove::left(this);
     clearFocus();
 }
 

@@ -11,7 +11,7 @@ class QMouseEvent;
 // The push button of every screen.  It draws itself from a four-frame skin
 // icon (normal, focused, pressed, disabled) with its text on top, reports
 // clicks with its id so that a screen handles all its buttons in one slot,
-// and takes the keyboard focus while the pointer is over it.
+// and takes the keyboard focus when the pointer moves over it.
 //
 // Types: 0 the style's plain push button; 1 icon and text; 4 as 1 and also
 // sg_pressed / sg_released (press-and-hold actions); 5 as 1 but checkable,

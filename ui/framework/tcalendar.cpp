@@ -12,6 +12,7 @@
 
 #include "tbutton.h"
 #include "tcalendarpop.h"
+#include "tpointermove.h"
 #include "tres.h"
 #include "tstring.h"
 #include "texthelpers.h"
@@ -262,6 +263,7 @@ void TCalendar::sl_timeoutEnter()
 
 void TCalendar::sl_timeoutLeave()
 {
+    PointerMove::left(this);
     m_enter = 0;
     if (hasFocus())
         clearFocus();
@@ -269,9 +271,10 @@ void TCalendar::sl_timeoutLeave()
         update();
 }
 
+// The pointer moving over the calendar enters it.
 void TCalendar::enterEvent(QEvent *)
 {
-    sl_timeoutEnter();
+    PointerMove::entered(this, [this] { sl_timeoutEnter(); });
 }
 
 void TCalendar::leaveEvent(QEvent *)

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "tfocuslink.h"
+#include "tpointermove.h"
 
 TCombo::TCombo(QWidget *parent, int id) : QComboBox(parent), m_id(id)
 {
@@ -56,12 +57,14 @@ int TCombo::popupKey(int key)
     return 1;
 }
 
+// The pointer moving over the combo gives it the focus.
 void TCombo::enterEvent(QEvent *)
 {
-    setFocus(Qt::OtherFocusReason);
+    PointerMove::entered(this, [this] { setFocus(Qt::OtherFocusReason); });
 }
 
 void TCombo::leaveEvent(QEvent *)
 {
+    PointerMove::left(this);
     clearFocus();
 }

@@ -5,6 +5,7 @@
 
 #include "tdefdlg.h"
 #include "tdefwnd.h"
+#include "tpointermove.h"
 #include "tstyle.h"
 
 TEdit::TEdit(QWidget *parent, int id, int clickMode)
@@ -132,7 +133,14 @@ void TEdit::focusOutEvent(QFocusEvent *e)
     QLineEdit::focusOutEvent(e);
 }
 
+// The pointer moving over the field gives it the focus; leaving, it keeps it.
 void TEdit::enterEvent(QEvent *)
 {
-    setFocus(Qt::OtherFocusReason);
+    PointerMove::entered(this, [this] { setFocus(Qt::OtherFocusReason); });
+}
+
+void TEdit::leaveEvent(QEvent *e)
+{
+    PointerMove::left(this);
+    QLineEdit::leaveEvent(e);
 }

@@ -42,6 +42,7 @@ protected:
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void enterEvent(QEvent *e) override;
+    void leaveEvent(QEvent *e) override;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "tbutton.h"
+#include "tpointermove.h"
 #include "tres.h"
 #include "texthelpers.h"
 
@@ -330,6 +331,7 @@ void TListView::sl_timeoutEnter()
 
 void TListView::sl_timeoutLeave()
 {
+    PointerMove::left(this);
     m_enter = 0;
     if (hasFocus())
         clearFocus();
@@ -418,9 +420,10 @@ void TListView::mouseDoubleClickEvent(QMouseEvent *e)
         emit sg_clicked(lineValue(m_sel));
 }
 
+// The pointer moving over the list enters it.
 void TListView::enterEvent(QEvent *)
 {
-    sl_timeoutEnter();
+    PointerMove::entered(this, [this] { sl_timeoutEnter(); });
 }
 
 void TListView::leaveEvent(QEvent *)

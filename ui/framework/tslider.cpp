@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "tfocuslink.h"
+#include "tpointermove.h"
 #include "tstyle.h"
 
 TSlider::TSlider(QWidget *parent, int id)
@@ -61,13 +62,15 @@ int TSlider::isLock(int key)
     }
 }
 
+// The pointer moving over the slider gives it the focus.
 void TSlider::enterEvent(QEvent *)
 {
-    setFocus(Qt::OtherFocusReason);
+    PointerMove::entered(this, [this] { setFocus(Qt::OtherFocusReason); });
 }
 
 void TSlider::leaveEvent(QEvent *)
 {
+    PointerMove::left(this);
     clearFocus();
 }
 

@@ -79,7 +79,7 @@ protected:
     void startClickGuard();
     void paintBackground(QPainter &p, int pixId);
     void paintFocusFrame(QPainter &p);
-    // A button that takes the focus by itself (the pointer came over it)
+    // A button that takes the focus by itself (the pointer moved over it)
     // takes the key cursor: the key loses its frame.  The pointer leaving
     // the button under the cursor leaves it its mark.
     bool eventFilter(QObject *watched, QEvent *e) override;
