@@ -1,10 +1,12 @@
 // The date and time fields: lock mode, section walk and date or clock
 // arithmetic on the current section.
+#include <QLineEdit>
 #include <QtTest>
 
 #include "tdate.h"
 #include "ttime.h"
 #include "viewfixture.h"
+#include "windowpointer.h"
 #include "testmain.h"
 
 class TstDateTime : public QObject
@@ -193,6 +195,10 @@ void TstDateTime::wheelUsesDirectionOnly()
     QCOMPARE(f.date(), QDate(2024, 5, 10));
 }
 
+// The pointer locks the field, with the focus, when it moves over it, and
+// unlocks it when it leaves.  A window that comes or goes over a resting
+// pointer has the window system report the pointer over the field: the
+// field takes nothing until the pointer's next movement.
 void TstDateTime::pointerLocksAndUnlocks()
 {
     QWidget top;
@@ -200,16 +206,23 @@ void TstDateTime::pointerLocksAndUnlocks()
     TTime f(&top);
     f.setDisplayFormat("HH:mm:ss");
     f.setGeometry(10, 10, 120, 30);
+    QLineEdit other(&top);
+    other.setGeometry(140, 10, 50, 30);
     showActive(&top);
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(&f, &enter);
+    other.setFocus();
+    QTRY_VERIFY(other.hasFocus());
+    WindowPointer::restsOn(&f);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.m_lock, 0);
+    QVERIFY(f.isReadOnly());
+    QVERIFY(!f.hasFocus());
+    WindowPointer::movesOnto(&f, f.rect().center() + QPoint(1, 0));
     QCOMPARE(f.m_lock, 1);
     QVERIFY(!f.isReadOnly());
     QTRY_VERIFY(f.hasFocus());
     QCOMPARE(f.isLock(Qt::Key_Right), 1);
     QCOMPARE((int)f.currentSection(), (int)QDateTimeEdit::MinuteSection);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&f, &leave);
+    WindowPointer::moves(&top, top.mapToGlobal(QPoint(190, 50)));
     QCOMPARE(f.m_lock, 0);
     QVERIFY(f.isReadOnly());
     QVERIFY(!f.hasFocus());

@@ -9,6 +9,7 @@
 #include "tbutton.h"
 #include "tscheduler.h"
 #include "viewfixture.h"
+#include "windowpointer.h"
 #include "testmain.h"
 
 // 336 x 200: columns 12 pixels wide (two pixels a cell in the day view),
@@ -40,6 +41,7 @@ private slots:
     void leavingReportsNone_data();
     void leavingReportsNone();
     void firstReportAfterShow();
+    void pointerAtRestLocksNot();
     void oneFocusMark();
 };
 
@@ -397,6 +399,25 @@ void TstScheduler::firstReportAfterShow()
         QCOMPARE(spy.last().at(1).toInt(), 0);
         g.s->isLock(Qt::Key_Escape);
     }
+}
+
+// A window that comes or goes over a resting pointer has the window system
+// report the pointer over the grid: the grid takes the keys (lock mode) at
+// the pointer's next movement over it, not before.
+void TstScheduler::pointerAtRestLocksNot()
+{
+    Grid g;
+    g.s->clearFocus();
+    WindowPointer::restsOn(g.s, g.cellPoint(3, 2));
+    QCoreApplication::processEvents();
+    QCOMPARE(g.s->m_lock, 0);
+    QCOMPARE(g.s->isLock(Qt::Key_Right), 0);
+    QVERIFY(!g.s->m_timer->isActive());
+    WindowPointer::movesOnto(g.s, g.cellPoint(3, 2) + QPoint(1, 0));
+    QCOMPARE(g.s->m_lock, 1);
+    QVERIFY(g.s->m_timer->isActive());
+    WindowPointer::moves(&g.top, g.top.mapToGlobal(QPoint(g.top.width() - 2, g.top.height() - 2)));
+    QCOMPARE(g.s->m_lock, 0);
 }
 
 // One focus mark: the grid's frame while it holds the focus, the area's

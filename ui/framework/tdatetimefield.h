@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "tpointermove.h"
+
 // What the date field and the time field share.  The field shows its value
 // with the toolkit's editor but never lets the toolkit interpret a key:
 // unlocked, the screen's arrows move the focus past it; locked (edit mode),
@@ -169,16 +171,21 @@ protected:
         QAbstractSpinBox::focusOutEvent(e);
     }
 
+    // The pointer locks the field, with the focus, at its first movement
+    // over it (tpointermove.h).
     void enterEvent(QEvent *) override
     {
-        m_lock = 1;
-        this->setReadOnly(false);
-        this->setFocus(Qt::OtherFocusReason);
-        selectSection(m_section);
+        PointerMove::entered(this, [this] {
+            m_lock = 1;
+            this->setReadOnly(false);
+            this->setFocus(Qt::OtherFocusReason);
+            selectSection(m_section);
+        });
     }
 
     void leaveEvent(QEvent *) override
     {
+        PointerMove::left(this);
         m_lock = 0;
         m_section = current();
         this->setReadOnly(true);

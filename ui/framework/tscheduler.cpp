@@ -1,4 +1,5 @@
 #include "tscheduler.h"
+#include "tpointermove.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -611,16 +612,21 @@ void TScheduler::repaintFrame()
     update(inclusive(w - 2, 0, w - 1, h - 1));
 }
 
+// The pointer locks the grid at its first movement over it
+// (tpointermove.h).
 void TScheduler::enterEvent(QEvent *)
 {
-    m_lock = 1;
-    repaintFrame();
-    if (m_timer)
-        m_timer->start();
+    PointerMove::entered(this, [this] {
+        m_lock = 1;
+        repaintFrame();
+        if (m_timer)
+            m_timer->start();
+    });
 }
 
 void TScheduler::leaveEvent(QEvent *)
 {
+    PointerMove::left(this);
     m_lock = 0;
     if (hasFocus())
         clearFocus();
