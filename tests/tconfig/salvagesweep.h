@@ -274,6 +274,7 @@ struct Faults {
     int untouchedLost = 0;      // untouched, or held intact by a copy, and not as saved
     int notWritersForm = 0;     // lines taken that no writer writes
     int changedFromPlaced = 0;  // changed, from a copy whose damage shows
+    int unsaid = 0;             // a saved value lost, the start saying nothing of it
     int other = 0;
     QStringList told;
     void add(int *count, const QString &what)
@@ -285,10 +286,11 @@ struct Faults {
     QByteArray counts() const
     {
         return QStringLiteral("not as saved %1; lines taken not in the writer's form %2; changed, from a copy "
-                              "whose damage shows %3; other faults %4")
+                              "whose damage shows %3; lost, the start saying nothing %4; other faults %5")
             .arg(untouchedLost)
             .arg(notWritersForm)
             .arg(changedFromPlaced)
+            .arg(unsaid)
             .arg(other)
             .toLatin1();
     }

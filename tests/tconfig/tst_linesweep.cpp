@@ -350,7 +350,7 @@ void TestLineSweep::lineSweep()
                 if (!present || !(same || (moreAfter && unit == absorbing && !beside)))
                     fault(&f.untouchedLost, beside ? "not as saved beside a copy that holds it" : "untouched, not as saved");
             } else if ((!present || !same) && complete && !remade) {
-                fault(&f.changedFromPlaced, "a saved value lost, the start says nothing");
+                fault(&f.unsaid, "a saved value lost, the start says nothing");
             }
         };
         for (auto it = saved.bodies.cbegin(); it != saved.bodies.cend(); ++it) {
