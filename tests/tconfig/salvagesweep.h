@@ -323,6 +323,33 @@ inline void dropDebug(QtMsgType type, const QMessageLogContext &, const QString 
         fprintf(stderr, "%s\n", qPrintable(msg));
 }
 
+// In a copy whose mark's header stands, the account of the key that the
+// writers' order (`order`, USER's keys sorted) puts right before the first
+// key the copy has on no line: a run that began inside that line's value
+// and ended inside a lost line's leaves the same text as the lost lines
+// alone.  -1 for none.  No USER key stands before byte `from`.
+inline int accountBeforeLacking(const QByteArray &damaged, const QVector<QByteArray> &order, int from)
+{
+    if (!damaged.contains("\n[zzEND]\n"))
+        return -1;
+    // The key of every line from there, up to its first '='.
+    QSet<QByteArray> keys;
+    for (int at = damaged.lastIndexOf('\n', qBound(0, from, damaged.size() - 1)); at >= 0 && at + 1 < damaged.size();) {
+        const int end = damaged.indexOf('\n', at + 1);
+        const int len = (end < 0 ? damaged.size() : end) - at - 1;
+        const char *line = damaged.constData() + at + 1;
+        const char *eq = static_cast<const char *>(memchr(line, '=', size_t(len)));
+        if (eq)
+            keys.insert(QByteArray::fromRawData(line, int(eq - line)));
+        at = end;
+    }
+    for (int i = 1; i < order.size(); ++i) {
+        if (!keys.contains(order.at(i)))
+            return accountOf(order.at(i - 1));
+    }
+    return -1;
+}
+
 // The copies beside the flash file in `fx`'s unit root: config.tmp as
 // `writeBack` (none when null), no working file; each examined.
 inline void placeCopies(const ConfigFixture &fx, const QByteArray &writeBack, QString names[3],

@@ -54,10 +54,6 @@ private:
     // The group or account a line of the whole file counts for (empty:
     // none).
     QString unitOf(const FileLine &line) const;
-    // In a copy whose mark's header stands, the account of the key that
-    // the writers' order puts right before the first key the copy lacks,
-    // -1 for none.
-    int accountBeforeLacking(const QByteArray &damaged) const;
 
     std::unique_ptr<ConfigFixture> m_fx;
     QByteArray m_whole;
@@ -65,6 +61,7 @@ private:
     QVector<QString> m_units;                   // per line of m_whole
     QSet<QByteArray> m_userKeys;
     QVector<QByteArray> m_userOrder;            // USER's keys in the writers' order
+    int m_userStart = 0;                        // where USER's header starts
     QMap<QByteArray, QByteArray> m_factoryUser; // USER's lines as a first start writes them
     QByteArray m_motionZeroed;
     QByteArray m_privateZeroed;
@@ -133,6 +130,8 @@ void TestLineSweep::initTestCase()
     m_userOrder = m_userKeys.values().toVector();
     std::sort(m_userOrder.begin(), m_userOrder.end());
     QCOMPARE(m_userOrder.size(), 16 * 15);
+    m_userStart = m_whole.indexOf("\n[USER]\n") + 1;
+    QVERIFY(m_userStart > 0);
     for (const FileLine &l : qAsConst(m_lines))
         m_units.append(unitOf(l));
     for (int idx : {int(IDX_PROP_DEVICES), int(IDX_PROP_DEFAULT), int(IDX_PROP_PTZDRV), int(IDX_PROP_TIMEZONE),
@@ -164,17 +163,6 @@ QString TestLineSweep::unitOf(const FileLine &line) const
     if (account == 0 && line.key != "autolock00" && line.key != "fp00" && line.key != "pw00")
         return QString();
     return account >= 0 ? QStringLiteral("account %1").arg(account) : QString();
-}
-
-int TestLineSweep::accountBeforeLacking(const QByteArray &damaged) const
-{
-    if (!damaged.contains("\n[zzEND]\n"))
-        return -1;
-    for (int i = 1; i < m_userOrder.size(); ++i) {
-        if (!damaged.contains('\n' + m_userOrder.at(i) + '='))
-            return accountOf(m_userOrder.at(i - 1));
-    }
-    return -1;
 }
 
 void TestLineSweep::lineSweep_data()
@@ -247,7 +235,8 @@ QList<Damage> TestLineSweep::damages(const QString &region, bool all) const
             }
         }
     } else if (region == QLatin1String("runs between USER keys")) {
-        // From each key line's '=' to the end of a later key: a sample
+        // From each key line's '=' to the end of a later key: a sample of
+        // the runs that lose one key (from every third line) and of those
         // spread over the pairs.
         QVector<int> eqs;
         for (const FileLine &l : m_lines) {
@@ -257,7 +246,7 @@ QList<Damage> TestLineSweep::damages(const QString &region, bool all) const
         int k = 0;
         for (int i = 0; i < eqs.size(); ++i) {
             for (int j = i + 1; j < eqs.size(); ++j, ++k) {
-                if (all || k % 409 == 0)
+                if (all || (j == i + 1 && i % 3 == 0) || k % 409 == 0)
                     list.append(Damage{Damage::Remove, eqs.at(i), eqs.at(j) - eqs.at(i), 0});
             }
         }
@@ -321,7 +310,7 @@ void TestLineSweep::lineSweep()
             if (l.key.isEmpty() && l.start < l.end && i >= 2 && absorbing.isEmpty())
                 absorbing = m_units.at(i - 2);
         }
-        const int beforeLacking = accountBeforeLacking(damaged);
+        const int beforeLacking = accountBeforeLacking(damaged, m_userOrder, m_userStart - (d.kind == Damage::Remove ? d.size : 0));
         if (beforeLacking >= 0)
             touched.insert(QStringLiteral("account %1").arg(beforeLacking));
         touched.remove(QString());

@@ -96,11 +96,6 @@ private:
     // The name of the account or group each line of the whole file counts
     // for (empty: none).
     QString unitOf(const FileLine &line) const;
-    // In a copy whose mark's header stands, the account of the key that
-    // the writers' order puts right before the first key the copy lacks:
-    // a run that began inside that line's value and ended inside a lost
-    // line's leaves the same text as the lost lines alone (-1: none).
-    int accountBeforeLacking(const QByteArray &damaged) const;
 
     std::unique_ptr<ConfigFixture> m_fx;
     QByteArray m_whole;
@@ -315,7 +310,7 @@ void TestSalvageSweep::sweep()
                     touched[a] = touched[a] || line.startsWith(k);
             }
         }
-        const int beforeLacking = accountBeforeLacking(damaged);
+        const int beforeLacking = accountBeforeLacking(damaged, m_userOrder, m_user.first().start - (d.kind == Damage::Remove ? d.size : 0));
         if (beforeLacking >= 0)
             touched[beforeLacking] = true;
 
@@ -375,17 +370,6 @@ QString TestSalvageSweep::unitOf(const FileLine &line) const
         return QString::fromLatin1(line.group);
     const int account = accountOf(line.key);
     return account >= 0 && m_keys[account].contains(line.key) ? QStringLiteral("account %1").arg(account) : QString();
-}
-
-int TestSalvageSweep::accountBeforeLacking(const QByteArray &damaged) const
-{
-    if (!damaged.contains("\n[zzEND]\n"))
-        return -1;
-    for (int i = 1; i < m_userOrder.size(); ++i) {
-        if (!damaged.contains('\n' + m_userOrder.at(i) + '='))
-            return accountOf(m_userOrder.at(i - 1));
-    }
-    return -1;
 }
 
 void TestSalvageSweep::regionSweep_data()
@@ -695,7 +679,7 @@ void TestSalvageSweep::regionSweep()
                 }
             }
         }
-        const int beforeLacking = accountBeforeLacking(damaged);
+        const int beforeLacking = accountBeforeLacking(damaged, m_userOrder, m_user.first().start - (d.kind == Damage::Remove ? d.size : 0));
         if (beforeLacking >= 0)
             touched.insert(QStringLiteral("account %1").arg(beforeLacking));
         touched.remove(QString());
