@@ -557,6 +557,28 @@ void TestOsd::textLines_data()
     QTest::newRow("long line, left") << 0 << QByteArray("ABCDEFGH") << 2 << 1 << 5 << "ABCDE";
 }
 
+namespace {
+
+// Text drawn into area 0 of the text-in overlay: 5 columns and `rows` rows
+// of 12 x 16 at (100, 200), placed in `corner`, the image black before.
+const TextInArea &drawnTextIn(int corner, int rows, const QByteArray &text)
+{
+    LiveFixture::work<PropPos>(IDX_PROP_POS)->overlaypos = corner;
+    TextInArea &a = g_api.m_textIn.area[0];
+    a = TextInArea{};
+    a.areaX = 100;
+    a.areaY = 200;
+    a.areaW = 5 * 12 + 2;
+    a.areaH = rows * 16 + 4;
+    a.cols = 5;
+    a.rows = rows;
+    g_api.m_textIn.image->fill(Qt::black);
+    g_api.drawTextIn(0, text.constData(), &g_api.m_textIn);
+    return a;
+}
+
+} // namespace
+
 // In a 5-column area of `rows` rows at (100, 200): the drawn rectangle, and
 // the first line's first character in its cell.
 void TestOsd::textLines()
@@ -567,18 +589,8 @@ void TestOsd::textLines()
     QFETCH(int, drawnLines);
     QFETCH(int, widest);
     QFETCH(QString, firstShown);
-    LiveFixture::work<PropPos>(IDX_PROP_POS)->overlaypos = corner;
-    TextInArea &a = g_api.m_textIn.area[0];
-    a = TextInArea{};
-    a.areaX = 100;
-    a.areaY = 200;
-    a.areaW = 5 * 12 + 2;
-    a.areaH = rows * 16 + 4;
-    a.cols = 5;
-    a.rows = rows;
+    const TextInArea &a = drawnTextIn(corner, rows, text);
     QImage *img = g_api.m_textIn.image;
-    img->fill(Qt::black);
-    g_api.drawTextIn(0, text.constData(), &g_api.m_textIn);
 
     const bool bottom = corner == 1 || corner == 3;
     const bool right = corner == 2 || corner == 3;
@@ -619,18 +631,8 @@ void TestOsd::textRows()
     QFETCH(int, corner);
     QFETCH(QByteArray, text);
     QFETCH(QList<int>, rows);
-    LiveFixture::work<PropPos>(IDX_PROP_POS)->overlaypos = corner;
-    TextInArea &a = g_api.m_textIn.area[0];
-    a = TextInArea{};
-    a.areaX = 100;
-    a.areaY = 200;
-    a.areaW = 5 * 12 + 2;
-    a.areaH = 4 * 16 + 4;
-    a.cols = 5;
-    a.rows = 4;
+    drawnTextIn(corner, 4, text);
     QImage *img = g_api.m_textIn.image;
-    img->fill(Qt::black);
-    g_api.drawTextIn(0, text.constData(), &g_api.m_textIn);
 
     // Row r's band: the 16 pixel lines that end one below its baseline (the
     // text pen draws one pixel down and right of the outline's corner).

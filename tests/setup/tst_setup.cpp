@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "dalsim_test.h"
+#include "nothingfocused.h"
 #include "setupids.h"
 #include "shellfixture.h"
 #include "tbutton.h"
@@ -421,13 +422,7 @@ void TestSetup::jogFallback()
         expected = lands == "remote" ? static_cast<QWidget *>(ctrl->m_cbRemote) : ctrl->m_chkBuzzer;
         p = ctrl;
     }
-    m_main->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(m_main->hasFocus());
-    p->evtKeydown(key);
-    QWidget *now = QApplication::focusWidget();
-    QVERIFY2(now == expected, qPrintable(QStringLiteral("focus on %1, expected the %2")
-                                             .arg(now ? now->metaObject()->className() : "nothing", lands)));
-    QCOMPARE(p->m_pressWidget, expected);
+    keyWithNothingFocused(m_main, p, key, expected, lands);
     if (test) {
         test->hide();
         delete test;

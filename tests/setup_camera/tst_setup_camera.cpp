@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "dalsim_test.h"
+#include "nothingfocused.h"
 #include "setupids.h"
 #include "shellfixture.h"
 #include "tbutton.h"
@@ -843,18 +844,7 @@ void TestSetupCamera::posNothingFocused()
     QVERIFY(p && p->isVisible());
     QCOMPARE(p->firstPos(), serial ? 0 : 1);
     QWidget *expected = lands == "Serial" ? static_cast<QWidget *>(p->tab(0)) : p->combo(0);
-    m_main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main));
-    m_main->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(m_main->hasFocus());
-    p->evtKeydown(key);
-    QWidget *now = QApplication::focusWidget();
-    QVERIFY2(now == expected, qPrintable(QStringLiteral("focus on %1 \"%2\", expected the %3")
-                                             .arg(now ? now->metaObject()->className() : "nothing",
-                                                  qobject_cast<TButton *>(now) ? qobject_cast<TButton *>(now)->m_text
-                                                                               : QString(),
-                                                  lands)));
-    QCOMPARE(p->m_pressWidget, expected);
+    keyWithNothingFocused(m_main, p, key, expected, lands);
     if (own)
         own->hide();
     own.reset();

@@ -11,6 +11,7 @@
 
 #include "ddnsprovider.h"
 #include "messagesink.h"
+#include "nothingfocused.h"
 #include "dalsim_test.h"
 #include "setupids.h"
 #include "shellfixture.h"
@@ -1083,14 +1084,7 @@ void TestSetupNetwork::jogFallback()
     QVERIFY(expected);
     if (page == Btn_Network_Ddns && lands == "DDNS Test")
         QVERIFY(expected->isEnabled());
-    QApplication::setActiveWindow(m_main);
-    m_main->setFocus(Qt::OtherFocusReason);
-    QVERIFY(m_main->hasFocus());
-    p->evtKeydown(key);
-    QWidget *now = QApplication::focusWidget();
-    QVERIFY2(now == expected, qPrintable(QStringLiteral("focus on %1, expected the %2")
-                                             .arg(now ? now->metaObject()->className() : "nothing", lands)));
-    QCOMPARE(p->m_pressWidget, expected);
+    keyWithNothingFocused(m_main, p, key, expected, lands);
     *a = savedAddr;
     *d = savedDdns;
     closeSetup();

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 #include "dalsim_test.h"
+#include "nothingfocused.h"
 #include "dvrmessage.h"
 #include "inifile.h"
 #include "setupids.h"
@@ -714,17 +715,9 @@ void TestSetupSystem::dateNothingFocused()
     p->m_tz->setCurrentIndex(zone);
     QCOMPARE(p->m_dst->isEnabled(), dst);
     QWidget *expected = lands == "time zone" ? static_cast<QWidget *>(p->m_tz) : p->m_dst;
-    m_main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main));
-    m_main->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(m_main->hasFocus());
-    p->evtKeydown(key);
-    QWidget *now = QApplication::focusWidget();
+    keyWithNothingFocused(m_main, p, key, expected, lands);
     p->m_tz->setCurrentIndex(shownZone);
     *dt = saved;
-    QVERIFY2(now == expected, qPrintable(QStringLiteral("focus on %1, expected the %2")
-                                             .arg(now ? now->metaObject()->className() : "nothing", lands)));
-    QCOMPARE(p->m_pressWidget, expected);
 }
 
 // After the date page has moved the unit's clock a day ahead, the log

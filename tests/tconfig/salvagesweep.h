@@ -317,6 +317,20 @@ inline void checkGroups(const Taken &t, const QSet<QByteArray> &unit, Faults *f,
         f->add(&f->other, QStringLiteral("%1 taken: ").arg(QString::fromLatin1(t.strays.first())) + damage);
 }
 
+// Every line of a taken text is a header or in the writers' form.
+inline void checkTakenLines(const QByteArray &taken, Faults *f, const QString &damage)
+{
+    for (int at = 0; at < taken.size();) {
+        int end = taken.indexOf('\n', at);
+        if (end < 0)
+            end = taken.size();
+        const QByteArray line = QByteArray::fromRawData(taken.constData() + at, end - at);
+        at = end + 1;
+        if (!line.isEmpty() && !line.startsWith('[') && !writersForm(line))
+            f->add(&f->notWritersForm, QStringLiteral("line \"%1\" taken: ").arg(QString::fromLatin1(line)) + damage);
+    }
+}
+
 inline void dropDebug(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
     if (type != QtDebugMsg)

@@ -286,6 +286,20 @@ struct SavedSettings
     QByteArray m_groupFactory[IDX_PROP_COUNT];
     QByteArray m_groupSaved[IDX_PROP_COUNT];
 
+    // After a start: each group of `asSaved` as saved, each of `atFactory`
+    // at its factory values (each differs between the two).
+    void checkGroups(const QList<int> &asSaved, const QList<int> &atFactory) const
+    {
+        for (int idx : asSaved) {
+            QVERIFY(m_groupSaved[idx] != m_groupFactory[idx]);
+            QVERIFY2(workRecord(idx) == m_groupSaved[idx], TProperty::groupName(idx));
+        }
+        for (int idx : atFactory) {
+            QVERIFY(m_groupSaved[idx] != m_groupFactory[idx]);
+            QVERIFY2(workRecord(idx) == m_groupFactory[idx], TProperty::groupName(idx));
+        }
+    }
+
     // A whole file of a unit with the administrator's password 4321, the unit
     // named "Lobby", camera 2 titled "Gate", accounts 3 ("carl"), 4 ("dave")
     // and 5 ("eve"), a PTZ preset of camera 2 and search options of its own.

@@ -316,15 +316,7 @@ void TestLineSweep::lineSweep()
         touched.remove(QString());
 
         checkGroups(t, written, &f, what);
-        for (int at = 0; at < taken.size();) {
-            int end = taken.indexOf('\n', at);
-            if (end < 0)
-                end = taken.size();
-            const QByteArray line = QByteArray::fromRawData(taken.constData() + at, end - at);
-            at = end + 1;
-            if (!line.isEmpty() && !line.startsWith('[') && !writersForm(line))
-                f.add(&f.notWritersForm, QStringLiteral("line \"%1\" taken: ").arg(QString::fromLatin1(line)) + what);
-        }
+        checkTakenLines(taken, &f, what);
         for (auto it = t.user.cbegin(); it != t.user.cend(); ++it) {
             if (rightKey(it.key()) && granted(it.value()) && !granted(saved.user.value(it.key()))
                 && !granted(m_factoryUser.value(it.key())))

@@ -690,17 +690,7 @@ void TestSalvageSweep::regionSweep()
         }
 
         checkGroups(t, written, &f, describe(d, m_whole));
-        for (int at = 0; at < taken.size();) {
-            int end = taken.indexOf('\n', at);
-            if (end < 0)
-                end = taken.size();
-            const QByteArray line = QByteArray::fromRawData(taken.constData() + at, end - at);
-            at = end + 1;
-            if (!line.isEmpty() && !line.startsWith('[') && !writersForm(line)) {
-                f.add(&f.notWritersForm, QStringLiteral("line \"%1\" taken: ").arg(QString::fromLatin1(line))
-                                             + describe(d, m_whole));
-            }
-        }
+        checkTakenLines(taken, &f, describe(d, m_whole));
         // Only the copy whose damage shows in nothing but its mark's check,
         // taken as the only one, or the file that cannot be told from one
         // written before the mark, may grant a right no account held.

@@ -572,14 +572,9 @@ void TestStartupCopies::damagedHeader()
     QCOMPARE(int(c->takeLoadReport()), report);
     if (report != TConfig::LoadedFlash)
         QCOMPARE(readAllText(fx.path(kKept[0])), copy);
-    for (int idx : asSaved) {
-        QVERIFY(m_groupSaved[idx] != m_groupFactory[idx]);
-        QVERIFY2(workRecord(idx) == m_groupSaved[idx], TProperty::groupName(idx));
-    }
-    for (int idx : atFactory) {
-        QVERIFY(m_groupSaved[idx] != m_groupFactory[idx]);
-        QVERIFY2(workRecord(idx) == m_groupFactory[idx], TProperty::groupName(idx));
-    }
+    checkGroups(asSaved, atFactory);
+    if (QTest::currentTestFailed())
+        return;
 }
 
 // A run from account 15's setup right's value to the '=' of the mark's

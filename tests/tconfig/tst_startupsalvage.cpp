@@ -328,14 +328,9 @@ void TestStartupSalvage::copies()
         QVERIFY(!QFile::exists(fx.path(kKept[0])));
     else
         QCOMPARE(readAllText(fx.path(kKept[0])), flash);
-    for (int idx : asSaved) {
-        QVERIFY(m_groupSaved[idx] != m_groupFactory[idx]);
-        QVERIFY2(workRecord(idx) == m_groupSaved[idx], TProperty::groupName(idx));
-    }
-    for (int idx : atFactory) {
-        QVERIFY(m_groupSaved[idx] != m_groupFactory[idx]);
-        QVERIFY2(workRecord(idx) == m_groupFactory[idx], TProperty::groupName(idx));
-    }
+    checkGroups(asSaved, atFactory);
+    if (QTest::currentTestFailed())
+        return;
     const QStringList lost = factory.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const UserRecord admin = userOf(0);
     const UserRecord &adminExpected = adminSaved ? m_fullSaved[0] : m_fullFactory[0];
