@@ -953,19 +953,36 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
         anyUserKey.insert(k);
     Salvage &sv = out->salvage;
     // Where a header stands that is damaged, out of the writers' order or
-    // of a group the unit does not write: the unit's headers around it.
-    const auto unitHeaderNear = [&](int i, int step) {
-        for (; i >= 0 && i < s.sections.size(); i += step) {
-            if (unitGroup(s.sections.at(i).name))
-                return s.sections.at(i).name;
+    // of a group the unit does not write: the unit's headers around it (the
+    // last before it and the first after it, by the group's place).
+    {
+        const int n = s.sections.size();
+        QVector<int> unitBefore(n + 1, -1);     // the last unit header before place i
+        QVector<int> unitFrom(n + 1, -1);       // the first unit header at or after place i
+        QVector<bool> unit(n);
+        for (int i = 0; i < n; ++i) {
+            unit[i] = unitGroup(s.sections.at(i).name);
+            unitBefore[i + 1] = unit.at(i) ? i : unitBefore.at(i);
         }
-        return QByteArray();
-    };
-    for (int i : qAsConst(s.lostHeaders))
-        sv.unknownHeaders.append(qMakePair(unitHeaderNear(i - 1, -1), unitHeaderNear(i, 1)));
-    for (int i = 0; i < s.sections.size(); ++i) {
-        if (!unitGroup(s.sections.at(i).name))
-            sv.unknownHeaders.append(qMakePair(unitHeaderNear(i - 1, -1), unitHeaderNear(i + 1, 1)));
+        for (int i = n - 1; i >= 0; --i)
+            unitFrom[i] = unit.at(i) ? i : unitFrom.at(i + 1);
+        const auto around = [&](int before, int from) {
+            return qMakePair(before >= 0 ? s.sections.at(before).name : QByteArray(),
+                             from >= 0 ? s.sections.at(from).name : QByteArray());
+        };
+        QSet<QPair<QByteArray, QByteArray>> seen;
+        const auto note = [&](const QPair<QByteArray, QByteArray> &gap) {
+            if (!seen.contains(gap)) {
+                seen.insert(gap);
+                sv.unknownHeaders.append(gap);
+            }
+        };
+        for (int i : qAsConst(s.lostHeaders))
+            note(around(unitBefore.at(qBound(0, i, n)), unitFrom.at(qBound(0, i, n))));
+        for (int i = 0; i < n; ++i) {
+            if (!unit.at(i))
+                note(around(unitBefore.at(i), unitFrom.at(i + 1)));
+        }
     }
     for (const Section &sec : s.sections) {
         if (sec.name == kMarkGroup)
