@@ -1,6 +1,7 @@
 // The live view's mouse (drag-swap of cameras, rubber band, double click,
 // wheel zoom) and the main window's painting over the video.
 #include "layoutfixture.h"
+#include "manualtick.h"
 
 #include <QMenu>
 #include <QScopeGuard>
@@ -473,6 +474,9 @@ void TestLiveMouse::tickErasesTheClockWhereItStopsShowing()
     QFETCH(bool, oem4);
     QFETCH(int, end);
     m_fx.showNow(1, 0);
+    // The clock ticks only when the test ticks it: a tick of the board's
+    // own between the two pictures would paint the clock's place first.
+    const ManualTick manualTick;
     QWidget *info = m_main->m_wnd[ID_WND_INFO];
     QWidget *box = m_main->m_wnd[ID_WND_MSG];
     const QPoint placed = info->pos();
