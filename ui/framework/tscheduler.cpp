@@ -34,6 +34,13 @@ QRect inclusive(int l, int t, int r, int b)
     return QRect(QPoint(l, t), QPoint(r, b));
 }
 
+// A cell of the grid in a widget of `size`: 28 across, of a width that is a
+// multiple of 6, and 10 rows down.
+QSize cellIn(QSize size)
+{
+    return QSize(qMax(0, size.width()) / 28 / 6 * 6, qMax(0, size.height()) / 10);
+}
+
 void postSpaceClick(QWidget *w)
 {
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
@@ -69,7 +76,8 @@ void TScheduler::init()
 
 QSize TScheduler::wholeCells(QSize room)
 {
-    return QSize(qMax(0, room.width()) / 28 / 6 * 6 * 28, qMax(0, room.height()) / 10 * 10);
+    const QSize cell = cellIn(room);
+    return QSize(28 * cell.width(), 10 * cell.height());
 }
 
 void TScheduler::setData(const char *cells)
@@ -96,8 +104,9 @@ void TScheduler::resizeEvent(QResizeEvent *)
 // its zoom and the pointer poll its seconds per pixel.
 void TScheduler::layout()
 {
-    const int w = width() / 28 / 6 * 6;
-    const int h = height() / 10;
+    const QSize cell = cellIn(size());
+    const int w = cell.width();
+    const int h = cell.height();
     m_cellW = w;
     m_cellH = h;
     if (m_btn[0]) {
