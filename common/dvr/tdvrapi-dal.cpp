@@ -126,8 +126,34 @@ static void storeMotionGrid(const PropAvcCaps &avc)
     g_config->save(IDX_PROP_MOTION);
 }
 
+void TDVRAPI::initVideoType()
+{
+    // "pal", "ntsc" or "none"; whatever the board writes, the text ends
+    // inside the buffer.
+    char type[12];
+    memset(type, 0, sizeof type);
+    DalCmd("get-video-type", type, int(sizeof type));
+    type[sizeof type - 1] = '\0';
+
+    TQuickOpt quick(unitPath("/dvr/quickOpt.conf"));
+    quick.load();
+    const bool pal = strstr(type, "none") ? quick.isPal() : strstr(type, "pal") != nullptr;
+    qDebug("TDVRAPI::initVideoType type:%s pal:%d", type, pal ? 1 : 0);
+    if (pal) {
+        DalCmd("video-type", "pal", 4);
+        quick.setPal();
+    } else {
+        quick.setNtsc();
+    }
+    if (!quick.save())
+        qDebug("TDVRAPI::initVideoType quick options not written");
+}
+
 void TDVRAPI::coreInit()
 {
+    // Before the quick options below are read: they then hold the standard
+    // found, which their later saves keep.
+    initVideoType();
     parseOptions(QCoreApplication::arguments());
 
     char color[16];

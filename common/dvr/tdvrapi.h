@@ -188,11 +188,16 @@ public:
     // ---- device layer start-up and shut-down ----
     // (tdvrapi-dal.cpp, tdvrapi-dal-cb.cpp, tdvrapi-caps.cpp)
 
-    // First stage, after the Qt application exists: command-line options,
-    // the video-loss colour, the capability copies, the FPGA image, the live
-    // channel order from the quick options, the HD-spot scale, the layout
-    // count and the clock correction.
+    // First stage, after the Qt application exists: the video standard,
+    // command-line options, the video-loss colour, the capability copies,
+    // the FPGA image, the live channel order from the quick options, the
+    // HD-spot scale, the layout count and the clock correction.
     void coreInit();
+    // The cameras' video standard, asked of the board before the quick
+    // options are read for the run: told to the library when it is PAL and
+    // kept in the quick options ("none", no camera signal, keeps the stored
+    // one).
+    void initVideoType();
     // Second stage: the callbacks, the remote-setup files, the start entries
     // of the system log, DalStart, the capability groups of the settings and
     // the board's settings.

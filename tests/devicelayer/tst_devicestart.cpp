@@ -20,6 +20,7 @@
 #include "unitpath.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -118,6 +119,8 @@ private slots:
     void startEntries_data();
     void startEntries();
     void boardTestKeepsCameraOrder();
+    void videoStandardAtStart_data();
+    void videoStandardAtStart();
     void settingsLoadEntry_data();
     void settingsLoadEntry();
     void recordConfigWithinEncoders_data();
@@ -216,6 +219,7 @@ void TestDeviceStart::callOrder()
 
     QStringList expected = {
         "DalInit",
+        "DalCmd(get-video-type size:12)",
         "DalCmd(vlossbgcolor \"001010f0\")",
         "DalCmd(vga-type \"6\")",
         "DalSysGetCaps",
@@ -540,6 +544,89 @@ void TestDeviceStart::boardTestKeepsCameraOrder()
         user << order[i];
     }
     QCOMPARE(shown, user);
+}
+
+void TestDeviceStart::videoStandardAtStart_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QByteArray>("video");     // the scenario's [video] group
+    QTest::addColumn<QByteArray>("stored");    // the stored standard; null: no file
+    QTest::addColumn<bool>("pal");
+
+    const QByteArray noSignal("nosignal=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\n");
+    QTest::newRow("edition 4, PAL cameras") << QByteArray("osra") << QByteArray("standard=pal\n")
+                                            << QByteArray() << true;
+    QTest::newRow("edition 4, NTSC cameras over a stored PAL")
+        << QByteArray("osra") << QByteArray("standard=ntsc\n") << QByteArray("pal") << false;
+    QTest::newRow("edition 4, no signal, PAL stored") << QByteArray("osra") << noSignal
+                                                      << QByteArray("pal") << true;
+    QTest::newRow("edition 4, no signal, nothing stored") << QByteArray("osra") << noSignal
+                                                          << QByteArray() << false;
+    QTest::newRow("edition 4, no signal, PAL in capitals stored")
+        << QByteArray("osra") << QByteArray("standard=pal\n" + noSignal) << QByteArray("PAL") << false;
+    QTest::newRow("PAL cameras") << QByteArray("z8") << QByteArray("standard=pal\n") << QByteArray() << true;
+    QTest::newRow("no signal, PAL stored") << QByteArray("z8") << noSignal << QByteArray("pal") << true;
+    QTest::newRow("NTSC cameras over a stored PAL")
+        << QByteArray("z8") << QByteArray("standard=ntsc\n") << QByteArray("pal") << false;
+}
+
+// The board's video standard is asked before the library starts: PAL is
+// told to the library, and the quick options keep the standard through the
+// saves of the run; a board without camera signal keeps the stored one.
+void TestDeviceStart::videoStandardAtStart()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QByteArray, video);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, pal);
+
+    const QString quick = unit("/dvr/quickOpt.conf");
+    QFile::remove(quick);
+    if (!stored.isNull())
+        writeText(quick, "[QUICKOPTION]\ntimeAlive=0\npal=" + stored + "\n");
+    const QString scenario = m_sandbox.path("/standard.ini");
+    writeText(scenario, "[video]\n" + video);
+    QVERIFY(DalSimLoadScenario(QFile::encodeName(scenario).constData()));
+    setEdition(code.constData());
+    // A new program: nothing of the quick options read yet.
+    delete g_api.m_quickOpt;
+    g_api.m_quickOpt = new TQuickOpt(quick);
+
+    start();
+    const auto cleanUp = qScopeGuard([this] {
+        if (DalSimIsStarted())
+            g_api.dvrfinish();
+        setEdition("z8");
+        DalSimLoadScenario(nullptr);
+    });
+
+    // Asked once, and PAL told, before the library starts.
+    QStringList asked;
+    for (const DalSimCall &c : DalSimJournal()) {
+        const QString args = QString::fromStdString(c.args);
+        if (c.name == "DalStart")
+            asked << QStringLiteral("start");
+        else if (c.name == "DalCmd" && args.contains(QLatin1String("video-type")))
+            asked << args;
+    }
+    QStringList expected{"get-video-type size:12"};
+    if (pal)
+        expected << "video-type \"pal\" size:4";
+    expected << "start";
+    QCOMPARE(asked, expected);
+    // The encoders follow the standard found where the edition sets them.
+    if (code != "osra")
+        QCOMPARE(DalSimLastArgs("DalSetAvcCaps"), std::string(pal ? "50" : "60"));
+
+    // The run's own saves (the alive time, every 5 s) keep it.  The ticks
+    // are handled in this thread.
+    QCOMPARE(DalSimTick(5), 5);
+    QTRY_VERIFY(g_api.m_quickOpt->getTimeAlive() != 0);
+    g_api.m_logTh->finish();
+    QCOMPARE(g_api.m_quickOpt->isPal(), pal);
+    const QMap<QString, QString> saved = groupOf(quick, "QUICKOPTION");
+    QVERIFY(saved.value(QStringLiteral("timeAlive")).toInt() != 0);
+    QCOMPARE(saved.value(QStringLiteral("pal")), QString(pal ? "pal" : ""));
 }
 
 void TestDeviceStart::startEntries_data()
