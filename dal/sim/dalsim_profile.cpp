@@ -200,6 +200,12 @@ bool Profile::load(const char *path, std::vector<std::string> *warnings)
     r.text("board/board", 511, &board);
     r.integer("board/cameras", 1, 16, &cameras);
     layouts = offeredLayouts(cameras);   // unless [output] layouts names them
+    // A board named by its camera count has an audio input and a sensor
+    // input per camera unless the scenario names those counts as well.
+    if (r.has("board/cameras")) {
+        audios = cameras;
+        sensors = cameras;
+    }
     r.integer("board/audios", 0, 16, &audios);
     r.integer("board/sensors", 0, 16, &sensors);
     r.integer("board/relays", 0, 16, &relays);

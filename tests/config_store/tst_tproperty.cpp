@@ -541,7 +541,7 @@ void TestTProperty::deviceInfoFromLibrary_data()
     QTest::newRow("built-in board") << QByteArray() << 16 << 4 << 7;
     QTest::newRow("no sensors, two alarms") << QByteArray("sensors=0\nalarms=2") << 1 << 2 << 5;
     QTest::newRow("no alarms") << QByteArray("sensors=4\nalarms=0\nrelays=0") << 4 << 1 << 4;
-    QTest::newRow("four cameras, long model") << QByteArray("cameras=4\nmodel=" + QByteArray(40, 'M')) << 16 << 4 << 7;
+    QTest::newRow("four cameras, long model") << QByteArray("cameras=4\nmodel=" + QByteArray(40, 'M')) << 4 << 4 << 7;
 }
 
 void TestTProperty::deviceInfoFromLibrary()

@@ -152,6 +152,8 @@ private slots:
     void scenarioReadAsItStands_data();
     void scenarioReadAsItStands();
     void malformedKeysFallBack();
+    void scenarioInputCounts_data();
+    void scenarioInputCounts();
     void missingScenarioFile();
     void layoutsInPictureOrder_data();
     void layoutsInPictureOrder();
@@ -569,6 +571,44 @@ void TestDalSim::malformedKeysFallBack()
     QCOMPARE(vout.num_res, 4);
     QCOMPARE(vout.num_layout, 7);   // the built-in board's sixteen cameras
     QCOMPARE(vout.xres[1], 1920);
+}
+
+void TestDalSim::scenarioInputCounts_data()
+{
+    QTest::addColumn<QByteArray>("board");
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<int>("audios");
+    QTest::addColumn<int>("sensors");
+    QTest::newRow("four cameras") << QByteArray("cameras=4") << 4 << 4 << 4;
+    QTest::newRow("eight cameras, sensors named") << QByteArray("sensors=2\ncameras=8") << 8 << 8 << 2;
+    QTest::newRow("four cameras, both named") << QByteArray("cameras=4\naudios=16\nsensors=9") << 4 << 16 << 9;
+    QTest::newRow("no camera count") << QByteArray("sensors=4") << 16 << 16 << 4;
+    QTest::newRow("built-in board") << QByteArray() << 16 << 16 << 16;
+}
+
+// A scenario that names the camera count gives the board an audio input
+// and a sensor input per camera unless it names those counts as well; the
+// board takes sensor and audio calls for those inputs only.
+void TestDalSim::scenarioInputCounts()
+{
+    QFETCH(QByteArray, board);
+    QFETCH(int, cameras);
+    QFETCH(int, audios);
+    QFETCH(int, sensors);
+    QTemporaryDir dir;
+    const QString path = writeScenario(dir, "counts.ini", "[board]\n" + board + "\n");
+    QVERIFY(DalSimLoadScenario(path.toLocal8Bit().constData()));
+    QVERIFY(DalSimScenarioWarnings().empty());
+    PropDalCaps dal;
+    QCOMPARE(DalGetCaps(&dal, nullptr), 0);
+    QCOMPARE(dal.num_vin, cameras);
+    QCOMPARE(dal.num_ain, audios);
+    QCOMPARE(dal.num_sensor, sensors);
+    QCOMPARE(DalIoSetSensor(sensors - 1, 0, 0), 0);
+    QCOMPARE(DalIoSetSensor(sensors, 0, 0), -1);
+    QCOMPARE(DalAoutSet(audios - 1), 0);
+    QCOMPARE(DalAoutSet(audios), -1);
+    DalSimLoadScenario(nullptr);
 }
 
 void TestDalSim::layoutsInPictureOrder_data()
