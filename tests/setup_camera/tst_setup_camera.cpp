@@ -403,6 +403,13 @@ void TestSetupCamera::audioExchange_data()
     QTest::newRow("Off twice") << QList<int>{0, 1, off, 3} << 3 << off << QList<int>{0, 1, off, off};
     QTest::newRow("held twice: the first takes the old") << QList<int>{4, 4, 4, 3} << 3 << 4
                                                          << QList<int>{3, 4, 4, 4};
+    // A stored value naming no camera of the unit shows as the input's own
+    // camera; handed on, it would show as the other input's own camera,
+    // the one just chosen.  It goes over as Off.
+    QTest::newRow("old value beyond the cameras: the other Off") << QList<int>{0, 1, 2, 40} << 3 << 0
+                                                                 << QList<int>{off, 1, 2, 0};
+    QTest::newRow("old value below 0: the other Off") << QList<int>{0, 1, -1, 3} << 2 << 3
+                                                      << QList<int>{0, 1, 3, off};
 }
 
 void TestSetupCamera::audioExchange()
@@ -417,8 +424,9 @@ void TestSetupCamera::audioExchange()
     openPage(Btn_Device_Audio);
     auto *p = qobject_cast<TSetupAudio *>(m_setup->page(Btn_Device_Audio));
     QVERIFY(p);
+    const int off = videos();
     for (int k = 0; k < before.size(); ++k)
-        QCOMPARE(p->inputCombo(k)->currentIndex(), before[k]);
+        QCOMPARE(p->inputCombo(k)->currentIndex(), before[k] < 0 || before[k] > off ? k : before[k]);
     QSignalSpy act(p, SIGNAL(sg_action(int,int,int)));
     p->inputCombo(input)->setCurrentIndex(choice);
     for (int k = 0; k < after.size(); ++k) {

@@ -177,9 +177,13 @@ void TSetupAudio::sl_changeIndex(int id, int idx)
             d = k;
     if (d >= 0 && idx < n) {
         // The other input takes this one's camera; its combo changes
-        // without coming back here.
-        a->in[d] = old;
-        setQuiet(m_in[d], old < 0 || old > n ? qMin(d, n) : old);
+        // without coming back here.  A value naming no camera of this unit
+        // goes over as Off: handed on as it stands, it would show as the
+        // other input's own camera, which may be the one just chosen here,
+        // and stay stored for a camera the page does not offer.
+        const int given = old < 0 || old > n ? n : old;
+        a->in[d] = given;
+        setQuiet(m_in[d], given);
     }
     a->in[id] = idx;
 }
