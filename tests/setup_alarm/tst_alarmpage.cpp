@@ -101,6 +101,10 @@ private slots:
     void defaultThenCancel();
     void presetWindow();
     void presetWindowDroppedOnHide();
+    void tableInsideFrame_data();
+    void tableInsideFrame();
+    void presetWindowKeptSource_data();
+    void presetWindowKeptSource();
 
 private:
     TSetupAlarm *openPage(int tab)
@@ -550,7 +554,7 @@ void TestAlarmPage::presetWindow()
     w->sl_btnclicked(TSetupAlarmPreset::IdOk, 0);
     QVERIFY(!w->isVisible());
     QCOMPARE(alarm(0)->preset_sensor[2][1], 4);
-    // A source beyond the sensors is neither loaded nor stored.
+    // A kept source beyond the sensors takes no edit.
     p->sl_btnclicked(TSetupAlarm::IdSetup, 0);
     w->sl_btnclicked(4, 0);
     w->sl_btnclicked(TSetupAlarmPreset::IdOk, 0);
@@ -590,6 +594,147 @@ void TestAlarmPage::presetWindowDroppedOnHide()
     QVERIFY(!w->isVisible());
     QCOMPARE(alarm(0)->preset_sensor[0][0], 0);
     closeSetup();
+}
+
+void TestAlarmPage::tableInsideFrame_data()
+{
+    QTest::addColumn<int>("videos");
+    QTest::addColumn<int>("sensors");
+    QTest::addColumn<float>("scale");
+    QTest::newRow("16 sensors, 4 cameras, 720p") << 4 << 16 << 1.0f;
+    QTest::newRow("16 sensors, 4 cameras, 1080p") << 4 << 16 << 1.5f;
+    QTest::newRow("16 sensors, 8 cameras, 1080p") << 8 << 16 << 1.5f;
+    QTest::newRow("12 sensors, 8 cameras, 720p") << 8 << 12 << 1.0f;
+    QTest::newRow("4 sensors, 16 cameras, 720p") << 16 << 4 << 1.0f;
+    QTest::newRow("5 sensors, 4 cameras, 1080p") << 4 << 5 << 1.5f;
+}
+
+// Every column of the Sensor In table lies inside the page's content
+// frame, with the Setup button under the table; a board with no more
+// sensor inputs than cameras draws the table as the camera tables are.
+void TestAlarmPage::tableInsideFrame()
+{
+    QFETCH(int, videos);
+    QFETCH(int, sensors);
+    QFETCH(float, scale);
+    for (int copy : {0, 1}) {
+        devices(copy)->videos = videos;
+        devices(copy)->sensors = sensors;
+    }
+    struct Look
+    {
+        QRect table;
+        QList<QRect> columns;
+        QRect setup;
+        int cellW;
+    };
+    const float before = g_res->scale();
+    auto look = [this, scale](int tab) {
+        TSetupAlarm *p = openPage(tab);
+        g_res->setScale(scale);
+        p->evtResize();
+        Look l;
+        l.table = p->m_table->geometry();
+        for (int c = 0; c < p->m_table->m_cols; ++c)
+            l.columns << p->m_table->cellRect(p->m_numRows - 1, c).translated(l.table.topLeft());
+        l.setup = p->m_btnSetup->geometry();
+        l.cellW = p->m_table->m_cellW;
+        return l;
+    };
+    const Look motion = look(TSetupAlarm::TabMotion);
+    const Look in = look(TSetupAlarm::TabSensorIn);
+    const QRect frame(g_res->metric(MET_PANEL_X), g_res->metric(MET_PANEL_Y), g_res->metric(MET_PANEL_W),
+                      g_res->metric(MET_PANEL_H));
+    g_res->setScale(before);
+    qobject_cast<TSetupAlarm *>(m_setup->page(Btn_Device_Alarm))->evtResize();
+    closeSetup();
+    for (int copy : {0, 1}) {
+        devices(copy)->videos = 4;
+        devices(copy)->sensors = 5;
+    }
+    QCOMPARE(in.columns.size(), sensors);
+    for (const QRect &c : in.columns)
+        QVERIFY2(frame.contains(c), qPrintable(QStringLiteral("column at %1..%2 outside %3..%4")
+                                                   .arg(c.left()).arg(c.right()).arg(frame.left())
+                                                   .arg(frame.right())));
+    QVERIFY(frame.contains(in.table));
+    QVERIFY(frame.contains(in.setup));
+    QVERIFY(in.setup.top() > in.table.bottom());
+    if (sensors <= videos) {
+        QCOMPARE(in.table.topLeft(), motion.table.topLeft());
+        QCOMPARE(in.cellW, motion.cellW);
+        QCOMPARE(in.setup, motion.setup);
+    }
+}
+
+void TestAlarmPage::presetWindowKeptSource_data()
+{
+    QTest::addColumn<bool>("firstMotion");
+    QTest::addColumn<int>("firstSource");
+    QTest::addColumn<int>("sensorsThen");   // sensor inputs at the second opening
+    QTest::addColumn<bool>("thenMotion");
+    QTest::addColumn<int>("source");        // the source shown at the second opening
+    QTest::newRow("motion after sensor tab 10") << false << 9 << 16 << true << 0;
+    QTest::newRow("sensor after sensor tab 5, now 3 sensors") << false << 4 << 3 << false << 0;
+    QTest::newRow("motion after sensor tab 3: kept") << false << 2 << 16 << true << 2;
+    QTest::newRow("sensor after motion tab 4: kept") << true << 3 << 16 << false << 3;
+}
+
+// A source kept from the last opening that this opening does not offer
+// gives way to the first source: its tab is on, its presets are shown and
+// an edit is stored in its entry, and shows again on the next opening.
+void TestAlarmPage::presetWindowKeptSource()
+{
+    QFETCH(bool, firstMotion);
+    QFETCH(int, firstSource);
+    QFETCH(int, sensorsThen);
+    QFETCH(bool, thenMotion);
+    QFETCH(int, source);
+    for (int copy : {0, 1}) {
+        devices(copy)->sensors = 16;
+        PropAlarm *a = alarm(copy);
+        memset(a, 0, sizeof(PropAlarm));
+        for (int src = 0; src < 16; ++src)
+            for (int cam = 0; cam < 16; ++cam) {
+                a->preset_motion[src][cam] = 1 + (src + cam) % 16;
+                a->preset_sensor[src][cam] = 17 + (src + 2 * cam) % 16;
+            }
+    }
+    TSetupAlarm *p = openPage(firstMotion ? TSetupAlarm::TabMotion : TSetupAlarm::TabSensorIn);
+    p->sl_btnclicked(TSetupAlarm::IdSetup, 0);
+    TSetupAlarmPreset *w = p->m_presetWnd;
+    QVERIFY(w->isVisible());
+    w->sl_btnclicked(firstSource, 0);
+    QCOMPARE(w->m_src, firstSource);
+    w->sl_btnclicked(TSetupAlarmPreset::IdOk, 0);
+    for (int copy : {0, 1})
+        devices(copy)->sensors = sensorsThen;
+    p->sl_btnclicked(thenMotion ? TSetupAlarm::TabMotion : TSetupAlarm::TabSensorIn, 0);
+    p->sl_btnclicked(TSetupAlarm::IdSetup, 0);
+    QVERIFY(w->isVisible());
+    auto map = [thenMotion](PropAlarm *a) { return thenMotion ? a->preset_motion : a->preset_sensor; };
+    QCOMPARE(w->m_src, source);
+    for (int k = 0; k < 16; ++k)
+        QCOMPARE(w->m_tab[k]->getState() == 1, k == source);
+    QVERIFY(w->m_tab[source]->isVisible());
+    for (int cam = 0; cam < 4; ++cam)
+        QCOMPARE(w->m_combo[cam]->currentIndex(), map(alarm(0))[source][cam]);
+    const PropAlarm before = *alarm(0);
+    w->m_combo[1]->setCurrentIndex(32);
+    QCOMPARE(map(alarm(0))[source][1], 32);
+    PropAlarm expected = before;
+    map(&expected)[source][1] = 32;
+    QCOMPARE(memcmp(alarm(0), &expected, sizeof expected), 0);
+    w->sl_btnclicked(TSetupAlarmPreset::IdOk, 0);
+    p->sl_btnclicked(TSetupAlarm::IdSetup, 0);
+    QCOMPARE(w->m_src, source);
+    QCOMPARE(w->m_combo[1]->currentIndex(), 32);
+    w->sl_btnclicked(TSetupAlarmPreset::IdCancel, 0);
+    closeSetup();
+    for (int copy : {0, 1}) {
+        devices(copy)->sensors = 5;
+        memset(alarm(copy), 0, sizeof(PropAlarm));
+    }
 }
 
 DVR_TEST_MAIN(TestAlarmPage)

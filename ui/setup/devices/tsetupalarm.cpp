@@ -141,7 +141,7 @@ void TSetupAlarm::layoutControls()
     if (!m_table)
         return;
     // The content frame in design pixels (the panel metrics).
-    const int X = 15, Y = 42, W = 640, H = 430;
+    const int W = 640;
     m_content = QRect(g_res->metric(MET_PANEL_X), g_res->metric(MET_PANEL_Y), g_res->metric(MET_PANEL_W),
                       g_res->metric(MET_PANEL_H));
     // Tabs; the POS tab leaves its place to the next ones when hidden.
@@ -165,8 +165,23 @@ void TSetupAlarm::layoutControls()
         m_durCombo[i]->setGeometry(s(x), s(y), s(85), s(21));
         m_nameEdit[i]->setGeometry(s(x), s(y), s(180), s(21));
     }
-    // The action table, its cells sized from the camera count.
-    const int n = m_videos;
+    placeTable();
+    m_presetWnd->resize(g_res->getSize(PIX_SUBDLG_BG).width(), g_res->getSize(PIX_SUBDLG_BG).height() + s(80));
+    const QSize screen = g_res->getSize(SZ_SCREEN);
+    m_presetWnd->move((screen.width() - m_presetWnd->width()) / 2, (screen.height() - m_presetWnd->height()) / 2);
+    if (m_presetWnd->isVisible())
+        m_presetWnd->hideWnd();
+}
+
+// The action table, its cells sized from the camera count, or from the
+// sub-page's own column count where that is larger: a board with more
+// sensor inputs than cameras would otherwise draw the Sensor In table's
+// last columns past the page.  The Setup button and the "Preset" label go
+// under the table.
+void TSetupAlarm::placeTable()
+{
+    const int X = 15, Y = 42, W = 640, H = 430;
+    const int n = qMax(m_videos, tableColumns());
     const int R = m_numRows + 1;
     const int w = W - 12;
     int width, x, avail;
@@ -189,11 +204,6 @@ void TSetupAlarm::layoutControls()
     const int by = Y + 10 + R * cellH + 6;
     m_btnSetup->setGeometry(s(bx), s(by), s(85), s(25));
     m_rcPreset = QRect(QPoint(s(x), s(by)), QPoint(s(bx - 11), s(by + 25) - 1));
-    m_presetWnd->resize(g_res->getSize(PIX_SUBDLG_BG).width(), g_res->getSize(PIX_SUBDLG_BG).height() + s(80));
-    const QSize screen = g_res->getSize(SZ_SCREEN);
-    m_presetWnd->move((screen.width() - m_presetWnd->width()) / 2, (screen.height() - m_presetWnd->height()) / 2);
-    if (m_presetWnd->isVisible())
-        m_presetWnd->hideWnd();
 }
 
 int TSetupAlarm::tableColumns() const
@@ -262,7 +272,7 @@ void TSetupAlarm::setCtrl()
     case TabPos:
     case TabVloss: {
         const int cols = tableColumns();
-        m_table->setSize(m_numRows, cols);
+        placeTable();
         for (int r = 0; r < m_numRows; ++r) {
             const unsigned char *f = flagsOf(m_tab, r);
             for (int c = 0; f && c < cols; ++c)

@@ -90,6 +90,7 @@ private:
     int columnRows() const;
     void buildLabels();
     int tableColumns() const;
+    void placeTable();
     unsigned char *flagsOf(int tab, int row);
 
     QIcon *m_tabIcon = nullptr;

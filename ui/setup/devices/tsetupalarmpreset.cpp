@@ -202,6 +202,15 @@ void TSetupAlarmPreset::evtShow()
     m_pressWidget = m_tab[0];
     if (PropAlarm *a = editAlarm())
         m_saved = *a;
+    // The source kept from an earlier opening may lie beyond this mode's
+    // sources (sensor 10, then motion on a 4-camera unit): its tab is
+    // hidden and its entries are not this mode's, so the combos would show
+    // values that no edit here could store.  The first source is taken.
+    if (m_srcCount > 0 && (m_src < 0 || m_src >= m_srcCount)) {
+        for (int k = 0; k < 16; ++k)
+            m_tab[k]->setState(k == 0 ? 1 : 2);
+        m_src = 0;
+    }
     setCtrl();
 }
 
