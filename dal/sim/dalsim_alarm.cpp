@@ -70,6 +70,17 @@ void Device::alarmTick(int64_t t)
         io(ctx, CBT_IO_SENSOR, ch, state);
 }
 
+bool dalsim::hiddenFromViewer(const Device &d, int ch)
+{
+    if (d.viewer.empty() || ch < 0 || ch >= 32)
+        return false;
+    // The first account of that name, as the recorder finds it.
+    for (const Device::Account &a : d.accounts)
+        if (a.id == d.viewer)
+            return !((a.camlocal >> ch) & 1u);
+    return false;
+}
+
 extern "C" {
 
 // ========================================================================
@@ -94,14 +105,26 @@ int DalSetUserInfo(int slot, const char *id, const char *pw, int rights,
     J("slot:%d id:%s rights:%d local:%08x net:%08x sen:%08x md:%08x ti:%08x", slot,
       textArg(id).c_str(), rights, camlocal, camnet, evtsensor, evtmotion, evttxtin);
     (void)pw;
-    return slot >= 0 && slot < 16 ? 0 : -1;
+    if (slot < 0 || slot >= 16)
+        return -1;
+    // The live view follows the accounts at once (a users page applied).
+    LOCK;
+    Device::Account &a = sim().dev.accounts[slot];
+    a.id = id ? id : "";
+    a.camlocal = a.id.empty() ? 0 : camlocal;
+    return 0;
 }
 
 int DalLogin(const char *name)
 {
     J("%s", textArg(name).c_str());
     LOCK;
-    sim().dev.loggedIn = name ? name : "";
+    Device &d = sim().dev;
+    d.loggedIn = name ? name : "";
+    // The main output shows what this account may watch until another one
+    // logs in.
+    if (!d.loggedIn.empty())
+        d.viewer = d.loggedIn;
     return 0;
 }
 

@@ -179,6 +179,16 @@ struct Device {
     }();
     bool masterPwdFail = false;      // DalGetMasterPwd fails
     std::string loggedIn;            // DalLogin
+    // The accounts of DalSetUserInfo, each slot's name and the cameras it
+    // may watch on the unit's monitor (bit n = camera n); no password is
+    // kept.  viewer: the account last named in a non-empty DalLogin (a
+    // log-off names nobody and changes nothing).
+    struct Account {
+        std::string id;
+        unsigned camlocal = 0;
+    };
+    Account accounts[16];
+    std::string viewer;
     // A sensor the scenario switches by itself: [alarm] sensor_cycle =
     // SENSOR,EVERY,HOLD makes it active for HOLD seconds of every EVERY
     // seconds of the simulated clock.  Read at the first tick after a reset.
@@ -196,6 +206,10 @@ struct Device {
     // counted when it is read or stopped.
     std::map<int, DalSimPtz> ptz;
     std::map<int, int64_t> ptzSince;   // address -> simulated time of the last fold
+    // The cameras keep their presets in their own memory, which outlives a
+    // restart of the board: the presets' file under the unit root, read
+    // back at the first PTZ call after the start (dalsim_ptz.cpp).
+    bool ptzPresetsRead = false;
     int ptzCamAddr[32] = {};           // DalPtzLinkCamAddr, -1 none
     bool ptzCamLinked[32] = {};
     double zoomRatio = 1.0;            // DalVoutZoom
@@ -714,6 +728,12 @@ int outputCells(const Sim &s, int out, int w, int h, VidWnd cells[32]);
 // time now, the device state left as it is (a default record when never
 // addressed).
 DalSimPtz ptzNow(const Device &d, int addr);
+// With s.m held: camera ch is one that the account named last at the log-in
+// may not watch on the unit's monitor (dalsim_alarm.cpp).  Nobody named, or
+// a name no account has: nothing is hidden.
+bool hiddenFromViewer(const Device &d, int ch);
+// The PTZ cameras forget their presets: their file goes (dalsim_ptz.cpp).
+void removePtzPresetFile();
 
 } // namespace dalsim
 

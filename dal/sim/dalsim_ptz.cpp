@@ -1,19 +1,99 @@
 // Simulated device library: PTZ cameras on the serial bus.  Each address
 // keeps its driver, speeds, position and presets; moves run on the
-// simulated clock.
+// simulated clock.  The presets are the cameras' own: they stay across a
+// restart of the board, in a file of the board's under the unit root.
 #include "dalsim_core.h"
+
+#include "fileops.h"
+#include "unitpath.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
 
 using namespace dalsim;
 
 namespace {
 
 const int kPresets = 32;
+// What the presets' file may hold at most: 256 addresses' worth of lines.
+const int kPresetLines = 256 * kPresets;
+const qint64 kPresetFileBytes = 1 << 20;
+
+// One line a stored preset: "ADDRESS PRESET PAN TILT ZOOM".
+QString presetFile()
+{
+    return unitPath("/dalsim/ptz-presets");
+}
+
+// Writes and removals of the file, one at a time, each with the state of
+// its moment; taken before the library's lock.
+std::mutex &presetFileLock()
+{
+    static std::mutex *m = new std::mutex;   // lives until exit
+    return *m;
+}
+
+// With the lock held: the presets the cameras kept, read back once after
+// the start.  Lines that are not five numbers with a preset the cameras
+// keep are passed over.
+void readPresets(Device &d)
+{
+    d.ptzPresetsRead = true;
+    QFile f(presetFile());
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = f.read(kPresetFileBytes).split('\n');
+    int taken = 0;
+    for (const QByteArray &line : lines) {
+        if (taken >= kPresetLines)
+            break;
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() != 5)
+            continue;
+        int v[5];
+        bool ok = true;
+        for (int k = 0; k < 5 && ok; ++k)
+            v[k] = words.at(k).toInt(&ok);
+        if (!ok || v[1] < 0 || v[1] >= kPresets)
+            continue;
+        DalSimPtz &p = d.ptz[v[0]];
+        p.presets |= 1u << v[1];
+        for (int k = 0; k < 3; ++k)
+            p.presetPos[v[1]][k] = v[2 + k];
+        ++taken;
+    }
+}
+
+// The presets of every camera now, written whole over the file.
+void savePresets()
+{
+    std::lock_guard<std::mutex> file(presetFileLock());
+    QByteArray text;
+    {
+        LOCK;
+        for (const auto &cam : sim().dev.ptz) {
+            const DalSimPtz &p = cam.second;
+            for (int n = 0; n < kPresets; ++n)
+                if (p.presets & (1u << n))
+                    text += QByteArray::number(cam.first) + ' ' + QByteArray::number(n) + ' '
+                          + QByteArray::number(p.presetPos[n][0]) + ' ' + QByteArray::number(p.presetPos[n][1])
+                          + ' ' + QByteArray::number(p.presetPos[n][2]) + '\n';
+        }
+    }
+    const QString path = presetFile();
+    if (!FileOps::makeDirs(QFileInfo(path).path()) || !FileOps::writeFileAtomic(path, text))
+        qWarning("dalsim: the PTZ cameras' presets could not be kept in %s", qPrintable(path));
+}
 
 // With the lock held: the moves of camera `addr` advanced to the simulated
 // time now.
 DalSimPtz &foldPtz(int addr)
 {
     Device &d = sim().dev;
+    if (!d.ptzPresetsRead)
+        readPresets(d);
     DalSimPtz &p = d.ptz[addr];
     p = ptzNow(d, addr);
     d.ptzSince[addr] = d.simTime;
@@ -106,36 +186,51 @@ int DalPtzPreset(int addr, int cmd, int preset)
     J("addr:%d cmd:%d preset:%d", addr, cmd, preset);
     if (cmd < PTZ_PRESET_SET || cmd > PTZ_PRESET_GOTO || preset < 0 || preset >= 256)
         return -1;
-    LOCK;
-    DalSimPtz &p = foldPtz(addr);
-    if (preset >= kPresets)
-        return 0;           // beyond what the simulated cameras keep
-    const unsigned int bit = 1u << preset;
-    switch (cmd) {
-    case PTZ_PRESET_SET:
-        p.presets |= bit;
-        p.presetPos[preset][0] = p.pan;
-        p.presetPos[preset][1] = p.tilt;
-        p.presetPos[preset][2] = p.zoom;
-        break;
-    case PTZ_PRESET_CLEAR:
-        p.presets &= ~bit;
-        break;
-    default:
-        // A camera ignores a preset it does not hold.
-        if (p.presets & bit) {
-            p.moving = 0;
-            p.pan = p.presetPos[preset][0];
-            p.tilt = p.presetPos[preset][1];
-            p.zoom = p.presetPos[preset][2];
-            p.lastGoto = preset;
+    bool changed = false;
+    {
+        LOCK;
+        DalSimPtz &p = foldPtz(addr);
+        if (preset >= kPresets)
+            return 0;           // beyond what the simulated cameras keep
+        const unsigned int bit = 1u << preset;
+        switch (cmd) {
+        case PTZ_PRESET_SET:
+            p.presets |= bit;
+            p.presetPos[preset][0] = p.pan;
+            p.presetPos[preset][1] = p.tilt;
+            p.presetPos[preset][2] = p.zoom;
+            changed = true;
+            break;
+        case PTZ_PRESET_CLEAR:
+            changed = (p.presets & bit) != 0;
+            p.presets &= ~bit;
+            break;
+        default:
+            // A camera ignores a preset it does not hold.
+            if (p.presets & bit) {
+                p.moving = 0;
+                p.pan = p.presetPos[preset][0];
+                p.tilt = p.presetPos[preset][1];
+                p.zoom = p.presetPos[preset][2];
+                p.lastGoto = preset;
+            }
+            break;
         }
-        break;
     }
+    // In the camera's memory: outside the lock, which other calls need
+    // meanwhile.
+    if (changed)
+        savePresets();
     return 0;
 }
 
 } // extern "C"
+
+void dalsim::removePtzPresetFile()
+{
+    std::lock_guard<std::mutex> file(presetFileLock());
+    FileOps::removeFile(presetFile());
+}
 
 DalSimPtz DalSimPtzState(int addr)
 {

@@ -13,7 +13,9 @@
 // is reported on stderr (qWarning) and in DalSimScenarioWarnings().
 //
 //   [board]   model=TEXT  board=TEXT  cameras=1..16  audios=0..16
-//             sensors=0..16  relays=0..16  alarms=0..16 (alarm outputs)
+//             sensors=0..16 (audios and sensors: as many as cameras when
+//             only cameras is named)  relays=0..16  alarms=0..16 (alarm
+//             outputs)
 //             disks=0..16  serial=0..4  cpu=0..2 (1 spot, 2 spot + HD spot)
 //             mac=xx:xx:xx:xx:xx:xx
 //   [video]   standard=ntsc|pal  nosignal=LIST (0-based cameras without
@@ -68,8 +70,13 @@ struct DalSimWdt {
 // ---- state ----
 // Back to the initial state: event thread stopped, callbacks, journal,
 // watchdog and device state cleared, manual tick off, the scenario of
-// DAL_SIM_SCENARIO (or the built-in profile) loaded again.
+// DAL_SIM_SCENARIO (or the built-in profile) loaded again; the PTZ cameras
+// hold no presets (their file under the unit root is removed).
 void DalSimReset();
+// The board starts again, as after a power cut or the program's next start:
+// as DalSimReset, but the PTZ cameras keep what a camera keeps in its own
+// memory, their presets (read back from their file at the first PTZ call).
+void DalSimRestart();
 // Loads a scenario file (nullptr or "" = built-in profile).  False when the
 // file cannot be read (the built-in profile is then used).
 bool DalSimLoadScenario(const char *path);
@@ -219,6 +226,10 @@ RecCfg DalSimLastRecCfg();
 // camera shows a test picture (the camera's own colour, its number, a moving
 // bar and the simulated time), a camera without signal the video-loss
 // colour, a covert camera, an empty cell and the rest of the screen black.
+// On the main output (its cells, the zoom and the PIP window) a camera that
+// the account last named in a non-empty DalLogin may not watch locally (its
+// bit of the camlocal mask of its latest DalSetUserInfo is 0) shows as a
+// covert camera does; a name no account has hides nothing.
 // While the main output's live picture is frozen ("freeze", DalCmd) its
 // cameras' pictures stand as the output's last frame showed them at the
 // freeze: bars, clocks, signal and PTZ scenes; the layout, covert cameras,

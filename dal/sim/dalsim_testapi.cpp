@@ -6,7 +6,11 @@ using namespace dalsim;
 // ========================================================================
 // Test interface
 // ========================================================================
-void DalSimReset()
+namespace {
+
+// The library as it is after its start; the PTZ cameras on the bus forget
+// their presets unless they keep them (a restart of the board).
+void startAgain(bool camerasKeep)
 {
     Sim &s = sim();
     s.stopThread();
@@ -16,10 +20,25 @@ void DalSimReset()
         s.cb = Callbacks();
         s.resetDevice();
         s.loadFromEnv();
+        s.dev.ptzPresetsRead = !camerasKeep;
     }
+    if (!camerasKeep)
+        removePtzPresetFile();
     s.manualTick = false;
     DalSimReleaseCall();
     DalSimClearJournal();
+}
+
+} // namespace
+
+void DalSimReset()
+{
+    startAgain(false);
+}
+
+void DalSimRestart()
+{
+    startAgain(true);
 }
 
 bool DalSimLoadScenario(const char *path)

@@ -176,7 +176,9 @@ PlaneState snapshot(int out)
     for (int i = 0; i < st.count; ++i) {
         const int ch = st.cells[i].ch;
         if (ch >= 0) {
-            st.covert[i] = d.covert[ch] != 0;
+            // The main output shows a camera that the user logged in may
+            // not watch as it shows a covert one.
+            st.covert[i] = d.covert[ch] != 0 || (out == 0 && hiddenFromViewer(d, ch));
             privacyBoxOf(s, ch, st.privacy[i]);
             if (st.held && ch < 32) {
                 // A camera made covert since shows nothing of its scene.
@@ -184,7 +186,7 @@ PlaneState snapshot(int out)
                 st.ptz[i] = st.covert[i] ? PtzView() : held.ptz[ch];
             } else {
                 st.vloss[i] = d.noVideo[ch] != 0;
-                st.ptz[i] = ptzViewOf(s, ch);
+                st.ptz[i] = st.covert[i] ? PtzView() : ptzViewOf(s, ch);
             }
         }
     }
@@ -204,7 +206,7 @@ PlaneState snapshot(int out)
         st.pipCh = pc;
         st.pip = QRect(d.pip[out][0], d.pip[out][1], d.pip[out][2], d.pip[out][3]);
         st.pipVloss = st.held ? held.vloss[pc] : d.noVideo[pc] != 0;
-        st.pipCovert = d.covert[pc] != 0;
+        st.pipCovert = d.covert[pc] != 0 || (out == 0 && hiddenFromViewer(d, pc));
         privacyBoxOf(s, pc, st.pipPrivacy);
     }
     return st;
