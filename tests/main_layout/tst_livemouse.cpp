@@ -49,6 +49,8 @@ private slots:
     void dragSwapsTwoCameras();
     void dragWithoutSwap_data();
     void dragWithoutSwap();
+    void dragDistance_data();
+    void dragDistance();
     void rubberBandZoom_data();
     void rubberBandZoom();
     void wheelZoom_data();
@@ -57,6 +59,8 @@ private slots:
     void wheelInCellsShowsCamera();
     void doubleClickInAndOut();
     void rightClickEndsZoom();
+    void zoomEndsWithItsLayout_data();
+    void zoomEndsWithItsLayout();
     void rightClickMenuZoomsCameraUnderClick();
     void paintsBandFreezeAndDarkScreen();
     void clockReplacesHiddenInfoBar();
@@ -149,6 +153,31 @@ void TestLiveMouse::dragWithoutSwap()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(g_api.m_chOrder[i], i);
     QCOMPARE(LayoutFixture::group<PropDisplay>(IDX_PROP_DISPLAY, 1)->orders[0], 0);
+}
+
+void TestLiveMouse::dragDistance_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("swapped");
+    // Four cells of 640 x 360: from near the corner of the first cell into
+    // the second; the x and y distances are added.
+    QTest::newRow("(10, 9): no drag") << QPoint(635, 175) << QPoint(645, 184) << false;
+    QTest::newRow("(10, 10): a drag") << QPoint(635, 175) << QPoint(645, 185) << true;
+    QTest::newRow("(-10, -10): a drag") << QPoint(645, 185) << QPoint(635, 175) << true;
+}
+
+// A press becomes a drag once the pointer is 20 pixels or more from it, the
+// x and y distances added; only a drag swaps the two cameras.
+void TestLiveMouse::dragDistance()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(bool, swapped);
+    m_fx.showNow(2, 0);
+    drag(from, to);
+    QCOMPARE(g_api.m_chOrder[0], swapped ? 1 : 0);
+    QCOMPARE(g_api.m_chOrder[1], swapped ? 0 : 1);
 }
 
 void TestLiveMouse::rubberBandZoom_data()
@@ -342,6 +371,162 @@ void TestLiveMouse::rightClickEndsZoom()
     double r, x, y;
     lastZoom(&r, &x, &y);
     QCOMPARE(r, 1.0);
+}
+
+// What ends the live view's zoom, from a camera shown alone at ratio 1.5.
+enum ZoomEnd {
+    DoubleClickBack,     // from the split, a double click in and out again
+    SameCameraKey,       // the digit of the camera shown alone
+    OtherCameraKey,
+    NextPageKey,
+    LayoutKey,
+    BoardLayout,         // the board's layout event
+    SearchToPlayback,    // the search window hides for a playback on the live screen
+    SequenceStep,
+    ReleaseOverWindow,   // a release on the live view while a window is open
+    RightClick,
+};
+
+void TestLiveMouse::zoomEndsWithItsLayout_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("turns");     // wheel turns up before it
+    QTest::addColumn<int>("layout");    // what the output shows after it
+    QTest::addColumn<int>("sw");
+
+    QTest::newRow("double click back to the split") << int(DoubleClickBack) << 5 << 9 << 0;
+    QTest::newRow("key of the camera shown") << int(SameCameraKey) << 5 << 1 << 5;
+    QTest::newRow("key of another camera") << int(OtherCameraKey) << 5 << 1 << 7;
+    QTest::newRow("next page key") << int(NextPageKey) << 5 << 1 << 6;
+    QTest::newRow("layout key") << int(LayoutKey) << 5 << 2 << 0;
+    QTest::newRow("layout from the board") << int(BoardLayout) << 5 << 4 << 0;
+    QTest::newRow("search closing into playback") << int(SearchToPlayback) << 5 << 1 << 5;
+    QTest::newRow("sequence moves on") << int(SequenceStep) << 5 << 1 << 6;
+    QTest::newRow("release with a window open") << int(ReleaseOverWindow) << 5 << 1 << 5;
+    QTest::newRow("right click") << int(RightClick) << 5 << 1 << 5;
+    // Not zoomed: nothing goes to the output's zoom.
+    QTest::newRow("unzoomed: double click back") << int(DoubleClickBack) << 0 << 9 << 0;
+    QTest::newRow("unzoomed: key of the camera shown") << int(SameCameraKey) << 0 << 1 << 5;
+    QTest::newRow("unzoomed: layout key") << int(LayoutKey) << 0 << 2 << 0;
+}
+
+// Wherever the live view's zoom ends, the output's ends with it: the board
+// shows the next picture whole, as a fresh one of that layout, beneath the
+// titles drawn for it.
+void TestLiveMouse::zoomEndsWithItsLayout()
+{
+    QFETCH(int, end);
+    QFETCH(int, turns);
+    QFETCH(int, layout);
+    QFETCH(int, sw);
+    // The cells' clocks stand still, and no camera of the board's own
+    // loses its signal; the bars run with the real clock and are left out
+    // of the comparison.
+    const ManualTick manualTick;
+    DalSimWaitIdle();
+    auto composed = [] {
+        QImage img(1280, 720, QImage::Format_RGB32);
+        img.fill(Qt::magenta);
+        [&img] { QCOMPARE(DalSimVplaneRender(0, img.bits(), img.width(), img.height(), img.bytesPerLine()), 0); }();
+        return img;
+    };
+    // The whole picture, whatever a row before left.
+    g_api.zoomcontrol(100, 0, 0);
+    m_fx.showNow(layout, sw);
+    const QImage fresh = composed();
+
+    // Camera 5 alone: from the 16 cells by a double click on it, else as
+    // the layout thread shows it.
+    const QPoint camera5(480, 270);
+    if (end == DoubleClickBack) {
+        m_fx.showNow(9, 0);
+        mouse(QEvent::MouseButtonDblClick, camera5, Qt::LeftButton, Qt::LeftButton);
+        m_fx.settle();
+    } else {
+        m_fx.showNow(1, 5);
+    }
+    QCOMPARE(g_api.m_layout, 1);
+    QCOMPARE(g_api.m_sw, 5);
+    for (int i = 0; i < turns; ++i)
+        wheel(camera5, 120);
+    QVERIFY(qFuzzyCompare(m_main->m_zoomRatio, 1.0 + 0.1 * turns));
+
+    const int zoomsBefore = DalSimJournalCount("DalVoutZoom");
+    switch (end) {
+    case DoubleClickBack:
+        mouse(QEvent::MouseButtonDblClick, camera5, Qt::LeftButton, Qt::LeftButton);
+        break;
+    case SameCameraKey:
+        m_main->routeKey(SIG_IO_KEY, 1, Qt::Key_6);
+        break;
+    case OtherCameraKey:
+        m_main->routeKey(SIG_IO_KEY, 1, Qt::Key_8);
+        break;
+    case NextPageKey:
+        m_main->routeKey(SIG_IO_KEY, 1, Qt::Key_F34);
+        break;
+    case LayoutKey:
+        m_main->routeKey(SIG_IO_KEY, 1, Qt::Key_F18);
+        break;
+    case BoardLayout:
+        m_main->sl_fromDvr(SIG_IO_LAYOUT, 4, -1);
+        break;
+    case SearchToPlayback: {
+        TSearchWnd *search = qobject_cast<TSearchWnd *>(m_main->m_wnd[ID_WND_SEARCH]);
+        QVERIFY(search);
+        search->toLive = 0;
+        m_main->sl_afterShow(ID_WND_SEARCH, 0);
+        search->toLive = 1;
+        break;
+    }
+    case SequenceStep:
+        m_main->seqLayout(0);
+        QCOMPARE(m_main->m_seqOn, 1);
+        m_main->m_seqCount = m_main->m_nMainSeqDur - 1;
+        m_main->sl_fromDvr(SIG_IO_TIME, 0, int(DalSimClock()));
+        m_main->stopSequence();
+        break;
+    case ReleaseOverWindow: {
+        QWidget *info = m_main->m_wnd[ID_WND_SYSINFO];
+        QVERIFY(info);
+        info->show();
+        mouse(QEvent::MouseButtonRelease, QPoint(100, 100), Qt::LeftButton, Qt::NoButton);
+        info->hide();
+        break;
+    }
+    case RightClick:
+        mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::RightButton, Qt::RightButton);
+        mouse(QEvent::MouseButtonRelease, QPoint(100, 100), Qt::RightButton, Qt::NoButton);
+        break;
+    }
+    m_fx.settle();
+    QCOMPARE(m_main->m_zoomRatio, 1.0);
+    QCOMPARE(g_api.m_layout, layout);
+    QCOMPARE(g_api.m_sw, sw);
+
+    const QImage after = composed();
+    QVector<bool> barRow(fresh.height(), false);
+    VidWnd cells[32];
+    const int n = g_api.videoWindows(cells);
+    QVERIFY(n > 0);
+    for (int i = 0; i < n; ++i) {
+        const VidWnd &c = cells[i];
+        for (int y = c.y + c.h * 6 / 10; y < c.y + c.h * 6 / 10 + c.h / 5 && y < barRow.size(); ++y)
+            barRow[y] = true;
+    }
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; !barRow[y] && x < fresh.width(); ++x)
+            differing += fresh.pixel(x, y) != after.pixel(x, y);
+    QCOMPARE(differing, 0);
+
+    // One zoom back to the whole picture where there was one, else none.
+    QCOMPARE(DalSimJournalCount("DalVoutZoom") - zoomsBefore, turns ? 1 : 0);
+    if (turns) {
+        double r, x, y;
+        lastZoom(&r, &x, &y);
+        QCOMPARE(r, 1.0);
+    }
 }
 
 void TestLiveMouse::paintsBandFreezeAndDarkScreen()

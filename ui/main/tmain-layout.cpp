@@ -88,9 +88,14 @@ void TMain::setApiMode(int mode)
 
 void TMain::resetZoom()
 {
+    const bool magnified = m_zoomRatio > 1.0;
     m_ptStart = m_ptEnd;
     m_zoomRatio = 1.0;
     m_rubberRect = QRect();
+    // The output keeps its digital zoom across a layout change (and a
+    // camera shown alone again gets no new layout at all).
+    if (magnified)
+        g_api.zoomcontrol(100, 0, 0);
 }
 
 // ---- layouts and pages ----

@@ -163,7 +163,6 @@ void TMain::mousePressEvent(QMouseEvent *e)
             const QRect old = m_rubberRect;
             resetZoom();
             updateZoomRect(old, QRect());
-            g_api.zoomcontrol(100, 0, 0);
         } else {
             openPopupMenu(e->pos());
         }

@@ -194,7 +194,9 @@ public:
     // Live view or search mode: the layout thread reads the mode as it
     // draws, so a running change ends first (waited for as startSplit waits).
     void setApiMode(int mode);
-    // Back to the unzoomed live view: no rubber band, ratio 1.0.
+    // Back to the unzoomed live view: no rubber band, ratio 1.0.  A
+    // magnified output is set back to the whole picture as well, so that
+    // the next layout's titles and frames lie over the cameras they name.
     void resetZoom();
 
     int m_popupCh = -1;         // camera of the event pop-up, -1 none
