@@ -48,16 +48,38 @@ inline void rests(QWidget *top, const QPoint &global)
         into(w, global, true);
 }
 
-// The pointer moves to `global`, over `top`.
-inline void moves(QWidget *top, const QPoint &global)
+// The pointer moves to `global`, over `top`, with the buttons `held`.
+inline void moves(QWidget *top, const QPoint &global, Qt::MouseButtons held = Qt::NoButton)
 {
     QWindow *w = top->window()->windowHandle();
     if (!w)
         return;
     into(w, global);
     const QPointF local = w->mapFromGlobal(global);
-    QMouseEvent e(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, local, local, global, Qt::NoButton, held, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
+}
+
+// The left button goes down or up with the pointer at `global`, over
+// `top`: Qt hands the press to the control under the pointer, and the
+// movements and the release to that control until the release.
+inline void presses(QWidget *top, const QPoint &global)
+{
+    if (QWindow *w = top->window()->windowHandle()) {
+        const QPointF local = w->mapFromGlobal(global);
+        QMouseEvent e(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+}
+inline void releases(QWidget *top, const QPoint &global)
+{
+    if (QWindow *w = top->window()->windowHandle()) {
+        const QPointF local = w->mapFromGlobal(global);
+        QMouseEvent e(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
 }
 
 // The same for a control: at rest over its point `at` (its centre unless

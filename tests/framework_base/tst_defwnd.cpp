@@ -1,8 +1,11 @@
 // The window and dialog bases: show and hide protocol, connections that live
-// only while shown, event routing, geometry and Enter as a click.
+// only while shown, event routing, geometry, Enter as a click, and the focus
+// when the window system activates a window again.
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 #include "tdefdlg.h"
 #include "tdefwnd.h"
@@ -138,6 +141,8 @@ private slots:
     void moveCenter_data();
     void moveCenter();
     void enterAsClick();
+    void activationGivesNoControlFocus_data();
+    void activationGivesNoControlFocus();
 };
 
 void TstDefWnd::construction()
@@ -471,6 +476,59 @@ void TstDefWnd::enterAsClick()
     QCOMPARE(c1->m_keys.size(), 2);
     QVERIFY(c2->m_keys.isEmpty());
     QCOMPARE(clicked.count(), 1);
+}
+
+void TstDefWnd::activationGivesNoControlFocus_data()
+{
+    QTest::addColumn<int>("kind");
+    // The window's focused control when the window system activates it
+    // again: none, one hidden meanwhile, or one still shown.
+    QTest::addColumn<QString>("focused");
+    for (int kind : {int(Wnd), int(Dlg)}) {
+        const QString name = kind == Wnd ? QStringLiteral("window") : QStringLiteral("dialog");
+        QTest::newRow(qPrintable(name + ", no focused control")) << kind << "none";
+        QTest::newRow(qPrintable(name + ", its focused control hidden")) << kind << "hidden";
+        QTest::newRow(qPrintable(name + ", its focused control shown")) << kind << "shown";
+    }
+}
+
+// The window system takes the keys from a window and gives them back, as a
+// window manager does (its focus changes end in QApplication's active
+// window).  Qt would give a window without a focused control shown the
+// first control of its focus chain; the bases give none.  A control that
+// holds the focus gets it back.
+void TstDefWnd::activationGivesNoControlFocus()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, focused);
+    ProbeState st;
+    std::unique_ptr<QWidget> w(makeProbe(kind, &st, nullptr, 7, QSize(300, 200)));
+    auto *first = new QPushButton(QStringLiteral("first"), w.get());
+    auto *second = new QPushButton(QStringLiteral("second"), w.get());
+    first->setGeometry(10, 10, 100, 30);
+    second->setGeometry(10, 60, 100, 30);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QCOMPARE(QApplication::activeWindow(), w.get());
+    second->setFocus(Qt::OtherFocusReason);
+    QVERIFY(second->hasFocus());
+    if (focused == QLatin1String("none"))
+        second->clearFocus();
+
+    QApplication::setActiveWindow(nullptr);
+    if (focused == QLatin1String("hidden"))
+        second->hide();
+    QApplication::setActiveWindow(w.get());
+    QCOMPARE(QApplication::activeWindow(), w.get());
+    if (focused == QLatin1String("shown")) {
+        QVERIFY(second->hasFocus());
+    } else {
+        QVERIFY(!first->hasFocus());
+        QVERIFY(!second->hasFocus());
+        QWidget *f = QApplication::focusWidget();
+        QVERIFY2(!f || f == w.get(), f ? qPrintable(f->objectName() + f->metaObject()->className()) : "");
+    }
+    w->hide();
 }
 
 DVR_TEST_MAIN(TstDefWnd)

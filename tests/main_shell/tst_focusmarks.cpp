@@ -3,10 +3,11 @@
 // window's key road go on from there.  Checked where a pop-up comes and
 // goes meanwhile, or the pointer rests on or leaves a control: a search
 // mode chosen by keys, the keyboards' OK and CANCEL after the pointer left
-// them, the backup window however it opens, and the configuration page's
-// Import after an import.  The screen layer's activation is on, as in the
-// program.
+// them, the backup window however it opens, the configuration page's
+// Import after an import, and a combo whose list opened over the resting
+// pointer.  The screen layer's activation is on, as in the program.
 #include "dalsim_test.h"
+#include "devices/tsetuppos.h"
 #include "inifile.h"
 #include "qwsscreen.h"
 #include "setupids.h"
@@ -29,6 +30,7 @@
 #include "unitpath.h"
 #include "windowpointer.h"
 
+#include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTimer>
 #include "testmain.h"
@@ -149,6 +151,8 @@ private slots:
     void importKeepsKeys();
     void padOverRestingPointer_data();
     void padOverRestingPointer();
+    void comboListOverRestingPointer_data();
+    void comboListOverRestingPointer();
 
 private:
     QWidget *wnd(int id) const { return m_main->m_wnd[id]; }
@@ -485,6 +489,58 @@ void TestFocusMarks::padOverRestingPointer_data()
     QTest::addColumn<bool>("byClick");
     QTest::newRow("DNS IP clicked, the pointer left on it") << true;
     QTest::newRow("DNS IP by the keys, the pointer resting on a control beneath the pad") << false;
+}
+
+void TestFocusMarks::comboListOverRestingPointer_data()
+{
+    QTest::addColumn<bool>("byMovement");
+    QTest::newRow("baud rate reached by the pointer's movement") << true;
+    QTest::newRow("baud rate reached by the keys, the pointer resting on it") << false;
+}
+
+// Device > POS: the pointer rests on the baud rate combo while ENTER opens
+// its list and the keys choose a rate.  The list comes up over the pointer
+// and goes again: the window system reports the pointer leaving the combo
+// for the list and coming back to it, neither of which takes the keys from
+// the combo.  Down then goes on from it to the start word.
+void TestFocusMarks::comboListOverRestingPointer()
+{
+    QFETCH(bool, byMovement);
+    m_main->runMenu(TString::textById(Str_Setup), Btn_Device);
+    TSetupWnd *setup = qobject_cast<TSetupWnd *>(wnd(ID_WND_SETUP));
+    QTRY_VERIFY(setup && setup->isVisible());
+    setup->setPage(Btn_Device_Pos);
+    TSetupPos *page = qobject_cast<TSetupPos *>(setup->page(Btn_Device_Pos));
+    QVERIFY(page && page->isVisible());
+    TCombo *baud = page->combo(1);
+    QVERIFY(baud->count() > 1);
+    baud->setCurrentIndex(0);
+
+    if (byMovement) {
+        WindowPointer::movesOnto(baud);
+    } else {
+        WindowPointer::restsOn(baud);
+        for (int n = 0; n < 40 && !keysOn(baud); ++n)
+            routeKey(JOG_RIGHT_KEY);
+    }
+    QTRY_VERIFY2(keysOn(baud), qPrintable(describeFocus()));
+    const QPoint at = baud->mapToGlobal(baud->rect().center());
+
+    routeKeys(QStringLiteral("E"));
+    QAbstractItemView *list = baud->view();
+    QTRY_VERIFY(list->isVisible());
+    WindowPointer::rests(list, at);
+    QCoreApplication::processEvents();
+    routeKeys(QStringLiteral("DE"));
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(baud->currentIndex(), 1);
+    // The page is under the pointer again, the pointer still at rest.
+    WindowPointer::rests(setup, at);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY2(keysOn(baud), qPrintable(describeFocus()));
+
+    routeKeys(QStringLiteral("D"));
+    QTRY_VERIFY2(keysOn(page->wordEdit(0)), qPrintable(describeFocus()));
 }
 
 // Network > Address > DNS IP opens the numeric pad centred over the setup

@@ -64,6 +64,8 @@ private slots:
     void zeroIsOutOfRange();
     void beyondStoredPresets();
     void jogWalksKeysAndButtons();
+    void gridOneMark_data();
+    void gridOneMark();
     void setupApplyClearsSwitchedOffAndRunsTour();
     void setupCancelRestores();
     void setupNamesPresetByKeys();
@@ -215,6 +217,77 @@ void TestPtzPreset::jogWalksKeysAndButtons()
     QCOMPARE(m_grid->m_selKey->value, 1);
     m_grid->jogFocus(-1);
     QCOMPARE(m_grid->focusWidget(), static_cast<QWidget *>(m_grid->m_btn[3]));
+}
+
+void TestPtzPreset::gridOneMark_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("after the panel, the manager activating before the grid opens") << "panel, before";
+    QTest::newRow("after the panel, the manager activating while the grid is open") << "panel, open";
+    QTest::newRow("its button reached by the jog, Return") << "button";
+}
+
+// However the grid opens, no button of it takes the focus on the way: the
+// grid shows one mark, on the digit typed, and the jog goes on from it.
+// Under a window manager the main window is activated again after the
+// setup panel has gone, whenever the manager's answer comes: the window
+// system takes the keys from the program's windows and hands them back to
+// the main window.  Opened from its button, the grid hides the button that
+// had the focus.
+void TestPtzPreset::gridOneMark()
+{
+    QFETCH(QString, way);
+    TMain *main = m_fx.m_main;
+    auto managerActivates = [main] {
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(main);
+        QCoreApplication::processEvents();
+    };
+    auto marked = [this] {
+        QStringList marks;
+        for (int i = 0; i < 4; ++i)
+            if (m_grid->m_btn[i]->hasFocus() || m_grid->m_btn[i]->m_look != 0)
+                marks << m_grid->m_btn[i]->m_text;
+        if (m_grid->m_hoverRect.isValid())
+            for (int i = 0; i < TPtzpreset::KeyCount; ++i) {
+                const TPtzpreset::PadKey &k = m_grid->m_keys[i];
+                if (QRect(k.x, k.y, k.w, k.h) == m_grid->m_hoverRect)
+                    marks << QString::number(k.value);
+            }
+        return marks;
+    };
+    key(Qt::Key_Escape);   // the grid closes
+    if (way == QLatin1String("button")) {
+        // Camera, Setup, Exit, Preset.
+        for (int n = 0; n < 4; ++n)
+            key(JOG_RIGHT_KEY);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_fx.m_ptz->m_btn[10]));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(m_grid->isVisible());
+        // The window hides its own buttons once the grid's show is reported.
+        QTRY_VERIFY(!m_fx.m_ptz->m_btn[10]->isVisible());
+    } else {
+        key(Qt::Key_Menu);
+        TPtzsetup *setup = m_fx.m_ptz->m_setup;
+        QTRY_VERIFY(setup->isVisible());
+        keyDown(setup, Qt::Key_Escape);
+        QTRY_VERIFY(!setup->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(main));
+        if (way == QLatin1String("panel, before"))
+            managerActivates();
+        key(Qt::Key_Enter);
+        QVERIFY(m_grid->isVisible());
+    }
+    type("5");
+    if (way == QLatin1String("panel, open"))
+        managerActivates();
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(main));
+    QCOMPARE(marked(), QStringList{"5"});
+    key(JOG_RIGHT_KEY);
+    QCOMPARE(marked(), QStringList{"6"});
+    QVERIFY(m_grid->m_selKey);
+    QCOMPARE(m_grid->m_selKey->value, 6);
 }
 
 // OK in the setup panel: the presets switched off are cleared on the camera

@@ -63,8 +63,13 @@ void TCombo::enterEvent(QEvent *)
     PointerMove::entered(this, [this] { setFocus(Qt::OtherFocusReason); });
 }
 
+// The pointer leaving takes the focus away, but the combo's own list coming
+// up over it is no leaving: the combo keeps the focus through its list, and
+// the keys go on from it once the list has closed.
 void TCombo::leaveEvent(QEvent *)
 {
     PointerMove::left(this);
+    if (QAbstractItemView *list = view(); list && list->isVisible())
+        return;
     clearFocus();
 }

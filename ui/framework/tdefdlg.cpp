@@ -24,6 +24,7 @@ bool TDefDlg::event(QEvent *e)
         return false;
     if (!evtFilter(e))
         return false;
+    keepFocusOnActivation(e);
     return QWidget::event(e);
 }
 

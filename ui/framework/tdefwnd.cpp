@@ -46,6 +46,7 @@ bool TDefWnd::event(QEvent *e)
 {
     if (routeLanguage(e))
         return false;
+    keepFocusOnActivation(e);
     return QWidget::event(e);
 }
 

@@ -1,6 +1,7 @@
 #ifndef TDEFWND_H
 #define TDEFWND_H
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -70,6 +71,21 @@ protected:
             return false;
         evtLanguage();
         return true;
+    }
+
+    // The window system, activating a window that has no focused control
+    // shown (a window manager does so when a window above it goes away, or
+    // whenever it hands the keys back), gives the first control of its focus
+    // chain the focus and the focus mark.  The screens give the focus
+    // themselves: such a window holds the focus itself, so that no control
+    // is marked and the keys go on from where the screen left them.
+    void keepFocusOnActivation(QEvent *e)
+    {
+        if (e->type() != QEvent::WindowActivate || !this->isWindow() || QApplication::activePopupWidget())
+            return;
+        QWidget *const focused = this->focusWidget();
+        if (!focused || !focused->isVisible())
+            this->setFocus(Qt::ActiveWindowFocusReason);
     }
 
     void paintEvent(QPaintEvent *) override { evtPaint(); }

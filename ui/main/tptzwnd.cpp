@@ -320,8 +320,14 @@ void TPtzWnd::sl_timeout()
 
 void TPtzWnd::setButtonsVisible(int from, int to, bool on)
 {
-    for (int i = from; i <= to; ++i)
+    for (int i = from; i <= to; ++i) {
+        // A focused button that hides would hand the focus on to the next
+        // control of the window (the preset grid's Run, when the grid opens
+        // from its button by the keys): it hands it to none.
+        if (!on)
+            m_btn[i]->clearFocus();
         m_btn[i]->setVisible(on);
+    }
 }
 
 // ---- camera menu ----
