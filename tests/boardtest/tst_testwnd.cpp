@@ -47,6 +47,8 @@ private slots:
     void tickTests();
     void rtc_data();
     void rtc();
+    void rtcAdvance_data();
+    void rtcAdvance();
     void keysFromDevice();
     void macEntry_data();
     void macEntry();
@@ -204,6 +206,39 @@ void TestTestWnd::rtc()
             DalSysSetTime(minute + startSec - 1);
         tick(1);
     }
+    QCOMPARE(m_w->rowText(TTestWnd::RowRtc), verdict);
+}
+
+void TestTestWnd::rtcAdvance_data()
+{
+    QTest::addColumn<int>("startSec");
+    QTest::addColumn<int>("advance");   // seconds the clock went on over the three ticks
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("2 s") << 10 << 2 << "OK";
+    QTest::newRow("1 s") << 10 << 1 << "Failed";
+    QTest::newRow("2 s over the minute, 59 to 1") << 59 << 2 << "OK";
+    QTest::newRow("1 s over the minute, 59 to 0") << 59 << 1 << "Failed";
+}
+
+// The clock must go on by 2 seconds or more between the first tick and the
+// third after it, counted within the minute.
+void TestTestWnd::rtcAdvance()
+{
+    QFETCH(int, startSec);
+    QFETCH(int, advance);
+    QFETCH(QString, verdict);
+    sdInfo();
+    // The clock at second startSec - 1: the first tick reads startSec.
+    const qint64 minute = (DalSimClock() / 60 + 1) * 60;
+    DalSysSetTime(minute + startSec - 1);
+    m_w->sl_btnclicked(TTestWnd::RowRtc, 0);
+    tick(1);
+    QCOMPARE(m_w->m_rtcStart, startSec);
+    tick(2);
+    QCOMPARE(m_w->m_rtcTicks, 3);
+    // The third tick reads startSec + advance.
+    DalSysSetTime(minute + startSec + advance - 1);
+    tick(1);
     QCOMPARE(m_w->rowText(TTestWnd::RowRtc), verdict);
 }
 

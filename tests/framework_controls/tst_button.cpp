@@ -53,6 +53,7 @@ private slots:
     void enterPostsClick();
     void stateKeptUntilScreenSetsIt();
     void pointerCarriesFocus();
+    void pressAtRestThenDragOff();
     void focusLossDropsPress();
     void typeZeroAndIconlessUseStyle();
     void shots();
@@ -306,6 +307,34 @@ void TestButton::pointerCarriesFocus()
     QCOMPARE(a.m_look, 0);
     QVERIFY(b.hasFocus());
     WindowPointer::moves(m_screen, m_screen->mapToGlobal(QPoint(200, 150)));
+    QVERIFY(!b.hasFocus());
+    QVERIFY(!m_screen->focusWidget() || !m_screen->focusWidget()->hasFocus());
+}
+
+// A window went away above the resting pointer, which lies over the button
+// now: a press there and a drag off it, the button held down, give it no
+// focus (the movements it keeps while held are off it), and the release
+// off it leaves it without, as the pointer moving off every button does.
+// Qt's own focus on a click is off here, so that what the pointer gives is
+// seen alone.
+void TestButton::pressAtRestThenDragOff()
+{
+    QApplication::setActiveWindow(m_screen);
+    TButton b(m_screen, m_icon, QStringLiteral("A"), 1, Qt::white, 4);
+    b.setFocusPolicy(Qt::TabFocus);
+    b.setGeometry(0, 0, 60, 24);
+    b.show();
+    WindowPointer::restsOn(&b);
+    QCoreApplication::processEvents();
+    QVERIFY(!b.hasFocus());
+    const QPoint off = m_screen->mapToGlobal(QPoint(200, 150));
+    WindowPointer::presses(m_screen, b.mapToGlobal(b.rect().center()));
+    QVERIFY(b.isDown());
+    WindowPointer::moves(m_screen, off, Qt::LeftButton);
+    QVERIFY(b.isDown());
+    QVERIFY(!b.hasFocus());
+    WindowPointer::releases(m_screen, off);
+    QVERIFY(!b.isDown());
     QVERIFY(!b.hasFocus());
     QVERIFY(!m_screen->focusWidget() || !m_screen->focusWidget()->hasFocus());
 }

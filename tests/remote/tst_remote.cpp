@@ -223,6 +223,7 @@ void TestRemote::badPacketsChangeNothing_data()
     QTest::newRow("run colours short") << packet(0x613, words({39, -1, 0}) + QByteArray(10, '\x32')) << none << -1;
     QTest::newRow("run alpha 9") << packet(0x613, words({38, 9, 0})) << none << -1;
     QTest::newRow("run format") << packet(0x613, words({70, 0, 0})) << none << 70;
+    QTest::newRow("run format, data given") << packet(0x613, words({70, 0, 0}) + QByteArray(8, '\x5a')) << none << 70;
     QTest::newRow("test ntp short") << packet(0x615, words({67, 0, 0}) + QByteArray(100, 'a')) << word(0) << -1;
     QTest::newRow("info two words") << packet(0x614, words({66, 0})) << none << -1;
     QTest::newRow("ok outside upload folder") << packet(0x610, QByteArray("/dvr/DVR-400.conf") + '\0') << none << -1;

@@ -127,6 +127,8 @@ private slots:
     void jogFallback();
     void actionRouting_data();
     void actionRouting();
+    void ptzTestMoves_data();
+    void ptzTestMoves();
     void pipMerge();
     void destructiveNeedsSetupRight();
     void powerOff();
@@ -475,6 +477,54 @@ void TestSetup::actionRouting()
         QVERIFY(replies.at(0).at(2).value<void *>() != nullptr);
     }
     QVERIFY(!m_main->m_setupTh->isBusy());
+    closeSetup();
+}
+
+void TestSetup::ptzTestMoves_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("command");
+    QTest::newRow("up") << int(Act_PtzTestUp) << 2;
+    QTest::newRow("down") << int(Act_PtzTestDown) << 3;
+    QTest::newRow("left") << int(Act_PtzTestLeft) << 0;
+    QTest::newRow("right") << int(Act_PtzTestRight) << 1;
+}
+
+// The PTZ page's test keys: pressed, the camera moves at speed 3; released,
+// it stops and takes its own speeds back.
+void TestSetup::ptzTestMoves()
+{
+    QFETCH(int, action);
+    QFETCH(int, command);
+    const int ch = 3, addr = 7;
+    for (int copy : {0, 1}) {
+        PropPtzItem &it = grp<PropPtz>(IDX_PROP_PTZ, copy)->data[ch];
+        qstrncpy(it.driver, "PELCO-D", sizeof it.driver);
+        it.addr = addr;
+        it.baud = 9600;
+        PropPresetItem &pre = grp<PropPreset>(IDX_PROP_PRESET, copy)->data[ch];
+        pre.speedpan = 1;
+        pre.speedtilt = 5;
+    }
+    const int driver = DalPtzFindDriver("PELCO-D");
+    QVERIFY(driver >= 0);
+    auto ptzCalls = [] {
+        QStringList out;
+        for (const DalSimCall &c : DalSimJournal())
+            if (c.name == "DalPtzSetAddr" || c.name == "DalPtzCmd" || c.name == "DalPtzStop")
+                out << QString::fromStdString(c.name + " " + c.args);
+        return out;
+    };
+    const QString setAddr = QStringLiteral("DalPtzSetAddr addr:%1 drv:%2 baud:9600 pan:%3 tilt:%4");
+    openSetup(Btn_Device);
+    DalSimClearJournal();
+    m_main->sl_fromSetup(action, ch, 1);
+    QCOMPARE(ptzCalls(), (QStringList{setAddr.arg(addr).arg(driver).arg(3).arg(3),
+                                      QStringLiteral("DalPtzCmd addr:%1 type:%2").arg(addr).arg(command)}));
+    DalSimClearJournal();
+    m_main->sl_fromSetup(action, ch, 0);
+    QCOMPARE(ptzCalls(), (QStringList{setAddr.arg(addr).arg(driver).arg(2).arg(6),
+                                      QStringLiteral("DalPtzStop addr:%1 type:%2").arg(addr).arg(command)}));
     closeSetup();
 }
 

@@ -152,6 +152,13 @@ void TestMotionGrid::mouseToggle_data()
     QTest::newRow("bottom-right on: all off")
         << 15 << 22 << rect(2, 2, 2, 2, rect(0, 0, 0, 0)) << QPoint(0, 0) << QList<QPoint>{{2, 2}} << none
         << QPoint(2, 2);
+    // Whatever the top-left and the other cells hold.
+    QTest::newRow("top-left on, bottom-right off: all on")
+        << 15 << 22 << rect(0, 0, 1, 0, rect(1, 2, 1, 2, rect(4, 4, 4, 4))) << QPoint(0, 0)
+        << QList<QPoint>{{1, 1}, {2, 2}} << rect(0, 0, 2, 2, rect(4, 4, 4, 4)) << QPoint(2, 2);
+    QTest::newRow("top-left off, bottom-right on: all off")
+        << 15 << 22 << rect(2, 2, 2, 2, rect(1, 0, 2, 0, rect(4, 4, 4, 4))) << QPoint(0, 0)
+        << QList<QPoint>{{2, 2}} << rect(4, 4, 4, 4) << QPoint(2, 2);
     QTest::newRow("dragged up and left")
         << 15 << 22 << full(15, 22) << QPoint(4, 3) << QList<QPoint>{{1, 1}}
         << Masks([] {

@@ -603,6 +603,8 @@ void TestSetupNetwork::portChecks_data()
     QTest::newRow("web factory port") << int(TSetupPort::EdWeb) << "80" << true << 80;
     QTest::newRow("web in range") << int(TSetupPort::EdWeb) << "9090" << true << 80;
     QTest::newRow("web clashes with search") << int(TSetupPort::EdWeb) << "8100" << false << 80;
+    QTest::newRow("web clashes with watch") << int(TSetupPort::EdWeb) << "8000" << false << 80;
+    QTest::newRow("web clashes with setup") << int(TSetupPort::EdWeb) << "8200" << false << 80;
     QTest::newRow("web 81") << int(TSetupPort::EdWeb) << "81" << false << 80;
     QTest::newRow("web 65536") << int(TSetupPort::EdWeb) << "65536" << false << 80;
 }

@@ -139,6 +139,8 @@ private slots:
     void rightsReachWebAccount();
     void userEventWindow();
     void userCameraWindow();
+    void userCameraAllOnFewerCameras_data();
+    void userCameraAllOnFewerCameras();
 
     void emailFields_data();
     void emailFields();
@@ -614,6 +616,53 @@ void TestSetupUsers::userCameraWindow()
     QCOMPARE(int(user(8).camnet[0]), before);
     for (int c = 0; c < 16; ++c)
         QCOMPARE(int(user(8).camlocal[c]), 1);
+}
+
+void TestSetupUsers::userCameraAllOnFewerCameras_data()
+{
+    QTest::addColumn<int>("row");   // 0 "Local", 1 "Network"
+    QTest::newRow("Local, 8 cameras") << 0;
+    QTest::newRow("Network, 8 cameras") << 1;
+}
+
+// On a unit with 8 cameras "All" on and then off sets and clears all
+// sixteen flags of its row, those of cameras 9 to 16 too.
+void TestSetupUsers::userCameraAllOnFewerCameras()
+{
+    QFETCH(int, row);
+    const int videosBefore[2] = {grp<PropDevices>(IDX_PROP_DEVICES, 0)->videos,
+                                 grp<PropDevices>(IDX_PROP_DEVICES, 1)->videos};
+    auto restore = qScopeGuard([this, &videosBefore] {
+        for (int copy : {0, 1})
+            grp<PropDevices>(IDX_PROP_DEVICES, copy)->videos = videosBefore[copy];
+        m_fx.setAccount(9, "");
+    });
+    for (int copy : {0, 1})
+        grp<PropDevices>(IDX_PROP_DEVICES, copy)->videos = 8;
+    m_fx.setAccount(9, "lee", "l");
+    unsigned char *flags = row ? user(9).camnet : user(9).camlocal;
+    for (int c = 0; c < 16; ++c)
+        flags[c] = c % 3 == 0 ? 1 : 0;
+    TSetupUser *p = openPage<TSetupUser>(Btn_System, Btn_System_User);
+    QVERIFY(p);
+    p->sl_btnclicked(9, 0);
+    p->button(TSetupUser::BtnCamera)->click();
+    TSetupUserCam *w = p->cameraWnd();
+    QVERIFY(w->isVisible());
+    // The first press of a run turns the row on; the check box keeps its
+    // state from earlier runs.
+    TButton *all = w->button(row * 17 + 16);
+    all->click();
+    if (!all->isChecked())
+        all->click();
+    for (int c = 0; c < 16; ++c)
+        QCOMPARE(int(flags[c]), 1);
+    all->click();
+    QVERIFY(!all->isChecked());
+    for (int c = 0; c < 16; ++c)
+        QCOMPARE(int(flags[c]), 0);
+    w->button(TSetupUserCam::BtnCancel)->click();
+    closeSetup();
 }
 
 // ---- e-mail ----

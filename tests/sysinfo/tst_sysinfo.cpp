@@ -62,6 +62,8 @@ private slots:
     void sysInfo_data();
     void sysInfo();
     void sysInfoVersionAndKeys();
+    void diskRows_data();
+    void diskRows();
     void alarmControl();
     void alarmControlFromMainWindow();
     void splitBar();
@@ -154,6 +156,56 @@ void TestSysInfo::sysInfo()
     w->show();
     QCOMPARE(w->m_cbClients->count(), 0);
     QCOMPARE(w->m_lbWatch->text(), QStringLiteral("0"));
+}
+
+void TestSysInfo::diskRows_data()
+{
+    QTest::addColumn<int>("bays");
+    QTest::addColumn<int>("celsius");   // disk 1's temperature, -1 none
+    QTest::addColumn<QString>("hdd1");
+    QTest::addColumn<QString>("hdd2");  // "": no second row
+
+    const QString deg = QString(QChar(176));
+    QTest::newRow("one bay: the whole, not disk 1") << 1 << -1 << "3/1396.5 GB" << "";
+    QTest::newRow("two bays: disks 1 and 2") << 2 << -1 << "1/465.5 GB" << "Not Format2 GB";
+    // 61 x 9 / 5 = 109.8: 141, where rounding would give 142.
+    QTest::newRow("two bays, 61 degrees cut toward zero")
+        << 2 << 61 << "1/465.5 GB(61" + deg + "C/141" + deg + "F)" << "Not Format2 GB";
+}
+
+// The rows the pop-up fills from the device interface's disk table (disks
+// 1 and 2 in entries 0 and 1, the whole in entry 16) and its S.M.A.R.T.
+// table.
+void TestSysInfo::diskRows()
+{
+    QFETCH(int, bays);
+    QFETCH(int, celsius);
+    QFETCH(QString, hdd1);
+    QFETCH(QString, hdd2);
+    for (int copy : {0, 1})
+        devices(copy)->storage = bays;
+    auto row = [](TDVRAPI::StrgRow &r, int name, int usedMb, int capMb) {
+        qstrncpy(r.name, TString::textById(name).toUtf8().constData(), sizeof r.name);
+        r.usedMb = usedMb;
+        r.capMb = capMb;
+    };
+    TDVRAPI::StrgSummary disks;
+    memset(&disks, 0, sizeof disks);
+    row(disks.row[0], Str_Hdd, 1024, 476672);
+    row(disks.row[1], Str_NotFormat, 0, 2048);
+    row(disks.row[16], Str_Hdd, 3072, 1430016);
+    TSysInfoWnd *w = infoWnd();
+    w->fillDisks(&disks);
+    if (celsius >= 0) {
+        TDVRAPI::SmartTable smart;
+        memset(&smart, 0, sizeof smart);
+        smart.valid[0] = 1;
+        smart.temp[0] = celsius;
+        w->fillTemps(&smart);
+    }
+    QCOMPARE(w->m_lbHdd1->text(), hdd1);
+    if (!hdd2.isEmpty())
+        QCOMPARE(w->m_lbHdd2->text(), hdd2);
 }
 
 void TestSysInfo::sysInfoVersionAndKeys()
