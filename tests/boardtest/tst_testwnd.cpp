@@ -47,8 +47,6 @@ private slots:
     void tickTests();
     void rtc_data();
     void rtc();
-    void rtcAdvance_data();
-    void rtcAdvance();
     void keysFromDevice();
     void macEntry_data();
     void macEntry();
@@ -182,38 +180,13 @@ void TestTestWnd::tickTests()
 void TestTestWnd::rtc_data()
 {
     QTest::addColumn<int>("startSec");
-    QTest::addColumn<bool>("standStill");
+    // Seconds the clock goes on over the three ticks after the first: 3
+    // where it runs with the ticks, else set before the third.
+    QTest::addColumn<int>("advance");
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("runs") << 10 << false << "OK";
-    QTest::newRow("runs over the minute") << 58 << false << "OK";
-    QTest::newRow("stands still") << 20 << true << "Failed";
-}
-
-void TestTestWnd::rtc()
-{
-    QFETCH(int, startSec);
-    QFETCH(bool, standStill);
-    QFETCH(QString, verdict);
-    sdInfo();
-    // The clock at second startSec - 1: the first tick reads startSec.
-    const qint64 minute = (DalSimClock() / 60 + 1) * 60;
-    DalSysSetTime(minute + startSec - 1);
-    m_w->sl_btnclicked(TTestWnd::RowRtc, 0);
-    tick(1);
-    QCOMPARE(m_w->m_rtcStart, startSec);
-    for (int i = 0; i < 3; ++i) {
-        if (standStill)
-            DalSysSetTime(minute + startSec - 1);
-        tick(1);
-    }
-    QCOMPARE(m_w->rowText(TTestWnd::RowRtc), verdict);
-}
-
-void TestTestWnd::rtcAdvance_data()
-{
-    QTest::addColumn<int>("startSec");
-    QTest::addColumn<int>("advance");   // seconds the clock went on over the three ticks
-    QTest::addColumn<QString>("verdict");
+    QTest::newRow("runs") << 10 << 3 << "OK";
+    QTest::newRow("runs over the minute") << 58 << 3 << "OK";
+    QTest::newRow("stands still") << 20 << 0 << "Failed";
     QTest::newRow("2 s") << 10 << 2 << "OK";
     QTest::newRow("1 s") << 10 << 1 << "Failed";
     QTest::newRow("2 s over the minute, 59 to 1") << 59 << 2 << "OK";
@@ -222,7 +195,7 @@ void TestTestWnd::rtcAdvance_data()
 
 // The clock must go on by 2 seconds or more between the first tick and the
 // third after it, counted within the minute.
-void TestTestWnd::rtcAdvance()
+void TestTestWnd::rtc()
 {
     QFETCH(int, startSec);
     QFETCH(int, advance);
@@ -237,7 +210,8 @@ void TestTestWnd::rtcAdvance()
     tick(2);
     QCOMPARE(m_w->m_rtcTicks, 3);
     // The third tick reads startSec + advance.
-    DalSysSetTime(minute + startSec + advance - 1);
+    if (advance != 3)
+        DalSysSetTime(minute + startSec + advance - 1);
     tick(1);
     QCOMPARE(m_w->rowText(TTestWnd::RowRtc), verdict);
 }
