@@ -42,6 +42,7 @@
 #include "propgroups.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QSettings>
 #include <QString>
@@ -54,6 +55,9 @@ class TProperty;
 namespace Ini {
 class GroupLines;
 class PlainFile;
+}
+namespace SettingsFile {
+class GroupKeys;
 }
 
 struct TPropGroup {
@@ -132,7 +136,11 @@ public:
     // damaged or lost header left, and ends the group before, as a key does
     // that the writers' order puts at or before that group's last.  Where
     // the mark's check does not hold, a key line right before a header is
-    // damaged (its end was lost with the empty line); so is the last line,
+    // damaged (its end was lost with the empty line), and so is a group's
+    // last key line right before a later group's first key (the empty line
+    // and the header between lost: tproperty_form.h), where the group ends;
+    // the lines after are the named group's where that line's value ends
+    // in its header's name, else no group's.  So is the last line,
     // a key line, of a copy with no mark at all that lacks the last key the
     // writers write for the unit.  A group is held whole when its header
     // and every line up to the next group's header are undamaged and no
@@ -168,6 +176,14 @@ public:
         // headers around it (empty at the file's ends).  Any group the
         // unit writes between the two may be the one it headed.
         QVector<QPair<QByteArray, QByteArray>> unknownHeaders;
+        // What the intact lines of accounts 1 .. users-1 give each right
+        // (0 or 1) and each row of cameras watched here or over the
+        // network (0s and 1s), by key, whether the account is held whole
+        // or not.
+        QHash<QByteArray, QByteArray> granted;
+        // The groups whose last line a later group's first key showed
+        // joined to it, its value lost.
+        QVector<QByteArray> joined;
     };
 
     // What a file is worth and holds, on one reading of it: its check,
@@ -175,7 +191,8 @@ public:
     // whether its DEVICES names another unit (`otherUnit`), whether it is
     // damaged with nothing but the mark's check to show it (`checkOnly`:
     // its lines scan clean and its damage cannot be placed; a copy whose
-    // mark stands that lacks a key of the accounts shows its damage), its
+    // mark stands that lacks a key of the accounts shows its damage, and
+    // so does one with a group in doubt), its
     // text as taken, and what a damaged file holds whole (nothing of
     // another unit's file).  With `nameTiesUnit` false (a file whose name
     // does not carry the unit's model), a damaged file whose DEVICES cannot
@@ -204,7 +221,8 @@ public:
     // the mark in every file it writes, so a copy with no mark at all
     // (`unmarked`) beside one of this unit whose mark's header stands and
     // whose damage, if any, is placed (its check holds, or a damage shows in
-    // its lines) lost its mark with its end, and is judged again as such:
+    // its lines or a group in doubt) lost its mark with its end, and is
+    // judged again as such:
     // damaged, its last line too where that is a key line (but before an
     // empty line last).  Another unit's copy, one whose unit cannot be
     // told, and one whose damage shows in nothing but its check tell
@@ -221,14 +239,19 @@ public:
     // unit is untold) comes from it only where no copy holds it without
     // doubt, whatever the order; so taken, the merge is not complete.  One
     // debug line per group names the copy it came from.  Another unit's copy
-    // gives nothing, and no copy a group the unit does not write.
+    // gives nothing, and no copy a group the unit does not write.  The
+    // rights and camera rows of accounts 1 .. users-1 are the least that
+    // any copy of this unit gives them in an intact line (Salvage::granted),
+    // so that no damage raises one; where that lowers what the copy taken
+    // gives, the merge is not complete, nor where a copy shows a join of a
+    // group's last line and a later group's first (Salvage::joined).
     struct Merged {
         QByteArray text;        // the groups and accounts taken, in the INI writer's layout
         bool any = false;       // something was taken
         // Every group of a full save but DEFAULT, every account, and every
         // other group of settings (PRESET, SEARCHOPT) whose header a copy
         // holds, or that a damaged or unknown header may have headed; none
-        // of them taken in doubt.
+        // of them taken in doubt, no right lowered, no join shown.
         bool complete = false;
     };
     static Merged mergeCopies(const Examined *const *copies, const QString *names, int count);
@@ -334,6 +357,9 @@ private:
     // The keys USER's saver writes for `users` accounts, as they stand in
     // the file, in the saver's order.
     static QVector<QByteArray> userKeysWritten(int users);
+    // The keys every group's saver writes for the device `unit`, as they
+    // stand in the file.
+    static std::shared_ptr<const SettingsFile::GroupKeys> keysWritten(const PropDevices &unit);
     // The lines DEVICES' saver writes for `d`, as the text writer makes
     // them.
     static QByteArray devicesLines(const PropDevices &d);

@@ -114,8 +114,22 @@ struct Scan {
     // of groups before that header.
     QVector<int> lostGroups;
     // The lines found damaged by what the whole file tells, by where they
-    // start, in order.
+    // start.
     QVector<int> lineDamage;
+    // The groups whose last line a later group's first key showed joined to
+    // it: its value is lost.
+    QVector<int> joined;
+};
+
+// What a reading of a copy whose mark's check does not hold also looks
+// for: the first key line of a later group right after the lines of the
+// group before, where the empty line and the header between them were lost
+// (or only the empty line, the header's name left at the end of the line
+// before).  Given the keys each group's saver writes for the unit and the
+// headers the copy holds.
+struct Joins {
+    const GroupKeys *keys;
+    QSet<QByteArray> headers;
 };
 
 // A line found damaged by what the whole file tells: its group, which its
@@ -126,7 +140,6 @@ void damageLine(Scan *s, const KeyLineAt &at)
         return;
     s->damaged = true;
     s->lineDamage.append(at.start);
-    std::sort(s->lineDamage.begin(), s->lineDamage.end());
     if (at.section < 0)
         return;
     Section &sec = s->sections[at.section];
@@ -192,7 +205,24 @@ bool keyAfter(const char *a, int aLen, const char *b, int bLen)
     return c > 0 || (c == 0 && aLen > bLen);
 }
 
-void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out)
+// The group whose header a key line's value ends with ("[NAME]"), where it
+// is one the unit writes and its header stands nowhere in the copy: what is
+// left of that header when the empty line before it was lost.  Empty for
+// none.
+QByteArray joinedHeader(const char *value, int valueLen, const Joins &joins)
+{
+    if (valueLen < 3 || value[valueLen - 1] != ']')
+        return QByteArray();
+    const char *open = static_cast<const char *>(memrchr(value, '[', size_t(valueLen - 1)));
+    if (!open || open + 1 == value + valueLen - 1)
+        return QByteArray();
+    const QByteArray name(open + 1, int(value + valueLen - 1 - open - 1));
+    if (name == kMarkGroup || !unitGroup(name) || joins.headers.contains(name))
+        return QByteArray();
+    return name;
+}
+
+void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out, const Joins *joins = nullptr)
 {
     *out = Scan();
     QHash<QByteArray, int> named;
@@ -320,32 +350,81 @@ void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out)
                 damage();
                 continue;
             }
-            Section &sec = out->sections[cur];
             const int keyLen = int(eq - p);
+            // A key that this group's saver does not write and a later
+            // group's does is that later group's.
+            const bool laterKey = joins && !inUser && joins->keys->listed(out->sections[cur].name)
+                                  && !joins->keys->writes(out->sections[cur].name, p, keyLen)
+                                  && joins->keys->writtenAfter(out->sections[cur].name, p, keyLen);
+            Section *group = &out->sections[cur];
             // After an empty line a header stands.  A key the writers' order
             // puts at or before the group's last one is none of the group's:
             // its header was lost.
-            if (!sec.lines.isEmpty() && (followsEmpty || sec.afterEmpty >= 0)) {
-                const KeyLine &last = sec.lines.last();
+            if (!group->lines.isEmpty() && (followsEmpty || group->afterEmpty >= 0)) {
+                const KeyLine &last = group->lines.last();
                 const bool inOrder = Ini::compareKeys(p, keyLen, base + last.start, last.keyLen) > 0;
                 // Whether the group lost lines there cannot be told.
-                sec.doubt = true;
-                if (followsEmpty && !inOrder) {
+                group->doubt = true;
+                if (followsEmpty && (!inOrder || laterKey)) {
+                    if (inOrder)
+                        out->lostHeaders.append(out->sections.size());
                     endGroup();
                     continue;
                 }
                 // Lines after an empty line taken as the group's own by the
                 // order of their keys were those of a group whose header
-                // was lost, where a later key breaks that order: the group
-                // ends at the empty line.
-                if (!followsEmpty && !inOrder && sec.afterEmpty >= 0) {
-                    sec.lines.resize(sec.afterEmpty);
+                // was lost, where a later key breaks that order, or is a
+                // later group's: the group ends at the empty line.
+                if (!followsEmpty && (!inOrder || laterKey) && group->afterEmpty >= 0) {
+                    if (inOrder)
+                        out->lostHeaders.append(out->sections.size());
+                    group->lines.resize(group->afterEmpty);
                     endGroup();
                     continue;
                 }
                 if (followsEmpty)
-                    sec.afterEmpty = sec.lines.size();
+                    group->afterEmpty = group->lines.size();
             }
+            // Right after the group's last line (no empty line between), the
+            // first key line of a later group: a key the writers' order puts
+            // before that line's (one equal to it is there twice), a later
+            // group's key, or one of the group whose header's name that
+            // line's value ends with.  The line before lost its end with the
+            // empty line and the header (or all but the name): it is
+            // damaged, and the group ends with it.  The lines after are the named group's as if its header
+            // stood, else no group's.  Not in USER, whose lines are told
+            // account by account (intactLines), and after which only the
+            // mark is written.
+            if (joins && !inUser && !inMark && !group->lines.isEmpty() && !followsEmpty
+                && before.start == group->lines.last().start) {
+                const KeyLine last = group->lines.last();
+                const char *lastValue = base + last.start + last.keyLen + 1;
+                QByteArray joined = joinedHeader(lastValue, last.len - last.keyLen - 1, *joins);
+                if (!joined.isEmpty() && !joins->keys->writes(joined, p, keyLen))
+                    joined.clear();
+                if (!joined.isEmpty() || laterKey
+                    || Ini::compareKeys(p, keyLen, base + last.start, last.keyLen) < 0) {
+                    group->ended = true;
+                    out->joined.append(cur);
+                    damageLine(out, KeyLineAt{last.start, cur});
+                    if (joined.isEmpty()) {
+                        out->lostHeaders.append(out->sections.size());
+                        cur = -1;
+                        skipping = true;
+                        continue;
+                    }
+                    cur = out->sections.size();
+                    named.insert(joined, cur);
+                    out->sections.append(Section());
+                    out->sections.last().name = joined;
+                    keys.clear();
+                    keysInSet = false;
+                    inMark = false;
+                    inUser = joined == userGroup;
+                    group = &out->sections[cur];
+                }
+            }
+            Section &sec = *group;
             // The writer writes the mark's keys in the mark alone: one
             // elsewhere shows the mark's header lost or damaged.
             const char *value = eq + 1;
@@ -728,6 +807,31 @@ using namespace SettingsFile;
 
 namespace {
 
+// The keys of what an account may do: its rights and its rows of the
+// cameras it may watch here and over the network.
+bool grantKey(const QByteArray &key)
+{
+    if (TProperty::userRightKey(key.constData(), key.size()))
+        return true;
+    const int n = key.size();
+    return (n == 10 && key.startsWith("camlocal")) || (n == 8 && key.startsWith("camnet"));
+}
+
+// A value of such a key as the writers write it: a right's 0, 1, true or
+// false, or a row of 0s and 1s.
+bool grantForm(const QByteArray &value)
+{
+    if (value == "true" || value == "false")
+        return true;
+    if (value.isEmpty())
+        return false;
+    for (char c : value) {
+        if (c != '0' && c != '1')
+            return false;
+    }
+    return true;
+}
+
 // The lines of `l`, each ended by LF.
 void appendLine(QByteArray &out, const QByteArray &b, const KeyLine &l)
 {
@@ -787,15 +891,24 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     out->salvage.users = users;
     out->check = FileDamaged;
     const QByteArray &b = out->bytes;
+    const QByteArray userName(groupInfo(IDX_PROP_USER)->name);
     Scan s;
-    scan(b, QByteArray::fromRawData(groupName(IDX_PROP_USER), int(strlen(groupName(IDX_PROP_USER)))), &s);
+    scan(b, userName, &s);
     const QVector<QByteArray> userWritten = userKeysWritten(users);
     const MarkState mark = markState(b, s);
-    const QByteArray userName(groupInfo(IDX_PROP_USER)->name);
+    // Where the mark's check does not hold, the copy is read again for the
+    // joins of a group's last line and a later group's first (a check that
+    // holds tells that nothing was lost): the first reading gave the mark's
+    // state and the headers the copy holds.
+    if (mark != CheckedMark) {
+        const std::shared_ptr<const GroupKeys> keys = keysWritten(unit);
+        Joins joins{keys.get(), {}};
+        for (const Section &sec : qAsConst(s.sections))
+            joins.headers.insert(sec.name);
+        scan(b, userName, &s, &joins);
+    }
     const Section *const userFound = sectionOf(s, userName.constData());
     const int userAt = userFound ? int(userFound - s.sections.constData()) : -1;
-    // USER's lines as the scan found them: none damaged, its header once.
-    const bool userClean = userFound && !userFound->damaged && !userFound->twice;
 
     // What only the whole file tells, where the mark's check does not hold
     // (a check that holds tells that nothing was lost).  Where an empty
@@ -809,45 +922,79 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
         inDoubt = inDoubt || sec.doubt;
     }
     // A copy whose mark stands was written by the unit's writer, which
-    // writes every key of every account: a key it lacks in a USER that
-    // scans clean is damage, and a lost run may have joined the key line
-    // right before the first one lacking to a later line's value: where
-    // the line after it is a later key's, or the empty line that ends the
-    // group.  Not where another line stands there (the lacking key's line,
-    // damaged), nor where an empty line before a key line or another empty
-    // line ends it: its end stands.
+    // writes every key of every account: a key that stands on no intact
+    // line of the copy (wherever USER's lines stand, after other damage
+    // too) is damage, and a lost run may have joined the key line right
+    // before each run of keys lacking to a later line's value: where the
+    // line after it is a later key's intact line, or the empty line that
+    // ends the group.  Not where another line stands there (the lacking
+    // key's line, damaged), nor where an empty line before a key line or
+    // another empty line ends it: its end stands.
     out->markStands = sectionOf(s, kMarkGroup) != nullptr;
-    if (out->markStands && mark != CheckedMark && userClean) {
-        QSet<QByteArray> has;
-        for (const KeyLine &l : userFound->lines)
-            has.insert(keyOf(b, l));
-        QVector<QByteArray> order = userWritten;
+    // Every key USER's saver may write, and the keys it writes for this
+    // unit in the writers' order (the INI layer's and ours sort them by
+    // their bytes): read only for a copy that is not whole.
+    QSet<QByteArray> anyUserKey;
+    QVector<QByteArray> order;
+    bool userKeysRead = false;
+    const auto readUserKeys = [&]() {
+        if (userKeysRead)
+            return;
+        userKeysRead = true;
+        for (const QByteArray &k : userKeysWritten(PROP_MAX_USER))
+            anyUserKey.insert(k);
+        order = userWritten;
         std::sort(order.begin(), order.end());
-        int missing = 0;
-        while (missing < order.size() && has.contains(order.at(missing)))
-            ++missing;
-        if (missing < order.size()) {
+    };
+    MarkRemains remains;
+    bool remainsFound = false;
+    // USER's intact lines, read again only where more lines were found
+    // damaged since.
+    QVector<int> intactFor(1, -1);
+    QHash<QByteArray, KeyLine> intactKept;
+    const auto userLines = [&]() {
+        readUserKeys();
+        if (!remainsFound) {
+            remains = markRemains(b);
+            remainsFound = true;
+        }
+        // A key line just before the mark's remains is joined to them.
+        QVector<int> lineDamage = s.lineDamage;
+        if (remains.joined >= 0)
+            lineDamage.append(remains.joined);
+        std::sort(lineDamage.begin(), lineDamage.end());
+        if (lineDamage != intactFor) {
+            intactKept = intactLines(b, anyUserKey, order, remains, lineDamage);
+            intactFor = lineDamage;
+        }
+        return intactKept;
+    };
+    if (out->markStands && mark != CheckedMark && !(userFound && userFound->twice)) {
+        const QHash<QByteArray, KeyLine> intact = userLines();
+        readUserKeys();
+        for (int i = 0; i < order.size(); ++i) {
+            if (intact.contains(order.at(i)))
+                continue;
             s.damaged = true;
-            s.sections[userAt].damaged = true;
-            const QByteArray before = missing > 0 ? order.at(missing - 1) : QByteArray();
-            for (const KeyLine &l : userFound->lines) {
-                if (before.isEmpty() || keyOf(b, l) != before)
-                    continue;
-                const Line next = lineAt(b, lineAt(b, l.start).next);
-                bool joined = false;
-                if (next.ended && next.len == 0) {
-                    const Line after = lineAt(b, next.next);
-                    joined = after.len == 0 ? !after.ended : b.at(after.start) == '[';
-                } else if (next.ended) {
-                    const char *p = b.constData() + next.start;
-                    const char *eq = static_cast<const char *>(memchr(p, '=', size_t(next.len)));
-                    joined = eq && std::binary_search(order.cbegin(), order.cend(),
-                                                      QByteArray::fromRawData(p, int(eq - p)));
-                }
-                if (joined)
-                    damageLine(&s, KeyLineAt{l.start, -1});
-                break;
+            if (userAt >= 0)
+                s.sections[userAt].damaged = true;
+            // The first key of a run lacking.
+            if (i == 0 || !intact.contains(order.at(i - 1)))
+                continue;
+            const KeyLine &l = intact[order.at(i - 1)];
+            const Line next = lineAt(b, lineAt(b, l.start).next);
+            bool joined = false;
+            if (next.ended && next.len == 0) {
+                const Line after = lineAt(b, next.next);
+                joined = after.len == 0 ? !after.ended : b.at(after.start) == '[';
+            } else if (next.ended) {
+                const char *p = b.constData() + next.start;
+                const char *eq = static_cast<const char *>(memchr(p, '=', size_t(next.len)));
+                const auto line = eq ? intact.constFind(QByteArray::fromRawData(p, int(eq - p))) : intact.cend();
+                joined = line != intact.cend() && line->start == next.start;
             }
+            if (joined)
+                damageLine(&s, KeyLineAt{l.start, -1});
         }
     }
     // Both writers write an empty line before every header: where a key
@@ -872,11 +1019,11 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     // a lost run may have joined what was left of the end to its last line,
     // where that is a key line.  Not where the copy ends in an empty line:
     // a run or a cut leaves one last only where the line before it ended.
-    MarkRemains remains;
-    bool remainsFound = false;
     if (!out->markStands) {
-        remains = markRemains(b);
-        remainsFound = true;
+        if (!remainsFound) {
+            remains = markRemains(b);
+            remainsFound = true;
+        }
         out->unmarked = remains.first < 0;
     }
     if (out->unmarked && !userWritten.isEmpty()) {
@@ -926,7 +1073,8 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     out->checked = whole && mark == CheckedMark;
     // Lines that scan clean under a check that fails: the damage cannot be
     // placed, whatever keys the file lacks.
-    out->checkOnly = !s.damaged && mark == CheckFails;
+    // A group in doubt places the damage too.
+    out->checkOnly = !s.damaged && !inDoubt && mark == CheckFails;
     if (whole) {
         // A line ended by CR LF reads as one ended by LF.
         out->text = s.crlf ? QByteArray(b).replace("\r\n", "\n") : b;
@@ -948,10 +1096,8 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     // What the damaged file holds whole: its groups, and USER's accounts
     // wherever their lines stand (a lost header leaves them in the group
     // before, which does not keep them).
-    QSet<QByteArray> anyUserKey;
-    for (const QByteArray &k : userKeysWritten(PROP_MAX_USER))
-        anyUserKey.insert(k);
     Salvage &sv = out->salvage;
+    readUserKeys();
     // Where a header stands that is damaged, out of the writers' order or
     // of a group the unit does not write: the unit's headers around it (the
     // last before it and the first after it, by the group's place).
@@ -984,6 +1130,8 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
                 note(around(unitBefore.at(i), unitFrom.at(i + 1)));
         }
     }
+    for (int i : qAsConst(s.joined))
+        sv.joined.append(s.sections.at(i).name);
     for (const Section &sec : s.sections) {
         if (sec.name == kMarkGroup)
             continue;
@@ -1005,19 +1153,7 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     }
     // Which of two USER groups is right cannot be told: neither is.
     if (!user || !user->twice) {
-        // The writer's order of the keys: the INI layer's and ours sort
-        // them by their bytes.
-        QVector<QByteArray> order = userWritten;
-        std::sort(order.begin(), order.end());
-        if (!remainsFound)
-            remains = markRemains(b);
-        // A key line just before the mark's remains is joined to them.
-        QVector<int> lineDamage = s.lineDamage;
-        if (remains.joined >= 0) {
-            lineDamage.append(remains.joined);
-            std::sort(lineDamage.begin(), lineDamage.end());
-        }
-        const QHash<QByteArray, KeyLine> intact = intactLines(b, anyUserKey, order, remains, lineDamage);
+        const QHash<QByteArray, KeyLine> intact = userLines();
         for (int a = 0; a < users; ++a)
             sv.accountWhole[a] = true;
         for (const QByteArray &k : userWritten) {
@@ -1030,6 +1166,14 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
             const auto line = intact.constFind(k);
             if (account >= 0 && account < users && sv.accountWhole[account] && line != intact.cend())
                 appendLine(sv.accounts[account], b, *line);
+        }
+        // What each intact line of a right or a camera row gives its
+        // account, whether the account is whole here or not.
+        for (auto it = intact.cbegin(); it != intact.cend(); ++it) {
+            const int account = userKeyAccount(it.key(), false);
+            const QByteArray value = b.mid(it->start + it->keyLen + 1, it->len - it->keyLen - 1);
+            if (account >= 1 && account < users && grantKey(it.key()) && grantForm(value))
+                sv.granted.insert(it.key(), value == "true" ? QByteArray("1") : value == "false" ? "0" : value);
         }
     }
     return out->check;
@@ -1048,6 +1192,31 @@ QByteArray lineKey(const QByteArray &line)
 {
     const int eq = line.indexOf('=');
     return QByteArray::fromRawData(line.constData(), eq < 0 ? line.size() : eq);
+}
+
+// The value of `line` from byte `at` lowered to what `given` gives (a
+// right's 0 or 1, or a row of 0s and 1s), position by position; true when
+// it was lowered.
+bool lowerGrant(QByteArray *line, int at, const QByteArray &given)
+{
+    const int n = line->size() - at;
+    const bool right = given.size() == 1 && (n == 1 || n == 4 || n == 5);
+    if (right) {
+        const bool on = line->endsWith("=1") || line->endsWith("=true");
+        if (given != "0" || !on)
+            return false;
+        line->truncate(at);
+        line->append('0');
+        return true;
+    }
+    bool lowered = false;
+    for (int i = 0; i < qMin(n, given.size()); ++i) {
+        if (given.at(i) == '0' && line->at(at + i) != '0') {
+            (*line)[at + i] = '0';
+            lowered = true;
+        }
+    }
+    return lowered;
 }
 
 } // namespace
@@ -1120,6 +1289,27 @@ TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QS
                 ++kept;
             }
             qDebug("TConfig::TConfig %s accounts%s", name.constData(), from.constData());
+            // Damage raises no right: each right and camera row of accounts
+            // 1 .. users-1 is the least that any copy of this unit gives it
+            // in an intact line.  A right granted after the last write-back
+            // that every copy but the working file lost is lowered too, and
+            // the start says so.
+            QByteArray lowered;
+            for (QByteArray &line : lines) {
+                const QByteArray key = lineKey(line);
+                for (int i : order) {
+                    const auto given = copies[i]->salvage.granted.constFind(key);
+                    if (given != copies[i]->salvage.granted.cend() && lowerGrant(&line, key.size() + 1, *given)
+                        && !lowered.contains(' ' + key + ' ')) {
+                        lowered += ' ' + key + ' ';
+                    }
+                }
+            }
+            if (!lowered.isEmpty()) {
+                qDebug("TConfig::TConfig %s lowered to what a copy gives:%s", name.constData(),
+                       lowered.simplified().prepend(' ').constData());
+                doubtTaken = true;
+            }
             if (!lines.isEmpty()) {
                 // In the writer's order of the keys.
                 std::sort(lines.begin(), lines.end(),
@@ -1188,6 +1378,12 @@ TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QS
     // are neither.
     if (doubtTaken)
         m.complete = false;
+    // A join of a group's last line and a later group's first shows lines
+    // lost between two groups, the line before with its value: the start
+    // says so, also where another copy holds that group, or the unit makes
+    // it afresh (DEVICES, DEFAULT, the device's reports).
+    for (int i : order)
+        m.complete = m.complete && copies[i]->salvage.joined.isEmpty();
     for (int idx = IDX_PROP_OSD; idx <= IDX_PROP_SEARCHOPT; ++idx) {
         const QByteArray name(groupInfo(idx)->name);
         if (idx == IDX_PROP_DEFAULT)

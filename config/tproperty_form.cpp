@@ -2,9 +2,14 @@
 #include "tproperty_form.h"
 #include "tproperty.h"
 #include "tproperty_file.h"
+#include "iniform.h"
+
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace SettingsFile {
 
@@ -49,6 +54,26 @@ QByteArray groupAfter(const QByteArray &name)
     const QVector<QByteArray> &g = unitGroups();
     const auto at = std::upper_bound(g.cbegin(), g.cend(), name);
     return at == g.cend() ? QByteArray() : *at;
+}
+
+bool GroupKeys::writes(const QByteArray &group, const char *key, int keyLen) const
+{
+    const auto keys = m_keys.constFind(group);
+    return keys != m_keys.cend() && keys->contains(QByteArray::fromRawData(key, keyLen));
+}
+
+bool GroupKeys::writtenAfter(const QByteArray &group, const char *key, int keyLen) const
+{
+    const auto last = m_last.constFind(QByteArray::fromRawData(key, keyLen));
+    return last != m_last.cend() && group < *last;
+}
+
+void GroupKeys::add(const QByteArray &group, const QByteArray &key)
+{
+    m_keys[group].insert(key);
+    QByteArray &last = m_last[key];
+    if (last < group)
+        last = group;
 }
 
 Line lineAt(const QByteArray &b, int pos)
@@ -207,3 +232,46 @@ bool writtenRight(const char *p, int len)
 }
 
 } // namespace SettingsFile
+
+// The savers run on a store in memory for the unit's device; the report
+// groups' counts (PTZ drivers, time zones, encoder tables) at their largest.
+// The lists of the last device asked for are kept.
+std::shared_ptr<const SettingsFile::GroupKeys> TProperty::keysWritten(const PropDevices &unit)
+{
+    static QMutex mutex;
+    static PropDevices keptFor;
+    static std::shared_ptr<const SettingsFile::GroupKeys> kept;
+    QMutexLocker lock(&mutex);
+    if (kept && memcmp(&keptFor, &unit, sizeof unit) == 0)
+        return kept;
+    TProperty probe(QString(), &unit, nullptr);
+    probe.m_ptzdrv.cnt = PROP_MAX_PTZDRV;
+    probe.m_timezone.cnt = PROP_MAX_TIMEZONE;
+    probe.m_avcCaps.num_vridx = DAL_AVC_MAX_VRIDX;
+    probe.m_avcCaps.num_rridx = DAL_AVC_MAX_RRIDX;
+    probe.m_avcCaps.num_nridx = DAL_AVC_MAX_NRIDX;
+    probe.m_avcCaps.num_fidx = DAL_AVC_MAX_FIDX;
+    auto keys = std::make_shared<SettingsFile::GroupKeys>();
+    Ini::GroupLines lines;
+    for (int idx = 0; idx < IDX_PROP_COUNT; ++idx) {
+        const TPropGroup *info = groupInfo(idx);
+        if (!info || !info->save)
+            continue;
+        lines.clear();
+        probe.m_lines = &lines;
+        (probe.*info->save)();
+        probe.m_lines = nullptr;
+        const QByteArray name(info->name);
+        const QByteArray &text = lines.text();
+        for (int pos = 0; pos < text.size();) {
+            const SettingsFile::Line l = SettingsFile::lineAt(text, pos);
+            pos = l.next;
+            const int eq = text.indexOf('=', l.start);
+            if (eq > l.start && eq < l.start + l.len)
+                keys->add(name, text.mid(l.start, eq - l.start));
+        }
+    }
+    keptFor = unit;
+    kept = keys;
+    return kept;
+}

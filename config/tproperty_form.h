@@ -13,7 +13,12 @@
 //   key lines in the order of their keys (Ini::compareKeys).  One empty line
 //   stands before every header but the file's first, and nothing but a
 //   header stands after an empty line.  A header with no empty line before
-//   it shows the end of the line before lost.
+//   it shows the end of the line before lost.  A group holds the keys its
+//   saver writes (GroupKeys): right after a group's lines, a key line that
+//   the writers' order puts before the line above it, one of a key only a
+//   later group writes, or one of the group whose header's name ends the
+//   line above ("...=0[POS]") shows the empty line and the header between
+//   lost, and the line above joined to what was left of them.
 // - A key line is "key=value": the key neither empty nor starting with '['
 //   (written "%5B"); no key twice in a group.
 // - A value holds no '=' or ';' outside quotes, and closes every quote it
@@ -31,6 +36,8 @@
 //   which is the file's last.
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QVector>
 
 #include <cstring>
@@ -71,6 +78,28 @@ inline bool headerForm(const char *p, int len)
 // right after `name` (empty for none).
 bool unitGroup(const QByteArray &name);
 QByteArray groupAfter(const QByteArray &name);
+
+// The keys each group's saver writes for a unit, as they stand in the file
+// (TProperty::keysWritten): the savers' own walks, run once for the unit's
+// device with every count the device reports at its largest.  A key line of
+// one group that its saver does not write, where a group written after it
+// writes that key, is that later group's: its header was lost.
+class GroupKeys
+{
+public:
+    // Whether the saver of `group` writes `key`.
+    bool writes(const QByteArray &group, const char *key, int keyLen) const;
+    // Whether the saver of a group written after `group` writes `key`.
+    bool writtenAfter(const QByteArray &group, const char *key, int keyLen) const;
+    // Whether `group` is one whose keys are listed.
+    bool listed(const QByteArray &group) const { return m_keys.contains(group); }
+
+    void add(const QByteArray &group, const QByteArray &key);
+
+private:
+    QHash<QByteArray, QSet<QByteArray>> m_keys;
+    QHash<QByteArray, QByteArray> m_last;   // a key, and the last group written that writes it
+};
 
 // A header as the writers write one: "[name]", ended, printable, with no
 // other bracket.

@@ -1007,6 +1007,16 @@ void TestTConfig::reload_data()
         << unit << 16 << "unmarked, DTFORM last line emptied" << -1 << damaged;
     QTest::newRow("empty lines added after the NETDDNS header and before DTFORM's")
         << unit << 16 << "empty lines added" << 0 << QString();
+    // An empty line inside a group before a key line leaves the group in
+    // doubt, unless the mark's check holds.
+    QTest::newRow("an empty line added inside CAMERA") << unit << 16 << "empty line inside CAMERA" << 0 << QString();
+    QTest::newRow("written before the mark, an empty line added inside CAMERA")
+        << unit << 16 << "unmarked, empty line inside CAMERA" << -1 << damaged;
+    // A group's last line joined to the next group's lines where the empty
+    // line before the header was lost, the header's name left at the line's
+    // end: PTZ's last driver would read "[PTZDRV]".
+    QTest::newRow("written before the mark, PTZDRV's header joined to PTZ's last line")
+        << unit << 16 << "unmarked, PTZDRV joined" << -1 << damaged;
     // Flags that are no rights: a device's word other than 0 or 1 is taken.
     QTest::newRow("written before the mark, dst0=2") << unit << 16 << "unmarked, dst0=2" << 0 << QString();
     QTest::newRow("written before the mark, ntsc=2") << unit << 16 << "unmarked, ntsc=2" << 0 << QString();
@@ -1109,6 +1119,16 @@ void TestTConfig::reload()
         const int next = file.indexOf("\n\n[", file.indexOf("\n[DTFORM]\n") + 1);
         QVERIFY(next > 0);
         file.remove(file.lastIndexOf('\n', next - 1) + 1, next - file.lastIndexOf('\n', next - 1) - 1);
+    } else if (form.endsWith("empty line inside CAMERA")) {
+        if (form.startsWith("unmarked"))
+            file = unmarked(file);
+        const int at = file.indexOf("\nname01=", file.indexOf("\n[CAMERA]\n"));
+        QVERIFY(at > 0);
+        file.insert(at, '\n');
+    } else if (form == "unmarked, PTZDRV joined") {
+        file = unmarked(file);
+        QVERIFY(file.contains("\ndriver15=\n\n[PTZDRV]\n"));
+        file.replace("\n\n[PTZDRV]\n", "[PTZDRV]\n");
     } else if (form == "empty lines added") {
         QVERIFY(file.contains("\n[NETDDNS]\n") && file.contains("\n\n[DTFORM]\n"));
         file.replace("\n[NETDDNS]\n", "\n[NETDDNS]\n\n").replace("\n\n[DTFORM]\n", "\n\n\n[DTFORM]\n");
