@@ -131,6 +131,49 @@ inline bool granted(const QByteArray &line)
     return value == "1" || value == "true";
 }
 
+// A right's value or a camera row as 0s and 1s ("true" and "false" as 1 and
+// 0); empty for a value of neither form.
+inline QByteArray grantBits(const QByteArray &value)
+{
+    if (value == "true")
+        return "1";
+    if (value == "false")
+        return "0";
+    for (char c : value) {
+        if (c != '0' && c != '1')
+            return QByteArray();
+    }
+    return value;
+}
+
+// Whether a line taken for a right or a camera row of accounts 1 .. 15 is
+// the saved line lowered to what the copies' lines of its key give: where
+// no copy is whole the start takes the least any copy gives, position by
+// position, and says the settings were damaged.
+inline bool loweredToCopies(const QByteArray &taken, const QByteArray &saved, const QList<QByteArray> &copies)
+{
+    const int eq = saved.indexOf('=');
+    const QByteArray key = saved.left(eq);
+    const int n = key.size();
+    const bool row = (n == 10 && key.startsWith("camlocal")) || (n == 8 && key.startsWith("camnet"));
+    if (!taken.startsWith(key + '=') || key.endsWith("00") || !(row || rightKey(key)))
+        return false;
+    QByteArray least = grantBits(saved.mid(eq + 1));
+    for (const QByteArray &copy : copies) {
+        const int at = copy.indexOf('\n' + key + '=');
+        if (at < 0)
+            continue;
+        const int from = at + key.size() + 2;
+        const int end = copy.indexOf('\n', from);
+        const QByteArray given = grantBits(copy.mid(from, (end < 0 ? copy.size() : end) - from));
+        for (int i = 0; i < qMin(least.size(), given.size()); ++i) {
+            if (given.at(i) == '0')
+                least[i] = '0';
+        }
+    }
+    return !least.isEmpty() && grantBits(taken.mid(eq + 1)) == least;
+}
+
 // The line of `text` that holds byte `at`, without its line end.
 inline QByteArray lineHolding(const QByteArray &text, int at)
 {
@@ -381,30 +424,62 @@ inline void placeCopies(const ConfigFixture &fx, const QByteArray &writeBack, QS
     QCOMPARE(TProperty::examineFile(names[2], &dev, &found[2]), TProperty::FileMissing);
 }
 
-// The flash file `damaged` examined, and merged with the other copies'
-// findings as the start does it: a whole copy is taken as it stands (a
-// lost empty line changes no line), else what the copies hold whole.
+// The copies in `found` (each examined, in the places flash, config.tmp and
+// working file) taken as the start takes them: the first whole copy whose
+// mark's check holds; else, once a copy without a mark beside one whose
+// mark stands is judged again as one that lost it, the first whole copy;
+// else what the damaged copies hold whole.
+inline QByteArray takeAsStart(TProperty::Examined found[3], const QString names[3], bool *whole, bool *complete)
+{
+    const PropDevices dev = ConfigFixture::devices16();
+    *whole = true;
+    *complete = true;
+    for (int i = 0; i < 3; ++i) {
+        if (found[i].checked)
+            return found[i].text;
+    }
+    TProperty::Examined *const all[] = {&found[0], &found[1], &found[2]};
+    const bool nameTiesUnit[] = {true, false, true};
+    TProperty::judgeLostMarks(all, 3, &dev, nameTiesUnit);
+    for (int i = 0; i < 3; ++i) {
+        if (found[i].check == TProperty::FileWhole)
+            return found[i].text;
+    }
+    *whole = false;
+    const TProperty::Examined *copies[] = {&found[0], &found[1], &found[2]};
+    const TProperty::Merged m = TProperty::mergeCopies(copies, names, 3);
+    *complete = m.complete;
+    return m.text;
+}
+
+// The flash file `damaged` examined beside the other copies' findings
+// (`found`) and taken as the start takes them.
 inline QByteArray takeCopies(const QByteArray &damaged, TProperty::Examined found[3], const QString names[3],
                              bool *whole, bool *complete)
 {
     const PropDevices dev = ConfigFixture::devices16();
     writeText(names[0], damaged);
     TProperty::examineFile(names[0], &dev, &found[0], true);
-    // As the start judges the copies together: a copy without the mark
-    // beside one whose mark stands lost it.
-    if (!found[0].checked) {
-        TProperty::Examined *const all[] = {&found[0], &found[1], &found[2]};
-        const bool nameTiesUnit[] = {true, false, true};
-        TProperty::judgeLostMarks(all, 3, &dev, nameTiesUnit);
+    return takeAsStart(found, names, whole, complete);
+}
+
+// Each of `texts` (null: none) in its place, examined, and taken as the
+// start takes them.
+inline QByteArray takeTexts(const ConfigFixture &fx, const QByteArray texts[3], TProperty::Examined found[3],
+                            QString names[3], bool *whole, bool *complete)
+{
+    const PropDevices dev = ConfigFixture::devices16();
+    names[0] = fx.path(ConfigFixture::kFlash);
+    names[1] = fx.path(kWriteBack);
+    names[2] = fx.path(ConfigFixture::kWork);
+    const bool nameTiesUnit[] = {true, false, true};
+    for (int i = 0; i < 3; ++i) {
+        QFile::remove(names[i]);
+        if (!texts[i].isNull())
+            writeText(names[i], texts[i]);
+        TProperty::examineFile(names[i], &dev, &found[i], nameTiesUnit[i]);
     }
-    *whole = found[0].check == TProperty::FileWhole;
-    *complete = true;
-    if (*whole)
-        return found[0].text;
-    const TProperty::Examined *copies[] = {&found[0], &found[1], &found[2]};
-    const TProperty::Merged m = TProperty::mergeCopies(copies, names, 3);
-    *complete = m.complete;
-    return m.text;
+    return takeAsStart(found, names, whole, complete);
 }
 
 #endif

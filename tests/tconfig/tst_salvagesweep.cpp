@@ -274,7 +274,8 @@ void TestSalvageSweep::sweep()
     const QList<Damage> list = damages(all);
     QString names[3];
     TProperty::Examined found[3];
-    placeCopies(beside ? m_motionZeroed : QByteArray(), names, found);
+    const QByteArray writeBack = beside ? m_motionZeroed : QByteArray();
+    placeCopies(writeBack, names, found);
     if (QTest::currentTestFailed())
         return;
     const QMap<QByteArray, QByteArray> saved = readTaken(m_whole, m_userKeys).user;
@@ -328,7 +329,9 @@ void TestSalvageSweep::sweep()
                 if (line == got.cend())
                     continue;
                 ++present;
-                same = same && *line == saved.value(k);
+                same = same
+                       && (*line == saved.value(k)
+                           || (!complete && loweredToCopies(*line, saved.value(k), {damaged, writeBack})));
             }
             const auto what = [&](const char *how) {
                 return QStringLiteral("%1, account %2: ").arg(QLatin1String(how)).arg(a) + describe(d, m_whole);
@@ -702,6 +705,12 @@ void TestSalvageSweep::regionSweep()
         // incomplete, or (the only copy, its damage shown only by the mark's
         // check) from its lines.  A copy without the mark may lose its last
         // line's account.
+        // A copy whose damage shows in nothing but its mark's check gives
+        // every group from its lines; so does one a group in doubt, that group
+        // (taken so, the merge is not complete).
+        const auto fromItsLines = [&](const QString &unit) {
+            return found[0].checkOnly || found[0].salvage.doubtful.contains(unit.toLatin1());
+        };
         const auto judge = [&](const QString &unit, bool present, bool same, bool inFullSave) {
             const auto what = [&](const char *how) {
                 return QStringLiteral("%1, %2: ").arg(QLatin1String(how), unit) + describe(d, m_whole);
@@ -713,7 +722,7 @@ void TestSalvageSweep::regionSweep()
             } else if ((!touched.contains(unit) || beside) && !mayBeLost) {
                 if (!present || !same)
                     f.add(&f.untouchedLost, what("untouched, not as saved"));
-            } else if (present && !same && (whole || !found[0].checkOnly)) {
+            } else if (present && !same && (whole || !fromItsLines(unit))) {
                 f.add(&f.changedFromPlaced, what("changed, from a copy whose damage shows"));
             } else if (!present && complete && inFullSave) {
                 f.add(&f.other, what("lost, the merge complete"));
@@ -725,11 +734,12 @@ void TestSalvageSweep::regionSweep()
             const auto got = t.bodies.constFind(it.key());
             // The lines the group before takes, where it comes from that
             // copy: alone (beside, a copy whose damage shows in its lines
-            // comes first).
-            const QByteArray expected =
-                it.key() == absorbing && !beside && !whole && found[0].checkOnly ? *it + absorbed : *it;
-            judge(QString::fromLatin1(it.key()), got != t.bodies.cend(), got != t.bodies.cend() && *got == expected,
-                  fullSave.contains(it.key()));
+            // comes first).  Where a key line after them breaks the order,
+            // or is a later group's, they end the group, and it is as saved.
+            const bool mayAbsorb =
+                it.key() == absorbing && !beside && !whole && fromItsLines(QString::fromLatin1(absorbing));
+            const bool same = got != t.bodies.cend() && (*got == *it || (mayAbsorb && *got == *it + absorbed));
+            judge(QString::fromLatin1(it.key()), got != t.bodies.cend(), same, fullSave.contains(it.key()));
         }
         for (int a = 0; a < PROP_MAX_USER; ++a) {
             int present = 0;
@@ -739,7 +749,11 @@ void TestSalvageSweep::regionSweep()
                 if (line == t.user.cend())
                     continue;
                 ++present;
-                same = same && *line == (whole && cannotTell ? lineOfKey(damaged, k) : saved.user.value(k));
+                const QByteArray writeBack = !beside ? QByteArray()
+                                             : found == foundPrivate ? m_privateZeroed : m_motionZeroed;
+                same = same
+                       && (*line == (whole && cannotTell ? lineOfKey(damaged, k) : saved.user.value(k))
+                           || (!complete && loweredToCopies(*line, saved.user.value(k), {damaged, writeBack})));
             }
             if (present != 0 && present != m_keys[a].size()) {
                 f.add(&f.other, QStringLiteral("taken in part, account %1: ").arg(a) + describe(d, m_whole));
