@@ -330,7 +330,9 @@ void TestNetServices::ddnsEditions_data()
     QTest::addColumn<QByteArray>("type");      // as loaded
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("host");
-    const QByteArray other("type=DynDNS\nserver=members.example.net\ndomain=cam.example.org");
+    // In the writers' order: in a copy whose check fails a key that sorts
+    // before the line above it shows a join.
+    const QByteArray other("domain=cam.example.org\nserver=members.example.net\ntype=DynDNS");
     QTest::newRow("standard") << QByteArray("z8") << QByteArray("DynDNS,NO-IP,Dynamic DNS") << other
                               << QByteArray("DynDNS") << 2 << QByteArray();
     QTest::newRow("edition 1") << QByteArray("pelvar") << QByteArray("PELV,DynDNS") << QByteArray()
