@@ -455,10 +455,9 @@ void TestStartupCopies::damagedAccounts()
             const bool saved = !lost.contains(QString::number(j));
             const UserRecord &expected = saved ? m_fullSaved[j] : m_fullFactory[j];
             QVERIFY2(memcmp(&users->users[j], &expected, sizeof expected) == 0,
-                     qPrintable(QStringLiteral("account %1 (\"%2\", \"%3\") does not hold its %4 values")
+                     qPrintable(QStringLiteral("account %1 (\"%2\") does not hold its %3 values")
                                     .arg(j)
                                     .arg(QLatin1String(users->users[j].id))
-                                    .arg(QLatin1String(users->users[j].pw))
                                     .arg(saved ? QStringLiteral("saved") : QStringLiteral("factory"))));
         }
     };

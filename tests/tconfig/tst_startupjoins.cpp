@@ -469,7 +469,7 @@ void TestStartupJoins::devicesJoined()
     for (int j = 1; j < PROP_MAX_USER; ++j) {
         const UserRecord u = userOf(j);
         QVERIFY2(memcmp(&u, &m_fullSaved[j], sizeof u) == 0,
-                 qPrintable(QStringLiteral("account %1: \"%2\" \"%3\"").arg(j).arg(QLatin1String(u.id), QLatin1String(u.pw))));
+                 qPrintable(QStringLiteral("account %1: \"%2\"").arg(j).arg(QLatin1String(u.id))));
     }
 }
 

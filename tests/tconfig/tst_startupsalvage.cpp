@@ -99,7 +99,10 @@ UserRecord userOf(int j)
 
 QString accountText(const UserRecord &u)
 {
-    return QStringLiteral("\"%1\" \"%2\" setup %3").arg(QLatin1String(u.id), QLatin1String(u.pw)).arg(u.setup);
+    // The password is named only by whether it is set.
+    return QStringLiteral("\"%1\" %2 setup %3")
+        .arg(QLatin1String(u.id), QLatin1String(u.pw[0] ? "password set" : "no password"))
+        .arg(u.setup);
 }
 
 } // namespace
