@@ -219,10 +219,10 @@ public:
                                  bool nameTiesUnit = true);
     // Copies examined together, `nameTiesUnit` for each: the unit writes
     // the mark in every file it writes, so a copy with no mark at all
-    // (`unmarked`) beside one of this unit whose mark's header stands and
-    // whose damage, if any, is placed (its check holds, or a damage shows in
-    // its lines or a group in doubt) lost its mark with its end, and is
-    // judged again as such:
+    // (`unmarked`) beside one of this unit whose mark's header stands (or
+    // the mark's keys, its header lost) and whose damage, if any, is
+    // placed (its check holds, or a damage shows in its lines or a group in
+    // doubt) lost its mark with its end, and is judged again as such:
     // damaged, its last line too where that is a key line (but before an
     // empty line last).  Another unit's copy, one whose unit cannot be
     // told, and one whose damage shows in nothing but its check tell

@@ -854,13 +854,14 @@ TProperty::FileCheck TProperty::examineFile(const QString &fileName, const PropD
 bool TProperty::judgeLostMarks(Examined *const *copies, int count, const PropDevices *devices,
                                const bool *nameTiesUnit)
 {
-    // A witness: a copy of this unit whose mark stands and whose damage,
-    // if any, is placed.
+    // A witness: a copy of this unit whose mark stands, or whose mark's
+    // keys do where its header was lost, and whose damage, if any, is
+    // placed.
     bool markStands = false;
     for (int i = 0; i < count; ++i) {
         const Examined &e = *copies[i];
         markStands = markStands
-                     || (e.markStands && !e.otherUnit && !e.unitUnknown && !e.unitUntold
+                     || ((e.markStands || !e.unmarked) && !e.otherUnit && !e.unitUnknown && !e.unitUntold
                          && (e.checked || (e.check == FileDamaged && !e.checkOnly)));
     }
     if (!markStands)

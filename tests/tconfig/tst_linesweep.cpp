@@ -472,7 +472,8 @@ void TestLineSweep::judge(const SweepFile &file, const QString &what, const Star
         if (heldUntouched(unit)) {
             if (!present || !(same || (moreAfter && unit == absorbing)))
                 fault(&f->untouchedLost, "held untouched, not as saved");
-        } else if ((!present || !same) && complete && !remade) {
+        } else if ((!present || !same) && complete && !remade && !(whole && !witness)) {
+            // (A copy taken whole beside no witness is taken as it stands.)
             fault(&f->unsaid, "a saved value lost, the start says nothing");
         } else if (!joined.isEmpty() && present && !same) {
             fault(&f->changedFromPlaced, "a value read from a joined line");
@@ -673,11 +674,15 @@ void TestLineSweep::twoDamages()
             copies.texts[i] = texts[i];
             copies.touched[i] = touched[i];
             // config.tmp, whose name does not tie it to the unit, holds
-            // nothing where its DEVICES no longer tells the unit.
+            // nothing where its DEVICES no longer tells the unit: a line of
+            // the unit lost, or an empty line right after its header (the
+            // lines after it are no group's: a header stands after an empty
+            // line).
             const int devices = texts[i].indexOf("\n[DEVICES]\n");
             const QByteArray lines = texts[i].mid(devices, texts[i].indexOf("\n\n[", devices + 1) - devices + 1);
             if (i == 1 && !texts[i].isNull()
-                && (devices < 0 || !lines.contains("\nmodel=DVR-1600HD\n") || !lines.contains("\nvideos=16\n")))
+                && (devices < 0 || !lines.contains("\nmodel=DVR-1600HD\n") || !lines.contains("\nvideos=16\n")
+                    || lines.startsWith("\n[DEVICES]\n\n")))
                 copies.touched[i] = everyUnit;
         }
         ++starts;

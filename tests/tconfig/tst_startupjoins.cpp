@@ -508,8 +508,12 @@ void TestStartupJoins::twoCopies_data()
     const Named title{"a title emptied", titleEmptied};
     const Named changed{"a silent change", silent};
     const Named zeroed{"zeroed in MOTION", motion};
+    // A copy whose mark's header line was emptied, its keys left: a witness
+    // that the unit writes the mark.
+    const Named markHeaderLost{"the mark's header lost", replaced(m_rights, "\n\n[zzEND]\n", "\n\n\n")};
     const QList<QList<Named>> rows{
         {cut, title},
+        {cut, markHeaderLost},
         {changed, title},
         {changed, title, cut},
         {{"two runs to network03", twoRuns}, zeroed},
