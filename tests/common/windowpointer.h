@@ -60,26 +60,27 @@ inline void moves(QWidget *top, const QPoint &global, Qt::MouseButtons held = Qt
     QCoreApplication::sendEvent(w, &e);
 }
 
-// The left button goes down or up with the pointer at `global`, over
-// `top`: Qt hands the press to the control under the pointer, and the
-// movements and the release to that control until the release.
-inline void presses(QWidget *top, const QPoint &global)
+// The left button goes down (`type` MouseButtonPress) or up with the
+// pointer at `global`, over `top`: Qt hands the press to the control under
+// the pointer, and the movements and the release to that control until the
+// release.
+inline void leftButton(QWidget *top, const QPoint &global, QEvent::Type type)
 {
     if (QWindow *w = top->window()->windowHandle()) {
         const QPointF local = w->mapFromGlobal(global);
-        QMouseEvent e(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
+        const bool down = type == QEvent::MouseButtonPress;
+        QMouseEvent e(type, local, local, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
         QCoreApplication::sendEvent(w, &e);
     }
 }
+inline void presses(QWidget *top, const QPoint &global)
+{
+    leftButton(top, global, QEvent::MouseButtonPress);
+}
 inline void releases(QWidget *top, const QPoint &global)
 {
-    if (QWindow *w = top->window()->windowHandle()) {
-        const QPointF local = w->mapFromGlobal(global);
-        QMouseEvent e(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
-    }
+    leftButton(top, global, QEvent::MouseButtonRelease);
 }
 
 // The same for a control: at rest over its point `at` (its centre unless
