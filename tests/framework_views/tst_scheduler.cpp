@@ -38,6 +38,10 @@ private slots:
     void mouseStretch();
     void viewButtons();
     void pointerReadOut();
+    void readOutInViewShown_data();
+    void readOutInViewShown();
+    void enterReportsKeyCursor_data();
+    void enterReportsKeyCursor();
     void leavingReportsNone_data();
     void leavingReportsNone();
     void firstReportAfterShow();
@@ -334,6 +338,95 @@ void TstScheduler::pointerReadOut()
     g.s->sl_timeout();
     QCOMPARE(spy.count(), 3);
     QCOMPARE(spy.at(2).at(1).toInt(), 3);
+}
+
+void TstScheduler::readOutInViewShown_data()
+{
+    QTest::addColumn<bool>("fourHours");
+    QTest::addColumn<int>("col");     // column under the pointer, on Monday
+    QTest::addColumn<int>("value");
+    // Monday 04:00 .. 05:59 is group A (0), the rest of the week none (4).
+    // ">" three times moves the start hour to 3 in either view; the day
+    // view does not show it: column 1 is 01:00 .. 01:59 there.
+    QTest::newRow("day view, 01:30") << false << 1 << 4;
+    QTest::newRow("day view, 04:30") << false << 4 << 0;
+    // The four-hour view shows it: column 9 is 03:00 + 90 minutes.
+    QTest::newRow("four hours from 03:00, 04:30") << true << 9 << 0;
+    QTest::newRow("four hours from 03:00, 03:50") << true << 5 << 4;
+}
+
+// The pointer's read-out names the cell under the pointer in the view
+// shown, as the key cursor on that cell does.
+void TstScheduler::readOutInViewShown()
+{
+    QFETCH(bool, fourHours);
+    QFETCH(int, col);
+    QFETCH(int, value);
+    Grid g;
+    char cells[1152];
+    std::memset(cells, 4, sizeof cells);
+    std::memset(cells + 144 + 24, 0, 12);
+    g.s->setData(cells);
+    if (fourHours)
+        g.s->sl_btnclicked(1, 0);
+    for (int i = 0; i < 3; ++i)
+        g.s->sl_btnclicked(3, 0);
+    QCOMPARE(g.s->m_startHour, 3);
+    // Half-way into the column: the day view's 01:30 (a two-pixel cell).
+    const QPoint at(48 + col * 12 + 6, 20 + 20 + 10);
+    QCursor::setPos(g.s->mapToGlobal(at));
+    QCOMPARE(g.s->mapFromGlobal(QCursor::pos()), at);
+    g.s->sl_timeout();
+    QCOMPARE(g.s->m_curValue, value);
+
+    // The key cursor on the same cell reports the same value.
+    g.s->m_lock = 1;
+    g.s->moveFocus(TScheduler::KindCell, col, 2);
+    g.s->m_curValue = TScheduler::NotReported;
+    g.s->isLock(Qt::Key_Up);
+    QCOMPARE(g.s->m_curRow, 1);
+    QCOMPARE(g.s->m_curValue, value);
+}
+
+void TstScheduler::enterReportsKeyCursor_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("reported");  // -1: nothing reported
+    QTest::newRow("on a cell") << (int)TScheduler::KindCell << 1;
+    QTest::newRow("on the corner") << (int)TScheduler::KindCorner << 4;
+    QTest::newRow("on a button") << (int)TScheduler::KindButton << -1;
+}
+
+// The Enter that turns the keys' edit mode on reports the value at the key
+// cursor, unless a button has the focus: the owner's status names that
+// cell, not "None" as the pointer left it.
+void TstScheduler::enterReportsKeyCursor()
+{
+    QFETCH(int, kind);
+    QFETCH(int, reported);
+    Grid g;
+    char cells[1152];
+    std::memset(cells, 4, sizeof cells);
+    cells[2 * 144 + 6 * 3] = 1;  // Tuesday 03:00
+    g.s->setData(cells);
+    g.lock();
+    g.s->moveFocus(kind, kind == TScheduler::KindButton ? 1 : 3, 2);
+    g.s->isLock(Qt::Key_Escape);
+    QCOMPARE(g.s->m_lock, 0);
+    // The pointer has left the grid: the owner shows none.
+    g.s->m_curValue = -1;
+    QSignalSpy spy(g.s, SIGNAL(sg_changeValue(int, int, char **)));
+    if (kind == TScheduler::KindButton)
+        g.s->moveFocus(kind, 1, 0);
+    sendKey(g.s, Qt::Key_Enter);
+    QCOMPARE(g.s->m_lock, 1);
+    if (reported < 0) {
+        QVERIFY(spy.isEmpty());
+        return;
+    }
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QCOMPARE(spy.at(0).at(1).toInt(), reported);
 }
 
 void TstScheduler::leavingReportsNone_data()

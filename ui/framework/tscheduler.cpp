@@ -330,6 +330,10 @@ void TScheduler::keyPressEvent(QKeyEvent *e)
             m_curCol = qMax(0, m_curCol);
             m_curRow = qMax(0, m_curRow);
             moveFocus(m_focusKind, m_curCol, m_curRow);
+            // The owner's status follows the key cursor from here on: it
+            // names the cell there, not the last one the pointer rested on.
+            if (m_focusKind != KindButton)
+                reportCursor(false);
         }
         update();
     }
@@ -674,7 +678,10 @@ void TScheduler::sl_timeout()
     const QPoint p = mapFromGlobal(QCursor::pos());
     if (m_gridRect.contains(p) && m_cellH > 0) {
         const int row = (p.y() - m_gridRect.top()) / m_cellH;
-        const int t = 3600 * m_startHour + m_secPerPx * (p.x() - m_gridRect.left());
+        // The cell under the pointer in the view shown: "<" and ">" move the
+        // start hour in either view, but only the four-hour view shows it.
+        const int first = m_zoomed ? 3600 * m_startHour : 0;
+        const int t = first + m_secPerPx * (p.x() - m_gridRect.left());
         const int cell = qBound(0, t / 600, CellsPerRow - 1);
         const int v = m_data[qBound(0, row, Rows - 1) * CellsPerRow + cell];
         if (v != m_curValue) {
