@@ -61,6 +61,8 @@ private slots:
     void osdAlphaFromCopy();
     void negativeAlpha_data();
     void negativeAlpha();
+    void timestampFlag_data();
+    void timestampFlag();
     void panicAndRefreshStamp();
     void hddErrorLedToggles();
     void namesAndFlagsWithoutTitles();
@@ -138,6 +140,36 @@ void TestOsdPush::negativeAlpha()
     QCOMPARE(DalSimJournalCount("DalVoutSetAlpha"), calls);
     if (calls)
         QCOMPARE(DalSimOsdAlpha(), 0);
+}
+
+void TestOsdPush::timestampFlag_data()
+{
+    QTest::addColumn<int>("schedule");
+    QTest::addColumn<int>("recordFlag");
+    QTest::addColumn<int>("groupFlag");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("schedule off: the record page's flag on") << 0 << 1 << 0 << "\"1 0 0\" size:0";
+    QTest::newRow("schedule off: the record page's flag off") << 0 << 0 << 1 << "\"0 0 0\" size:0";
+    QTest::newRow("schedule on: the record groups' flag on") << 1 << 0 << 1 << "\"1 0 0\" size:0";
+    QTest::newRow("schedule on: the record groups' flag off") << 1 << 1 << 0 << "\"0 0 0\" size:0";
+}
+
+// The recorder stamps the time when the settings that record say so: the
+// record groups while the schedule runs, else the record page.
+void TestOsdPush::timestampFlag()
+{
+    QFETCH(int, schedule);
+    QFETCH(int, recordFlag);
+    QFETCH(int, groupFlag);
+    QFETCH(QString, text);
+    DisplayFixture::work<PropSchedule>(IDX_PROP_SCHEDULE)->on = schedule;
+    DisplayFixture::work<PropRecord>(IDX_PROP_RECORD)->timestamp = recordFlag;
+    DisplayFixture::work<PropGroup>(IDX_PROP_GROUP)->timestamp = groupFlag;
+    DisplayFixture::work<PropDtForm>(IDX_PROP_DTFORM)->date = 0;
+    DisplayFixture::work<PropDtForm>(IDX_PROP_DTFORM)->time = 0;
+
+    g_api.setTimestamp();
+    QCOMPARE(cmdTexts("timestamp"), QStringList{text});
 }
 
 void TestOsdPush::panicAndRefreshStamp()

@@ -2,6 +2,7 @@
 // the GUI thread, the clock tick's POS overlay countdowns and the object's
 // own work on the messages that pass through sl_fromDvr.
 #include "apifixture.h"
+#include "tstring.h"
 
 #include <QThread>
 #include <QtTest>
@@ -89,6 +90,8 @@ private slots:
     void recordState_data();
     void recordState();
     void videoLossRepaintsItsWindow();
+    void eventEmails_data();
+    void eventEmails();
     void decInfoNotifiesWhileOsdShown();
 
 private:
@@ -511,6 +514,55 @@ void TestDvrNotify::videoLossRepaintsItsWindow()
     m_main->msgs.clear();
     g_api.notifyEvent(SIG_VIN_VL, 2, 1);
     QCOMPARE(m_main->types(), QStringList({"3340"}));
+}
+
+void TestDvrNotify::eventEmails_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("val1");   // the camera, or the disks as a mask
+    QTest::addColumn<QString>("tail");
+
+    const int heat = g_config->getvaluefromindex(IDX_DATA_SMART_HEAT, 0);
+    auto text = [](int id) { return TString::textById(id); };
+    QTest::newRow("sensor") << int(SIG_IO_SENSOR) << 1 << text(Str_Sensor) + "[CH 02] : ON";
+    QTest::newRow("motion") << int(SIG_VIN_MD) << 1 << text(Str_Motion) + "[CH 02] : ON";
+    QTest::newRow("video loss") << int(SIG_VIN_VL) << 1 << text(Str_Videoloss) + "[CH 02] : ON";
+    QTest::newRow("POS text") << int(SIG_POS_TEXTIN) << 1 << text(Str_Pos) + "[CH 02] : ON";
+    QTest::newRow("S.M.A.R.T. errors") << int(SIG_SMART_ERROR) << 0x2 << text(Str_Smart) + " : HDD2 error";
+    QTest::newRow("S.M.A.R.T. temperature")
+        << int(SIG_SMART_TEMP) << 0
+        << text(Str_Overheating) + QStringLiteral(" : HDD2 (%1'C/%2'C)").arg(heat + 5).arg(heat);
+}
+
+// The messages of events that the notification e-mail reports write their
+// line as they pass through the GUI thread's handling, and still reach the
+// main window.
+void TestDvrNotify::eventEmails()
+{
+    QFETCH(int, type);
+    QFETCH(int, val1);
+    QFETCH(QString, tail);
+
+    PropNetEmail *em = ApiFixture::work<PropNetEmail>(IDX_PROP_NETEMAIL);
+    const PropNetEmail saved = *em;
+    memset(em, 0, sizeof *em);
+    em->on = 1;
+    em->smartOn = 1;
+    em->sensor[1] = em->motion[1] = em->vloss[1] = em->txtin[1] = 1;
+    ApiFixture::work<PropSmart>(IDX_PROP_SMART)->heat = 0;
+    memset(&g_api.m_smartTable, 0, sizeof g_api.m_smartTable);
+    g_api.m_smartTable.valid[1] = 1;
+    g_api.m_smartTable.temp[1] = g_config->getvaluefromindex(IDX_DATA_SMART_HEAT, 0) + 5;
+    DalSimClearLogs();
+
+    g_api.notifyEvent(type, val1, 1, 0, QStringLiteral("TOTAL 1.00"));
+    const std::vector<std::string> lines = DalSimEmailLines();
+    *em = saved;
+    memset(&g_api.m_smartTable, 0, sizeof g_api.m_smartTable);
+    QCOMPARE(int(lines.size()), 1);
+    QVERIFY2(QString::fromStdString(lines[0]).endsWith(" " + tail), lines[0].c_str());
+    QVERIFY(!m_main->msgs.isEmpty());
+    QCOMPARE(m_main->msgs.last().type, type);
 }
 
 void TestDvrNotify::decInfoNotifiesWhileOsdShown()

@@ -54,6 +54,8 @@ private slots:
 
     void logPages_data();
     void logPages();
+    void logPagesOfAFullRing_data();
+    void logPagesOfAFullRing();
     void lastLoginUser();
     void fileListing();
     void filePageSizes();
@@ -355,6 +357,70 @@ void TestDvrJobs::logPages()
     QCOMPARE(g_api.m_logPage.curPage, -1);
     g_api.readLogPage(-1);
     QCOMPARE(g_api.m_logPage.curPage, -1);
+}
+
+void TestDvrJobs::logPagesOfAFullRing_data()
+{
+    QTest::addColumn<int>("perPage");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("lastLines");
+
+    // 4750 entries listed of the 5000 the ring holds.
+    QTest::newRow("12 a page: 10 on the last") << 12 << 396 << 10;
+    QTest::newRow("99 a page: 97 on the last") << 99 << 48 << 97;
+    QTest::newRow("10 a page: a full last page") << 10 << 475 << 10;
+}
+
+// A ring written round more than once lists its newest entries; the last
+// page ends with the newest entry, not with older ones past it in the ring.
+void TestDvrJobs::logPagesOfAFullRing()
+{
+    QFETCH(int, perPage);
+    QFETCH(int, pages);
+    QFETCH(int, lastLines);
+
+    // Every slot written, the next write going to slot 3: entry n (0 the
+    // oldest) lies in slot (3 + n) % LOG_RECORDS and says n.
+    const int next = 3;
+    LogHeader hdr;
+    memset(&hdr, 0, sizeof hdr);
+    hdr.mag = LOG_MAGIC;
+    hdr.ow = 1;
+    hdr.w_idx = next;
+    TLog::swapHeader(&hdr);
+    QByteArray file(reinterpret_cast<const char *>(&hdr), sizeof hdr);
+    QByteArray records(LOG_RECORDS * LOG_RECORD_SIZE, '\0');
+    for (int n = 0; n < LOG_RECORDS; ++n) {
+        LogRecord rec;
+        memset(&rec, 0, sizeof rec);
+        rec.year = 2024;
+        rec.month = 1;
+        rec.day = 1;
+        rec.code = LOG_SETUP_CHANGED;
+        qstrncpy(rec.contents, QByteArray::number(n).constData(), sizeof rec.contents);
+        TLog::swapRecord(&rec);
+        records.replace(((next + n) % LOG_RECORDS) * LOG_RECORD_SIZE, LOG_RECORD_SIZE,
+                        QByteArray(reinterpret_cast<const char *>(&rec), sizeof rec));
+    }
+    delete g_api.m_log;
+    g_api.m_log = nullptr;
+    writeAll(m_fx->box().path(LOG_WORK_PATH), file + records);
+    g_api.m_log = new TLog(QString::fromLatin1(LOG_WORK_PATH));
+
+    g_api.initLogPage(perPage);
+    QCOMPARE(g_api.m_logPage.total, LOG_LISTED);
+    QCOMPARE(g_api.m_logPage.pages, pages);
+    auto says = [](int line) {
+        const QString text = QString::fromUtf8(g_api.m_logPage.text[line]);
+        return text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1).toInt();
+    };
+    g_api.readLogPage(0);
+    QCOMPARE(g_api.m_logPage.linesFilled, perPage);
+    QCOMPARE(says(0), LOG_RECORDS - LOG_LISTED);
+    g_api.readLogPage(pages - 1);
+    QCOMPARE(g_api.m_logPage.curPage, pages - 1);
+    QCOMPARE(g_api.m_logPage.linesFilled, lastLines);
+    QCOMPARE(says(lastLines - 1), LOG_RECORDS - 1);
 }
 
 void TestDvrJobs::lastLoginUser()

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "tbackgrnd.h"
+#include "tdvrapi.h"
 #include "tres.h"
 #include "testmain.h"
 
@@ -29,6 +30,7 @@ private slots:
     void outlinesOutputScreen_data();
     void outlinesOutputScreen();
     void outlinesCells();
+    void paintsTheDeviceLayout();
 };
 
 void TstBackgrnd::outlinesOutputScreen_data()
@@ -78,6 +80,28 @@ void TstBackgrnd::outlinesCells()
     checkPixels(img,
                 {{639, 100}, {640, 100}, {100, 359}, {1000, 359}, {100, 400}, {299, 450}, {200, 499}},
                 {{638, 100}, {641, 100}, {100, 360}, {100, 398}, {200, 450}, {300, 450}, {200, 500}});
+}
+
+// The window's own painting outlines the cells of the layout table the
+// device interface holds at that moment; a window of no size is left out.
+void TstBackgrnd::paintsTheDeviceLayout()
+{
+    TRes res;
+    res.setScreenSource([] { return QSize(1280, 720); });
+    g_res = &res;
+    g_api.m_vidWnd[0] = VidWnd{1, 0, 0, 0, 640, 360};
+    g_api.m_vidWnd[1] = VidWnd{1, 1, 640, 0, 640, 360};
+    g_api.m_vidWnd[2] = VidWnd{1, 2, 100, 400, 0, 100};
+    g_api.m_numvid = 3;
+    TBackgrnd bg(nullptr, 0, QSize(1280, 720));
+    bg.move(0, 0);
+    bg.show();
+    const QImage img = bg.grab().toImage();
+    g_api.m_numvid = 0;
+    g_res = nullptr;
+
+    checkPixels(img, {{639, 100}, {640, 100}, {100, 359}, {1000, 359}, {0, 0}},
+                {{638, 100}, {641, 100}, {100, 360}, {100, 450}, {1000, 500}});
 }
 
 DVR_TEST_MAIN(TstBackgrnd)

@@ -110,10 +110,13 @@ void TestStorageGroups::smartRanges_data()
     QTest::newRow("day -1") << 7 << QByteArray("day=-1") << f;
     QTest::newRow("24 hours") << 7 << QByteArray("time=5") << (v = f, v[3] = 5, v);
     QTest::newRow("time 6") << 7 << QByteArray("time=6") << f;
+    QTest::newRow("time -1") << 7 << QByteArray("time=-1") << f;
     QTest::newRow("20 errors") << 7 << QByteArray("errorcnt=6") << (v = f, v[2] = 6, v);
     QTest::newRow("errorcnt 7") << 7 << QByteArray("errorcnt=7") << f;
+    QTest::newRow("errorcnt -1") << 7 << QByteArray("errorcnt=-1") << f;
     QTest::newRow("70 degrees") << 7 << QByteArray("heat=12") << (v = f, v[4] = 12, v);
     QTest::newRow("heat 13") << 7 << QByteArray("heat=13") << (v = f, v[4] = 0, v);
+    QTest::newRow("heat -1") << 7 << QByteArray("heat=-1") << (v = f, v[4] = 0, v);
     QTest::newRow("on as text") << 7 << QByteArray("on=true") << (v = f, v[0] = 1, v);
     // The buzzer slot stays inside the 19 output slots of group ALARM.
     QTest::newRow("outputs beyond the slots") << 30 << QByteArray("alarm=20") << (v = f, v[5] = 16, v);

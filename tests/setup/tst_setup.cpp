@@ -13,14 +13,17 @@
 #include "shellfixture.h"
 #include "tbutton.h"
 #include "tcombo.h"
+#include "tedit.h"
 #include "threadend.h"
 #include "tlog.h"
 #include "tmsgwnd.h"
+#include "tsetupcamera.h"
 #include "tsetupctrl.h"
 #include "tsetuppage.h"
 #include "tsetupth.h"
 #include "tsetupwnd.h"
 #include "tslider.h"
+#include "tvkeyboard.h"
 #include "testmain.h"
 
 namespace {
@@ -123,6 +126,8 @@ private slots:
     void tabsAndPages();
     void focusTable();
     void pageKeys();
+    void returnIsNotEnter_data();
+    void returnIsNotEnter();
     void jogFallback_data();
     void jogFallback();
     void actionRouting_data();
@@ -364,6 +369,57 @@ void TestSetup::pageKeys()
     QCOMPARE(actions.at(0).at(0).toInt(), int(Btn_Display_Osd));
     page->hide();
     delete page;
+    closeSetup();
+}
+
+void TestSetup::returnIsNotEnter_data()
+{
+    // The camera page's control that has the focus, and what Enter on it
+    // does: the index of the state below that it changes.
+    QTest::addColumn<int>("control");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("name field: Enter opens the keyboard") << 0 << 0;
+    QTest::newRow("check box: Enter toggles it") << 1 << 1;
+    QTest::newRow("camera tab: Enter selects the camera") << 2 << 2;
+    QTest::newRow("Apply: Enter applies") << 3 << 3;
+}
+
+// Only the unit's ENTER key acts on a page: Return leaves the focused text
+// field, check box, tab or button as it was.
+void TestSetup::returnIsNotEnter()
+{
+    QFETCH(int, control);
+    QFETCH(int, changes);
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    openSetup(Btn_Device);
+    auto *p = qobject_cast<TSetupCamera *>(m_setup->page(Btn_Device_Camera));
+    QVERIFY(p && p->isVisible());
+    QWidget *const controls[] = {p->nameEdit(), p->covertCheck(), p->tab(2), p->applyButton()};
+    QWidget *w = controls[control];
+    w->setFocus();
+    QTRY_VERIFY2(w->hasFocus(), qPrintable(describeFocus()));
+    QSignalSpy actions(p, SIGNAL(sg_action(int,int,int)));
+    auto state = [&] {
+        int applies = 0;
+        for (const QList<QVariant> &a : actions)
+            applies += a.at(0).toInt() == Btn_Device_Camera ? 1 : 0;
+        return QList<int>{g_vkeyboard->isVisible() ? 1 : 0, p->covertCheck()->isChecked() ? 1 : 0,
+                          p->selectedCamera(), applies};
+    };
+    const QList<int> before = state();
+
+    sendKey(p, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(state(), before);
+
+    sendKey(p, Qt::Key_Enter);
+    QTRY_VERIFY(state().at(changes) != before.at(changes));
+    if (g_vkeyboard->isVisible())
+        g_vkeyboard->button(1)->click();
+    if (control == 1)
+        p->covertCheck()->click();
+    p->tab(0)->click();
     closeSetup();
 }
 

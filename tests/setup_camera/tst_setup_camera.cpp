@@ -26,6 +26,7 @@
 #include "tsetuppos.h"
 #include "tsetupth.h"
 #include "tsetupwnd.h"
+#include "texthelpers.h"
 #include "tvkeyboard.h"
 #include "testmain.h"
 
@@ -122,6 +123,7 @@ private slots:
     void cameraPage();
     void cameraRename_data();
     void cameraRename();
+    void cameraNameKeyboard();
     void cameraBudget();
     void cameraDefaultCancel();
     void audioExchange_data();
@@ -298,6 +300,33 @@ void TestSetupCamera::cameraRename()
     QVERIFY(stored.size() <= 63);
     QCOMPARE(p->nameEdit()->text(), QString::fromUtf8(stored));
     QCOMPARE(field(e->data[0].name, 64), field(grp<PropCamera>(IDX_PROP_CAMERA, 1)->data[0].name, 64));
+    p->tab(0)->click();
+}
+
+// A click on the name field opens the keyboard titled "Type name", which
+// takes at most 14 characters; OK stores what it took.
+void TestSetupCamera::cameraNameKeyboard()
+{
+    openPage(Btn_Device_Camera);
+    auto *p = qobject_cast<TSetupCamera *>(m_setup->page(Btn_Device_Camera));
+    p->tab(1)->click();
+    QTest::mouseClick(p->nameEdit(), Qt::LeftButton);
+    QVERIFY(g_vkeyboard->isVisible());
+    QCOMPARE(g_vkeyboard->lineEdit()->maxLength(), 14);
+    QStringList painted;
+    setTextRecorder([&painted](const DrawnText &t) {
+        if (t.device == g_vkeyboard)
+            painted << t.text;
+    });
+    g_vkeyboard->grab();
+    setTextRecorder(nullptr);
+    QVERIFY2(painted.contains(TString::textById(Str_TypeName)), qPrintable(painted.join(" | ")));
+
+    g_vkeyboard->lineEdit()->setText(QString(20, QLatin1Char('N')));
+    g_vkeyboard->button(0)->click();
+    QVERIFY(!g_vkeyboard->isVisible());
+    QCOMPARE(field(grp<PropCamera>(IDX_PROP_CAMERA, 0)->data[1].name, 64), QByteArray(14, 'N'));
+    QCOMPARE(p->nameEdit()->text(), QString(14, QLatin1Char('N')));
     p->tab(0)->click();
 }
 

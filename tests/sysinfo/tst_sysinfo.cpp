@@ -12,6 +12,7 @@
 #include "tsplitwnd.h"
 #include "tstatuswnd.h"
 #include "tsysinfownd.h"
+#include "texthelpers.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -47,6 +48,28 @@ ClientEntry client(int kind, int last)
     return c;
 }
 
+// The texts a window's own painting draws, in the order it draws them.
+QList<DrawnText> textsPainted(QWidget *w)
+{
+    QList<DrawnText> drawn;
+    setTextRecorder([&drawn, w](const DrawnText &t) {
+        if (t.device == w)
+            drawn << t;
+    });
+    w->grab();
+    setTextRecorder(nullptr);
+    return drawn;
+}
+
+// The text drawn into box, "" when none is.
+QString textIn(const QList<DrawnText> &drawn, const QRect &box)
+{
+    for (const DrawnText &t : drawn)
+        if (t.box == box)
+            return t.text;
+    return QString();
+}
+
 } // namespace
 
 class TestSysInfo : public QObject
@@ -66,7 +89,10 @@ private slots:
     void diskRows();
     void alarmControl();
     void alarmControlFromMainWindow();
+    void alarmControlLabels();
     void splitBar();
+    void splitBarCellNumbers_data();
+    void splitBarCellNumbers();
     void audioBar();
     void countsBoundedByTheTables_data();
     void countsBoundedByTheTables();
@@ -311,6 +337,53 @@ void TestSysInfo::alarmControlFromMainWindow()
     QVERIFY(w->m_btnOnOff[buzzerOn]->isChecked());
     QVERIFY(!w->m_btnOnOff[buzzerOn + 1]->isChecked());
     g_api.runBuzzeron(0);
+}
+
+// Each row's "On" is painted right of its On button and "Off" right of its
+// Off button, the buzzer's row too.
+void TestSysInfo::alarmControlLabels()
+{
+    const int saved = devices(0)->alarmouts;
+    devices(0)->alarmouts = 7;
+    TAlarmCtrlWnd w(nullptr, ID_WND_ALARMCTRL, g_res->getSize(ID_WND_ALARMCTRL));
+    devices(0)->alarmouts = saved;
+    w.show();
+    const QList<DrawnText> drawn = textsPainted(&w);
+    const int labelWidth = g_res->getSize(PIX_BUTTON).width() - g_res->getSize(71).width();
+    for (int id = 0; id < 2 * (w.relays() + 1); ++id) {
+        const QRect g = w.m_btnOnOff[id]->geometry();
+        const QRect label(g.right() + 1, g.top(), labelWidth, g_res->getSize(71).height());
+        QCOMPARE(textIn(drawn, label), TString::textById(id % 2 == 0 ? Str_On : Str_Off));
+    }
+}
+
+void TestSysInfo::splitBarCellNumbers_data()
+{
+    QTest::addColumn<int>("videos");
+    QTest::newRow("4 cameras") << 4;
+    QTest::newRow("16 cameras") << 16;
+}
+
+// The camera cells carry the camera numbers as the user counts them, from
+// 1; cells beyond the cameras stay empty.
+void TestSysInfo::splitBarCellNumbers()
+{
+    QFETCH(int, videos);
+    for (int copy : {0, 1})
+        devices(copy)->videos = videos;
+    g_api.m_numLayout = 4;
+    TSplitWnd w(nullptr, ID_WND_SPLIT, g_res->getSize(PIX_SPLITBAR_BG));
+    w.init();
+    w.show();
+    const QList<DrawnText> drawn = textsPainted(&w);
+    QStringList numbers;
+    for (int k = 0; k < TSplitWnd::MaxCells; ++k)
+        if (!w.m_camRects[k].isEmpty())
+            numbers << textIn(drawn, w.m_camRects[k]);
+    QStringList expected;
+    for (int k = 1; k <= videos; ++k)
+        expected << QString::number(k);
+    QCOMPARE(numbers, expected);
 }
 
 void TestSysInfo::splitBar()
