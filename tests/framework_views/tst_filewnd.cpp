@@ -49,6 +49,8 @@ public slots:
                 rec->page = val;
             }
             m_wnd->readListview(rec.get());
+        } else if (type == TFileWnd::Act_FileName) {
+            m_wnd->setWholeName(m_names.value(val));
         }
     }
 };
@@ -64,6 +66,7 @@ private slots:
     void noReplyWithoutName();
     void emptyListing();
     void recordNamesChecked();
+    void longNameWhole();
 };
 
 static QStringList names(int n)
@@ -183,6 +186,30 @@ void TstFileWnd::recordNamesChecked()
     c.w.readListview(rec.get());
     QCOMPARE(c.shown().size(), 1); // 200 equal names, listed once
     QCOMPARE(c.shown().at(0).size(), 64);
+}
+
+// A name longer than a page record's 63 bytes is listed and shown cut; OK
+// hands on the whole name of the entry picked, found by its index in the
+// listing even on a later page behind a name the list skips.
+void TstFileWnd::longNameWhole()
+{
+    const QString whole = QStringLiteral("0_firmware_") + QString(50, QLatin1Char('x')) + QStringLiteral("_1.0.4.8.fwr");
+    QCOMPARE(whole.size(), 73);
+    Chooser c(QStringList{});
+    // A first page full, then a name the list skips and the long one.
+    c.main.m_names = names(c.w.m_lines);
+    c.main.m_names << QStringLiteral("bad\x01.fwr") << whole << QStringLiteral("unit_99.fwr");
+    c.w.hide();
+    showActive(&c.w);
+    QSignalSpy reply(&c.w, SIGNAL(sg_reply(QString)));
+    c.w.sl_fromlist(2, 0);
+    QCOMPARE(c.w.m_page, 1);
+    QCOMPARE(c.shown(), (QStringList{whole.left(63), QStringLiteral("unit_99.fwr")}));
+    QTest::mouseClick(c.w.m_list, Qt::LeftButton, Qt::NoModifier, QPoint(20, c.w.m_list->m_lineH / 2));
+    QCOMPARE(c.w.m_lbName->text(), whole.left(63));
+    QTest::mouseClick(c.w.m_btnOk, Qt::LeftButton);
+    QCOMPARE(reply.count(), 1);
+    QCOMPARE(reply.at(0).at(0).toString(), whole);
 }
 
 DVR_TEST_MAIN(TstFileWnd)

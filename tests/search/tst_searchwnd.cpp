@@ -543,6 +543,8 @@ void TestSearchWnd::importNames_data()
     QTest::newRow("control") << "a\nb.exe" << false;
     QTest::newRow("55 bytes fits") << QString(51, QLatin1Char('n')) + ".exe" << true;
     QTest::newRow("56 bytes too long") << QString(52, QLatin1Char('n')) + ".exe" << false;
+    // The chooser hands on a name longer than its lines whole.
+    QTest::newRow("73 bytes, whole") << QString(69, QLatin1Char('n')) + ".exe" << false;
 }
 
 // A name from the medium's file chooser: a bare name whose path fits the
@@ -569,6 +571,9 @@ void TestSearchWnd::importNames()
         QCOMPARE(m_fx.last(TSearchWnd::Act_LoadDbTime)->query.szdb[0], '\0');
     } else {
         QCOMPARE(w()->m_szdb[0], '\0');
+        // Refused with its message.
+        QVERIFY(g_msgWnd && g_msgWnd->isVisible());
+        QCOMPARE(g_msgWnd->text(), TString::textById(Str_NoData));
     }
     if (g_msgWnd)
         g_msgWnd->hide();

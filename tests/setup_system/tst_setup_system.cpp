@@ -1,11 +1,14 @@
 #include "tdefault.h"
 // The configuration page (hidden service codes with their question,
-// export and import through the medium, refused names and files) and the
+// export and import through the medium, refused names and files, a file
+// name longer than the chooser's lines taken whole) and the
 // date and time page (the pending shift, across midnight too, the clock
 // moved on the simulated board only, its check box and the keys with
 // nothing focused) and the system log export's name from the unit's clock,
 // in the setup menu of the main window on the simulated device library.
 #include <QFile>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -25,6 +28,7 @@
 #include "tdate.h"
 #include "tdvrth.h"
 #include "tfilewnd.h"
+#include "tlistview.h"
 #include "threadend.h"
 #include "tlog.h"
 #include "tmsgwnd.h"
@@ -105,6 +109,8 @@ private slots:
     void importCheckedWhole_data();
     void importCheckedWhole();
     void importKeepsDeviceGroups();
+    void longNamesReachCaller_data();
+    void longNamesReachCaller();
     void refusedJobsReported_data();
     void refusedJobsReported();
     void defaultAsks();
@@ -461,6 +467,58 @@ void TestSetupSystem::importKeepsDeviceGroups()
     QCOMPARE(QByteArray(grp<PropNetAddr>(IDX_PROP_NETADDR, 0)->dvr_name), name);
     QCOMPARE(reported(0), editBefore);
     m_main->runMenu(TString::textById(Str_Setup), Btn_System);
+}
+
+void TestSetupSystem::longNamesReachCaller_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("action");
+    QTest::newRow("firmware") << int(TSetupConfig::Btn_Upgrade)
+                              << "0_firmware_" + QString(50, QLatin1Char('x')) + "_1.0.4.8.fwr"
+                              << int(Act_ConfUpgrade);
+    QTest::newRow("settings") << int(TSetupConfig::Btn_Import)
+                              << "0_settings_" + QString(57, QLatin1Char('x')) + ".conf" << int(Act_ConfImport);
+}
+
+// A file whose name is longer than the chooser's lines (63 bytes) is listed
+// cut, and chosen with OK the page sends its whole name on, so that the
+// upgrade or the import finds the file.
+void TestSetupSystem::longNamesReachCaller()
+{
+    QFETCH(int, button);
+    QFETCH(QString, name);
+    QFETCH(int, action);
+    QCOMPARE(name.size(), 73);
+    DalSimBackupMedium(true);
+    const QString path = unitPath("/backup/" + name);
+    QFile::remove(path);
+    writeText(path, "73\n");
+    TSetupConfig *p = configPage();
+    QVERIFY(disconnect(p, SIGNAL(sg_actionText(int,QString)), m_setup, SLOT(sl_actionText(int,QString))));
+    const auto restore = qScopeGuard([&] {
+        connect(p, SIGNAL(sg_actionText(int,QString)), m_setup, SLOT(sl_actionText(int,QString)),
+                Qt::UniqueConnection);
+        QFile::remove(path);
+    });
+    QSignalSpy sent(p, SIGNAL(sg_actionText(int,QString)));
+
+    p->sl_btnclicked(button, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(g_fileWnd->isVisible(), 5000);
+    const int line = g_fileWnd->m_list->m_items.indexOf(name.left(63));
+    QVERIFY(line >= 0);
+    const int h = g_fileWnd->m_list->m_lineH;
+    QTest::mouseClick(g_fileWnd->m_list, Qt::LeftButton, Qt::NoModifier, QPoint(20, line * h + h / 2));
+    QCOMPARE(g_fileWnd->m_lbName->text(), name.left(63));
+    QTest::mouseClick(g_fileWnd->m_btnOk, Qt::LeftButton);
+    QVERIFY(!g_fileWnd->isVisible());
+    if (action == Act_ConfUpgrade) {
+        QVERIFY(g_msgWnd->isVisible());
+        g_msgWnd->sl_btnclicked(MsgBtn_Ok, 0);
+    }
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).at(0).toInt(), action);
+    QCOMPARE(sent.at(0).at(1).toString(), name);
 }
 
 void TestSetupSystem::refusedJobsReported_data()

@@ -186,6 +186,7 @@ void TFileWnd::evtShow()
     m_pages = 0;
     m_count = 0;
     m_page = -1;
+    m_pick = -1;
     emit sg_request(Act_FileList, m_lines, m_stPath, m_stFilter);
 }
 
@@ -193,6 +194,7 @@ void TFileWnd::evtHide()
 {
     if (m_lbName)
         m_lbName->clear();
+    m_pick = -1;
 }
 
 void TFileWnd::initLiveview(const int *summary)
@@ -219,8 +221,14 @@ void TFileWnd::readListview(const FileDirPage *rec)
     for (int i = 0; i < num; ++i) {
         const char *n = rec->name[i];
         const QString name = QString::fromUtf8(n, (int)strnlen(n, sizeof rec->name[i]));
-        if (plainName(name))
-            m_list->addItem(name);
+        if (!plainName(name))
+            continue;
+        const int lines = m_list->m_items.size();
+        m_list->addItem(name);
+        // Each line carries its entry's index in the listing, which a pick
+        // reports: lines skipped above leave no gap.
+        if (m_list->m_items.size() > lines && rec->page >= 0)
+            m_list->setItemData(lines, rec->page * m_lines + i);
     }
     m_page = rec->page;
     m_list->movePuck(m_page);
@@ -258,14 +266,28 @@ void TFileWnd::sl_fromlist(int type, int val)
 
 void TFileWnd::sl_clickedList(int idx)
 {
-    if (idx >= 0)
+    if (idx >= 0) {
         m_lbName->setText(m_list->selectedText());
+        m_pick = m_lbName->text().isEmpty() ? -1 : idx;
+    }
+}
+
+QString TFileWnd::pickedName()
+{
+    const QString shown = m_lbName->text();
+    if (shown.isEmpty() || m_pick < 0)
+        return shown;
+    m_wholeName.clear();
+    emit sg_request(Act_FileName, m_pick, QString(), QString());
+    const QString whole = m_wholeName;
+    m_wholeName.clear();
+    return plainName(whole) && whole.startsWith(shown) ? whole : shown;
 }
 
 void TFileWnd::sl_btnclicked(int id, int)
 {
     if (id == BtnOk) {
-        const QString name = m_lbName->text();
+        const QString name = pickedName();
         hideWnd();
         if (!name.isEmpty())
             emit sg_reply(name);

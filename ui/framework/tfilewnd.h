@@ -30,11 +30,16 @@ static_assert(offsetof(FileDirPage, page) == 12804, "page record layout");
 // main window through sg_request, which answers inside the emit by calling
 // initLiveview (listing summary) and readListview (one page).  The opener
 // gets the picked name through sg_reply, on OK only.
+//
+// A page record holds at most 63 bytes of a name, and so do the list and
+// the "File Name" line; OK asks the main window for the picked entry's
+// whole name (Act_FileName, its index in the listing), which it answers
+// with setWholeName, so that the opener gets the name of the file itself.
 class TFileWnd : public TDefWnd
 {
     Q_OBJECT
 public:
-    enum { Act_FileList = 2, Act_FilePage = 3 };
+    enum { Act_FileList = 2, Act_FilePage = 3, Act_FileName = 4 };
 
     TFileWnd(QWidget *parent, int id, QSize size);
     ~TFileWnd() override;
@@ -51,6 +56,8 @@ public:
     // summary[0] names found, summary[1] pages.
     void initLiveview(const int *summary);
     void readListview(const FileDirPage *rec);
+    // The main window's answer to Act_FileName: the entry's whole name.
+    void setWholeName(const QString &name) { m_wholeName = name; }
 
     TButton *m_btnOk;
     TButton *m_btnCancel;
@@ -92,7 +99,13 @@ protected:
     void evtLanguage() override;
 
 private:
+    // The name OK hands on: the picked entry's whole name when the main
+    // window gives one that the shown name begins, else the shown name.
+    QString pickedName();
+
     QIcon *m_icon = nullptr;
+    int m_pick = -1;          // index in the listing of the picked name
+    QString m_wholeName;
 };
 
 // The one file chooser, created by the main window.

@@ -377,6 +377,10 @@ void TMain::sl_fromFile(int type, int val1, QString stPath, QString stFilter)
             qstrncpy(rec->name[i], lp.text[i], sizeof rec->name[i]);
         rec->page = lp.curPage;
         fw->readListview(rec.get());
+    } else if (type == TFileWnd::Act_FileName) {
+        // The page's lines hold at most 63 bytes of a name; the listing
+        // holds it whole.
+        fw->setWholeName(g_api.m_fileList.value(val1));
     }
 }
 
