@@ -12,6 +12,7 @@
 #include "liveframes.h"
 #include "tlogthread.h"
 #include "tmain-live.h"
+#include "tptzwnd.h"
 #include "tsearchwnd.h"
 #include "tstring.h"
 #include "tzoomwnd.h"
@@ -385,7 +386,30 @@ enum ZoomEnd {
     SequenceStep,
     ReleaseOverWindow,   // a release on the live view while a window is open
     RightClick,
+    PopupShows,          // an event pop-up shows its own camera alone
+    PopupReturns,        // the pop-up, zoomed into, returns to the layout before it
+    PtzView,             // the PTZ window's one-camera view starts
+    ZoomWindow,          // the zoom window starts its view and is left again
+    SearchWindow,        // the search window shows, then leaves to the live view
 };
+
+namespace {
+
+const QString kWholeZoom = QStringLiteral("ratio:1.00 x:-1.00 y:-1.00");
+const QString kZoomWindowStart = QStringLiteral("ratio:2.00 x:0.50 y:0.50");
+
+// The output zooms asked of the board since its journal was last cleared.
+QStringList zoomsAsked()
+{
+    QStringList asked;
+    for (const DalSimCall &c : DalSimJournal()) {
+        if (c.name == "DalVoutZoom")
+            asked << QString::fromStdString(c.args);
+    }
+    return asked;
+}
+
+} // namespace
 
 void TestLiveMouse::zoomEndsWithItsLayout_data()
 {
@@ -404,15 +428,26 @@ void TestLiveMouse::zoomEndsWithItsLayout_data()
     QTest::newRow("sequence moves on") << int(SequenceStep) << 5 << 1 << 6;
     QTest::newRow("release with a window open") << int(ReleaseOverWindow) << 5 << 1 << 5;
     QTest::newRow("right click") << int(RightClick) << 5 << 1 << 5;
+    QTest::newRow("pop-up of another camera") << int(PopupShows) << 5 << 1 << 3;
+    QTest::newRow("pop-up returning") << int(PopupReturns) << 5 << 4 << 1;
+    QTest::newRow("PTZ view") << int(PtzView) << 5 << 1 << 5;
+    QTest::newRow("zoom window") << int(ZoomWindow) << 5 << 1 << 5;
+    QTest::newRow("search window") << int(SearchWindow) << 5 << 1 << 5;
     // Not zoomed: nothing goes to the output's zoom.
     QTest::newRow("unzoomed: double click back") << int(DoubleClickBack) << 0 << 9 << 0;
     QTest::newRow("unzoomed: key of the camera shown") << int(SameCameraKey) << 0 << 1 << 5;
     QTest::newRow("unzoomed: layout key") << int(LayoutKey) << 0 << 2 << 0;
+    QTest::newRow("unzoomed: pop-up") << int(PopupShows) << 0 << 1 << 3;
+    QTest::newRow("unzoomed: zoom window") << int(ZoomWindow) << 0 << 1 << 5;
+    QTest::newRow("unzoomed: search window") << int(SearchWindow) << 0 << 1 << 5;
 }
 
 // Wherever the live view's zoom ends, the output's ends with it: the board
 // shows the next picture whole, as a fresh one of that layout, beneath the
-// titles drawn for it.
+// titles drawn for it.  So does every other change of the picture shown: an
+// event pop-up coming or going, the PTZ and zoom windows' own views and the
+// search window's playback start from the whole picture, and the live view
+// after them is not zoomed.
 void TestLiveMouse::zoomEndsWithItsLayout()
 {
     QFETCH(int, end);
@@ -424,6 +459,22 @@ void TestLiveMouse::zoomEndsWithItsLayout()
     // of the comparison.
     const ManualTick manualTick;
     DalSimWaitIdle();
+    // The sensors of cameras 3 and 5 pop their camera up.
+    PropAlarmOut &popup = LayoutFixture::group<PropAlarm>(IDX_PROP_ALARM, 1)
+        ->outputs[LayoutFixture::group<PropDevices>(IDX_PROP_DEVICES, 1)->alarmouts - 2];
+    const PropAlarmOut popupWas = popup;
+    popup.sensorOn[3] = popup.sensorOn[5] = 1;
+    const auto restore = qScopeGuard([&] {
+        popup = popupWas;
+        m_main->m_popupCh = -1;
+        m_main->m_popupCount = 0;
+        // Out of a window's one-camera view or the search's playback that
+        // the row left.
+        if (g_api.m_zoomCh >= 0)
+            g_api.stopZoom();
+        if (g_api.m_mode != 0)
+            m_main->goLive();
+    });
     auto composed = [] {
         QImage img(1280, 720, QImage::Format_RGB32);
         img.fill(Qt::magenta);
@@ -442,6 +493,10 @@ void TestLiveMouse::zoomEndsWithItsLayout()
         m_fx.showNow(9, 0);
         mouse(QEvent::MouseButtonDblClick, camera5, Qt::LeftButton, Qt::LeftButton);
         m_fx.settle();
+    } else if (end == PopupReturns) {
+        m_fx.showNow(layout, sw);
+        m_main->eventPopup(SIG_IO_SENSOR, 5, 1);
+        m_fx.settle();
     } else {
         m_fx.showNow(1, 5);
     }
@@ -451,7 +506,9 @@ void TestLiveMouse::zoomEndsWithItsLayout()
         wheel(camera5, 120);
     QVERIFY(qFuzzyCompare(m_main->m_zoomRatio, 1.0 + 0.1 * turns));
 
-    const int zoomsBefore = DalSimJournalCount("DalVoutZoom");
+    // Whole again where it was zoomed, else as it was.
+    const QStringList whole = turns ? QStringList{kWholeZoom} : QStringList();
+    DalSimClearJournal();
     switch (end) {
     case DoubleClickBack:
         mouse(QEvent::MouseButtonDblClick, camera5, Qt::LeftButton, Qt::LeftButton);
@@ -498,8 +555,45 @@ void TestLiveMouse::zoomEndsWithItsLayout()
         mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::RightButton, Qt::RightButton);
         mouse(QEvent::MouseButtonRelease, QPoint(100, 100), Qt::RightButton, Qt::NoButton);
         break;
+    case PopupShows:
+        m_main->eventPopup(SIG_IO_SENSOR, 3, 1);
+        QCOMPARE(m_main->m_popupCh, 3);
+        break;
+    case PopupReturns:
+        QCOMPARE(m_main->m_popupCh, 5);
+        m_main->m_popupCount = 1;
+        m_main->popupTick();
+        QCOMPARE(m_main->m_popupCh, -1);
+        break;
+    case PtzView:
+        m_main->sl_fromPtz(TPtzWnd::Act_PtzViewStart, 5, 0);
+        break;
+    case ZoomWindow:
+        // The window's own zoom (x2) goes to the whole picture, and leaving
+        // it leaves the live view unzoomed.
+        m_main->sl_fromZoom(TZoomWnd::Act_ZoomStart, 5, -1, -1);
+        QCOMPARE(m_main->m_zoomRatio, 1.0);
+        QCOMPARE(zoomsAsked(), whole + QStringList{kZoomWindowStart});
+        m_main->sl_fromZoom(TZoomWnd::Act_ZoomExit, 0, -1, -1);
+        break;
+    case SearchWindow: {
+        // The playback shows through the whole output.
+        m_main->sl_afterShow(ID_WND_SEARCH, 1);
+        QCOMPARE(m_main->m_zoomRatio, 1.0);
+        QCOMPARE(zoomsAsked(), whole);
+        double r, x, y;
+        lastZoom(&r, &x, &y);
+        QCOMPARE(r, 1.0);
+        TSearchWnd *search = qobject_cast<TSearchWnd *>(m_main->m_wnd[ID_WND_SEARCH]);
+        QVERIFY(search);
+        QCOMPARE(search->toLive, 1);
+        m_main->sl_afterShow(ID_WND_SEARCH, 0);
+        break;
+    }
     }
     m_fx.settle();
+    if (end == PtzView)
+        QCOMPARE(g_api.m_zoomCh, 5);
     QCOMPARE(m_main->m_zoomRatio, 1.0);
     QCOMPARE(g_api.m_layout, layout);
     QCOMPARE(g_api.m_sw, sw);
@@ -520,8 +614,12 @@ void TestLiveMouse::zoomEndsWithItsLayout()
             differing += fresh.pixel(x, y) != after.pixel(x, y);
     QCOMPARE(differing, 0);
 
-    // One zoom back to the whole picture where there was one, else none.
-    QCOMPARE(DalSimJournalCount("DalVoutZoom") - zoomsBefore, turns ? 1 : 0);
+    // One zoom back to the whole picture where there was one, else none;
+    // the zoom window's own x2 and its way back to x1 after it.
+    QStringList asked = whole;
+    if (end == ZoomWindow)
+        asked << kZoomWindowStart << kWholeZoom;
+    QCOMPARE(zoomsAsked(), asked);
     if (turns) {
         double r, x, y;
         lastZoom(&r, &x, &y);

@@ -233,6 +233,7 @@ void TMain::eventPopup(int type, int ch, int active)
     const bool shown = haveReq ? (reqLay == 1 && reqSw == pos) : (g_api.m_layout == 1 && g_api.m_sw == pos);
     if (!shown) {
         startSplit(1, pos, kWaitPopup);
+        resetZoom();
         setAudioOut(audioChannelAfter(m_audioCh, 1, pos));
     }
 }
@@ -250,6 +251,7 @@ void TMain::popupTick()
         return;
     m_popupCh = -1;
     startSplit(m_prevLayout, m_prevSw, kWaitPopup);
+    resetZoom();
     setAudioOut(audioChannelAfter(m_audioCh, m_prevLayout, m_prevSw));
 }
 
@@ -380,6 +382,8 @@ void TMain::sl_afterShow(int id, int bshow)
         qDebug("TMain::sl_afterShow.. ID_WND_SEARCH bshow:%d toLive:%d", bshow, toLive);
         g_api.showOsd(0, 1);
         if (bshow) {
+            // The playback takes the output whole.
+            resetZoom();
             setApiMode(1);
             const QRect inner = search ? search->innerRect() : QRect();
             g_api.startPbPip(inner.x(), inner.y(), inner.width(), inner.height());

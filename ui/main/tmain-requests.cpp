@@ -263,6 +263,8 @@ void TMain::sl_fromPtz(int type, int val, int val2)
         g_api.startZoom(g_api.posOfCh(val));
         break;
     case TPtzWnd::Act_PtzViewStart:
+        // The camera's view starts whole: no live zoom cuts its lines away.
+        resetZoom();
         g_api.changeZoomCam(g_api.posOfCh(val));
         m_fullViewRect = QRect(0, 0, width(), height());
         sl_showed(ID_WND_PTZ, 0, QRegion(m_fullViewRect));
@@ -331,6 +333,9 @@ void TMain::sl_fromZoom(int type, int val, int val2, int val3)
         g_api.zoomcontrol(val, -1, -1);
         break;
     case TZoomWnd::Act_ZoomStart:
+        // The window's x2 is of the whole picture, and the live view it
+        // leaves to is not zoomed.
+        resetZoom();
         g_api.changeZoomCam(pos);
         g_api.zoomcontrol(200, -1, -1);
         m_fullViewRect = QRect(0, 0, width(), height());
