@@ -144,8 +144,10 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
         const TProperty::Examined *copies[] = {&found[0], &found[1], &found[2]};
         const TProperty::Merged merged = TProperty::mergeCopies(copies, candidates, 3);
         m_loadReport = LoadedDefaults;
-        if (merged.any) {
+        if (merged.any)
             m_loadReport = merged.complete ? LoadReport(LoadedCopy) : LoadedCopy | LoadedDefaults;
+        // The text also closes the accounts no copy holds.
+        if (!merged.text.isEmpty()) {
             taken = FileOps::writeFileAtomic(work, merged.text, kPrivateMode);
             if (!taken) {
                 qDebug("TConfig::TConfig writing the groups taken failed");
@@ -157,9 +159,13 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
         FileOps::removeFile(work);
 
     m_wholeTaken = whole >= 0 && taken;
+    // A whole flash file without its groups' and accounts' own checks (one
+    // written before they existed), or with checks its lines do not give,
+    // gets them at the first write-back.
+    m_flushChecks = m_wholeTaken && whole == 0 && !found[0].checksAgree;
     if (m_wholeTaken)
         m_work = new TProperty(unitPath(m_workPath), devices, defaults, found[whole].textCount,
-                               found[whole].textSum);
+                               found[whole].textSum, &found[whole].checks);
     else
         m_work = new TProperty(unitPath(m_workPath), devices, defaults);
     m_edit = new TProperty(QString(), devices, defaults);
@@ -282,6 +288,7 @@ bool TConfig::flush()
         qDebug("TConfig::flush failed dst:%s", qPrintable(m_flashPath));
         return false;
     }
+    m_flushChecks = false;
     return true;
 }
 

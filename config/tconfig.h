@@ -76,6 +76,12 @@ public:
     // salvage, no factory start): it holds every group, so a full save may
     // wait without a restart finding it damaged.
     bool tookWholeCopy() const { return m_wholeTaken; }
+    // Whether the whole flash file taken lacks the checks of its groups and
+    // accounts, or holds checks its lines do not give: the start's full
+    // save writes them into the working file, and a flush then puts them on
+    // flash, so that a boot that finds the flash file alone can tell where
+    // a damage lies.  False once a flush succeeded.
+    bool flashLacksChecks() const { return m_flushChecks; }
 
     // The record of group idx (IDX_PROP_*) in the working copy (copy non-zero)
     // or the edit copy (copy 0); null outside 0..36.
@@ -193,6 +199,7 @@ private:
     bool m_dropped = false;
     LoadReport m_loadReport = LoadedFlash;
     bool m_wholeTaken = false;
+    bool m_flushChecks = false;
 };
 
 // Created at start-up right after the Qt application; null until then.

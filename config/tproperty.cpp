@@ -5,6 +5,7 @@
 #include "iniplain.h"
 #include "tdefault.h"
 #include "tproperty_file.h"
+#include "tproperty_form.h"
 #include "tproperty_value.h"
 
 #include <QDebug>
@@ -83,7 +84,25 @@ struct TProperty::TextCache {
     QByteArray checkStamp;
     bool checkKnown = false;
 
+    // Each group's and account's own check, for the text of `checksStamp`.
+    SettingsFile::Checks checks;
+    QByteArray checksStamp;
+    bool checksKnown = false;
+
     bool formFor(const QByteArray &stamp) const { return formKnown && formStamp == stamp; }
+    bool checksFor(const QByteArray &stamp, SettingsFile::Checks *out) const
+    {
+        if (!checksKnown || checksStamp != stamp)
+            return false;
+        *out = checks;
+        return true;
+    }
+    void noteChecks(const QByteArray &stamp, const SettingsFile::Checks &c)
+    {
+        checks = c;
+        checksStamp = stamp;
+        checksKnown = true;
+    }
     bool checkFor(const QByteArray &stamp, SettingsFile::Check *out) const
     {
         if (!checkKnown || checkStamp != stamp)
@@ -100,7 +119,7 @@ struct TProperty::TextCache {
 };
 
 TProperty::TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults, int count,
-                     quint64 sum)
+                     quint64 sum, const SettingsFile::Checks *checks)
     : QSettings(fileName, QSettings::IniFormat)
     , m_memory(fileName.isEmpty())
     , m_text(new TextCache)
@@ -109,7 +128,10 @@ TProperty::TProperty(const QString &fileName, const PropDevices *devices, const 
         SettingsFile::Check c;
         c.count = count;
         c.sum = sum;
-        m_text->noteCheck(fileStamp(), c);
+        const QByteArray stamp = fileStamp();
+        m_text->noteCheck(stamp, c);
+        if (checks)
+            m_text->noteChecks(stamp, *checks);
     }
     init(devices, defaults);
 }
@@ -211,7 +233,8 @@ void TProperty::writeGroups(const int *groups, int count, bool whole)
         updateMarkCheck();
 }
 
-// The check of the INI writer's text, group by group.
+// The check of the INI writer's text, group by group, and each group's
+// and account's own check.
 static SettingsFile::Check checkOfForm(const Ini::FileForm &form)
 {
     SettingsFile::Check c;
@@ -220,17 +243,32 @@ static SettingsFile::Check checkOfForm(const Ini::FileForm &form)
     return c;
 }
 
-// The mark's group with the check `c`, as the INI writer writes it.
-static QByteArray markText(const SettingsFile::Check &c)
+static SettingsFile::Checks checksOfForm(const Ini::FileForm &form)
 {
-    return '[' + QByteArray(SettingsFile::kMarkGroup) + "]\n" + SettingsFile::kMarkCount + '='
-           + QByteArray::number(c.count) + '\n' + SettingsFile::kMarkSum + '=' + QByteArray::number(c.sum) + '\n'
-           + SettingsFile::kMarkWhole + '=' + kMarkValue + '\n';
+    SettingsFile::Checks c;
+    for (int i = 0; i < form.groupCount(); ++i)
+        c.setGroup(form.groupName(i), form.groupBody(i));
+    return c;
 }
 
-// `text` with its mark's group, the INI writer's last, holding the check
-// `c`; false when the text does not end with a group of the mark's keys.
-static bool withMark(const QByteArray &text, const SettingsFile::Check &c, QByteArray *out)
+// The mark's group with the checks, as the INI writer writes it.
+static QByteArray markText(const SettingsFile::Checks &checks, const SettingsFile::Check &c)
+{
+    return '[' + QByteArray(SettingsFile::kMarkGroup) + "]\n" + SettingsFile::markBody(checks, c);
+}
+
+// Whether a line of the mark's group is one of its keys' (the file's check,
+// the groups' and accounts' checks, whole).
+static bool markLine(const QByteArray &line)
+{
+    const int eq = line.indexOf('=');
+    return eq > 0 && SettingsFile::markKey(line.constData(), eq);
+}
+
+// `text` with its mark's group, the INI writer's last, holding the checks;
+// false when the text does not end with a group of the mark's keys.
+static bool withMark(const QByteArray &text, const SettingsFile::Checks &checks, const SettingsFile::Check &c,
+                     QByteArray *out)
 {
     const QByteArray header = "\n[" + QByteArray(SettingsFile::kMarkGroup) + "]\n";
     const int at = text.lastIndexOf(header);
@@ -238,45 +276,62 @@ static bool withMark(const QByteArray &text, const SettingsFile::Check &c, QByte
         return false;
     const QByteArray body = text.mid(at + header.size());
     for (const QByteArray &line : body.left(body.size() - 1).split('\n')) {
-        if (!line.startsWith(QByteArray(SettingsFile::kMarkCount) + '=')
-            && !line.startsWith(QByteArray(SettingsFile::kMarkSum) + '=')
-            && !line.startsWith(QByteArray(SettingsFile::kMarkWhole) + '='))
+        if (!markLine(line))
             return false;
     }
-    *out = text.left(at + 1) + markText(c);
+    *out = text.left(at + 1) + markText(checks, c);
     return true;
 }
 
 void TProperty::updateMarkCheck()
 {
-    // The text the INI layer wrote, summed once.  Setting the check changes
-    // no line it covers.
+    // The text the INI layer wrote, summed once.  Setting the checks
+    // changes no line they cover.
     QByteArray text;
     if (!readText(&text))
         return;
     const SettingsFile::Check c = SettingsFile::checkOf(text);
+    const SettingsFile::Checks checks = SettingsFile::checksOf(text);
     m_text->noteCheck(m_stamp, c);
-    const QString count = QString::number(c.count);
-    const QString sum = QString::number(c.sum);
-    if (QSettings::value(markKey(SettingsFile::kMarkCount)).toString() == count
-        && QSettings::value(markKey(SettingsFile::kMarkSum)).toString() == sum)
+    m_text->noteChecks(m_stamp, checks);
+    const QByteArray wanted = markText(checks, c);
+    if (text.endsWith('\n' + wanted))
         return;
     // The mark's lines are set on the text, as the INI layer would write
     // them, without it writing every other line again.
     QByteArray marked;
-    if (withMark(text, c, &marked) && writeFileText(marked)) {
+    if (withMark(text, checks, c, &marked) && writeFileText(marked)) {
         m_iniStale = true;
         m_stamp = fileStamp();
         m_text->noteCheck(m_stamp, c);
+        m_text->noteChecks(m_stamp, checks);
         return;
     }
-    QSettings::setValue(markKey(SettingsFile::kMarkCount), c.count);
-    QSettings::setValue(markKey(SettingsFile::kMarkSum), qulonglong(c.sum));
+    // Through the INI layer: a check of a group or an account no longer in
+    // the file goes.
+    const QString prefix = QLatin1String(SettingsFile::kMarkGroup) + QLatin1Char('/');
+    beginGroup(QLatin1String(SettingsFile::kMarkGroup));
+    const QStringList held = childKeys();
+    endGroup();
+    QSet<QString> keys;
+    for (const QByteArray &line : SettingsFile::markBody(checks, c).split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq <= 0)
+            continue;
+        const QString key = QString::fromLatin1(line.left(eq));
+        keys.insert(key);
+        QSettings::setValue(prefix + key, QString::fromLatin1(line.mid(eq + 1)));
+    }
+    for (const QString &key : held) {
+        if (!keys.contains(key))
+            QSettings::remove(prefix + key);
+    }
     syncFile();
     if (!readText(&text))
         return;
     const SettingsFile::Check again = SettingsFile::checkOf(text);
     m_text->noteCheck(m_stamp, again);
+    m_text->noteChecks(m_stamp, SettingsFile::checksOf(text));
     if (again.count != c.count || again.sum != c.sum)
         qDebug("TProperty::updateMarkCheck the check does not hold");
 }
@@ -294,9 +349,12 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
         if (!readText(&text) || !form.parse(text))
             return false;
     }
-    // The text's check, when known, follows each group that changes.
+    // The text's check and its groups' and accounts', when known, follow
+    // each group that changes.
     SettingsFile::Check check;
     bool checkKnown = known.checkFor(m_stamp, &check);
+    SettingsFile::Checks checks;
+    bool checksKnown = known.checksFor(m_stamp, &checks);
     Ini::GroupLines lines;
     QVarLengthArray<int, 40> saved;
     bool changed = false;
@@ -321,26 +379,35 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
         QByteArray now;
         if (form.setGroup(info->name, lines, true, &was, &now)) {
             changed = true;
+            const QByteArray name(info->name);
             if (checkKnown) {
-                const QByteArray name(info->name);
                 check -= SettingsFile::groupCheck(name, was);
                 check += SettingsFile::groupCheck(name, now);
             }
+            if (checksKnown)
+                checks.setGroup(name, now);
         }
         saved.append(g);
     }
     // The file now holds every group: a file that lacks the mark gets it.
-    // The mark's check covers the text as it is now, summed here once when
-    // not known.
-    if (whole || form.holds(SettingsFile::kMarkGroup, SettingsFile::kMarkWhole, kMarkValue)) {
+    // The mark's checks cover the text as it is now, summed here once when
+    // not known; a save that changed nothing leaves them as they are until
+    // the next full save.
+    if (whole || (changed && form.holds(SettingsFile::kMarkGroup, SettingsFile::kMarkWhole, kMarkValue))) {
         if (!checkKnown) {
             check = checkOfForm(form);
             checkKnown = true;
         }
+        if (!checksKnown) {
+            checks = checksOfForm(form);
+            checksKnown = true;
+        }
         lines.clear();
-        lines.add(QLatin1String(SettingsFile::kMarkCount), check.count);
-        lines.add(QLatin1String(SettingsFile::kMarkSum), qulonglong(check.sum));
-        lines.add(QLatin1String(SettingsFile::kMarkWhole), QLatin1String(kMarkValue));
+        for (const QByteArray &line : SettingsFile::markBody(checks, check).split('\n')) {
+            const int eq = line.indexOf('=');
+            if (eq > 0)
+                lines.add(QString::fromLatin1(line.left(eq)), QString::fromLatin1(line.mid(eq + 1)));
+        }
         changed = form.setGroup(SettingsFile::kMarkGroup, lines, true) || changed;
     }
     if (changed) {
@@ -355,6 +422,8 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
     known.formKnown = true;
     if (checkKnown)
         known.noteCheck(m_stamp, check);
+    if (checksKnown)
+        known.noteChecks(m_stamp, checks);
     for (int g : saved)
         noteSynced(g, FileWritten);
     return true;

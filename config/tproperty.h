@@ -40,6 +40,7 @@
 // layer wrote the file, the mark's lines are set on its text.
 
 #include "propgroups.h"
+#include "tproperty_file.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -78,8 +79,10 @@ public:
     // caller has just written with a text it has checked, `count` and `sum`
     // are that text's check (tproperty_file.h), which the store then does
     // not take again; a negative count: none given.
+    // `checks`, when given with them, are that text's groups' and accounts'
+    // own checks.
     TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults, int count = -1,
-              quint64 sum = 0);
+              quint64 sum = 0, const SettingsFile::Checks *checks = nullptr);
     ~TProperty() override;
 
     void load(int idx);
@@ -98,6 +101,10 @@ public:
     // Whether a USER key (as written) is one of an account's rights (on/off
     // flags): a right's name and two digits.
     static bool userRightKey(const char *key, int len);
+    // The account a USER key (as written) belongs to, -1 for none.  With
+    // `fromFileOnly`, also -1 for the administrator's keys whose values the
+    // loader sets itself whatever the file holds.
+    static int userKeyAccount(const QByteArray &key, bool fromFileOnly);
 
     // What a settings file at the real path `fileName` is worth, at
     // start-up and for an import or upload alike.  The file is read once,
@@ -184,6 +191,29 @@ public:
         // The groups whose last line a later group's first key showed
         // joined to it, its value lost.
         QVector<QByteArray> joined;
+        // The cameras a row of USER holds for the unit.
+        int cams = 0;
+        // Each account's id and password lines that stand intact, in the
+        // writers' form, whether the account is held whole or not (empty
+        // for none).
+        QByteArray idLine[PROP_MAX_USER];
+        QByteArray pwLine[PROP_MAX_USER];
+        // The unit's own flash or working file, its check failing over
+        // DEVICES, holds another model or camera count there: damage in
+        // DEVICES, not another unit's file.
+        bool devicesChanged = false;
+        // Where the copy's mark carries checks of its own groups and
+        // accounts (a copy written since they exist) and its file check
+        // fails: the groups whose check a place of their lines gives, with
+        // those lines, each ended by LF (whatever else is damaged); those
+        // whose check no lines give; and each account's parts (log-in,
+        // rights, the rest: SettingsFile::AccountPart), whose check holds
+        // (Verified, with the part's lines), fails, or is not given.
+        bool checksGiven = false;
+        QHash<QByteArray, QByteArray> verified;
+        QSet<QByteArray> checkFails;
+        unsigned char partState[PROP_MAX_USER][SettingsFile::kAccountParts] = {};
+        QByteArray partLines[PROP_MAX_USER][SettingsFile::kAccountParts];
     };
 
     // What a file is worth and holds, on one reading of it: its check,
@@ -213,6 +243,11 @@ public:
         quint64 textSum = 0;
         bool markStands = false;    // the mark's header stands
         bool unmarked = false;      // neither the mark's header nor any of its keys
+        // A whole file's groups' and accounts' own checks, as its lines give
+        // them, and whether its mark holds them all (a copy marked before
+        // they existed holds none).
+        SettingsFile::Checks checks;
+        bool checksAgree = false;
         Salvage salvage;
     };
     static FileCheck examineFile(const QString &fileName, const PropDevices *devices, Examined *out,
@@ -246,8 +281,10 @@ public:
     // gives, the merge is not complete, nor where a copy shows a join of a
     // group's last line and a later group's first (Salvage::joined).
     struct Merged {
-        QByteArray text;        // the groups and accounts taken, in the INI writer's layout
-        bool any = false;       // something was taken
+        // The groups and accounts taken, in the INI writer's layout, and
+        // the accounts no copy holds, closed or with every flag off.
+        QByteArray text;
+        bool any = false;       // something was taken from a copy
         // Every group of a full save but DEFAULT, every account, and every
         // other group of settings (PRESET, SEARCHOPT) whose header a copy
         // holds, or that a damaged or unknown header may have headed; none
@@ -351,6 +388,14 @@ private:
     // After the INI layer wrote a marked file: the mark's check is made
     // to match the file's text.
     void updateMarkCheck();
+    // USER in the merge of damaged copies (`order`: the copies preferred,
+    // in that order): each account's parts from the best copy, the accounts
+    // no copy gives closed or with every flag off, its lines appended to
+    // `text` as a group; true when every part of every account came from a
+    // copy, `some` when any did.
+    static bool mergeAccounts(const Examined *const *copies, const QString *names, int count,
+                              const QVector<int> &order, QByteArray *text, bool *some, bool *doubtTaken,
+                              bool *changeTaken);
     // What the bytes read (`out->bytes`) are worth and hold; with
     // `markLost`, as a copy that lost its mark.
     static FileCheck judge(const PropDevices *devices, Examined *out, bool nameTiesUnit, bool markLost);
@@ -552,10 +597,6 @@ private:
     void setDefaultUser();
     void loadUser();
     void saveUser();
-    // The account a USER key (as written) belongs to, -1 for none.  With
-    // `fromFileOnly`, also -1 for the administrator's keys whose values the
-    // loader sets itself whatever the file holds.
-    static int userKeyAccount(const QByteArray &key, bool fromFileOnly);
 };
 
 // Fills a whole device description from the device library's capability

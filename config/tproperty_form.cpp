@@ -41,6 +41,35 @@ const QVector<QByteArray> &unitGroups()
     return groups;
 }
 
+// A key without its numbers: every "%5B...%5D" index and its last run of
+// digits removed.
+QByteArray withoutNumbers(const char *key, int keyLen)
+{
+    QByteArray out;
+    out.reserve(keyLen);
+    for (int i = 0; i < keyLen; ++i) {
+        if (i + 2 < keyLen && key[i] == '%' && key[i + 1] == '5' && (key[i + 2] == 'B' || key[i + 2] == 'b')) {
+            const char *close = nullptr;
+            for (int j = i + 3; j + 2 < keyLen && !close; ++j) {
+                if (key[j] == '%' && key[j + 1] == '5' && (key[j + 2] == 'D' || key[j + 2] == 'd'))
+                    close = key + j;
+            }
+            if (close) {
+                i = int(close - key) + 2;
+                continue;
+            }
+        }
+        out += key[i];
+    }
+    int end = out.size();
+    while (end > 0 && !(out.at(end - 1) >= '0' && out.at(end - 1) <= '9'))
+        --end;
+    int start = end;
+    while (start > 0 && out.at(start - 1) >= '0' && out.at(start - 1) <= '9')
+        --start;
+    return out.remove(start, end - start);
+}
+
 } // namespace
 
 bool unitGroup(const QByteArray &name)
@@ -62,6 +91,12 @@ bool GroupKeys::writes(const QByteArray &group, const char *key, int keyLen) con
     return keys != m_keys.cend() && keys->contains(QByteArray::fromRawData(key, keyLen));
 }
 
+bool GroupKeys::writesLike(const QByteArray &group, const char *key, int keyLen) const
+{
+    const auto like = m_like.constFind(group);
+    return like != m_like.cend() && like->contains(withoutNumbers(key, keyLen));
+}
+
 bool GroupKeys::writtenAfter(const QByteArray &group, const char *key, int keyLen) const
 {
     const auto last = m_last.constFind(QByteArray::fromRawData(key, keyLen));
@@ -71,6 +106,7 @@ bool GroupKeys::writtenAfter(const QByteArray &group, const char *key, int keyLe
 void GroupKeys::add(const QByteArray &group, const QByteArray &key)
 {
     m_keys[group].insert(key);
+    m_like[group].insert(withoutNumbers(key.constData(), key.size()));
     QByteArray &last = m_last[key];
     if (last < group)
         last = group;
@@ -105,6 +141,8 @@ bool headerPlace(const char *p, int len, bool afterEmpty)
 
 bool markKey(const char *key, int keyLen)
 {
+    if (checkKey(key, keyLen))
+        return true;
     // By the length first: a key line's key is seldom as short.
     if (keyLen != 3 && keyLen != 5)
         return false;
@@ -117,6 +155,11 @@ bool markKey(const char *key, int keyLen)
 
 bool markKeyLine(const char *p, int len)
 {
+    // A check's key, up to its '='.
+    if (len > kCheckPrefixLen && memcmp(p, kCheckPrefix, kCheckPrefixLen) == 0) {
+        const char *eq = static_cast<const char *>(memchr(p, '=', size_t(len)));
+        return eq && checkKey(p, int(eq - p));
+    }
     // The '=' first, where a mark key's would stand.
     for (const MarkKey &k : kMarkKeys) {
         if (len > k.len && p[k.len] == '=' && memcmp(p, k.key, size_t(k.len)) == 0)

@@ -32,8 +32,9 @@
 // - USER's rights (setupNN, datetimeNN, searchNN, backupNN, ptzNN,
 //   networkNN; TProperty::userRightsWritten) hold "0" or "1" as the unit
 //   writes them, or "true" or "false" as Qt's writer writes a bool.
-// - The mark's keys (count, sum, whole) stand in the mark's group alone,
-//   which is the file's last.
+// - The mark's keys (the checks of the groups and accounts, count, sum,
+//   whole: tproperty_file.h) stand in the mark's group alone, which is the
+//   file's last.
 
 #include <QByteArray>
 #include <QHash>
@@ -89,6 +90,10 @@ class GroupKeys
 public:
     // Whether the saver of `group` writes `key`.
     bool writes(const QByteArray &group, const char *key, int keyLen) const;
+    // Whether the saver of `group` writes a key that is `key` but for its
+    // numbers: its last run of digits and any "%5B...%5D" index removed,
+    // the two are the same ("name04" and "name00").
+    bool writesLike(const QByteArray &group, const char *key, int keyLen) const;
     // Whether the saver of a group written after `group` writes `key`.
     bool writtenAfter(const QByteArray &group, const char *key, int keyLen) const;
     // Whether `group` is one whose keys are listed.
@@ -98,6 +103,7 @@ public:
 
 private:
     QHash<QByteArray, QSet<QByteArray>> m_keys;
+    QHash<QByteArray, QSet<QByteArray>> m_like;     // the keys without their numbers
     QHash<QByteArray, QByteArray> m_last;   // a key, and the last group written that writes it
 };
 

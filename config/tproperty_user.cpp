@@ -5,6 +5,7 @@
 
 #include "iniform.h"
 #include "tdefault.h"
+#include "tproperty_file.h"
 #include "tproperty_walk.h"
 
 #include <array>
@@ -110,6 +111,26 @@ QVector<QByteArray> TProperty::userKeysWritten(int users)
     PropUser none;
     walkUsers(w, none, bounded(users, PROP_MAX_USER), 0);
     return keys;
+}
+
+// The parts of an account that the mark checks apart: its log-in, what it
+// may do and see, and the rest.
+int SettingsFile::accountPartOf(const char *key, int keyLen)
+{
+    if (keyLen < 3 || key[keyLen - 2] < '0' || key[keyLen - 2] > '9' || key[keyLen - 1] < '0' || key[keyLen - 1] > '9')
+        return -1;
+    const QByteArray name = QByteArray::fromRawData(key, keyLen - 2);
+    if (name == "id" || name == "pw")
+        return PartLogin;
+    if (name == "camlocal" || name == "camnet")
+        return PartRights;
+    for (const auto &right : s_rights) {
+        if (name.size() == right.nameLen && memcmp(key, right.name, size_t(right.nameLen)) == 0)
+            return PartRights;
+    }
+    if (name == "fp" || name == "autolock" || name == "evtsensor" || name == "evtmotion" || name == "evttxtin")
+        return PartOther;
+    return -1;
 }
 
 bool TProperty::userRightKey(const char *key, int len)

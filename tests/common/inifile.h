@@ -46,11 +46,37 @@ inline QByteArray readAllText(const QString &path)
 }
 
 // Whether a settings file ends with the mark a full save writes: the group
-// "zzEND" with the check of the other lines (count and sum) and "whole=1".
+// "zzEND" with the checks of its groups and accounts (none in a file marked
+// before they existed), the check of the other lines (count and sum) and
+// "whole=1".
 inline bool endsWithMark(const QByteArray &file)
 {
-    static const QRegularExpression mark(QStringLiteral("\\n\\[zzEND\\]\\ncount=[1-9][0-9]*\\nsum=[0-9]+\\nwhole=1\\n$"));
+    static const QRegularExpression mark(QStringLiteral(
+        "\\n\\[zzEND\\]\\n(check\\.[A-Za-z0-9_.-]+=[0-9]+\\.[0-9]+\\n)*count=[1-9][0-9]*\\nsum=[0-9]+\\nwhole=1\\n$"));
     return !file.endsWith("\n\n") && mark.match(QString::fromLatin1(file)).hasMatch();
+}
+
+// Whether the mark carries the checks of the file's groups and accounts.
+inline bool marksGroups(const QByteArray &file)
+{
+    const int mark = file.lastIndexOf("\n[zzEND]\n");
+    return mark >= 0 && file.indexOf("\ncheck.", mark) > mark;
+}
+
+// The file as marked before the mark carried the checks of its groups and
+// accounts: the mark's count and sum alone, which cover no line of the
+// mark, so that they still hold.
+inline QByteArray withoutGroupChecks(const QByteArray &file)
+{
+    const int mark = file.lastIndexOf("\n[zzEND]\n");
+    if (mark < 0)
+        return file;
+    QByteArray out = file.left(mark + 9);
+    for (const QByteArray &line : file.mid(mark + 9).split('\n')) {
+        if (!line.isEmpty() && !line.startsWith("check."))
+            out += line + '\n';
+    }
+    return out;
 }
 
 // The file without its mark, as written before the mark existed.

@@ -262,6 +262,34 @@ inline QByteArray fullCopyOf(const QByteArray &full, const QString &kind)
     return QByteArray("no such damage");
 }
 
+// An account that no copy holds whole, as a start leaves it: with its id
+// and password where a copy holds both lines intact (`logIn`), else closed,
+// with neither; every right, camera and event flag off; its fingerprint and
+// auto-lock at their factory values.  Never the edition's factory row.
+inline UserRecord notWhole(const UserRecord &saved, const UserRecord &factory, bool logIn)
+{
+    UserRecord u = factory;
+    memset(u.id, 0, sizeof u.id);
+    memset(u.pw, 0, sizeof u.pw);
+    if (logIn) {
+        memcpy(u.id, saved.id, sizeof u.id);
+        memcpy(u.pw, saved.pw, sizeof u.pw);
+    }
+    u.setup = u.search = u.backup = u.ptz = u.network = u.datetime = 0;
+    for (unsigned char *row : {u.camlocal, u.camnet, u.evtsensor, u.evtmotion, u.evttxtin})
+        memset(row, 0, PROP_MAX_CH);
+    return u;
+}
+
+// Whether an account is one that no copy holds whole, closed or with its
+// own id and password.
+inline bool notWholeEither(const UserRecord &u, const UserRecord &saved, const UserRecord &factory)
+{
+    const UserRecord closed = notWhole(saved, factory, false);
+    const UserRecord logIn = notWhole(saved, factory, true);
+    return memcmp(&u, &closed, sizeof u) == 0 || memcmp(&u, &logIn, sizeof u) == 0;
+}
+
 inline QByteArray workRecord(int idx)
 {
     return QByteArray(static_cast<const char *>(g_config->getgroup(idx, 1)), TProperty::groupSize(idx));
@@ -269,7 +297,12 @@ inline QByteArray workRecord(int idx)
 
 struct SavedSettings
 {
-    QByteArray m_whole;         // the settings, whole
+    // The settings, whole, as marked before the mark carried the checks of
+    // the groups and accounts: the rulings for such copies.  The same as the
+    // writers write them now: m_wholeChecked, m_fullChecked.
+    QByteArray m_whole;
+    QByteArray m_wholeChecked;
+    QByteArray m_fullChecked;
     // The settings with a name and a password in every account
     // (administrator 4321, account 1 "2468", account j "p1<jj>", named
     // "name<j>"), whole; every account as saved there and as a first start
@@ -335,7 +368,9 @@ struct SavedSettings
         g_config->save(IDX_PROP_PRESET);
         g_config->save(IDX_PROP_SEARCHOPT);
         g_config->save(IDX_PROP_ALL);
-        m_whole = readAllText(fx.path(ConfigFixture::kWork));
+        m_wholeChecked = readAllText(fx.path(ConfigFixture::kWork));
+        QVERIFY(endsWithMark(m_wholeChecked) && marksGroups(m_wholeChecked));
+        m_whole = withoutGroupChecks(m_wholeChecked);
         QVERIFY(endsWithMark(m_whole));
         QVERIFY(m_whole.contains("\npw00=4321\n") && m_whole.contains("\nautolock05=10\n"));
         QVERIFY(m_whole.contains("\n[PRESET]\n") && m_whole.contains("\n[SEARCHOPT]\n"));
@@ -371,7 +406,9 @@ struct SavedSettings
         // USER.
         saveTimeZones();
         g_config->save(IDX_PROP_ALL);
-        m_full = readAllText(fx.path(ConfigFixture::kWork));
+        m_fullChecked = readAllText(fx.path(ConfigFixture::kWork));
+        QVERIFY(endsWithMark(m_fullChecked) && marksGroups(m_fullChecked));
+        m_full = withoutGroupChecks(m_fullChecked);
         QVERIFY(endsWithMark(m_full));
         QVERIFY(m_full.contains("\npw00=4321\npw01=2468\npw02=p102\n") && m_full.contains("\nid03=name3\n"));
         QVERIFY(m_full.contains("\nsetup12=0\nsetup13=0\nsetup14=0\nsetup15=1\n\n[zzEND]\ncount="));

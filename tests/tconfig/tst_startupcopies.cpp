@@ -51,11 +51,12 @@ void TestStartupCopies::initTestCase()
 // Each row: the copies (a damage or "-" for none), the administrator's
 // password and the unit's name after the start (empty: the factory
 // values), which of accounts 3, 4 and 5 hold what was saved (the others
-// their factory values), the copy the debug output names for the
-// administrator's account (0 flash, 1 write-back, 2 working file, -1
-// factory values, -2 no line: a whole copy was taken), the copies kept
-// ("F", "T", "W" byte for byte, "F>" the flash file moved aside), and the
-// report.
+// closed, or with their id and password alone, every flag off), the copy
+// the debug output names for the administrator's log-in (0 flash, 1
+// write-back, 2 working file, -1 factory values, -2 no line: a whole copy
+// was taken), the copies kept ("F", "T", "W" byte for byte, "F>" the flash
+// file moved aside), and the report.  A change that keeps the writers'
+// form, which only a copy's check shows ("changed digit"), is said.
 void TestStartupCopies::damagedCopies_data()
 {
     QTest::addColumn<QString>("flash");
@@ -100,11 +101,11 @@ void TestStartupCopies::damagedCopies_data()
     QTest::newRow("cut after account 3, config.tmp cut after the administrator's password")
         << "cut after account 3" << afterPw << none << pw << name << "3" << 0 << "F T" << both;
     QTest::newRow("changed digit, config.tmp cut after the administrator's password")
-        << digit << afterPw << none << pw << name << all << 1 << "F T" << copy;
+        << digit << afterPw << none << pw << name << all << 1 << "F T" << both;
     QTest::newRow("changed digit, no config.tmp")
-        << digit << none << none << changed << name << all << 0 << "F" << copy;
+        << digit << none << none << changed << name << all << 0 << "F" << both;
     QTest::newRow("changed digit, config.tmp cut inside CAMERA")
-        << digit << "cut inside CAMERA" << none << changed << name << all << 0 << "F T" << copy;
+        << digit << "cut inside CAMERA" << none << changed << name << all << 0 << "F T" << both;
     QTest::newRow("CR LF, no other copy") << "CR LF" << none << none << pw << name << all << -2 << "" << whole;
     QTest::newRow("CR LF zeroed before USER, config.tmp CR LF cut before the administrator's password")
         << "CR LF, zeroed in MOTION" << "CR LF, cut before the administrator's password" << none << pw << name << all
@@ -145,7 +146,7 @@ void TestStartupCopies::damagedCopies_data()
     QTest::newRow("NUL in the administrator's password, config.tmp zeroed before USER")
         << adminNul << zeroed << none << pw << name << all << 1 << "F T" << copy;
     QTest::newRow("NUL in the administrator's password, config.tmp changed digit")
-        << adminNul << digit << none << changed << name << all << 1 << "F T" << copy;
+        << adminNul << digit << none << changed << name << all << 1 << "F T" << both;
     QTest::newRow("NUL in the administrator's password, working file cut after it")
         << adminNul << none << afterPw << pw << name << all << 2 << "F W" << copy;
     // Which of two lines of one key is right cannot be told: neither is.
@@ -159,7 +160,7 @@ void TestStartupCopies::damagedCopies_data()
         << both;
     // A value cut in USER's first line.
     QTest::newRow("line break in the administrator's auto-lock, no other copy")
-        << "line break in the administrator's auto-lock" << none << none << factory << name << all << -1 << "F"
+        << "line break in the administrator's auto-lock" << none << none << pw << name << all << 0 << "F"
         << both;
     QTest::newRow("line break for the end of account 5's auto-lock, no other copy")
         << "line break for the end of account 5's auto-lock" << none << none << pw << name << "3 4" << 0 << "F"
@@ -173,12 +174,12 @@ void TestStartupCopies::damagedCopies_data()
     QTest::newRow("cut before the administrator's password twice, working file cut after it")
         << beforePw << beforePw << afterPw << pw << name << "" << 2 << "F T W" << both;
     QTest::newRow("changed digit twice, working file cut after the administrator's password")
-        << digit << digit << afterPw << pw << name << all << 2 << "F T W" << copy;
+        << digit << digit << afterPw << pw << name << all << 2 << "F T W" << both;
     QTest::newRow("oversized, config.tmp changed digit, working file CR LF cut after the password")
         << "oversized" << digit << "CR LF, cut after the administrator's password" << pw << name << all << 2
-        << "F> T W" << copy;
+        << "F> T W" << both;
     QTest::newRow("0xFF in account 5's line, config.tmp changed digit, working file cut before the password")
-        << ff << digit << beforePw << pw << name << all << 0 << "F T W" << copy;
+        << ff << digit << beforePw << pw << name << all << 0 << "F T W" << both;
 
     // Files written before the mark existed.
     QTest::newRow("old format padded past the size bound, no other copy")
@@ -250,11 +251,12 @@ void TestStartupCopies::damagedCopies()
     const QStringList keptAccounts = accounts.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int j = 3; j <= 5; ++j) {
         const bool saved = keptAccounts.contains(QString::number(j));
-        const UserRecord &expected = saved ? m_savedUsers[j] : m_factoryUsers[j];
-        QVERIFY2(memcmp(&workGroup<PropUser>(IDX_PROP_USER)->users[j], &expected, sizeof expected) == 0,
-                 qPrintable(QStringLiteral("account %1 does not hold its %2 values")
+        const UserRecord &u = workGroup<PropUser>(IDX_PROP_USER)->users[j];
+        QVERIFY2(saved ? memcmp(&u, &m_savedUsers[j], sizeof u) == 0
+                       : notWholeEither(u, m_savedUsers[j], m_factoryUsers[j]),
+                 qPrintable(QStringLiteral("account %1 is not %2")
                                 .arg(j)
-                                .arg(saved ? QStringLiteral("saved") : QStringLiteral("factory"))));
+                                .arg(saved ? QStringLiteral("as saved") : QStringLiteral("closed"))));
     }
 
     // Each damaged copy kept as it was, under its own name; a flash file
@@ -283,7 +285,8 @@ void TestStartupCopies::damagedCopies()
     // and holds no password.
     if (adminFrom != -2) {
         const QString from = adminFrom < 0 ? QStringLiteral("factory") : fx.path(kPlaces[adminFrom]);
-        const QString line = QStringLiteral("TConfig::TConfig USER accounts 0:") + from + QLatin1Char(' ');
+        const QString line = QStringLiteral("TConfig::TConfig USER accounts (log-in, rights, rest): 0:") + from
+                             + QLatin1Char(',');
         QVERIFY2(!s_messages.filter(line).isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
     }
     for (const QString &m : qAsConst(s_messages))
@@ -453,12 +456,13 @@ void TestStartupCopies::damagedAccounts()
         QCOMPARE(users->users[0].autolock, admin.autolock);
         for (int j = 1; j < PROP_MAX_USER; ++j) {
             const bool saved = !lost.contains(QString::number(j));
-            const UserRecord &expected = saved ? m_fullSaved[j] : m_fullFactory[j];
-            QVERIFY2(memcmp(&users->users[j], &expected, sizeof expected) == 0,
-                     qPrintable(QStringLiteral("account %1 (\"%2\") does not hold its %3 values")
+            const UserRecord &u = users->users[j];
+            QVERIFY2(saved ? memcmp(&u, &m_fullSaved[j], sizeof u) == 0
+                           : notWholeEither(u, m_fullSaved[j], m_fullFactory[j]),
+                     qPrintable(QStringLiteral("account %1 (\"%2\") is not %3")
                                     .arg(j)
-                                    .arg(QLatin1String(users->users[j].id))
-                                    .arg(saved ? QStringLiteral("saved") : QStringLiteral("factory"))));
+                                    .arg(QLatin1String(u.id))
+                                    .arg(saved ? QStringLiteral("as saved") : QStringLiteral("closed"))));
         }
     };
     checkAccounts();

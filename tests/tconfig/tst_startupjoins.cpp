@@ -213,7 +213,7 @@ void TestStartupJoins::initTestCase()
     workGroup<PropAvcCaps>(IDX_PROP_AVCCAPS)->num_chip = 2;
     for (int idx : {int(IDX_PROP_PTZDRV), int(IDX_PROP_AVCCAPS), int(IDX_PROP_DALCAPS), int(IDX_PROP_ALL)})
         c->save(idx);
-    m_every = readAllText(fx.path(ConfigFixture::kWork));
+    m_every = withoutGroupChecks(readAllText(fx.path(ConfigFixture::kWork)));
     QVERIFY(endsWithMark(m_every));
     for (const char *group : {"AvcCaps", "DalCaps", "PTZDRV", "PRESET", "SEARCHOPT", "TIMEZONE"})
         QVERIFY2(m_every.contains(QByteArray("\n[") + group + "]\n"), group);
@@ -227,7 +227,7 @@ void TestStartupJoins::initTestCase()
     users->users[15].setup = 0;
     users->users[15].camnet[1] = 0;
     c->save(IDX_PROP_ALL);
-    m_rights = readAllText(fx.path(ConfigFixture::kWork));
+    m_rights = withoutGroupChecks(readAllText(fx.path(ConfigFixture::kWork)));
     memcpy(m_rightsSaved, users->users, sizeof m_rightsSaved);
     QVERIFY(endsWithMark(m_rights));
     for (const char *line : {"\nsetup01=1\n", "\nsearch01=0\nsearch02=1\n", "\nnetwork02=0\nnetwork03=1\n",
@@ -455,10 +455,18 @@ void TestStartupJoins::devicesJoined()
     QVERIFY2(report & TConfig::LoadedDefaults, qPrintable(QString::number(report)));
     if (another) {
         // config.tmp's groups, and the administrator's account, the only one
-        // whose keys all stand before the cut.
+        // whose keys all stand before the cut.  Account 6, whose id and
+        // password lines stand before it, keeps them with every right and
+        // camera off; account 8, whose password line is lost, comes up
+        // closed, never with the edition's published password.
         checkGroups({IDX_PROP_INFOBAR, IDX_PROP_OSD, IDX_PROP_CAMERA, IDX_PROP_NETADDR}, {});
         QCOMPARE(QByteArray(userOf(0).pw), QByteArray(kAdminPw));
-        QCOMPARE(QByteArray(userOf(6).pw), QByteArray(g_default->factoryPassword()));
+        QCOMPARE(QByteArray(userOf(6).id), QByteArray("name6"));
+        QCOMPARE(QByteArray(userOf(6).pw), QByteArray("p106"));
+        QCOMPARE(rowOf(userOf(6).camlocal), QByteArray(PROP_MAX_CH, '0'));
+        QCOMPARE(int(userOf(6).search), 0);
+        QCOMPARE(QByteArray(userOf(8).id), QByteArray());
+        QCOMPARE(QByteArray(userOf(8).pw), QByteArray());
         return;
     }
     // NETDDNS is left out: one edition puts its own provider in.
@@ -538,10 +546,10 @@ void TestStartupJoins::twoCopies_data()
     QTest::newRow("a right only the working file holds, the flash file whole")
         << Copies{m_rights, nulIn(m_rights, "id02"), nulIn(granted, "pw05")} << "nothing" << "saved";
     // Alone, a copy cut into the mark's "1" cannot be told from one written
-    // before the mark, and one changed silently shows nothing but its check:
-    // each is taken, as it stands.
+    // before the mark, and one changed silently shows nothing but its file
+    // check: each is taken, as it stands, and the silent change is said.
     QTest::newRow("cut into the mark's 1, alone") << Copies{cutIntoMark, none, none} << "nothing" << "setup15 1";
-    QTest::newRow("a silent change, alone") << Copies{silent, none, none} << "nothing" << "camnet15 2";
+    QTest::newRow("a silent change, alone") << Copies{silent, none, none} << "damaged" << "camnet15 2";
 }
 
 void TestStartupJoins::twoCopies()

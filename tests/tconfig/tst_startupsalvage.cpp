@@ -143,7 +143,7 @@ void TestStartupSalvage::initTestCase()
     qstrncpy(users->users[6].id, "n;6=x", sizeof(UserRecord::id));
     qstrncpy(workGroup<PropCamera>(IDX_PROP_CAMERA)->data[8].name, "x=y", sizeof(PropCameraItem::name));
     c->save(IDX_PROP_ALL);
-    m_quoted = readAllText(fx.path(ConfigFixture::kWork));
+    m_quoted = withoutGroupChecks(readAllText(fx.path(ConfigFixture::kWork)));
     memcpy(m_quotedUsers, users->users, sizeof m_quotedUsers);
     m_quotedCamera = workRecord(IDX_PROP_CAMERA);
     QVERIFY(endsWithMark(m_quoted));
@@ -341,10 +341,10 @@ void TestStartupSalvage::copies()
     for (int j = 1; j < PROP_MAX_USER; ++j) {
         const bool saved = !lost.contains(QString::number(j));
         const UserRecord u = userOf(j);
-        QVERIFY2(memcmp(&u, saved ? &m_fullSaved[j] : &m_fullFactory[j], sizeof u) == 0,
-                 qPrintable(QStringLiteral("account %1 %2, not at its %3 values")
+        QVERIFY2(saved ? memcmp(&u, &m_fullSaved[j], sizeof u) == 0 : notWholeEither(u, m_fullSaved[j], m_fullFactory[j]),
+                 qPrintable(QStringLiteral("account %1 %2, not %3")
                                 .arg(j)
-                                .arg(accountText(u), saved ? QStringLiteral("saved") : QStringLiteral("factory"))));
+                                .arg(accountText(u), saved ? QStringLiteral("as saved") : QStringLiteral("closed"))));
     }
 }
 
@@ -401,10 +401,11 @@ void TestStartupSalvage::quoteTurnedIntoLineEnd()
     for (int j = 1; j < PROP_MAX_USER; ++j) {
         const UserRecord u = userOf(j);
         const bool saved = !factory.contains(j);
-        QVERIFY2(memcmp(&u, saved ? &m_quotedUsers[j] : &m_fullFactory[j], sizeof u) == 0,
-                 qPrintable(QStringLiteral("account %1 %2, not at its %3 values")
+        QVERIFY2(saved ? memcmp(&u, &m_quotedUsers[j], sizeof u) == 0
+                       : notWholeEither(u, m_quotedUsers[j], m_fullFactory[j]),
+                 qPrintable(QStringLiteral("account %1 %2, not %3")
                                 .arg(j)
-                                .arg(accountText(u), saved ? QStringLiteral("saved") : QStringLiteral("factory"))));
+                                .arg(accountText(u), saved ? QStringLiteral("as saved") : QStringLiteral("closed"))));
     }
     QCOMPARE(QByteArray(userOf(0).pw), QByteArray(m_quotedUsers[0].pw));
     QVERIFY(workRecord(IDX_PROP_CAMERA) == (cameraFactory ? m_groupFactory[IDX_PROP_CAMERA] : m_quotedCamera));

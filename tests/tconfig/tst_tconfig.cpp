@@ -572,6 +572,68 @@ void TestTConfig::damagedFlash()
         QCOMPARE(readAllText(flash), readAllText(work));
 }
 
+// USER after a start where no copy holds it whole: each account from the
+// first copy that holds every line of it (the administrator's: its
+// password, fingerprint and auto-lock; its name, rights and rows are the
+// loader's); else the administrator's password from the first copy that
+// holds its line, and every other account with its id and password where a
+// copy holds both lines, closed where none does; the fingerprint and
+// auto-lock at their factory values, every right, camera and event row off.
+// `any`: an account, or its password, came from a copy.
+static void checkUsersTaken(const QMap<QString, QString> &after, const QMap<QString, QString> &factory,
+                            const QMap<QString, QMap<QString, QString>> *before, const QByteArray *damaged,
+                            const QList<int> &givers, bool *any)
+{
+    const auto valueIn = [&](int i, const QString &key) { return before[i].value(QStringLiteral("USER")).value(key); };
+    const auto holds = [&](int i, const QString &key) {
+        return damaged[i].contains(('\n' + key + '=' + valueIn(i, key) + '\n').toLatin1());
+    };
+    const auto fromFile = [](int j, const QString &k) {
+        return j > 0 || k.startsWith(QLatin1String("pw")) || k.startsWith(QLatin1String("fp"))
+               || k.startsWith(QLatin1String("autolock"));
+    };
+    for (int j = 0; j < PROP_MAX_USER; ++j) {
+        const QString nn = QString::asprintf("%02d", j);
+        QStringList keys;
+        for (const QString &k : factory.keys()) {
+            if (k.endsWith(nn) && k.size() > 2 && !k.at(k.size() - 3).isDigit())
+                keys << k;
+        }
+        int from = -1;
+        for (int i : givers) {
+            bool all = true;
+            for (const QString &k : qAsConst(keys))
+                all = all && (!fromFile(j, k) || holds(i, k));
+            if (all) {
+                from = i;
+                break;
+            }
+        }
+        int logIn = -1;
+        for (int i : givers) {
+            if (logIn < 0 && (j == 0 ? holds(i, QStringLiteral("pw00"))
+                                     : holds(i, QStringLiteral("id") + nn) && holds(i, QStringLiteral("pw") + nn)))
+                logIn = i;
+        }
+        *any = *any || from >= 0 || logIn >= 0;
+        for (const QString &k : qAsConst(keys)) {
+            const bool login = k.startsWith(QLatin1String("id")) || k.startsWith(QLatin1String("pw"));
+            QString expected;
+            if (!fromFile(j, k))
+                expected = factory.value(k);
+            else if (from >= 0)
+                expected = valueIn(from, k);
+            else if (login)
+                expected = logIn >= 0 ? valueIn(logIn, k) : j == 0 ? factory.value(k) : QString();
+            else if (k.startsWith(QLatin1String("fp")) || k.startsWith(QLatin1String("autolock")) || j == 0)
+                expected = factory.value(k);
+            else
+                expected = QString(factory.value(k).size(), QLatin1Char('0'));
+            QVERIFY2(after.value(k) == expected, qPrintable(QStringLiteral("USER/%1 is not what the copies give").arg(k)));
+        }
+    }
+}
+
 // With no whole copy, each damaged copy is kept byte for byte under its own
 // name (config.damaged, config.tmp.damaged, config.work.damaged), and after
 // the start and one settings write every group holds in every copy the
@@ -648,7 +710,7 @@ void TestTConfig::noWholeCopy()
     for (int i = 0; i < 3; ++i) {
         qstrncpy(workGroup<PropUser>(IDX_PROP_USER)->users[0].pw, "4321", sizeof(UserRecord::pw));
         setSettings(titles[i], titles[i]);
-        whole[i] = readAllText(fx.path(ConfigFixture::kWork));
+        whole[i] = withoutGroupChecks(readAllText(fx.path(ConfigFixture::kWork)));
         QVERIFY(endsWithMark(whole[i]));
         const QString original = fx.path("/backup/original.conf");
         writeText(original, whole[i]);
@@ -691,7 +753,22 @@ void TestTConfig::noWholeCopy()
     groups.removeDuplicates();
     groups.removeAll(QStringLiteral("zzEND"));
     int taken = 0;
+    // The copies that give anything, in the order they are taken from.
+    QList<int> givers;
+    for (int i = 0; i < 3; ++i) {
+        if (damages[i] != QLatin1String("-") && damages[i] != QLatin1String("other model")
+            && (i != 1 || heldWhole(whole[i], damaged[i], damages[i], QStringLiteral("DEVICES"))))
+            givers << i;
+    }
     for (const QString &g : qAsConst(groups)) {
+        if (g == QLatin1String("USER")) {
+            bool any = false;
+            checkUsersTaken(after.value(g), factory.value(g), before, damaged, givers, &any);
+            if (QTest::currentTestFailed())
+                return;
+            taken += any ? 1 : 0;
+            continue;
+        }
         int from = -1;
         for (int i = 0; i < 3 && from < 0; ++i) {
             if (damages[i] != QLatin1String("-") && heldWhole(whole[i], damaged[i], damages[i], g)
@@ -711,7 +788,8 @@ void TestTConfig::noWholeCopy()
 
 // The working file of a unit with the administrator's password 4321,
 // accounts 1 and 2 ("user-1", "user-2", backup right) and account 3
-// ("carl", "c3"), camera 2 titled "Gate"; the unit stopped and the working
+// ("carl", "c3"), camera 2 titled "Gate", as marked before the mark carried
+// the checks of the groups and accounts; the unit stopped and the working
 // file gone, so that the next start reads only the copies a test writes.
 static QByteArray savedWithAccounts(ConfigFixture &fx)
 {
@@ -723,40 +801,53 @@ static QByteArray savedWithAccounts(ConfigFixture &fx)
         users->users[j].backup = 1;
     }
     setSettings("Gate", "c3");
-    const QByteArray text = readAllText(fx.path(ConfigFixture::kWork));
+    const QByteArray text = withoutGroupChecks(readAllText(fx.path(ConfigFixture::kWork)));
     fx.stop();
     QFile::remove(fx.path(ConfigFixture::kWork));
     return text;
 }
 
 // The accounts of savedWithAccounts after a start: the administrator with
-// password adminPw, accounts in `kept` as saved, the others factory.
-static void checkAccounts(const QByteArray &adminPw, const QList<int> &kept)
+// password adminPw, accounts in `kept` as saved, those in `logIn` with
+// their id and password and nothing more, the others closed: no id, no
+// password, no right and no camera.
+static void checkAccounts(const QByteArray &adminPw, const QList<int> &kept, const QList<int> &logIn = {})
 {
     const PropUser *after = workGroup<PropUser>(IDX_PROP_USER);
     QCOMPARE(QByteArray(after->users[0].id), QByteArray("admin"));
     QCOMPARE(QByteArray(after->users[0].pw), adminPw);
-    for (int j : {1, 2}) {
-        QCOMPARE(QByteArray(after->users[j].id), kept.contains(j) ? QByteArray("user-").append(char('0' + j)) : QByteArray());
-        QCOMPARE(int(after->users[j].backup), kept.contains(j) ? 1 : 0);
+    const QByteArray ids[4] = {"admin", "user-1", "user-2", "carl"};
+    for (int j : {1, 2, 3}) {
+        const UserRecord &u = after->users[j];
+        const bool id = kept.contains(j) || logIn.contains(j);
+        QVERIFY2(QByteArray(u.id) == (id ? ids[j] : QByteArray()), qPrintable(QStringLiteral("account %1").arg(j)));
+        if (j == 3)
+            QCOMPARE(QByteArray(u.pw), id ? QByteArray("c3") : QByteArray());
+        QCOMPARE(int(u.backup), kept.contains(j) && j < 3 ? 1 : 0);
+        QCOMPARE(int(u.search), kept.contains(j) && j == 3 ? 1 : 0);
+        if (!kept.contains(j)) {
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(u.camlocal), PROP_MAX_CH), QByteArray(PROP_MAX_CH, '\0'));
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(u.evtmotion), PROP_MAX_CH), QByteArray(PROP_MAX_CH, '\0'));
+        }
     }
-    QCOMPARE(QByteArray(after->users[3].id), kept.contains(3) ? QByteArray("carl") : QByteArray());
-    QCOMPARE(QByteArray(after->users[3].pw), kept.contains(3) ? QByteArray("c3") : QByteArray());
 }
 
 // With no whole copy, a cut inside USER keeps the accounts whose lines all
 // lie wholly before it; the administrator's lines are those its record takes
 // from the file (password, fingerprint, auto-lock), the rest is the
-// loader's own.  The other accounts hold factory values.
+// loader's own.  An account whose id and password lines lie before the cut
+// keeps them, with no right and no camera; the others come up closed.
 void TestTConfig::cutInsideAccounts_data()
 {
     QTest::addColumn<QByteArray>("line");   // the cut lies inside the line that starts so
     QTest::addColumn<QByteArray>("adminPw");
     QTest::addColumn<int>("kept");          // accounts 1, 2, 3 ... kept up to this one
-    QTest::newRow("inside the administrator's password") << QByteArray("pw00=") << QByteArray() << 0;
-    QTest::newRow("just after the administrator's password") << QByteArray("pw01=") << QByteArray("4321") << 0;
-    QTest::newRow("after account 2's last line") << QByteArray("setup03=") << QByteArray("4321") << 2;
-    QTest::newRow("after account 3's last line") << QByteArray("setup04=") << QByteArray("4321") << 3;
+    QTest::addColumn<QList<int>>("logIn");  // accounts that keep their id and password alone
+    QTest::newRow("inside the administrator's password") << QByteArray("pw00=") << QByteArray() << 0 << QList<int>{};
+    QTest::newRow("just after the administrator's password")
+        << QByteArray("pw01=") << QByteArray("4321") << 0 << QList<int>{};
+    QTest::newRow("after account 2's last line") << QByteArray("setup03=") << QByteArray("4321") << 2 << QList<int>{3};
+    QTest::newRow("after account 3's last line") << QByteArray("setup04=") << QByteArray("4321") << 3 << QList<int>{};
 }
 
 void TestTConfig::cutInsideAccounts()
@@ -764,6 +855,7 @@ void TestTConfig::cutInsideAccounts()
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, adminPw);
     QFETCH(int, kept);
+    QFETCH(QList<int>, logIn);
     ConfigFixture fx;
     const QByteArray whole = savedWithAccounts(fx);
     QVERIFY(!whole.isEmpty() && !QFile::exists(fx.path(ConfigFixture::kWork)));
@@ -776,17 +868,18 @@ void TestTConfig::cutInsideAccounts()
     QList<int> accounts;
     for (int j = 1; j <= kept; ++j)
         accounts << j;
-    checkAccounts(adminPw, accounts);
+    checkAccounts(adminPw, accounts, logIn);
     // The groups before USER are all there.
     QCOMPARE(cameraTitle(fx.path(ConfigFixture::kWork), 1), QByteArray("Gate"));
 }
 
 // With no whole copy, lines lost inside USER while the groups after it and
-// the mark are whole: the accounts that lost a line take factory values,
-// and so does the account of the line right before the first line lost (a
+// the mark are whole: the accounts that lost a line are not taken, and
+// neither is the account of the line right before the first line lost (a
 // run that began inside its value and ended inside a lost line's would
-// leave the same text, that line holding the lost one's value); the load
-// says values were lost.
+// leave the same text, that line holding the lost one's value): each keeps
+// its id and password where both lines stand intact, else comes up closed;
+// the load says values were lost.
 void TestTConfig::linesLostInsideAccounts_data()
 {
     QTest::addColumn<QByteArray>("from");   // the first line lost starts so

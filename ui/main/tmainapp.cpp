@@ -108,6 +108,15 @@ QSize largestScreen(const QSize &fallback)
     return largest.isEmpty() ? fallback : largest;
 }
 
+// The start's full save; a whole flash file without the checks of its
+// groups and accounts then gets them on flash, once.
+void firstSave()
+{
+    g_config->save(IDX_PROP_ALL);
+    if (g_config->flashLacksChecks() && !g_config->flush())
+        qDebug("main.. the settings' checks could not be written back");
+}
+
 // The recorder: the main window at the screen's size and the event loop,
 // then the exit action the main window asked for.  With `saveLater`, the
 // settings' full save is the first step after the first frame.
@@ -126,7 +135,7 @@ int runRecorder(bool saveLater)
     // built.
     std::vector<std::function<void()>> before;
     if (saveLater)
-        before.push_back([] { g_config->save(IDX_PROP_ALL); });
+        before.push_back(firstSave);
     for (auto step : {loadFonts, selectLanguage})
         before.push_back(step);
     before.push_back([] { QApplication::setStyle(g_res->style()); });
@@ -213,7 +222,7 @@ int runUi(int argc, char **argv, const PropDefault *defaults)
     const bool recorder = QFile::exists(unitPath("/dvr/board_ok.txt"));
     const bool saveLater = recorder && g_config->tookWholeCopy();
     if (!saveLater)
-        g_config->save(IDX_PROP_ALL);
+        firstSave();
 
     const float scale = TDVRAPI::osdScale(workingDisplay()->res);
 
