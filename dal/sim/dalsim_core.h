@@ -285,11 +285,15 @@ struct Device {
     // Motion detection (dalsim_motion.cpp): the area of each camera
     // (DalVinSetMd, bit x of row y = cell x, y), whether its motion trace
     // is on (DalVinSetMdTrace), and at every tick the live motion state of
-    // the traced cameras whose test picture moves.
+    // the traced cameras whose test picture moves.  The board's own motion
+    // events (one of its event sources): whether camera ch's event is on
+    // and the ticks since its bar last crossed a watched cell.
     unsigned mdMask[32][32] = {};
     bool mdMaskSet[32] = {};
     int mdTrace[32] = {};
-    static void motionTick(int64_t t);
+    bool mdOn[32] = {};
+    int mdQuiet[32] = {};
+    static void motionTick(int64_t t, bool manual);
     // Keep the area and the trace switch (take the lock themselves).
     static void motionSetArea(int ch, const unsigned char *mask128);
     static void motionSetTrace(int ch, int on);
@@ -607,7 +611,7 @@ public:
         if (io)
             io(ctx, CBT_IO_TIME, 0, (int)t);
         Device::alarmTick(t);
-        Device::motionTick(t);
+        Device::motionTick(t, manual);
         if (askCfg)
             askRecCfg();
         recordTick(t);

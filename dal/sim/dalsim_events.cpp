@@ -4,6 +4,8 @@
 //
 //   - the last camera loses its signal for 15 s, two minutes apart (first
 //     after 30 s);
+//   - a camera whose test picture's bar crosses its motion area reports
+//     motion (dalsim_motion.cpp);
 //   - a POS input mapped to a camera (DalPosSet) sends a receipt line every
 //     20 s;
 //   - the disk temperatures are reported every 5 minutes;

@@ -6,7 +6,15 @@
 // (md_row rows of md_col cells) that the bar passed over since the last
 // tick, restricted to the camera's detection area.  A camera without
 // signal or switched off has no picture and reports no motion.
+//
+// As one of the board's own event sources (dalsim_events.cpp), a camera
+// whose area the bar crosses reports motion (CBT_VIN_MD on, and the record
+// database's motion item) at the first tick in which the bar passed over a
+// watched cell, and its end after kMotionQuiet ticks in which it passed
+// over none.  A camera given no area watches nothing.  The sensitivity is
+// not modelled: the bar is motion at every level.
 #include "dalsim_core.h"
+#include "dalsim_recdb.h"
 #include "dalsim_test.h"
 
 #include <cstring>
@@ -25,6 +33,8 @@ double barPhase(int64_t ms, int ch)
 const double kBarWidth = 1.0 / 40.0;   // of the picture width
 const double kBarTop = 0.6;            // of the picture height
 const double kBarBottom = 0.8;
+// Ticks without motion in the area that end a camera's motion event.
+const int kMotionQuiet = 5;
 
 // Sets the cells of columns whose span meets [x0, x1] (fractions).
 void markColumns(unsigned rows[32], int nrows, int ncols, double x0, double x1, int r0, int r1)
@@ -90,25 +100,49 @@ void Device::motionSetTrace(int ch, int on)
     sim().dev.mdTrace[ch] = on ? 1 : 0;
 }
 
-void Device::motionTick(int64_t t)
+void Device::motionTick(int64_t t, bool manual)
 {
     std::vector<std::pair<int, std::vector<unsigned char>>> states;
+    // The cameras whose motion event begins (on) or ends.
+    std::vector<std::pair<int, int>> events;
     {
         LOCK;
         Sim &s = sim();
+        Device &d = s.dev;
+        const bool sources = !manual || d.sourcesManual;
         for (int ch = 0; ch < 32; ++ch) {
-            if (!s.dev.mdTrace[ch])
-                continue;
             unsigned rows[32];
-            if (!dalsimMotionCells(ch, t, rows))
+            const bool picture = dalsimMotionCells(ch, t, rows);
+            if (picture && d.mdTrace[ch]) {
+                std::vector<unsigned char> md(128);
+                memcpy(md.data(), rows, 128);
+                states.emplace_back(ch, std::move(md));
+            }
+            if (!sources)
                 continue;
-            std::vector<unsigned char> md(128);
-            memcpy(md.data(), rows, 128);
-            states.emplace_back(ch, std::move(md));
+            bool crossed = false;
+            if (picture && d.mdMaskSet[ch])
+                for (int r = 0; r < 32 && !crossed; ++r)
+                    crossed = rows[r] != 0;
+            if (crossed) {
+                d.mdQuiet[ch] = 0;
+                if (!d.mdOn[ch]) {
+                    d.mdOn[ch] = true;
+                    events.emplace_back(ch, 1);
+                }
+            } else if (d.mdOn[ch] && ++d.mdQuiet[ch] >= kMotionQuiet) {
+                d.mdOn[ch] = false;
+                d.mdQuiet[ch] = 0;
+                events.emplace_back(ch, 0);
+            }
         }
     }
     for (auto &st : states)
         sim().postVin(CBT_VIN_MDSTATE, st.first, 0, 1, st.second);
+    for (const auto &ev : events) {
+        recordEvent(1, ev.first, ev.second, nullptr);
+        sim().postVin(CBT_VIN_MD, ev.first, 0, ev.second, {});
+    }
 }
 
 // ---- test interface ----

@@ -35,12 +35,22 @@ std::mutex &presetFileLock()
     return *m;
 }
 
+// The temporary files that writes cut by a power cut left beside the
+// presets' file.
+void removeStalePresetTemps()
+{
+    const QString dir = QFileInfo(presetFile()).path();
+    if (QFileInfo(dir).isDir())
+        FileOps::removeStaleTemps(dir);
+}
+
 // With the lock held: the presets the cameras kept, read back once after
-// the start.  Lines that are not five numbers with a preset the cameras
-// keep are passed over.
+// the start, before the first write of this start.  Lines that are not
+// five numbers with a preset the cameras keep are passed over.
 void readPresets(Device &d)
 {
     d.ptzPresetsRead = true;
+    removeStalePresetTemps();
     QFile f(presetFile());
     if (!f.open(QIODevice::ReadOnly))
         return;
@@ -230,6 +240,7 @@ void dalsim::removePtzPresetFile()
 {
     std::lock_guard<std::mutex> file(presetFileLock());
     FileOps::removeFile(presetFile());
+    removeStalePresetTemps();
 }
 
 DalSimPtz DalSimPtzState(int addr)

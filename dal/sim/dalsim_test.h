@@ -234,7 +234,8 @@ RecCfg DalSimLastRecCfg();
 // cameras' pictures stand as the output's last frame showed them at the
 // freeze: bars, clocks, signal and PTZ scenes; the layout, covert cameras,
 // privacy boxes, the zoom and the PIP window follow what the output is
-// given.  A playback picture is not held.
+// given.  A playback picture is not held; the zoom magnifies it as it
+// does the live picture.
 // The picture is in output pixels, the coordinates of DalVoutGetLayoutInfo,
 // clipped to the buffer (RGB32, bytesPerLine >= 4 * width), its moving parts
 // at the present moment (the frame that painters keep is left as it was).
@@ -306,8 +307,9 @@ bool DalSimLive();
 
 // ---- device event sources ----
 // The simulated board's own events (a camera losing and regaining its
-// signal, POS lines on a POS camera, disk temperature checks): on with the
-// automatic tick, off with manual ticks until turned on here.  The decoder
+// signal, motion in a camera's area, POS lines on a POS camera, disk
+// temperature checks): on with the automatic tick, off with manual ticks
+// until turned on here.  The decoder
 // reports its playback date, time and rate at every tick, manual or not,
 // and the pictures of the cameras at its start, after a jump and as they
 // come and go.  Network-service results (DalNeseTest*, DalNeseSetDdns,
@@ -430,7 +432,12 @@ EthInfo DalSimEth();
 // that camera ch reports as moving at the tick of simulated second t
 // (false when it reports nothing: no such camera, no signal, switched
 // off).  While a camera's trace is on, every
-// tick reports its moving cells (CBT_VIN_MDSTATE, 32 row masks).
+// tick reports its moving cells (CBT_VIN_MDSTATE, 32 row masks).  With the
+// board's own events on (DalSimEventSources), a camera whose moving cells
+// at a tick meet its area reports motion (CBT_VIN_MD state 1, and a motion
+// item in the record database as DalSimMotion writes it) and its end
+// (state 0) after 5 ticks in which they meet none; a camera given no area
+// reports none.  The sensitivity plays no part.
 int DalSimMdTrace(int ch);
 bool DalSimMdArea(int ch, unsigned rows[32]);
 bool DalSimMotionCells(int ch, int64_t t, unsigned rows[32]);

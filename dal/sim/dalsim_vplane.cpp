@@ -430,14 +430,16 @@ void paintPlane(QPainter &p, int out, int width, int height, FrameAt moment)
     const QRect screen(0, 0, width, height);
     p.save();
     p.setClipRect(screen, Qt::IntersectClip);
-    if (out == 0 && renderPlayback(p, screen, st.cells, st.count)) {
-        p.restore();
-        return;
-    }
+    // The main output's playback picture in place of the cameras' (it has
+    // no PIP window); the zoom magnifies either.
+    bool played = false;
     if (st.zoomed.isEmpty()) {
-        drawStill(p, st, screen);
-        drawMoving(p, st, ms);
-        drawPtzAndMasks(p, st);
+        played = out == 0 && renderPlayback(p, screen, st.cells, st.count);
+        if (!played) {
+            drawStill(p, st, screen);
+            drawMoving(p, st, ms);
+            drawPtzAndMasks(p, st);
+        }
     } else {
         // The zoomed part of the whole picture, moving parts included,
         // magnified to the output.
@@ -453,15 +455,22 @@ void paintPlane(QPainter &p, int out, int width, int height, FrameAt moment)
                                   clip.width() * sx, clip.height() * sy);
                 fp.setClipRect(part.toAlignedRect().adjusted(-2, -2, 2, 2) & frame.rect());
             }
-            drawStill(fp, st, frame.rect());
-            drawMoving(fp, st, ms);
-            drawPtzAndMasks(fp, st);
+            played = out == 0 && renderPlayback(fp, frame.rect(), st.cells, st.count);
+            if (!played) {
+                drawStill(fp, st, frame.rect());
+                drawMoving(fp, st, ms);
+                drawPtzAndMasks(fp, st);
+            }
         }
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(screen, Qt::black);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawImage(QRectF(0, 0, st.w, st.h), frame, st.zoomed);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (played) {
+        p.restore();
+        return;
     }
     drawPip(p, st);
     if (st.pipCh >= 0 && !st.pipVloss && !st.pipCovert)
