@@ -416,6 +416,16 @@ void salvageByChecks(const ByCheck &bc, int users, TProperty::Salvage *sv)
             sv->partLines[a][p] = bc.lines[a][p];
         }
     }
+    // A right or a camera row whose part's own check fails gives nothing:
+    // the line is known changed, whatever its form.
+    for (auto it = sv->granted.begin(); it != sv->granted.end();) {
+        const int account = TProperty::userKeyAccount(it.key(), false);
+        const int part = accountPartOf(it.key().constData(), it.key().size());
+        if (account >= 0 && account < users && part >= 0 && sv->partState[account][part] == ByCheck::Fails)
+            it = sv->granted.erase(it);
+        else
+            ++it;
+    }
 }
 
 // The checks a whole copy's mark holds, where each line is in their form.

@@ -24,8 +24,9 @@ QByteArray lineKey(const QByteArray &line)
 }
 
 // The value of `line` from byte `at` lowered to what `given` gives (a
-// right's 0 or 1, or a row of 0s and 1s), position by position; true when
-// it was lowered.
+// right's 0 or 1, or a row of 0s and 1s), position by position (a row
+// gives off past its end, as the loader reads it); true when it was
+// lowered.
 bool lowerGrant(QByteArray *line, int at, const QByteArray &given)
 {
     const int n = line->size() - at;
@@ -39,8 +40,8 @@ bool lowerGrant(QByteArray *line, int at, const QByteArray &given)
         return true;
     }
     bool lowered = false;
-    for (int i = 0; i < qMin(n, given.size()); ++i) {
-        if (given.at(i) == '0' && line->at(at + i) != '0') {
+    for (int i = 0; i < n; ++i) {
+        if ((i >= given.size() || given.at(i) == '0') && line->at(at + i) != '0') {
             (*line)[at + i] = '0';
             lowered = true;
         }
