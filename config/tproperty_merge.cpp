@@ -223,6 +223,178 @@ TProperty::Merged TProperty::mergeCopies(const Examined *const *copies, const QS
     return m;
 }
 
+namespace {
+
+// USER in the merge, account by account and part by part.
+class AccountMerge
+{
+public:
+    AccountMerge(const TProperty::Examined *const *copies, const QString *names, const QVector<int> &order,
+                 const QVector<QByteArray> &written, int cams)
+        : m_copies(copies), m_names(names), m_order(order), m_written(written), m_cams(cams),
+          m_edition4(TDefault::currentOem() == 4)
+    {
+    }
+
+    // The lines of account `a`, with what came of each part.
+    QVector<QByteArray> account(int a);
+    QByteArray from;            // for the debug output: where each part came from
+    bool doubtTaken = false;
+    bool changeTaken = false;
+    int kept = 0;               // accounts every part of which came from a copy
+    bool some = false;          // anything came from a copy
+
+private:
+    // The best copy for each part of account `a`: one whose own check
+    // holds for it, else one that holds the account whole and has no check
+    // of its own for the part; a copy whose unit is untold only where no
+    // other gives it.
+    void choose(int a);
+    // Where no copy gives the log-in: the administrator's password from any
+    // copy's intact line, else the factory one; a user account's id and
+    // password from a copy that holds both lines intact and has no check of
+    // its own for them, else closed (in edition 4 keeping a password a copy
+    // holds, which the loader names).
+    void fallbackLogIn(int a, QVector<QByteArray> *lines);
+    // The lines of the parts no copy gives (and of a closed account's
+    // rights and rest): every right, camera and event flag off, the
+    // fingerprint and auto-lock at their factory values (no line).
+    void fillOff(int a, QVector<QByteArray> *lines) const;
+    void describe(int a);
+
+    const TProperty::Examined *const *m_copies;
+    const QString *m_names;
+    const QVector<int> &m_order;
+    const QVector<QByteArray> &m_written;
+    const int m_cams;
+    const bool m_edition4;
+    int m_source[kAccountParts] = {};
+    Rank m_rank[kAccountParts] = {};
+    bool m_closed = false;
+    QByteArray m_keptPw;        // edition 4: a closed account's password line
+};
+
+QVector<QByteArray> AccountMerge::account(int a)
+{
+    choose(a);
+    QVector<QByteArray> lines;
+    bool any = false;
+    for (int p = 0; p < kAccountParts; ++p) {
+        if (m_source[p] < 0)
+            continue;
+        any = true;
+        const TProperty::Examined &e = *m_copies[m_source[p]];
+        const bool byCheck = e.salvage.partState[a][p] == 1;
+        doubtTaken = doubtTaken || m_rank[p] == InDoubt;
+        changeTaken = changeTaken || (m_rank[p] != ByOwnCheck && silentChange(e));
+        appendLines(&lines, byCheck ? e.salvage.partLines[a][p] : e.salvage.accounts[a], byCheck ? -1 : p);
+    }
+    m_closed = false;
+    m_keptPw.clear();
+    if (m_source[PartLogin] < 0)
+        fallbackLogIn(a, &lines);
+    fillOff(a, &lines);
+    describe(a);
+    if (any && m_source[PartLogin] >= 0 && m_source[PartRights] >= 0 && m_source[PartOther] >= 0)
+        ++kept;
+    some = some || any || m_source[PartLogin] >= 0;
+    return lines;
+}
+
+void AccountMerge::choose(int a)
+{
+    for (int p = 0; p < kAccountParts; ++p) {
+        m_source[p] = -1;
+        m_rank[p] = NoRank;
+        for (int i : m_order) {
+            const TProperty::Salvage &sv = m_copies[i]->salvage;
+            Rank r = NoRank;
+            if (sv.partState[a][p] == 1)
+                r = ByOwnCheck;
+            else if (sv.partState[a][p] == 0 && sv.accountWhole[a])
+                r = Whole;
+            if (r != NoRank && m_copies[i]->unitUntold)
+                r = InDoubt;
+            if (r < m_rank[p]) {
+                m_rank[p] = r;
+                m_source[p] = i;
+            }
+        }
+    }
+}
+
+void AccountMerge::fallbackLogIn(int a, QVector<QByteArray> *lines)
+{
+    changeTaken = true;
+    for (int pass = 0; pass < 2 && m_source[PartLogin] < 0; ++pass) {
+        for (int i : m_order) {
+            const TProperty::Salvage &sv = m_copies[i]->salvage;
+            if (m_copies[i]->unitUntold != (pass == 1))
+                continue;
+            if (a == 0 && !sv.pwLine[0].isEmpty()) {
+                appendLines(lines, sv.pwLine[0]);
+                m_source[PartLogin] = i;
+                break;
+            }
+            if (a > 0 && sv.partState[a][PartLogin] == 0 && !sv.idLine[a].isEmpty() && !sv.pwLine[a].isEmpty()) {
+                appendLines(lines, sv.idLine[a] + sv.pwLine[a]);
+                m_source[PartLogin] = i;
+                break;
+            }
+            const QByteArray pwLine = sv.pwLine[a].left(sv.pwLine[a].size() - 1);
+            if (m_keptPw.isEmpty() && pwLine.size() > pwLine.indexOf('=') + 1)
+                m_keptPw = pwLine;
+        }
+    }
+    m_closed = a > 0 && m_source[PartLogin] < 0;
+}
+
+void AccountMerge::fillOff(int a, QVector<QByteArray> *lines) const
+{
+    if (a == 0)
+        return;
+    // In edition 4 a closed account with no password a copy holds is the
+    // edition's free slot: nothing of it is on.
+    const bool freeSlot = m_closed && (!m_edition4 || m_keptPw.isEmpty());
+    for (const QByteArray &k : m_written) {
+        const int part = accountPartOf(k.constData(), k.size());
+        if (part < 0 || TProperty::userKeyAccount(k, false) != a)
+            continue;
+        QByteArray line;
+        if (part == PartLogin && m_closed)
+            line = k.startsWith("pw") && m_edition4 && !m_keptPw.isEmpty() ? m_keptPw : k + '=';
+        else if ((m_source[part] < 0 || freeSlot) && part != PartLogin && !k.startsWith("fp")
+                 && !k.startsWith("autolock"))
+            line = k + '=' + (TProperty::userRightKey(k.constData(), k.size()) ? QByteArray("0") : QByteArray(m_cams, '0'));
+        if (line.isEmpty())
+            continue;
+        lines->erase(std::remove_if(lines->begin(), lines->end(), [&k](const QByteArray &l) { return lineKey(l) == k; }),
+                     lines->end());
+        lines->append(line);
+    }
+}
+
+void AccountMerge::describe(int a)
+{
+    from += ' ' + QByteArray::number(a) + ':';
+    for (int p = 0; p < kAccountParts; ++p) {
+        if (p > 0)
+            from += ',';
+        if (m_source[p] < 0) {
+            from += a == 0 ? "factory" : m_closed && p == PartLogin ? "closed" : "off";
+            changeTaken = true;
+            continue;
+        }
+        from += QFile::encodeName(m_names[m_source[p]]);
+        if (m_rank[p] == ByOwnCheck)
+            from += " (checked)";
+        if (m_copies[m_source[p]]->unitUntold)
+            from += " (in doubt)";
+    }
+}
+
+} // namespace
+
 bool TProperty::mergeAccounts(const Examined *const *copies, const QString *names, int count, const QVector<int> &order,
                               QByteArray *text, bool *some, bool *doubtTaken, bool *changeTaken)
 {
@@ -234,125 +406,14 @@ bool TProperty::mergeAccounts(const Examined *const *copies, const QString *name
         cams = qMax(cams, copies[i]->salvage.cams);
     }
     const QVector<QByteArray> written = userKeysWritten(users);
-    const bool edition4 = TDefault::currentOem() == 4;
+    AccountMerge merge(copies, names, order, written, cams);
     QVector<QByteArray> lines;
-    QByteArray from;
-    int kept = 0;
-    for (int a = 0; a < users; ++a) {
-        // Each part from the best copy: one whose own check holds for it,
-        // else one that holds the account whole and has no check of its own
-        // for the part; a copy whose unit is untold only where no other
-        // gives it.
-        int source[kAccountParts];
-        Rank rank[kAccountParts];
-        for (int p = 0; p < kAccountParts; ++p) {
-            source[p] = -1;
-            rank[p] = NoRank;
-            for (int i : order) {
-                const Salvage &sv = copies[i]->salvage;
-                Rank r = NoRank;
-                if (sv.partState[a][p] == 1)
-                    r = ByOwnCheck;
-                else if (sv.partState[a][p] == 0 && sv.accountWhole[a])
-                    r = Whole;
-                if (r != NoRank && copies[i]->unitUntold)
-                    r = InDoubt;
-                if (r < rank[p]) {
-                    rank[p] = r;
-                    source[p] = i;
-                }
-            }
-        }
-        QVector<QByteArray> account;
-        bool any = false;
-        for (int p = 0; p < kAccountParts; ++p) {
-            if (source[p] < 0)
-                continue;
-            any = true;
-            const Salvage &sv = copies[source[p]]->salvage;
-            if (rank[p] == InDoubt)
-                *doubtTaken = true;
-            if (rank[p] != ByOwnCheck && silentChange(*copies[source[p]]))
-                *changeTaken = true;
-            appendLines(&account, rank[p] == ByOwnCheck || (rank[p] == InDoubt && sv.partState[a][p] == 1)
-                                      ? sv.partLines[a][p]
-                                      : sv.accounts[a],
-                        rank[p] == ByOwnCheck || (rank[p] == InDoubt && sv.partState[a][p] == 1) ? -1 : p);
-        }
-        // Where no copy gives a part: the rights and the rest (the
-        // administrator's the loader's own) with every right, camera and
-        // event flag off and the fingerprint and auto-lock at their factory
-        // values; the log-in from a copy that holds the account's id and
-        // password lines intact and has no check of its own for them, else
-        // closed.  The administrator's password from any copy's intact
-        // line, else the factory one.
-        bool closed = false;
-        QByteArray keptPw;
-        if (source[PartLogin] < 0) {
-            *changeTaken = true;
-            for (int pass = 0; pass < 2 && source[PartLogin] < 0; ++pass) {
-                for (int i : order) {
-                    const Salvage &sv = copies[i]->salvage;
-                    if (copies[i]->unitUntold != (pass == 1))
-                        continue;
-                    if (a == 0 && !sv.pwLine[0].isEmpty()) {
-                        appendLines(&account, sv.pwLine[0]);
-                        source[PartLogin] = i;
-                        break;
-                    }
-                    if (a > 0 && sv.partState[a][PartLogin] == 0 && !sv.idLine[a].isEmpty()
-                        && !sv.pwLine[a].isEmpty()) {
-                        appendLines(&account, sv.idLine[a] + sv.pwLine[a]);
-                        source[PartLogin] = i;
-                        break;
-                    }
-                    // Edition 4 names an account without an id itself: a
-                    // closed one keeps a password a copy holds.
-                    const QByteArray pwLine = sv.pwLine[a].left(sv.pwLine[a].size() - 1);
-                    if (keptPw.isEmpty() && pwLine.size() > pwLine.indexOf('=') + 1)
-                        keptPw = pwLine;
-                }
-            }
-            closed = a > 0 && source[PartLogin] < 0;
-        }
-        const bool freeSlot = closed && (!edition4 || keptPw.isEmpty());
-        for (const QByteArray &k : written) {
-            const int part = accountPartOf(k.constData(), k.size());
-            if (a == 0 || userKeyAccount(k, false) != a || part < 0)
-                continue;
-            QByteArray line;
-            if (part == PartLogin && closed)
-                line = k.startsWith("pw") && edition4 && !keptPw.isEmpty() ? keptPw : k + '=';
-            else if ((source[part] < 0 || freeSlot) && part != PartLogin && !k.startsWith("fp") && !k.startsWith("autolock"))
-                line = k + '=' + (userRightKey(k.constData(), k.size()) ? QByteArray("0") : QByteArray(cams, '0'));
-            if (line.isEmpty())
-                continue;
-            account.erase(std::remove_if(account.begin(), account.end(),
-                                         [&k](const QByteArray &l) { return lineKey(l) == k; }),
-                          account.end());
-            account.append(line);
-        }
-        from += ' ' + QByteArray::number(a) + ':';
-        for (int p = 0; p < kAccountParts; ++p) {
-            if (p > 0)
-                from += ',';
-            if (source[p] < 0) {
-                from += a == 0 ? "factory" : closed && p == PartLogin ? "closed" : "off";
-                *changeTaken = true;
-                continue;
-            }
-            from += QFile::encodeName(names[source[p]]);
-            if (rank[p] == ByOwnCheck)
-                from += " (checked)";
-            if (copies[source[p]]->unitUntold)
-                from += " (in doubt)";
-        }
-        if (any && source[PartLogin] >= 0 && source[PartRights] >= 0 && source[PartOther] >= 0)
-            ++kept;
-        *some = *some || any || source[PartLogin] >= 0;
-        lines += account;
-    }
-    qDebug("TConfig::TConfig %s accounts (log-in, rights, rest):%s", name.constData(), from.constData());
+    for (int a = 0; a < users; ++a)
+        lines += merge.account(a);
+    qDebug("TConfig::TConfig %s accounts (log-in, rights, rest):%s", name.constData(), merge.from.constData());
+    *some = *some || merge.some;
+    *doubtTaken = *doubtTaken || merge.doubtTaken;
+    *changeTaken = *changeTaken || merge.changeTaken;
     // Damage raises no right: each right and camera row of accounts
     // 1 .. users-1 is the least that any copy of this unit gives it in an
     // intact line.  A right granted after the last write-back that every
@@ -383,5 +444,5 @@ bool TProperty::mergeAccounts(const Examined *const *copies, const QString *name
         for (const QByteArray &line : qAsConst(lines))
             *text += line + '\n';
     }
-    return kept == users;
+    return merge.kept == users;
 }

@@ -116,316 +116,396 @@ MarkRemains markRemains(const QByteArray &b)
     return r;
 }
 
-void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out, const Joins *joins)
+namespace {
+
+// The reading of one copy, line by line (scan()): each question a line
+// asks has its method.
+class Scanner
 {
-    *out = Scan();
-    QHash<QByteArray, int> named;
-    int cur = -1;               // the group the lines belong to
-    bool skipping = false;      // after a damage, up to the next header
-    bool inMark = false;
-    bool inUser = false;
-    bool afterEmpty = false;
-    KeyLineAt keyBefore;        // the line before, when it is a key line
+public:
+    Scanner(const QByteArray &b, const QByteArray &userGroup, Scan *out, const Joins *joins)
+        : m_b(b), m_base(b.constData()), m_user(userGroup), m_out(out), m_joins(joins)
+    {
+    }
+    void run();
+
+private:
+    // A line and what the lines before it tell of its place.
+    struct At {
+        Line l;
+        const char *p;
+        const char *eq;         // its first '=', null for none
+        bool followsEmpty;
+        bool followsHeader;     // the line before is the current group's header
+        int emptiesBefore;      // empty lines right before it
+        KeyLineAt before;       // the line before, when it is a key line
+    };
+    // Each returns whether the line counts in the checks.
+    bool header(const At &a);
+    bool keyLine(const At &a);
+    // A line without '=' joined to a later group's header.
+    bool joinWithoutValue(const At &a);
+    // A key line after an empty line inside a group; false when the group
+    // ended there.
+    bool afterEmptyLine(const At &a, int keyLen, bool laterKey, Section *group);
+    // A key line right after the group's last line, which may be a later
+    // group's first: false when the group ended there and the line belongs
+    // to no group.
+    bool joinAfterLast(const At &a, int keyLen, bool ownKey, bool laterKey);
+    // A key there twice in its group.
+    bool keyAgain(const char *p, int keyLen, const Section &sec);
+    void sum(const At &a);
+    void startSection(const QByteArray &name, int at);
+    void damage();
+    void endGroup();
+
+    const QByteArray &m_b;
+    const char *const m_base;
+    const QByteArray &m_user;
+    Scan *const m_out;
+    const Joins *const m_joins;
+    QHash<QByteArray, int> m_named;
+    int m_cur = -1;             // the group the lines belong to
+    bool m_skipping = false;    // after a damage, up to the next header
+    bool m_inMark = false;
+    bool m_inUser = false;
+    bool m_afterHeader = false;
     // The keys of the current group: while they come in order (as the
     // writer writes them) a key after the last one is new; else every key
     // is looked up.
-    QSet<QByteArray> keys;
-    bool keysInSet = false;
-    quint64 seed = 0;           // the hash of the lines' group, for group seedGroup
-    int seedGroup = -1;
-    // A damaged line in the mark's group is left out of it (the file's
-    // check covers no line of the mark): the mark's other lines stand.
-    const auto damage = [&]() {
-        if (inMark && cur >= 0) {
-            out->markLineDamaged = true;
-            return;
-        }
-        out->damaged = true;
-        if (cur >= 0)
-            out->sections[cur].damaged = true;
-        cur = -1;
-        skipping = true;
-    };
-    // A damaged header, or a lost one, ends the group before it, whole when
-    // its lines are; the lines after belong to no group.
-    const auto endGroup = [&]() {
-        out->damaged = true;
-        if (cur >= 0)
-            out->sections[cur].ended = true;
-        cur = -1;
-        skipping = true;
-    };
-    bool afterHeader = false;   // the line before is the current group's header
-    int empties = 0;            // empty lines right before this one
-    const char *const base = b.constData();
-    for (int pos = 0; pos < b.size();) {
-        const Line l = lineAt(b, pos);
-        const char *p = base + pos;
-        pos = l.next;
-        out->crlf = out->crlf || l.crlf;
-        const bool followsEmpty = afterEmpty;
-        const bool header = headerPlace(p, l.len, followsEmpty);
+    QSet<QByteArray> m_keys;
+    bool m_keysInSet = false;
+    quint64 m_seed = 0;         // the hash of the lines' group, for group m_seedGroup
+    int m_seedGroup = -1;
+    KeyLineAt m_keyBefore;      // set for the current line when it is a key line
+};
+
+void Scanner::run()
+{
+    bool afterEmpty = false;
+    int empties = 0;
+    for (int pos = 0; pos < m_b.size();) {
+        At a;
+        a.l = lineAt(m_b, pos);
+        a.p = m_base + pos;
+        pos = a.l.next;
+        const Line &l = a.l;
+        m_out->crlf = m_out->crlf || l.crlf;
+        a.followsEmpty = afterEmpty;
+        const bool headerHere = headerPlace(a.p, l.len, a.followsEmpty);
         afterEmpty = l.ended && l.len == 0;
-        const bool followsHeader = afterHeader;
-        afterHeader = false;
-        const int emptiesBefore = empties;
+        a.followsHeader = m_afterHeader;
+        m_afterHeader = false;
+        a.emptiesBefore = empties;
         empties = afterEmpty ? empties + 1 : 0;
-        out->endsEmpty = afterEmpty;
-        const char *eq = static_cast<const char *>(memchr(p, '=', size_t(l.len)));
-        const KeyLineAt before = keyBefore;
-        keyBefore = KeyLineAt();
-        if (keyLineForm(p, l.len, eq))
-            keyBefore.start = l.start;
+        m_out->endsEmpty = afterEmpty;
+        a.eq = static_cast<const char *>(memchr(a.p, '=', size_t(l.len)));
+        a.before = m_keyBefore;
+        m_keyBefore = KeyLineAt();
+        if (keyLineForm(a.p, l.len, a.eq))
+            m_keyBefore.start = l.start;
         // The file's last line, when it is a key line.
         if (l.len > 0)
-            out->lastKey = l.ended ? keyBefore : KeyLineAt();
+            m_out->lastKey = l.ended ? m_keyBefore : KeyLineAt();
         // A header right after a key line: that line's end was lost.
-        if (l.len > 0 && p[0] == '[' && before.start >= 0)
-            out->beforeHeader.append(before);
-        if (header && !intactHeader(p, l)) {
-            out->lostHeaders.append(out->sections.size());
+        if (l.len > 0 && a.p[0] == '[' && a.before.start >= 0)
+            m_out->beforeHeader.append(a.before);
+        if (headerHere && !intactHeader(a.p, l)) {
+            m_out->lostHeaders.append(m_out->sections.size());
             endGroup();
             continue;
         }
-        if (!l.ended || !writtenBytes(p, l.len)) {
+        if (!l.ended || !writtenBytes(a.p, l.len)) {
             damage();
             continue;
         }
         if (l.len == 0) {
             // An empty line right after a header: the group's first key
             // line was emptied.
-            if (followsHeader && cur >= 0)
-                out->emptiedLines.append(cur);
+            if (a.followsHeader && m_cur >= 0)
+                m_out->emptiedLines.append(m_cur);
             continue;
         }
-        if (p[0] == '[') {
-            if (!intactHeader(p, l)) {
-                damage();
-                continue;
-            }
-            const QByteArray name(p + 1, l.len - 2);
-            if (cur >= 0) {
-                out->sections[cur].ended = true;
-                // Two empty lines or more before the header the unit writes
-                // next: the group before lost its last key lines.  Before
-                // another header, a whole group was lost, which may be one
-                // of those between the two.
-                // Before another header the group before may as well have
-                // lost its last line (the groups between, the device's
-                // reports, may be missing from the file): it is in doubt.
-                if (emptiesBefore >= 2) {
-                    if (name == groupAfter(out->sections[cur].name)) {
-                        out->emptiedLines.append(cur);
-                    } else {
-                        out->lostGroups.append(out->sections.size());
-                        out->sections[cur].doubt = true;
-                    }
-                }
-            }
-            const auto seen = named.constFind(name);
-            if (seen != named.cend()) {
-                // The writers write the groups in the order of their names:
-                // one seen before that sorts before the header before it,
-                // another group's, is out of that order, a damaged header.
-                // Else which of the two is right cannot be told: neither is.
-                if (*seen != out->sections.size() - 1 && name < out->sections.last().name) {
-                    out->lostHeaders.append(out->sections.size());
-                    endGroup();
-                    continue;
-                }
-                out->sections[*seen].twice = true;
-                cur = -1;
-                damage();
-                continue;
-            }
-            skipping = false;
-            cur = out->sections.size();
-            named.insert(name, cur);
-            out->sections.append(Section());
-            out->sections.last().name = name;
-            out->sections.last().at = l.start;
-            keys.clear();
-            keysInSet = false;
-            inMark = name == kMarkGroup;
-            inUser = name == userGroup;
-            afterHeader = true;
-        } else {
-            if (skipping)
-                continue;
-            // A line without '=' that ends in the header of a group written
-            // after the current one and before the next header that stands
-            // (its header standing nowhere), followed by a key line of that
-            // group: a line that lost its value with the empty line and the
-            // header's '[' after it ("keybuzzer[DATETIME]").  That line is
-            // damaged, and the lines after are the named group's.
-            if (joins && cur >= 0 && !eq && !inUser && !inMark) {
-                const QByteArray joined = joinedHeaderAt(p, l.len, out->sections[cur].name, l.start, *joins);
-                const Line next = lineAt(b, l.next);
-                const char *np = base + next.start;
-                const char *neq = static_cast<const char *>(memchr(np, '=', size_t(next.len)));
-                if (!joined.isEmpty() && neq && neq != np && joins->keys->writes(joined, np, int(neq - np))) {
-                    out->damaged = true;
-                    out->sections[cur].damaged = true;
-                    out->sections[cur].ended = true;
-                    out->joined.append(cur);
-                    cur = out->sections.size();
-                    named.insert(joined, cur);
-                    out->sections.append(Section());
-                    out->sections.last().name = joined;
-                    out->sections.last().at = -1;
-                    keys.clear();
-                    keysInSet = false;
-                    inUser = joined == userGroup;
-                    continue;
-                }
-            }
-            if (cur < 0 || !eq || eq == p) {
-                damage();
-                continue;
-            }
-            const int keyLen = int(eq - p);
-            // A key that this group's saver does not write and a later
-            // group's does is that later group's: not one of a key it writes
-            // but for a number (a fifth relay's name04 after name03).
-            const bool ownKey = joins && (joins->keys->writes(out->sections[cur].name, p, keyLen)
-                                          || joins->keys->writesLike(out->sections[cur].name, p, keyLen));
-            const bool laterKey = joins && !inUser && joins->keys->listed(out->sections[cur].name) && !ownKey
-                                  && joins->keys->writtenAfter(out->sections[cur].name, p, keyLen);
-            Section *group = &out->sections[cur];
-            // After an empty line a header stands.  A key the writers' order
-            // puts at or before the group's last one is none of the group's:
-            // its header was lost.
-            if (!group->lines.isEmpty() && (followsEmpty || group->afterEmpty >= 0)) {
-                const KeyLine &last = group->lines.last();
-                const bool inOrder = Ini::compareKeys(p, keyLen, base + last.start, last.keyLen) > 0;
-                // Whether the group lost lines there cannot be told.
-                group->doubt = true;
-                if (followsEmpty && (!inOrder || laterKey)) {
-                    if (inOrder)
-                        out->lostHeaders.append(out->sections.size());
-                    endGroup();
-                    continue;
-                }
-                // Lines after an empty line taken as the group's own by the
-                // order of their keys were those of a group whose header
-                // was lost, where a later key breaks that order, or is a
-                // later group's: the group ends at the empty line.
-                if (!followsEmpty && (!inOrder || laterKey) && group->afterEmpty >= 0) {
-                    if (inOrder)
-                        out->lostHeaders.append(out->sections.size());
-                    group->lines.resize(group->afterEmpty);
-                    endGroup();
-                    continue;
-                }
-                if (followsEmpty)
-                    group->afterEmpty = group->lines.size();
-            }
-            // Right after the group's last line (no empty line between), the
-            // first key line of a later group: a key the writers' order puts
-            // before that line's (one equal to it is there twice), a later
-            // group's key, or one of the group whose header's name that
-            // line's value ends with.  The line before lost its end with the
-            // empty line and the header (or all but the name): it is
-            // damaged, and the group ends with it.  The lines after are the named group's as if its header
-            // stood, else no group's.  Not in USER, whose lines are told
-            // account by account (intactLines), and after which only the
-            // mark is written.
-            if (joins && !inUser && !inMark && !group->lines.isEmpty() && !followsEmpty
-                && before.start == group->lines.last().start) {
-                const KeyLine last = group->lines.last();
-                const char *lastValue = base + last.start + last.keyLen + 1;
-                QByteArray joined =
-                    joinedHeaderAt(lastValue, last.len - last.keyLen - 1, group->name, last.start, *joins);
-                if (!joined.isEmpty() && !joins->keys->writes(joined, p, keyLen))
-                    joined.clear();
-                const bool after = Ini::compareKeys(p, keyLen, base + last.start, last.keyLen) > 0;
-                // A key of this group's own that goes on in the writers'
-                // order stays this group's: a value may end in a header's
-                // name ("Door[CAMERA]").
-                if (ownKey && after)
-                    joined.clear();
-                if (!joined.isEmpty() || laterKey
-                    || Ini::compareKeys(p, keyLen, base + last.start, last.keyLen) < 0) {
-                    group->ended = true;
-                    out->joined.append(cur);
-                    damageLine(out, KeyLineAt{last.start, cur});
-                    if (joined.isEmpty()) {
-                        out->lostHeaders.append(out->sections.size());
-                        cur = -1;
-                        skipping = true;
-                        continue;
-                    }
-                    cur = out->sections.size();
-                    named.insert(joined, cur);
-                    out->sections.append(Section());
-                    out->sections.last().name = joined;
-                    out->sections.last().at = -1;
-                    keys.clear();
-                    keysInSet = false;
-                    inMark = false;
-                    inUser = joined == userGroup;
-                    group = &out->sections[cur];
-                }
-            }
-            Section &sec = *group;
-            // The writer writes the mark's keys in the mark alone: one
-            // elsewhere shows the mark's header lost or damaged.
-            const char *value = eq + 1;
-            const int valueLen = l.len - keyLen - 1;
-            if (!writtenValue(value, valueLen) || (!inMark && markKey(p, keyLen))
-                || (inUser && !writtenRight(value, valueLen) && TProperty::userRightKey(p, keyLen))) {
-                damage();
-                continue;
-            }
-            bool again = false;
-            if (!keysInSet && !sec.lines.isEmpty()) {
-                const KeyLine &last = sec.lines.last();
-                if (!keyAfter(p, keyLen, base + last.start, last.keyLen)) {
-                    for (const KeyLine &k : qAsConst(sec.lines))
-                        keys.insert(QByteArray(base + k.start, k.keyLen));
-                    keysInSet = true;
-                }
-            }
-            if (keysInSet) {
-                const QByteArray key(p, keyLen);
-                again = keys.contains(key);
-                keys.insert(key);
-            }
-            if (again) {
-                damage();
-                continue;
-            }
-            sec.lines.append(KeyLine{l.start, keyLen, l.len});
-            keyBefore.section = cur;
-            if (out->lastKey.start == l.start)
-                out->lastKey.section = cur;
-        }
-        if (!out->damaged && !inMark) {
-            if (seedGroup != cur) {
-                const QByteArray &group = out->sections[cur].name;
-                seed = seedOf(group.constData(), group.size());
-                seedGroup = cur;
-            }
-            // The file's check, and the group's own and its accounts' for
-            // a file read whole (ours sum the same hashes).
-            const quint64 h = lineHash(seed, p, l.len);
-            ++out->check.count;
-            out->check.sum += h;
-            Check &own = out->sections[cur].check;
-            ++own.count;
-            own.sum += h;
-            if (inUser && eq) {
-                const int keyLen = int(eq - p);
-                const int part = accountPartOf(p, keyLen);
-                const int a = part < 0 ? kAccounts : (p[keyLen - 2] - '0') * 10 + (p[keyLen - 1] - '0');
-                if (a < kAccounts) {
-                    out->accounts.part[a][part] = true;
-                    ++out->accounts.accounts[a][part].count;
-                    out->accounts.accounts[a][part].sum += h;
-                }
+        if (a.p[0] == '[' ? header(a) : keyLine(a))
+            sum(a);
+    }
+}
+
+bool Scanner::header(const At &a)
+{
+    if (!intactHeader(a.p, a.l)) {
+        damage();
+        return false;
+    }
+    const QByteArray name(a.p + 1, a.l.len - 2);
+    if (m_cur >= 0) {
+        m_out->sections[m_cur].ended = true;
+        // Two empty lines or more before the header the unit writes next:
+        // the group before lost its last key lines.  Before another header,
+        // a whole group was lost, which may be one of those between the two,
+        // and the group before may as well have lost its last line (the
+        // groups between, the device's reports, may be missing from the
+        // file): it is in doubt.
+        if (a.emptiesBefore >= 2) {
+            if (name == groupAfter(m_out->sections[m_cur].name)) {
+                m_out->emptiedLines.append(m_cur);
+            } else {
+                m_out->lostGroups.append(m_out->sections.size());
+                m_out->sections[m_cur].doubt = true;
             }
         }
     }
+    const auto seen = m_named.constFind(name);
+    if (seen != m_named.cend()) {
+        // The writers write the groups in the order of their names: one
+        // seen before that sorts before the header before it, another
+        // group's, is out of that order, a damaged header.  Else which of
+        // the two is right cannot be told: neither is.
+        if (*seen != m_out->sections.size() - 1 && name < m_out->sections.last().name) {
+            m_out->lostHeaders.append(m_out->sections.size());
+            endGroup();
+            return false;
+        }
+        m_out->sections[*seen].twice = true;
+        m_cur = -1;
+        damage();
+        return false;
+    }
+    startSection(name, a.l.start);
+    m_inMark = name == kMarkGroup;
+    m_afterHeader = true;
+    return true;
+}
+
+bool Scanner::keyLine(const At &a)
+{
+    if (m_skipping)
+        return false;
+    if (m_joins && m_cur >= 0 && !a.eq && !m_inUser && !m_inMark && joinWithoutValue(a))
+        return false;
+    if (m_cur < 0 || !a.eq || a.eq == a.p) {
+        damage();
+        return false;
+    }
+    const char *p = a.p;
+    const int keyLen = int(a.eq - p);
+    // A key that this group's saver does not write and a later group's does
+    // is that later group's: not one of a key it writes but for a number (a
+    // fifth relay's name04 after name03).
+    const QByteArray &name = m_out->sections[m_cur].name;
+    const bool ownKey =
+        m_joins && (m_joins->keys->writes(name, p, keyLen) || m_joins->keys->writesLike(name, p, keyLen));
+    const bool laterKey = m_joins && !m_inUser && m_joins->keys->listed(name) && !ownKey
+                          && m_joins->keys->writtenAfter(name, p, keyLen);
+    Section *group = &m_out->sections[m_cur];
+    if (!group->lines.isEmpty() && (a.followsEmpty || group->afterEmpty >= 0)
+        && !afterEmptyLine(a, keyLen, laterKey, group))
+        return false;
+    if (m_joins && !m_inUser && !m_inMark && !group->lines.isEmpty() && !a.followsEmpty
+        && a.before.start == group->lines.last().start && !joinAfterLast(a, keyLen, ownKey, laterKey))
+        return false;
+    Section &sec = m_out->sections[m_cur];
+    // The writer writes the mark's keys in the mark alone: one elsewhere
+    // shows the mark's header lost or damaged.
+    const char *value = a.eq + 1;
+    const int valueLen = a.l.len - keyLen - 1;
+    if (!writtenValue(value, valueLen) || (!m_inMark && markKey(p, keyLen))
+        || (m_inUser && !writtenRight(value, valueLen) && TProperty::userRightKey(p, keyLen))
+        || keyAgain(p, keyLen, sec)) {
+        damage();
+        return false;
+    }
+    sec.lines.append(KeyLine{a.l.start, keyLen, a.l.len});
+    m_keyBefore.section = m_cur;
+    if (m_out->lastKey.start == a.l.start)
+        m_out->lastKey.section = m_cur;
+    return true;
+}
+
+// A line without '=' that ends in the header of a group written after the
+// current one and before the next header that stands (its header standing
+// nowhere), followed by a key line of that group: a line that lost its
+// value with the empty line and the header's '[' after it
+// ("keybuzzer[DATETIME]").  That line is damaged, and the lines after are
+// the named group's.
+bool Scanner::joinWithoutValue(const At &a)
+{
+    const QByteArray joined = joinedHeaderAt(a.p, a.l.len, m_out->sections[m_cur].name, a.l.start, *m_joins);
+    if (joined.isEmpty())
+        return false;
+    const Line next = lineAt(m_b, a.l.next);
+    const char *np = m_base + next.start;
+    const char *neq = static_cast<const char *>(memchr(np, '=', size_t(next.len)));
+    if (!neq || neq == np || !m_joins->keys->writes(joined, np, int(neq - np)))
+        return false;
+    m_out->damaged = true;
+    m_out->sections[m_cur].damaged = true;
+    m_out->sections[m_cur].ended = true;
+    m_out->joined.append(m_cur);
+    startSection(joined, -1);
+    return true;
+}
+
+// After an empty line a header stands.  A key the writers' order puts at
+// or before the group's last one is none of the group's: its header was
+// lost.
+bool Scanner::afterEmptyLine(const At &a, int keyLen, bool laterKey, Section *group)
+{
+    const KeyLine &last = group->lines.last();
+    const bool inOrder = Ini::compareKeys(a.p, keyLen, m_base + last.start, last.keyLen) > 0;
+    // Whether the group lost lines there cannot be told.
+    group->doubt = true;
+    if (a.followsEmpty && (!inOrder || laterKey)) {
+        if (inOrder)
+            m_out->lostHeaders.append(m_out->sections.size());
+        endGroup();
+        return false;
+    }
+    // Lines after an empty line taken as the group's own by the order of
+    // their keys were those of a group whose header was lost, where a later
+    // key breaks that order, or is a later group's: the group ends at the
+    // empty line.
+    if (!a.followsEmpty && (!inOrder || laterKey) && group->afterEmpty >= 0) {
+        if (inOrder)
+            m_out->lostHeaders.append(m_out->sections.size());
+        group->lines.resize(group->afterEmpty);
+        endGroup();
+        return false;
+    }
+    if (a.followsEmpty)
+        group->afterEmpty = group->lines.size();
+    return true;
+}
+
+// Right after the group's last line (no empty line between), the first key
+// line of a later group: a key the writers' order puts before that line's
+// (one equal to it is there twice), a later group's key, or one of the
+// group whose header's name that line's value ends with, where that header
+// belongs.  A key of this group's own that goes on in the writers' order
+// stays this group's: a value may end in a header's name ("Door[CAMERA]").
+// The line before lost its end with the empty line and the header (or all
+// but the name): it is damaged, and the group ends with it.  The lines
+// after are the named group's as if its header stood, else no group's.  Not
+// in USER, whose lines are told account by account (intactLines), and after
+// which only the mark is written.
+bool Scanner::joinAfterLast(const At &a, int keyLen, bool ownKey, bool laterKey)
+{
+    Section &group = m_out->sections[m_cur];
+    const KeyLine last = group.lines.last();
+    const char *lastValue = m_base + last.start + last.keyLen + 1;
+    QByteArray joined = joinedHeaderAt(lastValue, last.len - last.keyLen - 1, group.name, last.start, *m_joins);
+    if (!joined.isEmpty() && !m_joins->keys->writes(joined, a.p, keyLen))
+        joined.clear();
+    const int order = Ini::compareKeys(a.p, keyLen, m_base + last.start, last.keyLen);
+    if (ownKey && order > 0)
+        joined.clear();
+    if (joined.isEmpty() && !laterKey && order >= 0)
+        return true;
+    group.ended = true;
+    m_out->joined.append(m_cur);
+    damageLine(m_out, KeyLineAt{last.start, m_cur});
+    if (joined.isEmpty()) {
+        m_out->lostHeaders.append(m_out->sections.size());
+        m_cur = -1;
+        m_skipping = true;
+        return false;
+    }
+    startSection(joined, -1);
+    m_inMark = false;
+    return true;
+}
+
+bool Scanner::keyAgain(const char *p, int keyLen, const Section &sec)
+{
+    if (!m_keysInSet && !sec.lines.isEmpty()) {
+        const KeyLine &last = sec.lines.last();
+        if (!keyAfter(p, keyLen, m_base + last.start, last.keyLen)) {
+            for (const KeyLine &k : qAsConst(sec.lines))
+                m_keys.insert(QByteArray(m_base + k.start, k.keyLen));
+            m_keysInSet = true;
+        }
+    }
+    if (!m_keysInSet)
+        return false;
+    const QByteArray key(p, keyLen);
+    const bool again = m_keys.contains(key);
+    m_keys.insert(key);
+    return again;
+}
+
+// The file's check, and the group's own and its accounts' for a file read
+// whole (ours sum the same hashes).
+void Scanner::sum(const At &a)
+{
+    if (m_out->damaged || m_inMark)
+        return;
+    if (m_seedGroup != m_cur) {
+        m_seed = seedOf(m_out->sections[m_cur].name);
+        m_seedGroup = m_cur;
+    }
+    const quint64 h = lineHash(m_seed, a.p, a.l.len);
+    ++m_out->check.count;
+    m_out->check.sum += h;
+    Check &own = m_out->sections[m_cur].check;
+    ++own.count;
+    own.sum += h;
+    if (!m_inUser || !a.eq)
+        return;
+    const int keyLen = int(a.eq - a.p);
+    const int part = accountPartOf(a.p, keyLen);
+    const int account = part < 0 ? kAccounts : (a.p[keyLen - 2] - '0') * 10 + (a.p[keyLen - 1] - '0');
+    if (account < kAccounts) {
+        m_out->accounts.part[account][part] = true;
+        ++m_out->accounts.accounts[account][part].count;
+        m_out->accounts.accounts[account][part].sum += h;
+    }
+}
+
+void Scanner::startSection(const QByteArray &name, int at)
+{
+    m_skipping = false;
+    m_cur = m_out->sections.size();
+    m_named.insert(name, m_cur);
+    m_out->sections.append(Section());
+    m_out->sections.last().name = name;
+    m_out->sections.last().at = at;
+    m_keys.clear();
+    m_keysInSet = false;
+    m_inUser = name == m_user;
+}
+
+// A damaged line in the mark's group is left out of it (the file's check
+// covers no line of the mark): the mark's other lines stand.
+void Scanner::damage()
+{
+    if (m_inMark && m_cur >= 0) {
+        m_out->markLineDamaged = true;
+        return;
+    }
+    m_out->damaged = true;
+    if (m_cur >= 0)
+        m_out->sections[m_cur].damaged = true;
+    m_cur = -1;
+    m_skipping = true;
+}
+
+// A damaged header, or a lost one, ends the group before it, whole when its
+// lines are; the lines after belong to no group.
+void Scanner::endGroup()
+{
+    m_out->damaged = true;
+    if (m_cur >= 0)
+        m_out->sections[m_cur].ended = true;
+    m_cur = -1;
+    m_skipping = true;
+}
+
+} // namespace
+
+void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out, const Joins *joins)
+{
+    *out = Scan();
+    Scanner(b, userGroup, out, joins).run();
 }
 
 QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const QSet<QByteArray> &keys,

@@ -34,7 +34,8 @@
 //   it stands.
 // The groups the unit makes afresh at each start (DEVICES, DEFAULT and the
 // device's reports) hold no saved value to lose.  The rows sweep every 97th
-// damage of each kind; DVR_SALVAGE_SWEEP=all sweeps every one.
+// damage of each kind; DVR_SALVAGE_SWEEP=all sweeps every one (beside a
+// whole config.tmp, which is taken, still every 97th).
 #include "iniform.h"
 #include "salvagesweep.h"
 #include "tproperty_file.h"
@@ -567,8 +568,10 @@ void TestCheckSweep::sweep()
     }
     QList<Damage> list;
     int n = 0;
+    // Beside a whole config.tmp, which is taken, a sample in every run.
+    const bool sample = !all || beside == QLatin1String("whole");
     const auto add = [&](const Damage &d) {
-        if (all || n % kStride == 0)
+        if (!sample || n % kStride == 0)
             list.append(d);
         ++n;
     };
