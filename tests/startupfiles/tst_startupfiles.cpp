@@ -2,7 +2,10 @@
 // whole program runs in a sandbox root on the simulated device library: it
 // never creates a file in its current folder, not even for a moment, and a
 // start with unchanged settings leaves the settings file on flash alone and
-// writes the working copy once.
+// writes the working copy once.  A whole flash file without the checks of
+// its groups and accounts, or with checks its lines do not give, is written
+// back once with them; and an administrator's password changed on flash
+// where only its own check shows it still gives way to the master password.
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "dalsim_test.h"
 #include "devicelayer.h"
 #include "inifile.h"
 #include "sandbox.h"
@@ -25,7 +29,11 @@
 #include "mainwindow.h"
 #include "tmain.h"
 #include "tmainapp.h"
+#include "tlogin.h"
+#include "tmsgwnd.h"
+#include "tproperty_file.h"
 #include "tquickopt.h"
+#include "tvkeyboard.h"
 #include "unitpath.h"
 #include "testmain.h"
 
@@ -105,8 +113,15 @@ private slots:
     void unchangedSettingsNotWritten();
     void fullSaveAfterFirstFrame_data();
     void fullSaveAfterFirstFrame();
+    void checksWrittenBackOnce_data();
+    void checksWrittenBackOnce();
+    void masterPasswordAfterSilentChange();
 
 private:
+    // A whole flash file from a first run, `beforeFlush` run on its
+    // settings first; the working file and config.tmp removed.  Its unit
+    // path in `flashPath`.
+    QByteArray wholeFlash(QString *flashPath, std::function<void()> beforeFlush = [] {});
     // Runs the program until the device layer has started, however long
     // that takes on a loaded machine, then `beforeClose`, then closes the
     // window.
@@ -293,6 +308,114 @@ void TestStartupFiles::fullSaveAfterFirstFrame()
         QVERIFY(endsWithMark(first.work));
     for (const char *kept : {"/dvr/config.damaged", "/dvr/config.tmp", "/dvr/config.tmp.damaged"})
         QFile::remove(unitPath(kept));
+}
+
+QByteArray TestStartupFiles::wholeFlash(QString *flashPath, std::function<void()> beforeFlush)
+{
+    QString flash;
+    const int result = runOnce([&flash, beforeFlush] {
+        beforeFlush();
+        flash = g_config->flashPath();
+        QVERIFY(g_config->flush());
+    });
+    TMainApp::deleteObjects();
+    if (result != 0 || flash.isEmpty())
+        return QByteArray();
+    *flashPath = flash;
+    QFile::remove(unitPath(QStringLiteral("/tmp/") + QFileInfo(flash).fileName()));
+    QFile::remove(unitPath("/dvr/config.tmp"));
+    return readAllText(unitPath(flash));
+}
+
+// A whole flash file as marked before the mark carried the checks of its
+// groups and accounts, and one whose check of a group its lines do not
+// give (the file's own check holding): the start takes it whole and writes
+// it back once, with every check its lines give; the next start, on the
+// flash file alone, writes nothing to flash.
+void TestStartupFiles::checksWrittenBackOnce_data()
+{
+    QTest::addColumn<QString>("flash");
+    QTest::newRow("without the groups' checks") << "old form";
+    QTest::newRow("CAMERA's check disagreeing with its lines") << "stale";
+}
+
+void TestStartupFiles::checksWrittenBackOnce()
+{
+    QFETCH(QString, flash);
+    QString flashPath;
+    const QByteArray whole = wholeFlash(&flashPath);
+    QVERIFY(endsWithMark(whole) && marksGroups(whole));
+    QByteArray text = withoutGroupChecks(whole);
+    if (flash == QLatin1String("stale")) {
+        const int at = whole.indexOf("\ncheck.CAMERA=");
+        const int end = whole.indexOf('\n', at + 1);
+        QVERIFY(at > 0 && end > at);
+        text = whole;
+        text[end - 1] = text.at(end - 1) == '0' ? '1' : '0';
+    }
+    QVERIFY(endsWithMark(text));
+    const QString flashFile = unitPath(flashPath);
+    const QString name = QFileInfo(flashPath).fileName();
+    writeText(flashFile, text);
+
+    {
+        FolderWatch dvr(m_box->path("/dvr"));
+        QVERIFY(dvr.valid());
+        QCOMPARE(runOnce([] {}), 0);
+        TMainApp::deleteObjects();
+        QCOMPARE(dvr.writesOf(name), 1);
+    }
+    const QByteArray flushed = readAllText(flashFile);
+    QVERIFY(endsWithMark(flushed) && marksGroups(flushed));
+    const int mark = flushed.lastIndexOf("\n[zzEND]\n");
+    QCOMPARE(flushed.mid(mark + 9),
+             SettingsFile::markBody(SettingsFile::checksOf(flushed), SettingsFile::checkOf(flushed)));
+    QCOMPARE(withoutGroupChecks(flushed), withoutGroupChecks(text));
+
+    // The next boot: the flash file alone.
+    QFile::remove(unitPath(QStringLiteral("/tmp/") + name));
+    QFile::remove(unitPath("/dvr/config.tmp"));
+    FolderWatch dvr(m_box->path("/dvr"));
+    QVERIFY(dvr.valid());
+    QCOMPARE(runOnce([] {}), 0);
+    QCOMPARE(dvr.writesOf(name), 0);
+    QCOMPARE(readAllText(flashFile), flushed);
+}
+
+// The administrator's password changed by one bit on a flash file with
+// its checks, the only copy: the start keeps the changed password, which
+// the owner does not know; the master password logs the administrator in,
+// and so does the changed password, the saved one no longer.
+void TestStartupFiles::masterPasswordAfterSilentChange()
+{
+    QString flashPath;
+    const QByteArray whole = wholeFlash(&flashPath, [] {
+        qstrncpy(static_cast<PropUser *>(g_config->getgroup(IDX_PROP_USER, 1))->users[0].pw, "4321",
+                 sizeof(UserRecord::pw));
+        g_config->save(IDX_PROP_USER);
+    });
+    QVERIFY(whole.contains("\npw00=4321\n") && marksGroups(whole));
+    writeText(unitPath(flashPath), QByteArray(whole).replace("\npw00=4321\n", "\npw00=4320\n"));
+    QStringList accepted;
+    QCOMPARE(runOnce([&accepted] {
+                 DalSimSetMasterPwd("000000");
+                 TMain *m = mainWindow();
+                 for (const char *typed : {"4321", "4320", "000000"}) {
+                     if (m->m_loginOn)
+                         m->logoff(0);
+                     m->sl_fromLogin(LoginReq_Ok, 0);
+                     g_vkeyboard->hide();
+                     emit g_vkeyboard->sg_reply(0, QString::fromLatin1(typed));
+                     g_msgWnd->hide();
+                     if (m->m_loginOn && m->m_loginIdx == 0)
+                         accepted << QString::fromLatin1(typed);
+                 }
+                 if (m->m_loginOn)
+                     m->logoff(0);
+             }),
+             0);
+    DalSimSetMasterPwd("");
+    QCOMPARE(accepted, QStringList({"4320", "000000"}));
 }
 
 DVR_TEST_MAIN(TestStartupFiles)
