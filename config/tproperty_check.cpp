@@ -406,6 +406,11 @@ void salvageByChecks(const ByCheck &bc, int users, TProperty::Salvage *sv)
     if (!bc.given)
         return;
     sv->verified = bc.verified;
+    // A join whose group's own check finds its lines exactly, the joined
+    // line's value with them, lost nothing.
+    sv->joined.erase(std::remove_if(sv->joined.begin(), sv->joined.end(),
+                                    [&bc](const QByteArray &g) { return bc.verified.contains(g); }),
+                     sv->joined.end());
     for (auto it = bc.checks.groups.cbegin(); it != bc.checks.groups.cend(); ++it) {
         if (it.key() != "USER" && !bc.verified.contains(it.key()))
             sv->checkFails.insert(it.key());

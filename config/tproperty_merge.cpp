@@ -405,6 +405,17 @@ bool TProperty::mergeAccounts(const Examined *const *copies, const QString *name
         users = qMax(users, copies[i]->salvage.users);
         cams = qMax(cams, copies[i]->salvage.cams);
     }
+    // Only a file of this unit, damaged or unreadable, tells that its
+    // accounts were lost: without one (another unit's file, a config.tmp
+    // whose unit cannot be told) the unit starts as a new one, with the
+    // edition's rows.
+    bool own = false;
+    for (int i = 0; i < count; ++i) {
+        const Examined &e = *copies[i];
+        own = own || e.check == FileUnreadable || (e.check == FileDamaged && !e.otherUnit && !e.unitUnknown);
+    }
+    if (!own)
+        return false;
     const QVector<QByteArray> written = userKeysWritten(users);
     AccountMerge merge(copies, names, order, written, cams);
     QVector<QByteArray> lines;

@@ -386,8 +386,8 @@ TConfig *TestStartupChecks::start(ConfigFixture &fx, const Copies &copies)
 //   "account J userJ P": named userJ by the loader with the password P, no
 //   right or camera above what was saved; "account J skip";
 // - "admin pw P": the administrator's password P;
-// - "all factory": every group at factory values, the administrator's
-//   account too, every other account at factory values or closed.
+// - "all factory": every group and every account at factory values, as a
+//   new unit has them.
 void TestStartupChecks::checkStart(const Reference &r, const QStringList &expect)
 {
     QSet<int> skip{IDX_PROP_USER};
@@ -406,11 +406,9 @@ void TestStartupChecks::checkStart(const Reference &r, const QStringList &expect
                     QVERIFY2(workRecord(idx) == r.factoryRecord[idx],
                              qPrintable(QLatin1String(TProperty::groupName(idx)) + " not at factory values"));
             }
-            QVERIFY(memcmp(&users->users[0], &r.factory[0], sizeof(UserRecord)) == 0);
-            for (int j = 1; j < PROP_MAX_USER; ++j) {
-                const UserRecord closed = notWhole(r.saved[j], r.factory[j], false);
-                QVERIFY2(memcmp(&users->users[j], &r.factory[j], sizeof(UserRecord)) == 0
-                             || memcmp(&users->users[j], &closed, sizeof(UserRecord)) == 0,
+            // Nothing of this unit's: every account as a new unit has it.
+            for (int j = 0; j < PROP_MAX_USER; ++j) {
+                QVERIFY2(memcmp(&users->users[j], &r.factory[j], sizeof(UserRecord)) == 0,
                          qPrintable(QStringLiteral("account %1: %2").arg(j).arg(accountText(users->users[j]))));
             }
             return;
@@ -672,13 +670,14 @@ void TestStartupChecks::valueEndingInAHeader_data()
     const QByteArray e(kStandard);
     const Reference &r = m_refs[0];
     const QByteArray none;
-    // New form, alone.
+    // New form, alone: each group's own check finds its lines exactly, the
+    // joined line's value with them; nothing is lost, and nothing said.
     QTest::newRow("new form, Door[CAMERA], the \\n\\n before [CAMERA] removed")
-        << e << flashAlone(headerJoined(r.checked, "CAMERA", 2)) << -1 << QStringList{};
+        << e << flashAlone(headerJoined(r.checked, "CAMERA", 2)) << 0 << QStringList{};
     QTest::newRow("new form, Door[CAMERA], [CAMERA] removed, its empty line kept")
-        << e << flashAlone(headerRemoved(r.checked, "CAMERA")) << -1 << QStringList{};
+        << e << flashAlone(headerRemoved(r.checked, "CAMERA")) << 0 << QStringList{};
     QTest::newRow("new form, [SPOTHD] -> [SPOT]")
-        << e << flashAlone(replacedOnce(r.checked, "\n[SPOTHD]\n", "\n[SPOT]\n")) << -1 << QStringList{};
+        << e << flashAlone(replacedOnce(r.checked, "\n[SPOTHD]\n", "\n[SPOT]\n")) << 0 << QStringList{};
     // Old form: each value with its group's header joined or lost, alone
     // and beside a config.tmp NUL in MOTION.
     const QByteArray motion = nulInMotion(r.old);

@@ -51,10 +51,11 @@ void TestStartupCopies::initTestCase()
 // Each row: the copies (a damage or "-" for none), the administrator's
 // password and the unit's name after the start (empty: the factory
 // values), which of accounts 3, 4 and 5 hold what was saved (the others
-// closed, or with their id and password alone, every flag off), the copy
+// closed, or with their id and password alone, every flag off; "factory
+// rows": every one as a new unit has it), the copy
 // the debug output names for the administrator's log-in (0 flash, 1
 // write-back, 2 working file, -1 factory values, -2 no line: a whole copy
-// was taken), the copies kept ("F", "T", "W" byte for byte, "F>" the flash
+// was taken, or no copy is this unit's), the copies kept ("F", "T", "W" byte for byte, "F>" the flash
 // file moved aside), and the report.  A change that keeps the writers'
 // form, which only a copy's check shows ("changed digit"), is said.
 void TestStartupCopies::damagedCopies_data()
@@ -192,8 +193,10 @@ void TestStartupCopies::damagedCopies_data()
     // A copy whose DEVICES cannot tell its unit is taken only under a name
     // that carries the model: config.tmp's does not.
     const QString otherModel("another model's, NUL in its board line");
+    // Nothing of this unit's: it starts as a new unit, with the edition's
+    // rows.
     QTest::newRow("another model's file, its DEVICES damaged, as config.tmp alone")
-        << none << otherModel << none << factory << factory << "" << -1 << "T" << lost;
+        << none << otherModel << none << factory << factory << "factory rows" << -2 << "T" << lost;
     QTest::newRow("another model's file, its DEVICES damaged, as config.tmp, flash zeroed before USER")
         << zeroed << otherModel << none << pw << name << all << 0 << "F T" << both;
     QTest::newRow("another model's file as the flash file, its DEVICES damaged")
@@ -253,7 +256,8 @@ void TestStartupCopies::damagedCopies()
         const bool saved = keptAccounts.contains(QString::number(j));
         const UserRecord &u = workGroup<PropUser>(IDX_PROP_USER)->users[j];
         QVERIFY2(saved ? memcmp(&u, &m_savedUsers[j], sizeof u) == 0
-                       : notWholeEither(u, m_savedUsers[j], m_factoryUsers[j]),
+                 : accounts == QLatin1String("factory rows") ? memcmp(&u, &m_factoryUsers[j], sizeof u) == 0
+                                                             : notWholeEither(u, m_savedUsers[j], m_factoryUsers[j]),
                  qPrintable(QStringLiteral("account %1 is not %2")
                                 .arg(j)
                                 .arg(saved ? QStringLiteral("as saved") : QStringLiteral("closed"))));

@@ -579,6 +579,7 @@ void TestTConfig::damagedFlash()
 // holds its line, and every other account with its id and password where a
 // copy holds both lines, closed where none does; the fingerprint and
 // auto-lock at their factory values, every right, camera and event row off.
+// Without a copy of this unit, every account as a new unit has it.
 // `any`: an account, or its password, came from a copy.
 static void checkUsersTaken(const QMap<QString, QString> &after, const QMap<QString, QString> &factory,
                             const QMap<QString, QMap<QString, QString>> *before, const QByteArray *damaged,
@@ -619,7 +620,7 @@ static void checkUsersTaken(const QMap<QString, QString> &after, const QMap<QStr
         for (const QString &k : qAsConst(keys)) {
             const bool login = k.startsWith(QLatin1String("id")) || k.startsWith(QLatin1String("pw"));
             QString expected;
-            if (!fromFile(j, k))
+            if (!fromFile(j, k) || givers.isEmpty())
                 expected = factory.value(k);
             else if (from >= 0)
                 expected = valueIn(from, k);
