@@ -165,7 +165,7 @@ TConfig::TConfig(QString path, const PropDevices *devices, const PropDefault *de
     m_flushChecks = m_wholeTaken && whole == 0 && !found[0].checksAgree;
     if (m_wholeTaken)
         m_work = new TProperty(unitPath(m_workPath), devices, defaults, found[whole].textCount,
-                               found[whole].textSum, &found[whole].checks);
+                               found[whole].textSum, &found[whole].checks, found[whole].checksAgree);
     else
         m_work = new TProperty(unitPath(m_workPath), devices, defaults);
     m_edit = new TProperty(QString(), devices, defaults);

@@ -90,18 +90,23 @@ struct TProperty::TextCache {
     bool checksKnown = false;
 
     bool formFor(const QByteArray &stamp) const { return formKnown && formStamp == stamp; }
-    bool checksFor(const QByteArray &stamp, SettingsFile::Checks *out) const
+    // Whether the text's mark holds `checks` and the file's check as they
+    // are, line for line.
+    bool markHolds = false;
+    bool checksFor(const QByteArray &stamp, SettingsFile::Checks *out, bool *holds) const
     {
         if (!checksKnown || checksStamp != stamp)
             return false;
         *out = checks;
+        *holds = markHolds;
         return true;
     }
-    void noteChecks(const QByteArray &stamp, const SettingsFile::Checks &c)
+    void noteChecks(const QByteArray &stamp, const SettingsFile::Checks &c, bool holds)
     {
         checks = c;
         checksStamp = stamp;
         checksKnown = true;
+        markHolds = holds;
     }
     bool checkFor(const QByteArray &stamp, SettingsFile::Check *out) const
     {
@@ -119,7 +124,7 @@ struct TProperty::TextCache {
 };
 
 TProperty::TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults, int count,
-                     quint64 sum, const SettingsFile::Checks *checks)
+                     quint64 sum, const SettingsFile::Checks *checks, bool markHolds)
     : QSettings(fileName, QSettings::IniFormat)
     , m_memory(fileName.isEmpty())
     , m_text(new TextCache)
@@ -131,7 +136,7 @@ TProperty::TProperty(const QString &fileName, const PropDevices *devices, const 
         const QByteArray stamp = fileStamp();
         m_text->noteCheck(stamp, c);
         if (checks)
-            m_text->noteChecks(stamp, *checks);
+            m_text->noteChecks(stamp, *checks, markHolds);
     }
     init(devices, defaults);
 }
@@ -293,8 +298,8 @@ void TProperty::updateMarkCheck()
     const SettingsFile::Check c = SettingsFile::checkOf(text);
     const SettingsFile::Checks checks = SettingsFile::checksOf(text);
     m_text->noteCheck(m_stamp, c);
-    m_text->noteChecks(m_stamp, checks);
     const QByteArray wanted = markText(checks, c);
+    m_text->noteChecks(m_stamp, checks, text.endsWith('\n' + wanted));
     if (text.endsWith('\n' + wanted))
         return;
     // The mark's lines are set on the text, as the INI layer would write
@@ -304,7 +309,7 @@ void TProperty::updateMarkCheck()
         m_iniStale = true;
         m_stamp = fileStamp();
         m_text->noteCheck(m_stamp, c);
-        m_text->noteChecks(m_stamp, checks);
+        m_text->noteChecks(m_stamp, checks, true);
         return;
     }
     // Through the INI layer: a check of a group or an account no longer in
@@ -331,9 +336,28 @@ void TProperty::updateMarkCheck()
         return;
     const SettingsFile::Check again = SettingsFile::checkOf(text);
     m_text->noteCheck(m_stamp, again);
-    m_text->noteChecks(m_stamp, SettingsFile::checksOf(text));
+    m_text->noteChecks(m_stamp, SettingsFile::checksOf(text), false);
     if (again.count != c.count || again.sum != c.sum)
         qDebug("TProperty::updateMarkCheck the check does not hold");
+}
+
+// Sets the mark's group of `form` to hold the checks; true when its text
+// changed.  The mark's lines as they stand already are left as they are.
+static bool setMark(Ini::FileForm *form, const SettingsFile::Checks &checks, const SettingsFile::Check &check)
+{
+    const QByteArray body = SettingsFile::markBody(checks, check);
+    int mark = form->groupCount();
+    while (mark > 0 && form->groupName(mark - 1) != SettingsFile::kMarkGroup)
+        --mark;
+    if (mark > 0 && form->groupBody(mark - 1) == body)
+        return false;
+    Ini::GroupLines lines;
+    for (const QByteArray &line : body.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            lines.add(QString::fromLatin1(line.left(eq)), QString::fromLatin1(line.mid(eq + 1)));
+    }
+    return form->setGroup(SettingsFile::kMarkGroup, lines, true);
 }
 
 bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
@@ -354,7 +378,8 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
     SettingsFile::Check check;
     bool checkKnown = known.checkFor(m_stamp, &check);
     SettingsFile::Checks checks;
-    bool checksKnown = known.checksFor(m_stamp, &checks);
+    bool markHolds = false;
+    bool checksKnown = known.checksFor(m_stamp, &checks, &markHolds);
     Ini::GroupLines lines;
     QVarLengthArray<int, 40> saved;
     bool changed = false;
@@ -402,13 +427,13 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
             checks = checksOfForm(form);
             checksKnown = true;
         }
-        lines.clear();
-        for (const QByteArray &line : SettingsFile::markBody(checks, check).split('\n')) {
-            const int eq = line.indexOf('=');
-            if (eq > 0)
-                lines.add(QString::fromLatin1(line.left(eq)), QString::fromLatin1(line.mid(eq + 1)));
-        }
-        changed = form.setGroup(SettingsFile::kMarkGroup, lines, true) || changed;
+        // Where nothing changed and the mark was known to hold the checks,
+        // its lines are not even made.
+        if (changed || !markHolds)
+            changed = setMark(&form, checks, check) || changed;
+        markHolds = true;
+    } else {
+        markHolds = markHolds && !changed;
     }
     if (changed) {
         if (!writeFileText(form.text()))
@@ -423,7 +448,7 @@ bool TProperty::writeGroupsAsText(const int *groups, int count, bool whole)
     if (checkKnown)
         known.noteCheck(m_stamp, check);
     if (checksKnown)
-        known.noteChecks(m_stamp, checks);
+        known.noteChecks(m_stamp, checks, markHolds);
     for (int g : saved)
         noteSynced(g, FileWritten);
     return true;
@@ -737,7 +762,15 @@ bool TProperty::readText(QByteArray *text) const
 bool TProperty::readPlain(Ini::PlainFile *out) const
 {
     QByteArray text;
-    return readText(&text) && !m_stamp.isEmpty() && out->parse(text);
+    if (!readText(&text) || m_stamp.isEmpty())
+        return false;
+    // No loader reads the mark: where it is the file's last group, as the
+    // writers write it, its lines are left out.
+    const QByteArray header = "\n[" + QByteArray(SettingsFile::kMarkGroup) + "]\n";
+    const int mark = text.lastIndexOf(header);
+    if (mark >= 0 && text.indexOf("\n[", mark + header.size() - 1) < 0)
+        text.truncate(mark + 1);
+    return out->parse(text);
 }
 
 static qint64 mtimeMs(const struct stat &st)

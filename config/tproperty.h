@@ -80,9 +80,9 @@ public:
     // are that text's check (tproperty_file.h), which the store then does
     // not take again; a negative count: none given.
     // `checks`, when given with them, are that text's groups' and accounts'
-    // own checks.
+    // own checks, and `markHolds` tells that its mark holds them.
     TProperty(const QString &fileName, const PropDevices *devices, const PropDefault *defaults, int count = -1,
-              quint64 sum = 0, const SettingsFile::Checks *checks = nullptr);
+              quint64 sum = 0, const SettingsFile::Checks *checks = nullptr, bool markHolds = false);
     ~TProperty() override;
 
     void load(int idx);

@@ -185,7 +185,9 @@ namespace {
 class UserLines
 {
 public:
-    UserLines(const QByteArray &b, const QVector<QByteArray> &written, const QVector<QByteArray> &anyWritten)
+    // `anyWritten` gives every key USER's saver may write, asked only for a
+    // copy that is not whole.
+    UserLines(const QByteArray &b, const QVector<QByteArray> &written, QVector<QByteArray> (*anyWritten)())
         : m_b(b), m_written(written), m_anyWritten(anyWritten)
     {
     }
@@ -230,7 +232,7 @@ private:
         if (m_keysRead)
             return;
         m_keysRead = true;
-        for (const QByteArray &k : m_anyWritten)
+        for (const QByteArray &k : m_anyWritten())
             m_anyKey.insert(k);
         m_order = m_written;
         std::sort(m_order.begin(), m_order.end());
@@ -238,7 +240,7 @@ private:
 
     const QByteArray &m_b;
     const QVector<QByteArray> &m_written;
-    const QVector<QByteArray> &m_anyWritten;
+    QVector<QByteArray> (*const m_anyWritten)();
     bool m_keysRead = false;
     QSet<QByteArray> m_anyKey;
     QVector<QByteArray> m_order;
@@ -433,28 +435,46 @@ void salvageByChecks(const ByCheck &bc, int users, TProperty::Salvage *sv)
     }
 }
 
-// The checks a whole copy's mark holds, where each line is in their form.
-Checks markChecks(const QByteArray &b, const Section *mark, bool *complete)
+// Whether a whole copy's mark holds exactly `checks`: a line in the
+// checks' form for each group and each account, each giving what the
+// copy's lines give, and no other check line.
+bool markHolds(const QByteArray &b, const Section *mark, const Checks &checks)
 {
-    Checks c;
-    *complete = mark != nullptr;
     if (!mark)
-        return c;
+        return false;
+    int groups = 0;
+    bool accounts[kAccounts] = {};
     for (const KeyLine &l : mark->lines) {
         CheckLine line;
         const char *p = b.constData() + l.start;
         if (!checkKey(p, l.keyLen))
             continue;
-        if (!readCheckLine(p, l.len, &line)) {
-            *complete = false;
-        } else if (line.account >= 0) {
-            c.part[line.account][line.part] = true;
-            c.accounts[line.account][line.part] = line.check;
-        } else {
-            c.groups.insert(line.group, line.check);
+        if (!readCheckLine(p, l.len, &line))
+            return false;
+        if (line.account >= 0) {
+            if (accounts[line.account])
+                return false;
+            accounts[line.account] = true;
+            for (int k = 0; k < kAccountParts; ++k) {
+                if (line.given[k] != checks.part[line.account][k]
+                    || (line.given[k] && line.parts[k] != checks.accounts[line.account][k]))
+                    return false;
+            }
+            continue;
+        }
+        const auto held = checks.groups.constFind(line.group);
+        if (held == checks.groups.cend() || *held != line.check)
+            return false;
+        ++groups;
+    }
+    for (int a = 0; a < kAccounts; ++a) {
+        for (int k = 0; k < kAccountParts; ++k) {
+            if (checks.part[a][k] && !accounts[a])
+                return false;
         }
     }
-    return c;
+    // A group's line there twice reads as two: the counts differ.
+    return groups == checks.groups.size();
 }
 
 } // namespace
@@ -479,8 +499,7 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     Scan s;
     scan(b, userName, &s);
     const QVector<QByteArray> userWritten = userKeysWritten(users);
-    const QVector<QByteArray> anyUserWritten = userKeysWritten(PROP_MAX_USER);
-    UserLines user(b, userWritten, anyUserWritten);
+    UserLines user(b, userWritten, [] { return userKeysWritten(PROP_MAX_USER); });
     const MarkState mark = markState(b, s);
     // Where the mark's check does not hold, the copy is read again for the
     // joins of a group's last line and a later group's first (a check that
@@ -575,7 +594,7 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     QSet<QByteArray> userHas;
     if (userFound && !userFound->twice) {
         for (const KeyLine &l : userFound->lines)
-            userHas.insert(keyOf(b, l));
+            userHas.insert(QByteArray::fromRawData(b.constData() + l.start, l.keyLen));
     }
     for (const QByteArray &k : userWritten)
         found = found && userHas.contains(k);
@@ -604,9 +623,7 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
                 out->checks.accounts[a][p] = s.accounts.accounts[a][p];
             }
         }
-        bool complete = false;
-        const Checks marked = markChecks(b, sectionOf(s, kMarkGroup), &complete);
-        out->checksAgree = complete && !s.markLineDamaged && marked == out->checks;
+        out->checksAgree = !s.markLineDamaged && markHolds(b, sectionOf(s, kMarkGroup), out->checks);
         return out->check;
     }
     if (out->otherUnit)

@@ -6,10 +6,10 @@
 // (tproperty_check.cpp).
 //
 // The mark is the group "zzEND":
-//   check.<group>=<count>.<sum>        one line per group the file holds
-//   check.USER.<NN>.login=<count>.<sum>   three lines per account of USER
-//   check.USER.<NN>.other=<count>.<sum>
-//   check.USER.<NN>.rights=<count>.<sum>
+//   check.<group>=<count>.<sum>     one line per group the file holds
+//   check.USER.<NN>=<count>.<sum>/<count>.<sum>/<count>.<sum>
+//                                   one line per account of USER: the checks
+//                                   of its log-in, its rights and the rest
 //   count=<how many lines the file has outside the mark's group>
 //   sum=<the sum of their hashes, each taken with the name of its group>
 //   whole=1
@@ -29,13 +29,14 @@
 // sum and whole=1 in both writers' order of keys:
 // - a key is "check." and the group's name, each byte of it but letters
 //   and digits written as '_' and two hex digits ("_2E" for '.'), or
-//   "check.USER." with the account's two digits and the part; only
-//   letters, digits, '_', '-' and '.', which both writers write as they
-//   stand, and no key a group's saver writes;
+//   "check.USER." and the account's two digits; only letters, digits, '_',
+//   '-' and '.', which both writers write as they stand, and no key a
+//   group's saver writes;
 // - every such key sorts before "count" (Ini::compareKeys: "check." before
 //   "count");
-// - the value is the part's line count and its sum in decimal, joined by a
-//   '.': no byte either writer quotes or escapes.
+// - a check is its line count and its sum in decimal, joined by a '.', an
+//   account's three joined by '/' (a part without lines: "0.0"): no byte
+//   either writer quotes or escapes.
 
 #include <QByteArray>
 #include <QMap>
@@ -77,7 +78,7 @@ QByteArray groupCheckKey(const QByteArray &group);
 enum AccountPart { PartLogin, PartRights, PartOther };
 const int kAccountParts = 3;
 const int kAccounts = 16;       // USER's accounts at most (PROP_MAX_USER)
-QByteArray accountCheckKey(int account, int part);
+QByteArray accountCheckKey(int account);
 // The part of an account a key of USER belongs to (its name before the
 // account's two digits), -1 for a key of none.
 int accountPartOf(const char *key, int keyLen);
@@ -99,14 +100,16 @@ struct Checks {
     void setGroup(const QByteArray &name, const QByteArray &body);
 };
 
-// What a line of the mark says of a check: the group (empty for an
-// account's part) or the account and part it checks and the check, where
-// the line is in the checks' form; false for any other line.
+// What a line of the mark says of a check: the group it checks (empty for
+// an account's), or the account and the checks of its parts that it gives
+// (a part without lines is given none), where the line is in the checks'
+// form; false for any other line.
 struct CheckLine {
     QByteArray group;
     int account = -1;
-    int part = -1;
     Check check;
+    Check parts[kAccountParts];
+    bool given[kAccountParts] = {};
 };
 bool readCheckLine(const char *p, int len, CheckLine *out);
 // Whether a key is one of the checks' (by its prefix).
@@ -117,9 +120,21 @@ bool checkKey(const char *key, int keyLen);
 QByteArray markBody(const Checks &checks, const Check &file);
 
 // The hash of a line of group `group` in a check.
-quint64 seedOf(const char *group, int len);
+// FNV-1a: a line's hash taken on from its group's seed.
+inline quint64 lineHash(quint64 seed, const char *line, int len)
+{
+    quint64 h = seed;
+    for (int i = 0; i < len; ++i) {
+        h ^= static_cast<unsigned char>(line[i]);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+inline quint64 seedOf(const char *group, int len)
+{
+    return lineHash(lineHash(14695981039346656037ULL, group, len), "\n", 1);
+}
 inline quint64 seedOf(const QByteArray &group) { return seedOf(group.constData(), group.size()); }
-quint64 lineHash(quint64 seed, const char *line, int len);
 
 // The check of a file's text: every non-empty line outside the mark's group,
 // up to the first line that is cut off or holds a byte the INI writer

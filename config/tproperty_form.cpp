@@ -45,6 +45,18 @@ const QVector<QByteArray> &unitGroups()
 // digits removed.
 QByteArray withoutNumbers(const char *key, int keyLen)
 {
+    // The common key, without an index: the key but its last digits.
+    if (!memchr(key, '%', size_t(keyLen))) {
+        int end = keyLen;
+        while (end > 0 && !(key[end - 1] >= '0' && key[end - 1] <= '9'))
+            --end;
+        int start = end;
+        while (start > 0 && key[start - 1] >= '0' && key[start - 1] <= '9')
+            --start;
+        if (end == keyLen)
+            return QByteArray(key, start);
+        return QByteArray(key, start) + QByteArray::fromRawData(key + end, keyLen - end);
+    }
     QByteArray out;
     out.reserve(keyLen);
     for (int i = 0; i < keyLen; ++i) {
@@ -105,25 +117,17 @@ bool GroupKeys::writtenAfter(const QByteArray &group, const char *key, int keyLe
 
 void GroupKeys::add(const QByteArray &group, const QByteArray &key)
 {
-    m_keys[group].insert(key);
-    m_like[group].insert(withoutNumbers(key.constData(), key.size()));
+    // A saver's keys come one group after another.
+    if (!m_adding || m_addingGroup != group) {
+        m_addingGroup = group;
+        m_adding = &m_keys[group];
+        m_addingLike = &m_like[group];
+    }
+    m_adding->insert(key);
+    m_addingLike->insert(withoutNumbers(key.constData(), key.size()));
     QByteArray &last = m_last[key];
     if (last < group)
         last = group;
-}
-
-Line lineAt(const QByteArray &b, int pos)
-{
-    const char *p = b.constData() + pos;
-    const char *eol = static_cast<const char *>(memchr(p, '\n', size_t(b.size() - pos)));
-    if (!eol)
-        return Line{pos, b.size() - pos, b.size(), false, false};
-    Line l{pos, int(eol - p), int(eol - b.constData()) + 1, true, false};
-    if (l.len > 0 && p[l.len - 1] == '\r') {
-        --l.len;
-        l.crlf = true;
-    }
-    return l;
 }
 
 bool intactHeader(const char *p, const Line &l)
@@ -141,8 +145,8 @@ bool headerPlace(const char *p, int len, bool afterEmpty)
 
 bool markKey(const char *key, int keyLen)
 {
-    if (checkKey(key, keyLen))
-        return true;
+    if (keyLen > kCheckPrefixLen)
+        return key[0] == 'c' && checkKey(key, keyLen);
     // By the length first: a key line's key is seldom as short.
     if (keyLen != 3 && keyLen != 5)
         return false;

@@ -55,7 +55,19 @@ struct Line {
     bool crlf;
 };
 
-Line lineAt(const QByteArray &b, int pos);
+inline Line lineAt(const QByteArray &b, int pos)
+{
+    const char *p = b.constData() + pos;
+    const char *eol = static_cast<const char *>(memchr(p, '\n', size_t(b.size() - pos)));
+    if (!eol)
+        return Line{pos, b.size() - pos, b.size(), false, false};
+    Line l{pos, int(eol - p), int(eol - b.constData()) + 1, true, false};
+    if (l.len > 0 && p[l.len - 1] == '\r') {
+        --l.len;
+        l.crlf = true;
+    }
+    return l;
+}
 
 // A line of printable ASCII only.
 inline bool writtenBytes(const char *p, int len)
@@ -104,6 +116,11 @@ public:
 private:
     QHash<QByteArray, QSet<QByteArray>> m_keys;
     QHash<QByteArray, QSet<QByteArray>> m_like;     // the keys without their numbers
+    // The group add() last added to (the two hashes are not touched but
+    // through it while it stays the same).
+    QByteArray m_addingGroup;
+    QSet<QByteArray> *m_adding = nullptr;
+    QSet<QByteArray> *m_addingLike = nullptr;
     QHash<QByteArray, QByteArray> m_last;   // a key, and the last group written that writes it
 };
 

@@ -20,7 +20,6 @@ const char kCheckPrefix[] = "check.";
 namespace {
 
 const char kUserGroup[] = "USER";
-const char *const kPartNames[kAccountParts] = {"login", "rights", "other"};
 
 bool plainByte(char c)
 {
@@ -55,33 +54,14 @@ bool decimal(const char *p, int len, quint64 *out)
     return true;
 }
 
-QByteArray checkValue(const Check &c)
-{
-    return QByteArray::number(c.count) + '.' + QByteArray::number(c.sum);
-}
-
 } // namespace
-
-quint64 seedOf(const char *group, int len)
-{
-    return lineHash(lineHash(14695981039346656037ULL, group, len), "\n", 1);
-}
-
-// FNV-1a.
-quint64 lineHash(quint64 seed, const char *line, int len)
-{
-    quint64 h = seed;
-    for (int i = 0; i < len; ++i) {
-        h ^= static_cast<unsigned char>(line[i]);
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
 
 QByteArray groupCheckKey(const QByteArray &group)
 {
     static const char hex[] = "0123456789ABCDEF";
-    QByteArray key(kCheckPrefix);
+    QByteArray key;
+    key.reserve(kCheckPrefixLen + group.size() * 3);
+    key.append(kCheckPrefix, kCheckPrefixLen);
     for (char c : group) {
         if (plainByte(c)) {
             key += c;
@@ -94,10 +74,18 @@ QByteArray groupCheckKey(const QByteArray &group)
     return key;
 }
 
-QByteArray accountCheckKey(int account, int part)
+QByteArray accountCheckKey(int account)
 {
-    return QByteArray(kCheckPrefix) + kUserGroup + '.' + QByteArray::number(account).rightJustified(2, '0') + '.'
-           + kPartNames[part];
+    // Made once: every start writes them.
+    static const QVector<QByteArray> keys = [] {
+        QVector<QByteArray> k;
+        for (int a = 0; a < kAccounts; ++a) {
+            const char digits[2] = {char('0' + a / 10), char('0' + a % 10)};
+            k.append(QByteArray(kCheckPrefix) + kUserGroup + '.' + QByteArray(digits, 2));
+        }
+        return k;
+    }();
+    return keys.at(account);
 }
 
 bool checkKey(const char *key, int keyLen)
@@ -105,44 +93,64 @@ bool checkKey(const char *key, int keyLen)
     return keyLen > kCheckPrefixLen && memcmp(key, kCheckPrefix, kCheckPrefixLen) == 0;
 }
 
+namespace {
+
+// A check, "<count>.<sum>", from p up to end.
+bool readCheck(const char *p, const char *end, Check *out)
+{
+    const char *dot = static_cast<const char *>(memchr(p, '.', size_t(end - p)));
+    quint64 count = 0;
+    quint64 sum = 0;
+    if (!dot || !decimal(p, int(dot - p), &count) || count > quint64(1) << 30 || !decimal(dot + 1, int(end - dot - 1), &sum))
+        return false;
+    out->count = int(count);
+    out->sum = sum;
+    return true;
+}
+
+} // namespace
+
 bool readCheckLine(const char *p, int len, CheckLine *out)
 {
     *out = CheckLine();
     const char *eq = static_cast<const char *>(memchr(p, '=', size_t(len)));
     if (!eq || !checkKey(p, int(eq - p)))
         return false;
-    // The value: a count, a '.', a sum.
     const char *value = eq + 1;
-    const int valueLen = int(p + len - value);
-    const char *dot = static_cast<const char *>(memchr(value, '.', size_t(valueLen)));
-    quint64 count = 0;
-    quint64 sum = 0;
-    if (!dot || !decimal(value, int(dot - value), &count) || count > quint64(1) << 30
-        || !decimal(dot + 1, int(value + valueLen - dot - 1), &sum))
-        return false;
-    out->check.count = int(count);
-    out->check.sum = sum;
-    // The name: an account's part, or a group's name with its escapes.
+    const char *end = p + len;
     const char *name = p + kCheckPrefixLen;
     const int nameLen = int(eq - name);
     const int userLen = int(sizeof kUserGroup) - 1;
-    if (nameLen > userLen + 4 && memcmp(name, kUserGroup, size_t(userLen)) == 0 && name[userLen] == '.') {
+    // An account's: "USER." and its two digits, the three parts' checks.
+    if (nameLen == userLen + 3 && memcmp(name, kUserGroup, size_t(userLen)) == 0 && name[userLen] == '.') {
         const char *a = name + userLen + 1;
-        if (a[0] < '0' || a[0] > '9' || a[1] < '0' || a[1] > '9' || a[2] != '.')
+        if (a[0] < '0' || a[0] > '9' || a[1] < '0' || a[1] > '9')
             return false;
         const int account = (a[0] - '0') * 10 + (a[1] - '0');
-        const QByteArray part(a + 3, int(name + nameLen - a - 3));
+        if (account >= kAccounts)
+            return false;
+        const char *from = value;
         for (int k = 0; k < kAccountParts; ++k) {
-            if (account < kAccounts && part == kPartNames[k]) {
-                out->account = account;
-                out->part = k;
-                return true;
-            }
+            const char *slash = k + 1 < kAccountParts
+                                    ? static_cast<const char *>(memchr(from, '/', size_t(end - from)))
+                                    : end;
+            if (!slash || !readCheck(from, slash, &out->parts[k]))
+                return false;
+            out->given[k] = out->parts[k].count > 0;
+            from = slash + 1;
         }
-        return false;
+        out->account = account;
+        return true;
     }
-    QByteArray group;
-    for (int i = 0; i < nameLen; ++i) {
+    if (!readCheck(value, end, &out->check))
+        return false;
+    // A group's name, with its escapes; one of letters and digits stands as
+    // it is.
+    int plain = 0;
+    while (plain < nameLen && plainByte(name[plain]))
+        ++plain;
+    QByteArray group(name, plain);
+    for (int i = plain; i < nameLen; ++i) {
         const char c = name[i];
         if (plainByte(c)) {
             group += c;
@@ -235,27 +243,93 @@ void Checks::setGroup(const QByteArray &name, const QByteArray &body)
     }
 }
 
+namespace {
+
+// A number in decimal, appended.
+void appendNumber(QByteArray &out, quint64 n)
+{
+    char digits[24];
+    int i = int(sizeof digits);
+    do {
+        digits[--i] = char('0' + n % 10);
+        n /= 10;
+    } while (n);
+    out.append(digits + i, int(sizeof digits) - i);
+}
+
+void appendCheck(QByteArray &out, const Check &c)
+{
+    appendNumber(out, quint64(qMax(0, c.count)));
+    out += '.';
+    appendNumber(out, c.sum);
+}
+
+} // namespace
+
 QByteArray markBody(const Checks &checks, const Check &file)
 {
-    QVector<QPair<QByteArray, QByteArray>> lines;
-    for (auto it = checks.groups.cbegin(); it != checks.groups.cend(); ++it)
-        lines.append(qMakePair(groupCheckKey(it.key()), checkValue(it.value())));
-    for (int a = 0; a < kAccounts; ++a) {
-        for (int k = 0; k < kAccountParts; ++k) {
-            if (checks.part[a][k])
-                lines.append(qMakePair(accountCheckKey(a, k), checkValue(checks.accounts[a][k])));
+    // The keys come in the writers' order as they are made: the groups'
+    // by their names (letters and digits: "check.<name>" sorts as the
+    // names do), the accounts' right after "check.USER".  A group whose
+    // name holds another byte is sorted with the rest.
+    struct KeyLine {
+        QByteArray key;
+        const Check *group;     // null for an account's
+        int account;
+    };
+    QVector<KeyLine> lines;
+    lines.reserve(checks.groups.size() + kAccounts);
+    const auto accounts = [&]() {
+        for (int a = 0; a < kAccounts; ++a) {
+            if (checks.part[a][PartLogin] || checks.part[a][PartRights] || checks.part[a][PartOther])
+                lines.append(KeyLine{accountCheckKey(a), nullptr, a});
+        }
+    };
+    bool accountsDone = false;
+    for (auto it = checks.groups.cbegin(); it != checks.groups.cend(); ++it) {
+        if (!accountsDone && kUserGroup < it.key()) {
+            accounts();
+            accountsDone = true;
+        }
+        lines.append(KeyLine{groupCheckKey(it.key()), &it.value(), -1});
+        if (it.key() == kUserGroup) {
+            accounts();
+            accountsDone = true;
         }
     }
-    using KeyValue = QPair<QByteArray, QByteArray>;
-    std::sort(lines.begin(), lines.end(), [](const KeyValue &x, const KeyValue &y) {
-        return Ini::compareKeys(x.first.constData(), x.first.size(), y.first.constData(), y.first.size()) < 0;
-    });
+    if (!accountsDone)
+        accounts();
+    const auto before = [](const KeyLine &x, const KeyLine &y) {
+        return Ini::compareKeys(x.key.constData(), x.key.size(), y.key.constData(), y.key.size()) < 0;
+    };
+    if (!std::is_sorted(lines.cbegin(), lines.cend(), before))
+        std::sort(lines.begin(), lines.end(), before);
     QByteArray body;
-    for (const auto &l : lines)
-        body += l.first + '=' + l.second + '\n';
-    body += QByteArray(kMarkCount) + '=' + QByteArray::number(file.count) + '\n';
-    body += QByteArray(kMarkSum) + '=' + QByteArray::number(file.sum) + '\n';
-    body += QByteArray(kMarkWhole) + "=1\n";
+    body.reserve(lines.size() * 64 + 64);
+    for (const KeyLine &l : qAsConst(lines)) {
+        body += l.key;
+        body += '=';
+        if (l.group) {
+            appendCheck(body, *l.group);
+        } else {
+            for (int k = 0; k < kAccountParts; ++k) {
+                if (k > 0)
+                    body += '/';
+                appendCheck(body, checks.part[l.account][k] ? checks.accounts[l.account][k] : Check());
+            }
+        }
+        body += '\n';
+    }
+    body += kMarkCount;
+    body += '=';
+    appendNumber(body, quint64(qMax(0, file.count)));
+    body += '\n';
+    body += kMarkSum;
+    body += '=';
+    appendNumber(body, file.sum);
+    body += '\n';
+    body += kMarkWhole;
+    body += "=1\n";
     return body;
 }
 

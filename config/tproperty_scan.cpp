@@ -130,6 +130,7 @@ public:
     void run();
 
 private:
+    void lines();
     // A line and what the lines before it tell of its place.
     struct At {
         Line l;
@@ -178,9 +179,12 @@ private:
     quint64 m_seed = 0;         // the hash of the lines' group, for group m_seedGroup
     int m_seedGroup = -1;
     KeyLineAt m_keyBefore;      // set for the current line when it is a key line
+    Check m_own;                // the current group's own check, not yet in its section
+    int m_ownOf = -1;
+    void flushOwn();
 };
 
-void Scanner::run()
+void Scanner::lines()
 {
     bool afterEmpty = false;
     int empties = 0;
@@ -440,15 +444,20 @@ void Scanner::sum(const At &a)
     if (m_out->damaged || m_inMark)
         return;
     if (m_seedGroup != m_cur) {
-        m_seed = seedOf(m_out->sections[m_cur].name);
+        m_seed = seedOf(m_out->sections.at(m_cur).name);
         m_seedGroup = m_cur;
     }
     const quint64 h = lineHash(m_seed, a.p, a.l.len);
     ++m_out->check.count;
     m_out->check.sum += h;
-    Check &own = m_out->sections[m_cur].check;
-    ++own.count;
-    own.sum += h;
+    // The group's own check, summed apart from the file's and added to
+    // its section when the group ends (sum() runs once per line).
+    if (m_ownOf != m_cur) {
+        flushOwn();
+        m_ownOf = m_cur;
+    }
+    ++m_own.count;
+    m_own.sum += h;
     if (!m_inUser || !a.eq)
         return;
     const int keyLen = int(a.eq - a.p);
@@ -459,6 +468,14 @@ void Scanner::sum(const At &a)
         ++m_out->accounts.accounts[account][part].count;
         m_out->accounts.accounts[account][part].sum += h;
     }
+}
+
+void Scanner::flushOwn()
+{
+    if (m_ownOf >= 0)
+        m_out->sections[m_ownOf].check += m_own;
+    m_own = Check();
+    m_ownOf = -1;
 }
 
 void Scanner::startSection(const QByteArray &name, int at)
@@ -506,6 +523,12 @@ void scan(const QByteArray &b, const QByteArray &userGroup, Scan *out, const Joi
 {
     *out = Scan();
     Scanner(b, userGroup, out, joins).run();
+}
+
+void Scanner::run()
+{
+    lines();
+    flushOwn();
 }
 
 QHash<QByteArray, KeyLine> intactLines(const QByteArray &b, const QSet<QByteArray> &keys,

@@ -8,6 +8,9 @@
 #include "tproperty_file.h"
 #include "tproperty_walk.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <array>
 #include <cstring>
 
@@ -106,11 +109,19 @@ private:
 
 QVector<QByteArray> TProperty::userKeysWritten(int users)
 {
-    QVector<QByteArray> keys;
-    KeyWalk w(&keys);
-    PropUser none;
-    walkUsers(w, none, bounded(users, PROP_MAX_USER), 0);
-    return keys;
+    // Walked once for each count: every judge of a copy asks.
+    static QMutex mutex;
+    static QVector<QByteArray> kept[PROP_MAX_USER + 1];
+    static bool walked[PROP_MAX_USER + 1] = {};
+    const int n = bounded(users, PROP_MAX_USER);
+    QMutexLocker lock(&mutex);
+    if (!walked[n]) {
+        KeyWalk w(&kept[n]);
+        PropUser none;
+        walkUsers(w, none, n, 0);
+        walked[n] = true;
+    }
+    return kept[n];
 }
 
 // The parts of an account that the mark checks apart: its log-in, what it
@@ -119,17 +130,25 @@ int SettingsFile::accountPartOf(const char *key, int keyLen)
 {
     if (keyLen < 3 || key[keyLen - 2] < '0' || key[keyLen - 2] > '9' || key[keyLen - 1] < '0' || key[keyLen - 1] > '9')
         return -1;
-    const QByteArray name = QByteArray::fromRawData(key, keyLen - 2);
-    if (name == "id" || name == "pw")
-        return PartLogin;
-    if (name == "camlocal" || name == "camnet")
-        return PartRights;
+    // By the name's length first: every start sums USER's lines so.
+    static const struct {
+        const char *name;
+        int len;
+        int part;
+    } parts[] = {
+        {"id", 2, PartLogin},        {"pw", 2, PartLogin},          {"camlocal", 8, PartRights},
+        {"camnet", 6, PartRights},   {"fp", 2, PartOther},          {"autolock", 8, PartOther},
+        {"evtsensor", 9, PartOther}, {"evtmotion", 9, PartOther},   {"evttxtin", 8, PartOther},
+    };
+    const int n = keyLen - 2;
+    for (const auto &p : parts) {
+        if (n == p.len && memcmp(key, p.name, size_t(n)) == 0)
+            return p.part;
+    }
     for (const auto &right : s_rights) {
-        if (name.size() == right.nameLen && memcmp(key, right.name, size_t(right.nameLen)) == 0)
+        if (n == right.nameLen && memcmp(key, right.name, size_t(n)) == 0)
             return PartRights;
     }
-    if (name == "fp" || name == "autolock" || name == "evtsensor" || name == "evtmotion" || name == "evttxtin")
-        return PartOther;
     return -1;
 }
 

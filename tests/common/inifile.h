@@ -52,7 +52,8 @@ inline QByteArray readAllText(const QString &path)
 inline bool endsWithMark(const QByteArray &file)
 {
     static const QRegularExpression mark(QStringLiteral(
-        "\\n\\[zzEND\\]\\n(check\\.[A-Za-z0-9_.-]+=[0-9]+\\.[0-9]+\\n)*count=[1-9][0-9]*\\nsum=[0-9]+\\nwhole=1\\n$"));
+        "\\n\\[zzEND\\]\\n(check\\.[A-Za-z0-9_.-]+=[0-9]+\\.[0-9]+(/[0-9]+\\.[0-9]+)*\\n)*count=[1-9][0-9]*\\nsum=[0-9]+"
+        "\\nwhole=1\\n$"));
     return !file.endsWith("\n\n") && mark.match(QString::fromLatin1(file)).hasMatch();
 }
 

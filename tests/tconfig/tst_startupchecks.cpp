@@ -590,7 +590,7 @@ void TestStartupChecks::onlyCopy_data()
     const QByteArray &text = m_refs[0].checked;
     const int value = text.indexOf("\nsetup15=1\n") + 9;
     const int first = text.indexOf("\ncheck.", value) + 1;
-    const int last = text.indexOf("\ncheck.USER.15.rights=", value) + 1;
+    const int last = text.indexOf("\ncheck.USER.15=", value) + 1;
     const int count = text.indexOf("\ncount=", value) + 1;
     // Where the run took account 15's own checks, its other lines are held
     // by no check and, its setup line damaged, by no whole account: they
@@ -907,8 +907,8 @@ void TestStartupChecks::wholeWhateverItsChecks_data()
                                                  << QStringList{};
     QTest::newRow("CAMERA's check under an unknown key")
         << e << flashAlone(replacedOnce(text, "\ncheck.CAMERA=", "\ncheck.CAMERb=")) << 2 << QStringList{};
-    QTest::newRow("account 5's rights' check lost") << e << flashAlone(lineRemoved(text, "check.USER.05.rights")) << 2
-                                                   << QStringList{};
+    QTest::newRow("account 5's checks lost") << e << flashAlone(lineRemoved(text, "check.USER.05")) << 2
+                                            << QStringList{};
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray rewritten = rewrittenByQt(text, dir.path() + QStringLiteral("/qt.conf"));
