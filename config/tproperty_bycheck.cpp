@@ -46,6 +46,7 @@ public:
     void readChecks();
     void judgeGroups(const Scan &s);
     void judgeAccounts(const QVector<QByteArray> &userWritten, int users);
+    void judgePart(int a, int p, const QVector<QVector<int>> &keyLines);
 
 private:
     const char *at(int i) const { return m_b.constData() + m_lines.at(i).start; }
@@ -111,8 +112,10 @@ void ByChecks::readChecks()
             continue;
         const CheckLine &c = it.value();
         if (c.account >= 0) {
-            m_out->checks.part[c.account][c.part] = true;
-            m_out->checks.accounts[c.account][c.part] = c.check;
+            for (int k = 0; k < kAccountParts; ++k) {
+                m_out->checks.part[c.account][k] = c.given[k];
+                m_out->checks.accounts[c.account][k] = c.parts[k];
+            }
         } else if (unitGroup(c.group) && c.group != kMarkGroup) {
             m_out->checks.groups.insert(c.group, c.check);
             m_checks.insert(c.group, c.check);
@@ -262,50 +265,66 @@ void ByChecks::judgeAccounts(const QVector<QByteArray> &userWritten, int users)
         if (eq && accountPartOf(at(i), int(eq - at(i))) >= 0)
             lines[QByteArray(at(i), int(eq - at(i)))].append(i);
     }
-    const quint64 seed = seedOf(QByteArray(kUser));
-    QVector<int> parts[kAccounts][kAccountParts];
-    bool lacking[kAccounts][kAccountParts] = {};
+    // Each part's keys, and the lines each key stands on.
+    QVector<QVector<int>> parts[kAccounts][kAccountParts];
     for (const QByteArray &k : userWritten) {
         const int part = accountPartOf(k.constData(), k.size());
         const int a = (k.at(k.size() - 2) - '0') * 10 + (k.at(k.size() - 1) - '0');
-        if (part < 0 || a >= qMin(users, kAccounts))
-            continue;
-        const auto found = lines.constFind(k);
-        if (found == lines.cend() || found->size() != 1)
-            lacking[a][part] = true;
-        else
-            parts[a][part].append(found->first());
+        if (part >= 0 && a < qMin(users, kAccounts))
+            parts[a][part].append(lines.value(k));
     }
     for (int a = 0; a < qMin(users, kAccounts); ++a) {
         for (int p = 0; p < kAccountParts; ++p) {
-            if (!m_out->checks.part[a][p])
-                continue;
-            m_out->part[a][p] = ByCheck::Fails;
-            const Check &want = m_out->checks.accounts[a][p];
-            if (lacking[a][p] || want.count != parts[a][p].size())
-                continue;
-            quint64 sum = 0;
-            int joined = -1;    // a line that ends in a header standing nowhere
-            for (int i : parts[a][p]) {
-                sum += lineHash(seed, at(i), len(i));
-                if (joined < 0 && !joinedName(at(i), len(i)).isEmpty())
-                    joined = i;
-            }
-            int cut = -1;
-            if (sum != want.sum) {
-                if (joined < 0)
-                    continue;
-                cut = len(joined) - joinedName(at(joined), len(joined)).size() - 2;
-                if (sum - lineHash(seed, at(joined), len(joined)) + lineHash(seed, at(joined), cut) != want.sum)
-                    continue;
-            }
-            QByteArray &out = m_out->lines[a][p];
-            for (int i : parts[a][p]) {
-                out.append(at(i), i == joined && cut >= 0 ? cut : len(i));
-                out.append('\n');
-            }
-            m_out->part[a][p] = ByCheck::Verified;
+            if (m_out->checks.part[a][p])
+                judgePart(a, p, parts[a][p]);
         }
+    }
+}
+
+// A part is intact where one line of each of its keys gives its check: a
+// key that a damage put on a second line (a digit of another account's key
+// changed) leaves the part intact where the right line of the two gives it.
+// A few such lines are tried, no more.
+void ByChecks::judgePart(int a, int p, const QVector<QVector<int>> &keyLines)
+{
+    m_out->part[a][p] = ByCheck::Fails;
+    const Check &want = m_out->checks.accounts[a][p];
+    if (want.count != keyLines.size())
+        return;
+    int choices = 1;
+    for (const QVector<int> &l : keyLines) {
+        if (l.isEmpty() || (choices *= l.size()) > 16)
+            return;
+    }
+    const quint64 seed = seedOf(QByteArray(kUser));
+    QVector<int> chosen(keyLines.size());
+    for (int c = 0; c < choices; ++c) {
+        int rest = c;
+        quint64 sum = 0;
+        int joined = -1;    // a line that ends in a header standing nowhere
+        for (int k = 0; k < keyLines.size(); ++k) {
+            const int i = keyLines.at(k).at(rest % keyLines.at(k).size());
+            rest /= keyLines.at(k).size();
+            chosen[k] = i;
+            sum += lineHash(seed, at(i), len(i));
+            if (joined < 0 && !joinedName(at(i), len(i)).isEmpty())
+                joined = i;
+        }
+        int cut = -1;
+        if (sum != want.sum) {
+            if (joined < 0)
+                continue;
+            cut = len(joined) - joinedName(at(joined), len(joined)).size() - 2;
+            if (sum - lineHash(seed, at(joined), len(joined)) + lineHash(seed, at(joined), cut) != want.sum)
+                continue;
+        }
+        QByteArray &out = m_out->lines[a][p];
+        for (int i : qAsConst(chosen)) {
+            out.append(at(i), i == joined && cut >= 0 ? cut : len(i));
+            out.append('\n');
+        }
+        m_out->part[a][p] = ByCheck::Verified;
+        return;
     }
 }
 

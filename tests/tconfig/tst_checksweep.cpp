@@ -476,7 +476,7 @@ void TestCheckSweep::checksForm()
     QVERIFY(endsWithMark(whole) && marksGroups(whole));
     const QByteArray mark = whole.mid(whole.lastIndexOf("\n[zzEND]\n") + 9);
     const QList<QByteArray> lines = mark.left(mark.size() - 1).split('\n');
-    QVERIFY(lines.size() > 3 + 30 + 48);
+    QVERIFY(lines.size() > 3 + 30 + 16);
     QSet<QByteArray> saverKeys;
     for (const FileLine &l : linesOf(whole)) {
         if (!l.key.isEmpty() && l.group != "zzEND")
@@ -494,8 +494,10 @@ void TestCheckSweep::checksForm()
         for (char c : key)
             QVERIFY2(isalnum(uchar(c)) || c == '_' || c == '-' || c == '.', key.constData());
         const QByteArray value = line.mid(line.indexOf('=') + 1);
-        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+$")).match(QString::fromLatin1(value)).hasMatch(),
-                 line.constData());
+        // An account's line: its three parts' checks.
+        const QString form = key.startsWith("check.USER.") ? QStringLiteral("^[0-9]+\\.[0-9]+/[0-9]+\\.[0-9]+/[0-9]+\\.[0-9]+$")
+                                                            : QStringLiteral("^[0-9]+\\.[0-9]+$");
+        QVERIFY2(QRegularExpression(form).match(QString::fromLatin1(value)).hasMatch(), line.constData());
     }
     QCOMPARE(lines.at(lines.size() - 3).left(6), QByteArray("count="));
     // Every account's key belongs to one of the parts the checks tell apart.
@@ -503,6 +505,16 @@ void TestCheckSweep::checksForm()
         if (l.group == "USER" && !l.key.isEmpty())
             QVERIFY2(SettingsFile::accountPartOf(l.key.constData(), l.key.size()) >= 0, l.key.constData());
     }
+}
+
+// The rows of this run: with DVR_TEST_PART "k/n", every n-th row from the
+// k-th, so that the shares run side by side.
+static bool inShare(int row)
+{
+    const QList<QByteArray> share = qgetenv("DVR_TEST_PART").split('/');
+    if (share.size() != 2 || share.at(1).toInt() < 1)
+        return true;
+    return row % share.at(1).toInt() == share.at(0).toInt() - 1;
 }
 
 void TestCheckSweep::sweep_data()
@@ -514,12 +526,14 @@ void TestCheckSweep::sweep_data()
     QTest::addColumn<QString>("kind");      // "flip", "nul", "run", "emptied"
     QTest::addColumn<QString>("region");    // "all", or "USER, DEVICES and the mark"
     const QStringList kinds{"flip", "nul", "run", "emptied"};
+    int row = 0;
     for (bool reports : {true, false}) {
         for (const char *beside : {"-", "damaged", "whole"}) {
             for (const QString &kind : kinds) {
-                QTest::addRow("standard, %s the reports, beside %s, %s", reports ? "with" : "without", beside,
-                              qPrintable(kind))
-                    << QByteArray("z8") << reports << true << QString::fromLatin1(beside) << kind << "all";
+                if (inShare(row++))
+                    QTest::addRow("standard, %s the reports, beside %s, %s", reports ? "with" : "without", beside,
+                                  qPrintable(kind))
+                        << QByteArray("z8") << reports << true << QString::fromLatin1(beside) << kind << "all";
             }
         }
     }
@@ -530,9 +544,11 @@ void TestCheckSweep::sweep_data()
                           qMakePair(QByteArray("osra"), false)}) {
         for (const char *beside : {"-", "damaged"}) {
             for (const QString &kind : kinds) {
-                QTest::addRow("edition %s, %s, beside %s, %s", e.first.constData(),
-                              e.second ? "the groups' checks" : "marked before them", beside, qPrintable(kind))
-                    << e.first << true << e.second << QString::fromLatin1(beside) << kind << "USER, DEVICES and the mark";
+                if (inShare(row++))
+                    QTest::addRow("edition %s, %s, beside %s, %s", e.first.constData(),
+                                  e.second ? "the groups' checks" : "marked before them", beside, qPrintable(kind))
+                        << e.first << true << e.second << QString::fromLatin1(beside) << kind
+                        << "USER, DEVICES and the mark";
             }
         }
     }
@@ -636,7 +652,10 @@ void TestCheckSweep::sweep()
         s.truth = &truth;
         s.copies[0] = damaged;
         s.touched[0] = touchedBy(truth, d, damaged);
-        s.pw00Held = pw00Intact(truth, d, damaged) || beside != QLatin1String("-");
+        // A second line of pw00 (another account's key changed into it):
+        // without the checks, which of the two is right cannot be told.
+        s.pw00Held = (pw00Intact(truth, d, damaged) && (truth.checks || damaged.count("\npw00=") == 1))
+                     || beside != QLatin1String("-");
         TProperty::Examined *found = foundMotion;
         if (beside == QLatin1String("damaged")) {
             const bool near = d.at >= nearFrom && d.at < nearTo;
