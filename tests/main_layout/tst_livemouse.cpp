@@ -391,6 +391,7 @@ enum ZoomEnd {
     PtzView,             // the PTZ window's one-camera view starts
     ZoomWindow,          // the zoom window starts its view and is left again
     SearchWindow,        // the search window shows, then leaves to the live view
+    PlaybackToLive,      // a zoom made in the playback on the live screen, then STOP
 };
 
 namespace {
@@ -433,6 +434,7 @@ void TestLiveMouse::zoomEndsWithItsLayout_data()
     QTest::newRow("PTZ view") << int(PtzView) << 5 << 1 << 5;
     QTest::newRow("zoom window") << int(ZoomWindow) << 5 << 1 << 5;
     QTest::newRow("search window") << int(SearchWindow) << 5 << 1 << 5;
+    QTest::newRow("playback zoomed, back to live") << int(PlaybackToLive) << 5 << 1 << 5;
     // Not zoomed: nothing goes to the output's zoom.
     QTest::newRow("unzoomed: double click back") << int(DoubleClickBack) << 0 << 9 << 0;
     QTest::newRow("unzoomed: key of the camera shown") << int(SameCameraKey) << 0 << 1 << 5;
@@ -440,6 +442,7 @@ void TestLiveMouse::zoomEndsWithItsLayout_data()
     QTest::newRow("unzoomed: pop-up") << int(PopupShows) << 0 << 1 << 3;
     QTest::newRow("unzoomed: zoom window") << int(ZoomWindow) << 0 << 1 << 5;
     QTest::newRow("unzoomed: search window") << int(SearchWindow) << 0 << 1 << 5;
+    QTest::newRow("unzoomed: playback, back to live") << int(PlaybackToLive) << 0 << 1 << 5;
 }
 
 // Wherever the live view's zoom ends, the output's ends with it: the board
@@ -576,6 +579,25 @@ void TestLiveMouse::zoomEndsWithItsLayout()
         QCOMPARE(zoomsAsked(), whole + QStringList{kZoomWindowStart});
         m_main->sl_fromZoom(TZoomWnd::Act_ZoomExit, 0, -1, -1);
         break;
+    case PlaybackToLive: {
+        // The playback on the live screen (which ends the live zoom),
+        // zoomed into as the live view was, then back to live.
+        TSearchWnd *search = qobject_cast<TSearchWnd *>(m_main->m_wnd[ID_WND_SEARCH]);
+        QVERIFY(search);
+        m_main->sl_afterShow(ID_WND_SEARCH, 1);
+        search->toLive = 0;
+        m_main->sl_afterShow(ID_WND_SEARCH, 0);
+        search->toLive = 1;
+        m_fx.settle();
+        QVERIFY(g_api.m_mode != 0);
+        QCOMPARE(m_main->m_zoomRatio, 1.0);
+        for (int i = 0; i < turns; ++i)
+            wheel(camera5, 120);
+        QVERIFY(qFuzzyCompare(m_main->m_zoomRatio, 1.0 + 0.1 * turns));
+        DalSimClearJournal();
+        m_main->goLive();
+        break;
+    }
     case SearchWindow: {
         // The playback shows through the whole output.
         m_main->sl_afterShow(ID_WND_SEARCH, 1);

@@ -340,6 +340,8 @@ bool TMain::playFromLive(double rate)
 void TMain::goLive()
 {
     g_api.stopPbPip();
+    // A zoom made in the playback ends with it.
+    resetZoom();
     setApiMode(0);
     // The search turned the on-screen display off; the live view shows it
     // as the user left it.
