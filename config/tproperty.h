@@ -267,19 +267,28 @@ public:
 
     // What damaged copies of the settings file hold whole together, the
     // copies given in start-up order with their names (for the debug
-    // output): each of the unit's groups from the first copy that holds it
-    // whole, USER account by account, a copy whose damage shows in its lines
-    // and groups before one whose damage only its mark's check shows.  A
-    // group a copy holds in doubt (Salvage::doubtful, or any of a copy whose
-    // unit is untold) comes from it only where no copy holds it without
-    // doubt, whatever the order; so taken, the merge is not complete.  One
-    // debug line per group names the copy it came from.  Another unit's copy
-    // gives nothing, and no copy a group the unit does not write.  The
-    // rights and camera rows of accounts 1 .. users-1 are the least that
-    // any copy of this unit gives them in an intact line (Salvage::granted),
-    // so that no damage raises one; where that lowers what the copy taken
-    // gives, the merge is not complete, nor where a copy shows a join of a
-    // group's last line and a later group's first (Salvage::joined).
+    // output): each of the unit's groups from the first copy whose own
+    // check holds for it (Salvage::verified), else from the first that
+    // holds it whole and has no check of its own for it, a copy whose
+    // damage shows in its lines and groups before one whose damage only its
+    // mark's check shows, else from one that holds it whole though its own
+    // check fails (Salvage::checkFails; so taken, the merge is not
+    // complete).  A group a copy holds in doubt (Salvage::doubtful, or any
+    // of a copy whose unit is untold) comes from it only where no copy
+    // holds it without doubt, whatever the order; so taken, the merge is
+    // not complete, nor where a change only an old copy's file check shows
+    // is taken.  USER account by account and part by part (log-in, rights,
+    // the rest) in the same way, never from a part whose check fails: a
+    // part no copy gives comes up off (a user account's log-in closed, the
+    // administrator's password from an intact pw00 line), and the merge is
+    // not complete.  One debug line per group names the copy it came from.
+    // Another unit's copy gives nothing, and no copy a group the unit does
+    // not write.  The rights and camera rows of accounts 1 .. users-1 are
+    // the least that any copy of this unit gives them in an intact line
+    // (Salvage::granted), so that no damage raises one; where that lowers
+    // what the copy taken gives, the merge is not complete, nor where a
+    // copy shows a join of a group's last line and a later group's first
+    // (Salvage::joined) or a changed model or camera count.
     struct Merged {
         // The groups and accounts taken, in the INI writer's layout, and
         // the accounts no copy holds, closed or with every flag off.

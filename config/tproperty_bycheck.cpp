@@ -16,8 +16,9 @@
 // exactly one instance gives its check.  A group the scan holds whole is
 // also intact where those lines give its check.
 //
-// An account's part is intact where the lines of its keys, wherever they
-// stand (each key once), give its check.
+// An account's part is intact where a line of each of its keys, wherever
+// they stand, gives its check (a key a damage put on a second line too:
+// the right line of the two gives it).
 #include "tproperty_scan.h"
 
 #include <QHash>
