@@ -41,19 +41,6 @@ void appendHexEscape(QByteArray &out, uint c)
         out += buf[--n];
 }
 
-void appendDecimal(QByteArray &out, qulonglong u, bool negative)
-{
-    char buf[24];
-    int n = int(sizeof buf);
-    do {
-        buf[--n] = char('0' + u % 10);
-        u /= 10;
-    } while (u);
-    if (negative)
-        buf[--n] = '-';
-    out.append(buf + n, int(sizeof buf) - n);
-}
-
 // A text value as the writer takes it: a NUL makes it a typed value, a
 // leading '@' is doubled.
 void appendString(QByteArray &out, const QString &s)
@@ -194,6 +181,19 @@ void splitLines(const QByteArray &body, QVector<Span> *out)
 }
 
 } // namespace
+
+void appendDecimal(QByteArray &out, qulonglong u, bool negative)
+{
+    char buf[24];
+    int n = int(sizeof buf);
+    do {
+        buf[--n] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (negative)
+        buf[--n] = '-';
+    out.append(buf + n, int(sizeof buf) - n);
+}
 
 // Compares two written keys by the keys they stand for, as the INI layer
 // orders them (by character codes).

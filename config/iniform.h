@@ -34,6 +34,8 @@ void appendText(QByteArray &out, const QChar *text, int len);
 // The written form of a value; false, with nothing appended, for a type whose
 // written form is not made here.
 bool appendValue(QByteArray &out, const QVariant &value);
+// A number in decimal, as the writers write one, appended.
+void appendDecimal(QByteArray &out, qulonglong u, bool negative = false);
 // Compares two written keys by the keys they stand for, in the order the
 // writers write a group's keys.
 int compareKeys(const char *a, int aLen, const char *b, int bLen);

@@ -245,23 +245,11 @@ void Checks::setGroup(const QByteArray &name, const QByteArray &body)
 
 namespace {
 
-// A number in decimal, appended.
-void appendNumber(QByteArray &out, quint64 n)
-{
-    char digits[24];
-    int i = int(sizeof digits);
-    do {
-        digits[--i] = char('0' + n % 10);
-        n /= 10;
-    } while (n);
-    out.append(digits + i, int(sizeof digits) - i);
-}
-
 void appendCheck(QByteArray &out, const Check &c)
 {
-    appendNumber(out, quint64(qMax(0, c.count)));
+    Ini::appendDecimal(out, quint64(qMax(0, c.count)));
     out += '.';
-    appendNumber(out, c.sum);
+    Ini::appendDecimal(out, c.sum);
 }
 
 } // namespace
@@ -322,11 +310,11 @@ QByteArray markBody(const Checks &checks, const Check &file)
     }
     body += kMarkCount;
     body += '=';
-    appendNumber(body, quint64(qMax(0, file.count)));
+    Ini::appendDecimal(body, quint64(qMax(0, file.count)));
     body += '\n';
     body += kMarkSum;
     body += '=';
-    appendNumber(body, file.sum);
+    Ini::appendDecimal(body, file.sum);
     body += '\n';
     body += kMarkWhole;
     body += "=1\n";

@@ -290,6 +290,22 @@ inline bool notWholeEither(const UserRecord &u, const UserRecord &saved, const U
     return memcmp(&u, &closed, sizeof u) == 0 || memcmp(&u, &logIn, sizeof u) == 0;
 }
 
+// The copies of a start in the places flash, config.tmp, working file
+// (null: none).
+using Copies = QVector<QByteArray>;
+
+// The model as the start-up makes it on `copies`, each in its place.
+inline TConfig *startOn(ConfigFixture &fx, const Copies &copies)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString path = fx.path(kPlaces[i]);
+        QFile::remove(path);
+        if (!copies.at(i).isNull())
+            writeText(path, copies.at(i));
+    }
+    return boot(fx);
+}
+
 inline QByteArray workRecord(int idx)
 {
     return QByteArray(static_cast<const char *>(g_config->getgroup(idx, 1)), TProperty::groupSize(idx));

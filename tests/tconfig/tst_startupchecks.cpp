@@ -35,9 +35,6 @@ const char kStandard[] = "z8";
 const char kEdition2[] = "dum";
 const char kEdition4[] = "osra";
 
-// The copies of a row in the places flash, config.tmp, working file
-// (null: none).
-using Copies = QVector<QByteArray>;
 
 Copies flashAlone(const QByteArray &text)
 {
@@ -259,7 +256,6 @@ private slots:
 private:
     void build(const char *edition, Reference *ref);
     const Reference &ref(const QByteArray &edition) const;
-    TConfig *start(ConfigFixture &fx, const Copies &copies);
     void checkStart(const Reference &r, const QStringList &expect);
     void addStartColumns();
     void runStart();
@@ -358,17 +354,6 @@ void TestStartupChecks::cleanup()
 const Reference &TestStartupChecks::ref(const QByteArray &edition) const
 {
     return edition == kEdition2 ? m_refs[1] : edition == kEdition4 ? m_refs[2] : m_refs[0];
-}
-
-TConfig *TestStartupChecks::start(ConfigFixture &fx, const Copies &copies)
-{
-    for (int i = 0; i < 3; ++i) {
-        const QString path = fx.path(kPlaces[i]);
-        QFile::remove(path);
-        if (!copies.at(i).isNull())
-            writeText(path, copies.at(i));
-    }
-    return boot(fx);
 }
 
 // After a start: every group and account as saved but those `expect`
@@ -527,7 +512,7 @@ void TestStartupChecks::runStart()
     for (const QByteArray &copy : qAsConst(copies))
         QVERIFY2(!copy.startsWith("no "), copy.constData());
     ConfigFixture fx(edition.constData());
-    start(fx, copies);
+    startOn(fx, copies);
     const int report = g_config->takeLoadReport();
     m_factoryTaken = false;
     checkStart(ref(edition), expect);
@@ -880,7 +865,7 @@ void TestStartupChecks::administratorOutOfTheLowering()
     ConfigFixture fx;
     s_messages.clear();
     qInstallMessageHandler(collect);
-    start(fx, {nulIn(r.old, "pw02"), nulIn(setup00, "id03"), nulIn(r.old, "pw05")});
+    startOn(fx, {nulIn(r.old, "pw02"), nulIn(setup00, "id03"), nulIn(r.old, "pw05")});
     qInstallMessageHandler(nullptr);
     checkStart(r, {});
     const UserRecord &admin = workGroup<PropUser>(IDX_PROP_USER)->users[0];
@@ -970,7 +955,7 @@ void TestStartupChecks::fifthRelayName()
     const QByteArray file = unmarked(replacedOnce(r.old, "\nname03=Alarm 4\n", "\nname03=Alarm 4\nname04=Alarm 5\n"));
     QVERIFY(file.contains("\nname04=Alarm 5\npopup_dur05="));
     ConfigFixture fx;
-    start(fx, flashAlone(file));
+    startOn(fx, flashAlone(file));
     QCOMPARE(int(g_config->takeLoadReport()), kWhole);
     checkStart(r, {});
     writeText(fx.path("/backup/import.conf"), file);

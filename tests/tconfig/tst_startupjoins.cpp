@@ -132,9 +132,6 @@ QByteArray rowOf(const unsigned char *flags)
     return out;
 }
 
-// The copies of a row in the places flash, config.tmp, working file
-// (null: none).
-using Copies = QVector<QByteArray>;
 
 // A copy and what the row's name calls it.
 struct Named {
@@ -186,8 +183,6 @@ private slots:
     void addedEmptyLineCheckHolding();
 
 private:
-    // Starts on `copies` in the places flash, config.tmp, working file.
-    TConfig *start(ConfigFixture &fx, const Copies &copies);
 
     // m_full with every group the unit writes: the device's reports too.
     QByteArray m_every;
@@ -234,17 +229,6 @@ void TestStartupJoins::initTestCase()
                              "\ncamlocal03=1100000000000000\ncamlocal04=1111111111111111\n", "\nsearch15=0\n",
                              "\ncamnet15=1011111111111111\n", "\nsetup15=0\n\n[zzEND]\n"})
         QVERIFY2(m_rights.contains(line), line);
-}
-
-TConfig *TestStartupJoins::start(ConfigFixture &fx, const Copies &copies)
-{
-    for (int i = 0; i < 3; ++i) {
-        const QString path = fx.path(kPlaces[i]);
-        QFile::remove(path);
-        if (!copies.at(i).isNull())
-            writeText(path, copies.at(i));
-    }
-    return boot(fx);
 }
 
 // At every header but the first and the mark's, of the recorder's file with
@@ -404,7 +388,7 @@ void TestStartupJoins::titleEndingInAHeader()
     QFETCH(QByteArray, flash);
     QFETCH(int, report);
     ConfigFixture fx;
-    start(fx, {flash, QByteArray(), QByteArray()});
+    startOn(fx, {flash, QByteArray(), QByteArray()});
     QCOMPARE(int(g_config->takeLoadReport()), report);
     QCOMPARE(QByteArray(workGroup<PropCamera>(IDX_PROP_CAMERA)->data[1].name), QByteArray("Gate[PRESET]"));
     checkGroups({IDX_PROP_PRESET, IDX_PROP_OSD, IDX_PROP_SEARCHOPT}, {});
@@ -450,7 +434,7 @@ void TestStartupJoins::devicesJoined()
     QFETCH(QByteArray, edition);
     QFETCH(bool, another);
     ConfigFixture fx(edition.constData());
-    start(fx, copies);
+    startOn(fx, copies);
     const int report = g_config->takeLoadReport();
     QVERIFY2(report & TConfig::LoadedDefaults, qPrintable(QString::number(report)));
     if (another) {
@@ -560,7 +544,7 @@ void TestStartupJoins::twoCopies()
     for (const QByteArray &copy : copies)
         QVERIFY2(!copy.startsWith("no "), copy.constData());
     ConfigFixture fx;
-    start(fx, copies);
+    startOn(fx, copies);
     const int report = g_config->takeLoadReport();
     if (says != QLatin1String("-"))
         QCOMPARE(bool(report & TConfig::LoadedDefaults), says == QLatin1String("damaged"));
@@ -598,7 +582,7 @@ void TestStartupJoins::addedEmptyLineCheckHolding()
     const QByteArray added = replaced(m_full, "\nname01=Gate\n", "\n\nname01=Gate\n");
     QVERIFY(endsWithMark(added));
     ConfigFixture fx;
-    start(fx, {added, QByteArray(), QByteArray()});
+    startOn(fx, {added, QByteArray(), QByteArray()});
     QCOMPARE(int(g_config->takeLoadReport()), kWhole);
     checkGroups({IDX_PROP_CAMERA}, {});
     for (const char *kept : kKept)
