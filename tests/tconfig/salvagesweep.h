@@ -7,6 +7,7 @@
 // start does it.
 #include "configfixture.h"
 #include "tproperty.h"
+#include "tproperty_file.h"
 
 #include <QtTest>
 
@@ -149,7 +150,8 @@ inline QByteArray grantBits(const QByteArray &value)
 // Whether a line taken for a right or a camera row of accounts 1 .. 15 is
 // the saved line lowered to what the copies' lines of its key give: where
 // no copy is whole the start takes the least any copy gives, position by
-// position, and says the settings were damaged.
+// position (a shorter row gives off past its end), and says the settings
+// were damaged.
 inline bool loweredToCopies(const QByteArray &taken, const QByteArray &saved, const QList<QByteArray> &copies)
 {
     const int eq = saved.indexOf('=');
@@ -166,8 +168,9 @@ inline bool loweredToCopies(const QByteArray &taken, const QByteArray &saved, co
         const int from = at + key.size() + 2;
         const int end = copy.indexOf('\n', from);
         const QByteArray given = grantBits(copy.mid(from, (end < 0 ? copy.size() : end) - from));
-        for (int i = 0; i < qMin(least.size(), given.size()); ++i) {
-            if (given.at(i) == '0')
+        // A shorter row gives off past its end, as the loader reads it.
+        for (int i = 0; i < least.size() && !given.isEmpty(); ++i) {
+            if (i < given.size() ? given.at(i) == '0' : row)
                 least[i] = '0';
         }
     }
@@ -189,6 +192,84 @@ inline QByteArray lineOfKey(const QByteArray &text, const QByteArray &key)
 {
     const int at = text.indexOf('\n' + key + '=');
     return at < 0 ? QByteArray() : lineHolding(text, at + 1);
+}
+
+// Whether one of `copies` holds `line` as a whole line.
+inline bool copyHoldsLine(const QList<QByteArray> &copies, const QByteArray &line)
+{
+    for (const QByteArray &copy : copies) {
+        for (int at = copy.indexOf(line); at >= 0; at = copy.indexOf(line, at + 1)) {
+            const int end = at + line.size();
+            if ((at == 0 || copy.at(at - 1) == '\n') && (end == copy.size() || copy.at(end) == '\n'))
+                return true;
+        }
+    }
+    return false;
+}
+
+// What is wrong with an account (`a`, its keys that count `keys`: the
+// administrator's are its password, fingerprint and auto-lock) that the
+// start took (`got`, USER's lines by key) but for some line not as saved,
+// where no copy holds it whole by the lines: empty where it came up as
+// such an account does.  The administrator with its password line from a
+// copy or none (the factory one), its fingerprint and auto-lock at factory
+// values (no line).  A user account with its own id and password lines, as
+// one copy holds both, or closed (both empty); every right 0, every camera
+// and event row all 0 (`cams` flags); its fingerprint and auto-lock at
+// factory values.  Never without an id or a password line: the loader
+// would give it the edition's factory row.
+inline QString notWholeFault(const QMap<QByteArray, QByteArray> &got, int a, const QVector<QByteArray> &keys,
+                             const QList<QByteArray> &copies, int cams)
+{
+    const QByteArray nn = QByteArray::number(a).rightJustified(2, '0');
+    const QByteArray id = "id" + nn;
+    const QByteArray pw = "pw" + nn;
+    for (const QByteArray &k : keys) {
+        const auto line = got.constFind(k);
+        const bool atFactory = k.startsWith("fp") || k.startsWith("autolock");
+        if (atFactory && line != got.cend())
+            return QStringLiteral("%1 taken, the account not whole").arg(QString::fromLatin1(*line));
+        if (atFactory || k == id || k == pw)
+            continue;
+        const QByteArray value = line == got.cend() ? QByteArray() : line->mid(k.size() + 1);
+        const bool off = rightKey(k) ? value == "0" : value == QByteArray(cams, '0');
+        if (!off)
+            return QStringLiteral("%1 not off, the account not whole")
+                .arg(line == got.cend() ? QString::fromLatin1(k + " lacking") : QString::fromLatin1(*line));
+    }
+    if (a == 0) {
+        const auto line = got.constFind(pw);
+        if (line != got.cend() && !copyHoldsLine(copies, *line))
+            return QStringLiteral("the administrator's password no copy holds");
+        return QString();
+    }
+    if (!got.contains(id) || !got.contains(pw))
+        return QStringLiteral("no id or no password line: the edition's factory row");
+    if (got.value(id) == id + '=' && got.value(pw) == pw + '=')
+        return QString();
+    for (const QByteArray &copy : copies) {
+        if (copyHoldsLine({copy}, got.value(id)) && copyHoldsLine({copy}, got.value(pw)))
+            return QString();
+    }
+    return QStringLiteral("a log-in no copy holds, not closed");
+}
+
+// Whether a damage leaves the administrator's password line intact in the
+// damaged copy: it stands there once, untouched, or changed inside its
+// value alone into a line in the writers' form.
+inline bool adminPasswordIntact(const QByteArray &whole, const Damage &d, const QByteArray &damaged)
+{
+    const int line = whole.indexOf("\npw00=") + 1;
+    const int end = whole.indexOf('\n', line);
+    if (line <= 0 || damaged.count("\npw00=") != 1)
+        return false;
+    const int to = d.at + (d.kind == Damage::Remove ? d.size : d.kind == Damage::Insert ? 0 : 1);
+    if (to <= line - 1 || d.at > end)
+        return true;
+    // A line end set inside the value cuts the line in two.
+    return d.at >= line + 5 && to <= end && d.kind != Damage::Insert
+           && (d.kind == Damage::Remove || damaged.at(d.at) != '\n')
+           && writersForm(lineHolding(damaged, d.at));
 }
 
 // The lines of the damaged text that the damage changed.
@@ -405,6 +486,89 @@ inline int accountBeforeLacking(const QByteArray &damaged, const QVector<QByteAr
             return accountOf(order.at(i - 1));
     }
     return -1;
+}
+
+// A marked file without the device's reports (AvcCaps, DalCaps, PTZDRV,
+// TIMEZONE), marked again as the writers marked it before the mark carried
+// the checks of the groups and accounts (count and sum alone).
+inline QByteArray withoutReports(const QByteArray &file)
+{
+    QByteArray out = file;
+    for (const char *group : {"AvcCaps", "DalCaps", "PTZDRV", "TIMEZONE"}) {
+        const int at = out.indexOf(QByteArray("\n[") + group + "]\n") + 1;
+        if (at > 0)
+            out.remove(at, out.indexOf("\n[", at) + 1 - at);
+    }
+    out = out.left(out.indexOf("[zzEND]\n"));
+    const SettingsFile::Check c = SettingsFile::checkOf(out);
+    return out + "[zzEND]\ncount=" + QByteArray::number(c.count) + "\nsum=" + QByteArray::number(c.sum)
+           + "\nwhole=1\n";
+}
+
+// The unit's own file (`fx`'s working file after a full save of the
+// booted model) with every account named, ids and passwords holding '=',
+// ';', '"', ']', "[USER]" and a trailing space, rights and camera rows of
+// their own, and values that end in ']' and in another group's "[NAME]": a
+// relay's name, camera titles, the e-mail sender, the DDNS domain and the
+// unit's name; every group the unit writes (the device's reports too); as
+// marked before the mark carried the checks of the groups and accounts.
+inline QByteArray bracketsFile(const ConfigFixture &fx)
+{
+    PropUser *users = workGroup<PropUser>(IDX_PROP_USER);
+    static const char *const ids[] = {"", "a=1", "b;2", "c\"3", "d]4", "[USER]", "f 6 ", "g[USER]",
+                                       "h=;8", "i\"]9", "j10 ", "k=11", "l;12]", "m[USER]13", "n]14", "o15 "};
+    static const char *const pws[] = {"4321]", "p=1", "p;2", "p\"3", "p]4", "[USER]", "p6 ", "p=[USER]",
+                                       "p;8 ", "p\"]9", "p10]", "p=11 ", "p;12", "p\"13", "]14", "p15 "};
+    for (int j = 0; j < PROP_MAX_USER; ++j) {
+        UserRecord &u = users->users[j];
+        if (j > 0)
+            qstrncpy(u.id, ids[j], sizeof u.id);
+        qstrncpy(u.pw, pws[j], sizeof u.pw);
+        u.autolock = 5 + j;
+        u.setup = j == 15 || j % 4 == 1;
+        u.search = j % 2;
+        u.backup = j % 3 == 0;
+        u.network = j % 5 == 2;
+        for (int c = 0; c < PROP_MAX_CH; ++c) {
+            u.camlocal[c] = (c + j) % 3 != 0;
+            u.camnet[c] = (c * j) % 4 != 1;
+            u.evtmotion[c] = (c + j) % 2;
+        }
+    }
+    qstrncpy(workGroup<PropAlarm>(IDX_PROP_ALARM)->outputs[0].name, "Door[CAMERA]", sizeof(PropAlarmOut::name));
+    PropCamera *camera = workGroup<PropCamera>(IDX_PROP_CAMERA);
+    qstrncpy(camera->data[1].name, "Gate]", sizeof camera->data[1].name);
+    qstrncpy(camera->data[2].name, "Yard[COLOR]", sizeof camera->data[2].name);
+    qstrncpy(workGroup<PropNetEmail>(IDX_PROP_NETEMAIL)->from, "dvr@example.com[NETDDNS]", sizeof(PropNetEmail::from));
+    qstrncpy(workGroup<PropNetDdns>(IDX_PROP_NETDDNS)->domain, "lobby.example[NETEMAIL]", sizeof(PropNetDdns::domain));
+    qstrncpy(workGroup<PropNetAddr>(IDX_PROP_NETADDR)->dvr_name, "Lobby[NETCONTROL]", sizeof(PropNetAddr::dvr_name));
+    saveTimeZones();
+    workGroup<PropDalCaps>(IDX_PROP_DALCAPS)->num_vin = 16;
+    PropPtzDrv *drivers = workGroup<PropPtzDrv>(IDX_PROP_PTZDRV);
+    drivers->cnt = 1;
+    qstrncpy(drivers->driver[0], "None", sizeof drivers->driver[0]);
+    for (int idx : {int(IDX_PROP_PTZDRV), int(IDX_PROP_AVCCAPS), int(IDX_PROP_DALCAPS), int(IDX_PROP_ALL)})
+        g_config->save(idx);
+    return withoutGroupChecks(readAllText(fx.path(ConfigFixture::kWork)));
+}
+
+// Whether `file` holds what bracketsFile() writes, with the device's
+// reports or without them, as marked before the groups' checks.
+inline bool holdsBrackets(const QByteArray &file, bool reports)
+{
+    for (const char *line : {"\nname00=Door[CAMERA]\n", "\nname01=Gate]\n", "\nname02=Yard[COLOR]\n",
+                             "\nfrom=dvr@example.com[NETDDNS]\n", "\ndomain=lobby.example[NETEMAIL]\n",
+                             "\ndvr_name=Lobby[NETCONTROL]\n", "\nid01=\"a=1\"\n", "\nid05=[USER]\n",
+                             "\nid06=\"f 6 \"\n", "\npw00=4321]\n", "\npw03=p\\\"3\n", "\n[CAMERA]\n",
+                             "\n[DEVICES]\n", "\n[USER]\n"}) {
+        if (!file.contains(line))
+            return false;
+    }
+    for (const char *group : {"AvcCaps", "DalCaps", "PTZDRV", "TIMEZONE"}) {
+        if (file.contains(QByteArray("\n[") + group + "]\n") != reports)
+            return false;
+    }
+    return endsWithMark(file) && !marksGroups(file);
 }
 
 // The copies beside the flash file in `fx`'s unit root: config.tmp as

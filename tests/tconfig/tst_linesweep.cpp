@@ -1,5 +1,7 @@
 // The salvage of a damaged settings copy, swept over whole lines, on a file
-// that holds every group the unit writes and quoted values in several:
+// that holds every group the unit writes and quoted values in several,
+// marked as the unit marked its files before the mark carried each group's
+// and each account's own check (the mark's count and sum alone):
 // - every line's bytes removed, its line end kept (an empty line where it
 //   stood), headers and the mark's lines included;
 // - every group removed whole, header and lines, with and without its last
@@ -16,6 +18,14 @@
 //   each byte of the header's name and through its ']': a group's last line
 //   joined to the next group's lines (also in a file without the device's
 //   reports, and beside a whole config.tmp);
+// - in a file whose every account is named with ids and passwords holding
+//   '=', ';', '"', ']', "[USER]" and a trailing space, and whose values end
+//   in ']' and in another group's "[NAME]" (a relay's name, camera titles,
+//   the e-mail sender, the DDNS domain, the unit's name), with the
+//   device's reports and without them: the header joins, every group lost,
+//   and each group's header, first, middle and last line emptied (also in
+//   the first file without the device's reports, where a group's last line
+//   stands before a group the file lacks);
 // each alone and beside a config.tmp that holds every group and account the
 // damage touches whole.  And the copies beside one written before the mark:
 // another unit's marked copy in either place, and a marked config.tmp whose
@@ -34,12 +44,23 @@
 // - alone, every untouched one does (the group before a header lost may
 //   take that group's lines after its own), and a touched one comes up as
 //   saved, or the start says the settings were damaged;
+// - an account no copy holds whole comes up with its own id and password
+//   lines (as a copy holds both) or closed (both empty), every right 0,
+//   every camera and event row all 0, its fingerprint and auto-lock at
+//   factory values (no line), never without an id or a password line (the
+//   edition's factory row); the administrator with its password line from
+//   a copy, or at the factory password only where no copy that gives
+//   anything holds that line as saved;
 // - no line that no writer writes is taken, no right or camera of an
 //   account is granted above what the saved account holds (where no copy
 //   is whole, the least any copy gives: the start says the settings were
 //   damaged), and no group the unit does not write;
 // - no line a join left is taken (the group holding it comes up as saved or
-//   not at all), and the unit's own flash file is never another unit's.
+//   not at all), and the unit's own flash file is never another unit's;
+// - a run that ends right before a header's '[' (the header's name left at
+//   the end of the line before, or right after a key line) leaves the
+//   group it heads as saved, also where a value of another group ends in
+//   that group's "[NAME]".
 // The groups the unit makes afresh at each start (DEVICES, DEFAULT and the
 // device's reports) hold no saved value to lose.  The rows sweep a part of
 // the damages, spread over the kinds and the groups; DVR_SALVAGE_SWEEP=all
@@ -66,6 +87,7 @@ struct SweepFile {
     int nearMotionFrom = 0;
     int nearMotionTo = 0;
     int userStart = 0;          // where USER's header starts
+    QHash<int, QByteArray> headerAt;    // the group of each header, by where its '[' stands
 };
 
 const int kMotionZeroed = 4096;
@@ -117,6 +139,8 @@ private:
     SweepFile m_every;                          // every group the unit writes
     SweepFile m_noReports;                      // without the device's reports
     SweepFile m_setup15Off;                     // every group, account 15 without the setup right
+    SweepFile m_brackets;                       // values ending in ']' and in another group's "[NAME]"
+    SweepFile m_bracketsNoReports;              // the same without the device's reports
     QSet<QByteArray> m_userKeys;
     QVector<QByteArray> m_userOrder;            // USER's keys in the writers' order
     QMap<QByteArray, QByteArray> m_factoryUser; // USER's lines as a first start writes them
@@ -144,6 +168,10 @@ void TestLineSweep::makeFile(SweepFile *file, const QByteArray &whole) const
     file->nearMotionFrom = whole.indexOf("\n[INFOBAR]\n");
     file->nearMotionTo = whole.indexOf("\n[NETCONTROL]\n");
     file->userStart = whole.indexOf("\n[USER]\n") + 1;
+    for (const FileLine &l : qAsConst(file->lines)) {
+        if (l.key.isEmpty() && l.start < l.end)
+            file->headerAt.insert(l.start, l.group);
+    }
 }
 
 void TestLineSweep::initTestCase()
@@ -195,8 +223,12 @@ void TestLineSweep::initTestCase()
     for (int idx : {int(IDX_PROP_PRESET), int(IDX_PROP_SEARCHOPT), int(IDX_PROP_PTZDRV), int(IDX_PROP_TIMEZONE),
                     int(IDX_PROP_AVCCAPS), int(IDX_PROP_DALCAPS), int(IDX_PROP_ALL)})
         g_config->save(idx);
-    const QByteArray every = readAllText(m_fx->path(ConfigFixture::kWork));
-    QVERIFY(endsWithMark(every));
+    // As marked before the mark carried the checks of the groups and
+    // accounts: the rulings for such copies.
+    const QByteArray checked = readAllText(m_fx->path(ConfigFixture::kWork));
+    QVERIFY(marksGroups(checked));
+    const QByteArray every = withoutGroupChecks(checked);
+    QVERIFY(endsWithMark(every) && !marksGroups(every));
     for (int idx = 0; idx < IDX_PROP_COUNT; ++idx) {
         const QByteArray header = QByteArray("\n[") + TProperty::groupName(idx) + "]\n";
         QVERIFY2(every.contains(header) || every.startsWith(header.mid(1)), TProperty::groupName(idx));
@@ -223,15 +255,9 @@ void TestLineSweep::initTestCase()
     m_everyUnit.remove(QString());
 
     // The same without the device's reports, marked as the writer marks it.
-    QByteArray noReports = every;
-    for (const char *group : {"AvcCaps", "DalCaps", "PTZDRV", "TIMEZONE"}) {
-        const int at = noReports.indexOf(QByteArray("\n[") + group + "]\n") + 1;
-        QVERIFY2(at > 0, group);
-        noReports.remove(at, noReports.indexOf("\n[", at) + 1 - at);
-    }
-    noReports = noReports.left(noReports.indexOf("[zzEND]\n"));
-    const SettingsFile::Check c = SettingsFile::checkOf(noReports);
-    noReports += "[zzEND]\ncount=" + QByteArray::number(c.count) + "\nsum=" + QByteArray::number(c.sum) + "\nwhole=1\n";
+    for (const char *group : {"AvcCaps", "DalCaps", "PTZDRV", "TIMEZONE"})
+        QVERIFY2(every.contains(QByteArray("\n[") + group + "]\n"), group);
+    const QByteArray noReports = withoutReports(every);
     QVERIFY(endsWithMark(noReports) && !noReports.contains("[TIMEZONE]"));
     makeFile(&m_noReports, noReports);
     // Account 15 without the setup right: a run from its value into the
@@ -244,7 +270,15 @@ void TestLineSweep::initTestCase()
                   + "\nwhole=1\n";
     QVERIFY(endsWithMark(setup15Off) && setup15Off.contains("\nsetup15=0\n"));
     makeFile(&m_setup15Off, setup15Off);
-    for (const SweepFile *file : {&m_every, &m_noReports, &m_setup15Off})
+    // Every account named with ids and passwords that hold '=', ';', '"',
+    // ']', "[USER]" and a trailing space, values that end in ']' and in
+    // another group's "[NAME]"; with the device's reports and without them.
+    const QByteArray brackets = bracketsFile(*m_fx);
+    QVERIFY(holdsBrackets(brackets, true));
+    makeFile(&m_brackets, brackets);
+    makeFile(&m_bracketsNoReports, withoutReports(brackets));
+    QVERIFY(holdsBrackets(m_bracketsNoReports.whole, false));
+    for (const SweepFile *file : {&m_every, &m_noReports, &m_setup15Off, &m_brackets, &m_bracketsNoReports})
         QVERIFY(!file->motionZeroed.isEmpty() && !file->privateZeroed.isEmpty() && file->nearMotionFrom > 0
                 && file->nearMotionTo > file->nearMotionFrom && file->userStart > 0);
 }
@@ -268,17 +302,38 @@ void TestLineSweep::lineSweep_data()
     QTest::addColumn<QString>("region");
     QTest::addColumn<QString>("beside");    // "-", "config.tmp", "a whole config.tmp"
     QTest::addColumn<bool>("noReports");    // the file without the device's reports
+    QTest::addColumn<bool>("brackets");     // the file with values ending in ']' and "[NAME]"
     for (const char *region : {"lines emptied", "groups lost", "quotes as line ends", "runs between USER keys",
                                "DEVICES's lines lost", "header joins"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, alone").arg(QLatin1String(region)))) << region << "-" << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, alone").arg(QLatin1String(region))))
+            << region << "-" << false << false;
         QTest::newRow(qPrintable(QStringLiteral("%1, beside config.tmp").arg(QLatin1String(region))))
-            << region << "config.tmp" << false;
+            << region << "config.tmp" << false << false;
     }
-    QTest::newRow("header joins, beside a whole config.tmp") << "header joins" << "a whole config.tmp" << false;
-    QTest::newRow("header joins without the device's reports, alone") << "header joins" << "-" << true;
-    QTest::newRow("header joins without the device's reports, beside config.tmp") << "header joins" << "config.tmp"
-                                                                                  << true;
-    QTest::newRow("empty lines added, the check holding") << "empty lines added" << "-" << false;
+    QTest::newRow("header joins, beside a whole config.tmp") << "header joins" << "a whole config.tmp" << false << false;
+    QTest::newRow("header joins without the device's reports, alone") << "header joins" << "-" << true << false;
+    QTest::newRow("header joins without the device's reports, beside config.tmp")
+        << "header joins" << "config.tmp" << true << false;
+    QTest::newRow("empty lines added, the check holding") << "empty lines added" << "-" << false << false;
+    // Values that end in ']' and in another group's "[NAME]" (a relay's
+    // name, camera titles, the e-mail sender, the DDNS domain, the unit's
+    // name, ids and passwords): every header joined or lost with its empty
+    // line, every group lost, and (without the device's reports, where a
+    // group's last line stands before a group the file lacks) every
+    // group's lines emptied.
+    for (bool noReports : {false, true}) {
+        const QString file = noReports ? QStringLiteral("values ending in [NAME] without the device's reports")
+                                       : QStringLiteral("values ending in [NAME]");
+        for (const char *region : {"header joins", "groups lost", "lines emptied"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2, alone").arg(QLatin1String(region), file)))
+                << region << "-" << noReports << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2, beside config.tmp").arg(QLatin1String(region), file)))
+                << region << "config.tmp" << noReports << true;
+        }
+    }
+    QTest::newRow("lines emptied without the device's reports, alone") << "lines emptied" << "-" << true << false;
+    QTest::newRow("lines emptied without the device's reports, beside config.tmp")
+        << "lines emptied" << "config.tmp" << true << false;
 }
 
 QList<Damage> TestLineSweep::damages(const SweepFile &file, const QString &region, bool all) const
@@ -439,6 +494,17 @@ void TestLineSweep::judge(const SweepFile &file, const QString &what, const Star
         return false;
     };
 
+    // A copy holds the administrator's password line intact: it stands
+    // there once as saved, in a copy that gives anything (a config.tmp
+    // whose unit cannot be told gives nothing).
+    bool pw00Held = false;
+    const QByteArray savedPw00 = file.saved.user.value("pw00");
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray &text = copies.texts[i];
+        pw00Held = pw00Held
+                   || (!text.isNull() && copies.touched[i].size() < m_everyUnit.size()
+                       && text.count("\npw00=") == 1 && copyHoldsLine({text}, savedPw00));
+    }
     checkGroups(t, unitGroups(), f, what);
     checkTakenLines(taken, f, what);
     for (const QByteArray &line : joined) {
@@ -502,11 +568,23 @@ void TestLineSweep::judge(const SweepFile &file, const QString &what, const Star
             const QByteArray saved = file.saved.user.value(k);
             same = same && (*line == saved || (!complete && loweredToCopies(*line, saved, texts)));
         }
-        if (present != 0 && present != counted) {
-            f->add(&f->other, QStringLiteral("taken in part, account %1: ").arg(a) + what);
-            continue;
+        // An account no copy holds whole is taken closed, or with its own
+        // log-in and every flag off, the administrator with the password of
+        // an intact line: judged as lost, in that form.
+        const QString unit = QStringLiteral("account %1").arg(a);
+        if (present != counted && !heldUntouched(unit) && !(whole && !witness)) {
+            QVector<QByteArray> keys;
+            for (const QByteArray &k : qAsConst(m_userOrder)) {
+                if (accountOf(k) == a && !unitOf(FileLine{0, 1, "USER", k}).isEmpty())
+                    keys << k;
+            }
+            const QString wrong = notWholeFault(t.user, a, keys, texts, ConfigFixture::devices16().videos);
+            if (!wrong.isEmpty())
+                f->add(&f->other, QStringLiteral("%1, account %2: ").arg(wrong).arg(a) + what);
+            else if (a == 0 && !t.user.contains("pw00") && pw00Held)
+                f->add(&f->other, QStringLiteral("the factory password, pw00 intact: ") + what);
         }
-        judgeUnit(QStringLiteral("account %1").arg(a), present != 0, same, false, false);
+        judgeUnit(unit, present == counted, same, false, false);
     }
 }
 
@@ -515,7 +593,10 @@ void TestLineSweep::lineSweep()
     QFETCH(QString, region);
     QFETCH(QString, beside);
     QFETCH(bool, noReports);
-    const SweepFile &file = noReports ? m_noReports : m_every;
+    QFETCH(bool, brackets);
+    const SweepFile &file = brackets ? (noReports ? m_bracketsNoReports : m_brackets)
+                                     : noReports ? m_noReports
+                                                 : m_every;
     const bool all = qgetenv("DVR_SALVAGE_SWEEP") == "all";
     const QList<Damage> list = damages(file, region, all);
     QVERIFY(!list.isEmpty());
@@ -536,6 +617,7 @@ void TestLineSweep::lineSweep()
     const QSet<QString> privateTouched = touchedRange(file, file.privateFrom, file.privateFrom + kPrivateZeroed);
 
     int saying = 0;     // starts that say the settings were damaged
+    int joinsBefore = 0;    // runs that end right before a header's '['
     Faults f;
     const QtMessageHandler was = qInstallMessageHandler(dropDebug);
     for (const Damage &d : list) {
@@ -564,11 +646,28 @@ void TestLineSweep::lineSweep()
             f.add(&f.other, QStringLiteral("not taken whole: ") + what);
         judge(file, what, copies, taken, whole, complete, absorbing,
               joins ? changedLines(damaged, d) : QList<QByteArray>(), &f);
+        // A run that ends right before a header's '[' leaves that header's
+        // name at the end of the line before, or after a key line: the
+        // group it heads comes up as saved (a value ending in another
+        // group's name, where that group's header stands, stays its
+        // group's).
+        const auto next = joins && d.kind == Damage::Remove ? file.headerAt.constFind(d.at + d.size)
+                                                             : file.headerAt.cend();
+        if (next != file.headerAt.cend() && !m_remade.contains(*next) && *next != "zzEND") {
+            ++joinsBefore;
+            const Taken t = readTaken(taken, m_userKeys);
+            const bool asSaved = *next == "USER" ? t.user == file.saved.user
+                                                 : t.bodies.value(*next) == file.saved.bodies.value(*next);
+            if (!asSaved)
+                f.add(&f.untouchedLost, QStringLiteral("%1, after the join, not as saved: ").arg(QString::fromLatin1(*next))
+                                            + what);
+        }
     }
     qInstallMessageHandler(was);
-    qInfo("line sweep of %s %s: %d damages, %d saying the settings were damaged; %s", qPrintable(region),
-          qPrintable(beside == QLatin1String("-") ? QStringLiteral("alone") : "beside " + beside), int(list.size()),
-          saying, f.counts().constData());
+    qInfo("line sweep of %s %s: %d damages, %d saying the settings were damaged, %d joining a header's name to the "
+          "line before; %s",
+          qPrintable(region), qPrintable(beside == QLatin1String("-") ? QStringLiteral("alone") : "beside " + beside),
+          int(list.size()), saying, joinsBefore, f.counts().constData());
     QVERIFY2(f.told.isEmpty(), qPrintable(f.told.join(QLatin1Char('\n'))));
 }
 

@@ -1,22 +1,37 @@
-// The salvage of a damaged settings copy, swept over the damages one byte
-// or one lost run can do to the user accounts: every single-bit flip, every
-// run of 1 to 12 bytes removed across a line end, and every byte of the
-// USER header set to NUL, to 0xFF or to the other case.  The damaged file is
-// the flash file, examined and merged as the start does it, alone and
-// beside a config.tmp damaged in MOTION that holds every account intact.
+// The salvage of a damaged settings copy marked as the unit marked its
+// files before the mark carried each group's and each account's own check
+// (the mark's count and sum alone), swept over the damages one byte or one
+// lost run can do to the user accounts: every single-bit flip, every run of
+// 1 to 12 bytes removed across a line end, and every byte of the USER
+// header set to NUL, to 0xFF or to the other case.  The damaged file is the
+// flash file, examined and merged as the start does it, alone and beside a
+// config.tmp damaged in MOTION that holds every account intact.
 //
 // The whole file's lines are the truth.  An account is touched when a byte
 // of one of its lines changed, or a line end beside one, or when the damage
 // makes a line name one of its keys.  Then:
 // - an account some copy holds untouched comes up with the saved lines;
-// - any other account comes up at factory values (none of its lines), or
-//   from lines in the writer's form, changed only where the copy's damage
-//   shows in nothing but its mark's check;
+// - any other account comes up as saved; or from lines in the writer's
+//   form, changed only where the copy's damage shows in nothing but its
+//   mark's check; or as one that no copy holds whole: a user account with
+//   its own id and password lines (as a copy holds both) or closed (both
+//   empty), every right 0, every camera and event row all 0, its
+//   fingerprint and auto-lock at factory values (no line); the
+//   administrator with its password line from a copy, or at the factory
+//   password only where no copy holds that line intact; never a user
+//   account without an id or a password line (the edition's factory row);
+//   each of these but "as saved" with the damage said (a change that only
+//   the mark's check shows too);
 // - no line that no writer writes is taken (a value with an escape the
 //   writers do not write, a right other than 0, 1, true or false), no
 //   right is granted that neither the saved nor the factory account holds
 //   (but by the only copy whose damage shows in nothing but its mark's
-//   check), and no group the unit does not write.
+//   check), and no group the unit does not write;
+// - where no copy is whole, no password but the saved one, an empty one or
+//   one a copy holds for that account, and no right or camera flag above
+//   what a copy that holds its line gives (a shorter row gives off past
+//   its end);
+// - the unit's own flash file is never another unit's.
 //
 // The rows sweep a sample: the USER header, its first line, the
 // administrator's three lines and the line after each, and its last line.
@@ -29,18 +44,31 @@
 //   line, MOTION's header and its first line): every single-bit flip and
 //   every run of 1 to 16 bytes removed from each of their bytes;
 // - every group's header: each byte set to NUL, each bit of its brackets
-//   flipped, the header lost with its line end;
+//   and of its name's first byte flipped, the header lost with its line
+//   end;
 // - runs from each byte of every group's header to 2 bytes past the end of
 //   its first key line, alone and beside a config.tmp damaged away from the
 //   groups they touch;
 // - runs from each byte of USER's last six lines to each byte of the mark,
 //   alone and beside a config.tmp whose mark stands;
-// - each byte of USER set to a backslash, each bit of each flag's digits.
+// - each byte of USER set to a backslash, each bit of each flag's digits;
+// - in a file whose every account is named with ids and passwords holding
+//   '=', ';', '"', ']', "[USER]" and a trailing space, and whose values end
+//   in ']' and in another group's "[NAME]" (a relay's name, camera titles,
+//   the e-mail sender, the DDNS domain, the unit's name), with the
+//   device's reports and without them: every bit flipped, every byte set
+//   to NUL, every run of 1 to 4 bytes removed and every line emptied, alone,
+//   beside a config.tmp damaged elsewhere and beside a whole one (which is
+//   taken as it stands: a sample, also where the rest is swept whole); and
+//   the headers as above.
 // Outside USER the truth is told group by group: a group is touched when a
 // byte of its lines changed or a line end beside one.  A damage to the
 // empty line before a header, or a run that removes it, touches the line
 // before the damage too: nothing tells whether that line lost its end (a
-// header, or the mark's keys, right after a key line).  A copy with no mark
+// header, or the mark's keys, right after a key line).  A touched group of
+// settings comes up as saved, lost, or (from a copy whose damage shows in
+// nothing but its mark's check, or a group in doubt) from its lines, each
+// but the first with the damage said.  A copy with no mark
 // at all may lose its last line's account (a run into the mark may have
 // joined what was left of the end to it), but where a run after "setup15="
 // left that line in the writers' form with every key: alone it is taken
@@ -48,12 +76,15 @@
 // not.  A header lost where the keys after it go on from the group before's
 // in the writers' order, and a header damaged into the name of the group
 // right before it, cannot be told: judged as such.  The rows sweep a part of
-// the damages, spread over the kinds and the bytes; DVR_SALVAGE_SWEEP=all
-// sweeps them all.
+// the damages, spread over the kinds and the bytes (of the kinds at every
+// byte, every 97th); DVR_SALVAGE_SWEEP=all sweeps them all (of those, every
+// one in USER, DEVICES and the mark, and the same sample elsewhere).  A run
+// of one share of the rows (DVR_TEST_PART "k/n") runs every n-th row.
 #include "iniform.h"
 #include "salvagesweep.h"
 #include "tproperty_file.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include "testmain.h"
@@ -78,9 +109,29 @@ private:
         int start;
         int end;
     };
+    // A whole file swept, where its USER's lines stand, and the copies
+    // beside it that hold every account intact.
+    struct Reference {
+        QByteArray whole;
+        QList<UserLine> user;   // USER's header (no key) and key lines
+        int userEnd = 0;        // the empty line after USER's last line
+        QByteArray motionZeroed;    // zeroed inside MOTION
+        QByteArray privateZeroed;   // inside PRIVATE, away from INFOBAR and MOTION
+    };
     QList<Damage> damages(bool all) const;
     // The damages of a region of the file: all of them, or a sample.
-    QList<Damage> regionDamages(const QString &region, bool all) const;
+    QList<Damage> regionDamages(const Reference &ref, const QString &region, bool all) const;
+    // No password (`got`, USER's lines taken, by key) but the saved one, an
+    // empty one or one of `copies` holds for the account; no right or
+    // camera flag of accounts 1 .. 15 above what a copy that holds its line
+    // once, in the writers' form, gives (`copyLines`: each copy's
+    // userLines()).
+    void checkAccounts(const QMap<QByteArray, QByteArray> &got, const QMap<QByteArray, QByteArray> &saved,
+                       const QList<QByteArray> &copies, const QList<QHash<QByteArray, QByteArray>> &copyLines,
+                       Faults *f, const QString &damage) const;
+    // The lines of USER's keys a copy holds, by key (empty for a key there
+    // twice), wherever they stand.
+    QHash<QByteArray, QByteArray> userLines(const QByteArray &copy) const;
     // No right granted (`got`, USER's lines taken, by key) that neither the
     // saved nor the factory account holds.
     void checkRights(const QMap<QByteArray, QByteArray> &got, const QMap<QByteArray, QByteArray> &saved,
@@ -97,15 +148,21 @@ private:
     // for (empty: none).
     QString unitOf(const FileLine &line) const;
 
+    void makeReference(Reference *ref, const QByteArray &whole) const;
+    // The reference of every account named with ids and passwords that hold
+    // '=', ';', '"', ']', "[USER]" and a trailing space, and values that
+    // end in ']' and in another group's "[NAME]"; with the device's reports
+    // or without them.
+    void makeBrackets();
+    const Reference &reference(const QString &name) const;
+
     std::unique_ptr<ConfigFixture> m_fx;
-    QByteArray m_whole;
-    QList<UserLine> m_user;     // USER's header (no key) and key lines
-    int m_userEnd = 0;          // the empty line after USER's last line
+    Reference m_ref;
+    Reference m_brackets;
+    Reference m_bracketsNoReports;
     QVector<QByteArray> m_keys[PROP_MAX_USER];  // each account's keys that count
     QSet<QByteArray> m_userKeys;                // every key of USER
     QVector<QByteArray> m_userOrder;            // every key of USER, in the writers' order
-    QByteArray m_motionZeroed;
-    QByteArray m_privateZeroed;
     QMap<QByteArray, QByteArray> m_factoryUser;     // USER's lines as a first start writes them
 };
 
@@ -148,30 +205,26 @@ void TestSalvageSweep::initTestCase()
     // USER.
     saveTimeZones();
     g_config->save(IDX_PROP_ALL);
-    m_whole = readAllText(m_fx->path(ConfigFixture::kWork));
-    QVERIFY(endsWithMark(m_whole));
-    QVERIFY(m_whole.contains("\npw00=4321L\n") && m_whole.contains("\nfp01=\"J\\\"3\\\", 4\"\n"));
-    QVERIFY(m_whole.contains("\npw01=p*\\\"1\\\"\\\\\\xe9\\x31\n"));
-    QVERIFY(m_whole.contains("\nid02=J*2 \\\"x\\\"\n") && m_whole.contains("\nid03=back\\\\7\n")
-            && m_whole.contains("\npw04=\\\"104\\\"\n"));
-    QVERIFY(m_whole.contains("\nsetup14=0\nsetup15=1\n\n[zzEND]\n"));
-    QCOMPARE(m_whole.indexOf("\n[", m_whole.indexOf("\n[TIMEZONE]\n") + 1), m_whole.indexOf("\n[USER]\n"));
+    // As marked before the mark carried the checks of the groups and
+    // accounts: the rulings for such copies.
+    const QByteArray checked = readAllText(m_fx->path(ConfigFixture::kWork));
+    QVERIFY(marksGroups(checked));
+    const QByteArray whole = withoutGroupChecks(checked);
+    QVERIFY(endsWithMark(whole) && !marksGroups(whole));
+    QVERIFY(whole.contains("\npw00=4321L\n") && whole.contains("\nfp01=\"J\\\"3\\\", 4\"\n"));
+    QVERIFY(whole.contains("\npw01=p*\\\"1\\\"\\\\\\xe9\\x31\n"));
+    QVERIFY(whole.contains("\nid02=J*2 \\\"x\\\"\n") && whole.contains("\nid03=back\\\\7\n")
+            && whole.contains("\npw04=\\\"104\\\"\n"));
+    QVERIFY(whole.contains("\nsetup14=0\nsetup15=1\n\n[zzEND]\n"));
+    QCOMPARE(whole.indexOf("\n[", whole.indexOf("\n[TIMEZONE]\n") + 1), whole.indexOf("\n[USER]\n"));
 
-    const int header = m_whole.indexOf("\n[USER]\n") + 1;
-    QVERIFY(header > 0);
-    m_user.append(UserLine{QByteArray(), header, header + 6});
-    for (int pos = header + 7; pos < m_whole.size() && m_whole.at(pos) != '\n';) {
-        const int end = m_whole.indexOf('\n', pos);
-        const QByteArray line = m_whole.mid(pos, end - pos);
-        m_user.append(UserLine{line.left(line.indexOf('=')), pos, end});
-        pos = end + 1;
-    }
-    m_userEnd = m_user.last().end + 1;
-    QCOMPARE(m_whole.mid(m_userEnd, 9), QByteArray("\n[zzEND]\n"));
+    makeReference(&m_ref, whole);
+    if (QTest::currentTestFailed())
+        return;
     // The administrator's keys that count are those its loader takes from
     // the file; every other account's are all its keys.
-    for (int i = 1; i < m_user.size(); ++i) {
-        const QByteArray &k = m_user.at(i).key;
+    for (int i = 1; i < m_ref.user.size(); ++i) {
+        const QByteArray &k = m_ref.user.at(i).key;
         const int account = accountOf(k);
         QVERIFY2(account >= 0, k.constData());
         if (account > 0 || k == "autolock00" || k == "fp00" || k == "pw00")
@@ -182,19 +235,61 @@ void TestSalvageSweep::initTestCase()
     std::sort(m_userOrder.begin(), m_userOrder.end());
     QCOMPARE(m_keys[0].size(), 3);
     QCOMPARE(m_keys[1].size(), 15);
-    QCOMPARE(m_user.size(), 1 + 16 * m_keys[1].size());
+    QCOMPARE(m_ref.user.size(), 1 + 16 * m_keys[1].size());
 
+    makeBrackets();
+}
+
+void TestSalvageSweep::makeReference(Reference *ref, const QByteArray &whole) const
+{
+    ref->whole = whole;
+    const int header = whole.indexOf("\n[USER]\n") + 1;
+    QVERIFY(header > 0);
+    ref->user.append(UserLine{QByteArray(), header, header + 6});
+    for (int pos = header + 7; pos < whole.size() && whole.at(pos) != '\n';) {
+        const int end = whole.indexOf('\n', pos);
+        const QByteArray line = whole.mid(pos, end - pos);
+        ref->user.append(UserLine{line.left(line.indexOf('=')), pos, end});
+        pos = end + 1;
+    }
+    ref->userEnd = ref->user.last().end + 1;
+    QCOMPARE(whole.mid(ref->userEnd, 9), QByteArray("\n[zzEND]\n"));
     // A copy whose every account is intact, and whose damage lies before
     // USER.
-    m_motionZeroed = m_whole;
-    const int motion = m_whole.indexOf("\n[MOTION]\n") + 200;
-    QVERIFY(motion > 200 && m_whole.indexOf("\n[", motion) > motion + 4096);
-    m_motionZeroed.replace(motion, 4096, QByteArray(4096, '\0'));
+    ref->motionZeroed = whole;
+    const int motion = whole.indexOf("\n[MOTION]\n") + 200;
+    QVERIFY(motion > 200 && whole.indexOf("\n[", motion) > motion + 4096);
+    ref->motionZeroed.replace(motion, 4096, QByteArray(4096, '\0'));
     // And one whose damage lies in PRIVATE, away from INFOBAR and MOTION.
-    m_privateZeroed = m_whole;
-    const int privateAt = m_whole.indexOf("\n[PRIVATE]\n") + 200;
-    QVERIFY(privateAt > 200 && m_whole.indexOf("\n[", privateAt) > privateAt + 1024);
-    m_privateZeroed.replace(privateAt, 1024, QByteArray(1024, '\0'));
+    ref->privateZeroed = whole;
+    const int privateAt = whole.indexOf("\n[PRIVATE]\n") + 200;
+    QVERIFY(privateAt > 200 && whole.indexOf("\n[", privateAt) > privateAt + 1024);
+    ref->privateZeroed.replace(privateAt, 1024, QByteArray(1024, '\0'));
+}
+
+void TestSalvageSweep::makeBrackets()
+{
+    const QByteArray every = bracketsFile(*m_fx);
+    QVERIFY(holdsBrackets(every, true));
+    makeReference(&m_brackets, every);
+    const QByteArray noReports = withoutReports(every);
+    QVERIFY(holdsBrackets(noReports, false));
+    makeReference(&m_bracketsNoReports, noReports);
+    // Every account's keys as in the other reference.
+    for (const Reference *ref : {&m_brackets, &m_bracketsNoReports}) {
+        QCOMPARE(ref->user.size(), m_ref.user.size());
+        for (int i = 0; i < ref->user.size(); ++i)
+            QCOMPARE(ref->user.at(i).key, m_ref.user.at(i).key);
+    }
+}
+
+const TestSalvageSweep::Reference &TestSalvageSweep::reference(const QString &name) const
+{
+    if (name == QLatin1String("brackets"))
+        return m_brackets;
+    if (name == QLatin1String("brackets without the reports"))
+        return m_bracketsNoReports;
+    return m_ref;
 }
 
 // USER's keys are told by their form wherever they stand: no other group
@@ -229,9 +324,9 @@ QList<Damage> TestSalvageSweep::damages(bool all) const
     QSet<QByteArray> sample;
     if (!all)
         sample << QByteArray() << "autolock00" << "autolock01" << "fp00" << "fp01" << "pw00" << "pw01"
-               << m_user.last().key;
+               << m_ref.user.last().key;
     QList<Damage> out;
-    for (const UserLine &l : m_user) {
+    for (const UserLine &l : m_ref.user) {
         if (!all && !sample.contains(l.key))
             continue;
         // Each bit of its bytes and of its line end.
@@ -243,28 +338,73 @@ QList<Damage> TestSalvageSweep::damages(bool all) const
         // out.
         for (int n = 1; n <= 12; ++n) {
             for (int at = l.end - n + 1; at <= l.end; ++at) {
-                if (at + n <= m_userEnd)
+                if (at + n <= m_ref.userEnd)
                     out.append(Damage{Damage::Remove, at, n, 0});
             }
         }
     }
     // Each byte of the header to NUL, to 0xFF, and to the other case.
-    const UserLine &header = m_user.first();
+    const UserLine &header = m_ref.user.first();
     for (int at = header.start; at < header.end; ++at) {
         out.append(Damage{Damage::Set, at, 1, '\0'});
         out.append(Damage{Damage::Set, at, 1, '\xff'});
-        const char c = m_whole.at(at);
+        const char c = m_ref.whole.at(at);
         if (QChar::fromLatin1(c).isLetter())
             out.append(Damage{Damage::Set, at, 1, char(c ^ 0x20)});
     }
     return out;
 }
 
+namespace {
+
+// Whether `damaged` holds DEVICES's model or camera count line once, in the
+// writers' form, with another value than `whole`, and not right before a
+// header (a line whose end may have been lost with the empty line, which
+// the salvage reads as damaged).
+bool devicesChanged(const QByteArray &whole, const QByteArray &damaged)
+{
+    const QByteArray header = "\n[DEVICES]\n";
+    const int from = damaged.indexOf(header);
+    const int to = damaged.indexOf("\n[", from + 1);
+    if (from < 0 || to < 0)
+        return false;
+    const QByteArray lines = damaged.mid(from + header.size() - 1, to + 1 - (from + header.size() - 1));
+    for (const char *name : {"model", "videos"}) {
+        const QByteArray key(name);
+        const int at = lines.indexOf('\n' + key + '=');
+        if (at < 0 || lines.indexOf('\n' + key + '=', at + 1) >= 0)
+            continue;
+        const QByteArray line = lineHolding(lines, at + 1);
+        if (at + 1 + line.size() == lines.size() - 1)
+            continue;
+        if (writersForm(line) && line != lineOfKey(whole.mid(whole.indexOf(header)), key))
+            return true;
+    }
+    return false;
+}
+
+// Whether row `row` of a table of `rows` is this run's: a run of one share
+// (DVR_TEST_PART "k/n") takes every n-th row from the k-th, and of a table
+// of fewer rows than shares, one row.
+bool inShare(int row, int rows)
+{
+    const QList<QByteArray> share = qgetenv("DVR_TEST_PART").split('/');
+    const int part = share.size() == 2 ? share.at(0).toInt() : 1;
+    const int parts = share.size() == 2 ? share.at(1).toInt() : 1;
+    if (parts <= 1 || part < 1)
+        return true;
+    return rows < parts ? row == (part - 1) % rows : row % parts == part - 1;
+}
+
+} // namespace
+
 void TestSalvageSweep::sweep_data()
 {
     QTest::addColumn<bool>("beside");
-    QTest::newRow("alone") << false;
-    QTest::newRow("beside a config.tmp damaged in MOTION") << true;
+    if (inShare(0, 2))
+        QTest::newRow("alone") << false;
+    if (inShare(1, 2))
+        QTest::newRow("beside a config.tmp damaged in MOTION") << true;
 }
 
 void TestSalvageSweep::sweep()
@@ -274,33 +414,39 @@ void TestSalvageSweep::sweep()
     const QList<Damage> list = damages(all);
     QString names[3];
     TProperty::Examined found[3];
-    const QByteArray writeBack = beside ? m_motionZeroed : QByteArray();
+    const QByteArray writeBack = beside ? m_ref.motionZeroed : QByteArray();
     placeCopies(writeBack, names, found);
     if (QTest::currentTestFailed())
         return;
-    const QMap<QByteArray, QByteArray> saved = readTaken(m_whole, m_userKeys).user;
+    const QMap<QByteArray, QByteArray> saved = readTaken(m_ref.whole, m_userKeys).user;
     const QSet<QByteArray> written = unitGroups();
+    const QHash<QByteArray, QByteArray> writeBackLines = userLines(writeBack);
     Faults f;
     const QtMessageHandler was = qInstallMessageHandler(dropDebug);
     for (const Damage &d : list) {
-        const QByteArray damaged = applied(m_whole, d);
+        const QByteArray damaged = applied(m_ref.whole, d);
         bool whole = false;
         bool complete = false;
         const QByteArray taken = take(damaged, found, names, &whole, &complete);
         const Taken t = readTaken(taken, m_userKeys);
         const QMap<QByteArray, QByteArray> &got = t.user;
-        checkGroups(t, written, &f, describe(d, m_whole));
+        checkGroups(t, written, &f, describe(d, m_ref.whole));
+        if (found[0].otherUnit)
+            f.add(&f.other, QStringLiteral("the flash file is another unit's: ") + describe(d, m_ref.whole));
         // Only the copy whose damage shows in nothing but its mark's check,
         // taken as the only one, may grant a right no account held.
         if (beside || !found[0].checkOnly || whole)
-            checkRights(got, saved, &f, describe(d, m_whole));
+            checkRights(got, saved, &f, describe(d, m_ref.whole));
+        if (!whole)
+            checkAccounts(got, saved, {damaged, writeBack}, {userLines(damaged), writeBackLines}, &f,
+                          describe(d, m_ref.whole));
 
         // Which accounts the damage touched.
         const int from = d.at;
         const int to = d.at + (d.kind == Damage::Remove ? d.size : 1);
         const QList<QByteArray> changed = changedLines(damaged, d);
         bool touched[PROP_MAX_USER] = {};
-        for (const UserLine &l : m_user) {
+        for (const UserLine &l : m_ref.user) {
             const int account = accountOf(l.key);
             if (account >= 0 && m_keys[account].contains(l.key) && from <= l.end && to > l.start - 1)
                 touched[account] = true;
@@ -311,14 +457,14 @@ void TestSalvageSweep::sweep()
                     touched[a] = touched[a] || line.startsWith(k);
             }
         }
-        const int beforeLacking = accountBeforeLacking(damaged, m_userOrder, m_user.first().start - (d.kind == Damage::Remove ? d.size : 0));
+        const int beforeLacking = accountBeforeLacking(damaged, m_userOrder, m_ref.user.first().start - (d.kind == Damage::Remove ? d.size : 0));
         if (beforeLacking >= 0)
             touched[beforeLacking] = true;
 
         for (auto it = got.cbegin(); it != got.cend(); ++it) {
             if (!writersForm(it.value()) || !m_userKeys.contains(it.key())) {
                 f.add(&f.notWritersForm, QStringLiteral("line \"%1\" taken: ").arg(QString::fromLatin1(it.value()))
-                                             + describe(d, m_whole));
+                                             + describe(d, m_ref.whole));
             }
         }
         for (int a = 0; a < PROP_MAX_USER; ++a) {
@@ -333,16 +479,30 @@ void TestSalvageSweep::sweep()
                        && (*line == saved.value(k)
                            || (!complete && loweredToCopies(*line, saved.value(k), {damaged, writeBack})));
             }
-            const auto what = [&](const char *how) {
-                return QStringLiteral("%1, account %2: ").arg(QLatin1String(how)).arg(a) + describe(d, m_whole);
+            const auto what = [&](const QString &how) {
+                return QStringLiteral("%1, account %2: ").arg(how).arg(a) + describe(d, m_ref.whole);
             };
+            const bool takenWhole = present == m_keys[a].size();
             if (!touched[a] || beside) {
-                if (present != m_keys[a].size() || !same)
-                    f.add(&f.untouchedLost, what("untouched, not as saved"));
-            } else if (present != 0 && present != m_keys[a].size()) {
-                f.add(&f.other, what("taken in part"));
-            } else if (present != 0 && !same && !found[0].checkOnly) {
-                f.add(&f.changedFromPlaced, what("changed, from a copy whose damage shows"));
+                if (!takenWhole || !same)
+                    f.add(&f.untouchedLost, what(QStringLiteral("untouched, not as saved")));
+            } else if (takenWhole && same) {
+                continue;
+            } else if (takenWhole && !found[0].checkOnly) {
+                f.add(&f.changedFromPlaced, what(QStringLiteral("changed, from a copy whose damage shows")));
+            } else if (complete && !whole) {
+                // A change that only the mark's check shows is taken, and
+                // the start says so.
+                f.add(&f.unsaid, what(QStringLiteral("not as saved, the start saying nothing")));
+            } else if (!takenWhole) {
+                // No copy holds it whole: closed, or with its own log-in
+                // and every flag off; the administrator's password from
+                // its intact line.
+                const QString wrong = notWholeFault(got, a, m_keys[a], {damaged, writeBack}, ConfigFixture::devices16().videos);
+                if (!wrong.isEmpty())
+                    f.add(&f.other, what(wrong));
+                else if (a == 0 && !got.contains("pw00") && adminPasswordIntact(m_ref.whole, d, damaged))
+                    f.add(&f.other, what(QStringLiteral("the factory password, pw00 intact")));
             }
         }
     }
@@ -356,7 +516,11 @@ void TestSalvageSweep::placeCopies(const QByteArray &writeBack, QString names[3]
                                    TProperty::Examined found[3]) const
 {
     ::placeCopies(*m_fx, writeBack, names, found);
-    QCOMPARE(found[1].check, writeBack.isNull() ? TProperty::FileMissing : TProperty::FileDamaged);
+    const bool whole = writeBack == m_ref.whole || writeBack == m_brackets.whole
+                       || writeBack == m_bracketsNoReports.whole;
+    QCOMPARE(found[1].check, writeBack.isNull() ? TProperty::FileMissing
+                             : whole            ? TProperty::FileWhole
+                                                : TProperty::FileDamaged);
 }
 
 QByteArray TestSalvageSweep::take(const QByteArray &damaged, TProperty::Examined found[3], const QString names[3],
@@ -379,29 +543,108 @@ void TestSalvageSweep::regionSweep_data()
 {
     QTest::addColumn<QString>("region");
     QTest::addColumn<bool>("beside");
-    QTest::newRow("the file's end, alone") << "end" << false;
-    QTest::newRow("the file's end, beside a config.tmp damaged in MOTION") << "end" << true;
-    QTest::newRow("INFOBAR to MOTION, alone") << "edge" << false;
-    QTest::newRow("INFOBAR to MOTION, beside a config.tmp damaged in PRIVATE") << "edge" << true;
-    // Every group's header: each byte to NUL, each bit of its brackets, the
-    // header lost with its line end.
-    QTest::newRow("every header, alone") << "headers" << false;
-    // Runs from each byte of every group's header to 2 bytes past its first
-    // key line, beside a config.tmp damaged away from the groups they touch.
-    QTest::newRow("runs from every header, alone") << "header runs" << false;
-    QTest::newRow("runs from every header, beside config.tmp") << "header runs" << true;
-    // Runs from USER's last six lines into the mark, beside a config.tmp
-    // damaged in MOTION, whose mark stands.
-    QTest::newRow("runs into the mark, alone") << "mark" << false;
-    QTest::newRow("runs into the mark, beside a config.tmp damaged in MOTION") << "mark" << true;
-    // Each byte of USER set to a backslash, each bit of each flag's digits.
-    QTest::newRow("flags and escapes in USER, alone") << "flags" << false;
+    QTest::addColumn<QString>("reference");     // empty: the file with the accounts' escapes
+    QTest::addColumn<bool>("besideWhole");      // config.tmp whole
+    struct Row {
+        QString name;
+        QString region;
+        bool beside;
+        QString reference;
+        bool besideWhole;
+    };
+    QVector<Row> rows{
+        {"the file's end, alone", "end", false, {}, false},
+        {"the file's end, beside a config.tmp damaged in MOTION", "end", true, {}, false},
+        {"INFOBAR to MOTION, alone", "edge", false, {}, false},
+        {"INFOBAR to MOTION, beside a config.tmp damaged in PRIVATE", "edge", true, {}, false},
+        // Every group's header: each byte to NUL, each bit of its
+        // brackets and of its name's first byte, the header lost with its
+        // line end.
+        {"every header, alone", "headers", false, {}, false},
+        // Runs from each byte of every group's header to 2 bytes past its
+        // first key line, beside a config.tmp damaged away from the groups
+        // they touch.
+        {"runs from every header, alone", "header runs", false, {}, false},
+        {"runs from every header, beside config.tmp", "header runs", true, {}, false},
+        // Runs from USER's last six lines into the mark, beside a
+        // config.tmp damaged in MOTION, whose mark stands.
+        {"runs into the mark, alone", "mark", false, {}, false},
+        {"runs into the mark, beside a config.tmp damaged in MOTION", "mark", true, {}, false},
+        // Each byte of USER set to a backslash, each bit of each flag's
+        // digits.
+        {"flags and escapes in USER, alone", "flags", false, {}, false},
+    };
+    // The files with values that end in ']' and in another group's
+    // "[NAME]", with the device's reports and without them: every 97th
+    // damage of each kind over the whole file (with DVR_SALVAGE_SWEEP=all,
+    // every one over USER, DEVICES and the mark besides), alone, beside a
+    // config.tmp damaged in MOTION (in PRIVATE near MOTION), beside a whole
+    // config.tmp.
+    for (const char *reference : {"brackets", "brackets without the reports"}) {
+        for (const char *kind : {"bit flips", "NULs", "runs of 1 to 4 bytes", "lines emptied"}) {
+            const QString name = QStringLiteral("%1, %2").arg(QLatin1String(kind), QLatin1String(reference));
+            rows.append({name + QStringLiteral(", alone"), kind, false, reference, false});
+            rows.append({name + QStringLiteral(", beside config.tmp"), kind, true, reference, false});
+            rows.append({name + QStringLiteral(", beside a whole config.tmp"), kind, true, reference, true});
+        }
+    }
+    // The headers of those files: each byte to NUL, each bit of the
+    // brackets and of the name's first byte, each header lost; runs from
+    // each header into its first line.
+    for (const char *reference : {"brackets", "brackets without the reports"}) {
+        rows.append({QStringLiteral("every header, %1, alone").arg(QLatin1String(reference)), "headers", false,
+                     reference, false});
+        rows.append({QStringLiteral("runs from every header, %1, alone").arg(QLatin1String(reference)), "header runs",
+                     false, reference, false});
+        rows.append({QStringLiteral("runs from every header, %1, beside config.tmp").arg(QLatin1String(reference)),
+                     "header runs", true, reference, false});
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &r = rows.at(i);
+        if (inShare(i, rows.size()))
+            QTest::newRow(qPrintable(r.name)) << r.region << r.beside << r.reference << r.besideWhole;
+    }
 }
 
-QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) const
+QList<Damage> TestSalvageSweep::regionDamages(const Reference &ref, const QString &region, bool all) const
 {
-    const QList<FileLine> lines = linesOf(m_whole);
+    const QList<FileLine> lines = linesOf(ref.whole);
     QList<Damage> list;
+    if (region == QLatin1String("bit flips") || region == QLatin1String("NULs")
+        || region == QLatin1String("runs of 1 to 4 bytes") || region == QLatin1String("lines emptied")) {
+        // Every 97th of the kind over the whole file; with `all`, every
+        // one that starts in USER, DEVICES or the mark too.
+        QVector<QPair<int, int>> every;
+        for (const char *g : {"DEVICES", "USER", "zzEND"}) {
+            const int from = ref.whole.indexOf(QByteArray("\n[") + g + "]\n") + 1;
+            const int next = ref.whole.indexOf("\n[", from + 1);
+            every.append(qMakePair(from, next < 0 ? ref.whole.size() : next + 1));
+        }
+        int n = 0;
+        const auto add = [&](const Damage &d) {
+            bool inEvery = false;
+            for (const auto &r : qAsConst(every))
+                inEvery = inEvery || (d.at >= r.first && d.at < r.second);
+            if ((all && inEvery) || n % 97 == 0)
+                list.append(d);
+            ++n;
+        };
+        for (int at = 0; at < ref.whole.size(); ++at) {
+            if (region == QLatin1String("bit flips")) {
+                for (int bit = 0; bit < 8; ++bit)
+                    add(Damage{Damage::Flip, at, 1, char(1 << bit)});
+            } else if (region == QLatin1String("NULs")) {
+                add(Damage{Damage::Set, at, 1, '\0'});
+            } else if (region == QLatin1String("runs of 1 to 4 bytes")) {
+                for (int size = 1; size <= 4 && at + size <= ref.whole.size(); ++size)
+                    add(Damage{Damage::Remove, at, size, 0});
+            } else if (ref.whole.at(at) != '\n' && (at == 0 || ref.whole.at(at - 1) == '\n')) {
+                // The line from here emptied, its line end kept.
+                add(Damage{Damage::Remove, at, ref.whole.indexOf('\n', at) - at, 0});
+            }
+        }
+        return list;
+    }
     // A part of each kind at each byte: every `stride`-th damage, from an
     // offset that moves with the byte.
     int stride = 1;
@@ -417,8 +660,8 @@ QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) c
         int from = 0;
         int to = 0;
         if (region == QLatin1String("end")) {
-            from = m_user.at(m_user.size() - 3).start;
-            to = m_whole.size();
+            from = ref.user.at(ref.user.size() - 3).start;
+            to = ref.whole.size();
         } else {
             int motion = -1;
             for (int i = 0; motion < 0 && i < lines.size(); ++i) {
@@ -433,7 +676,7 @@ QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) c
             k = 0;
             for (int bit = 0; bit < 8; ++bit)
                 add(Damage{Damage::Flip, at, 1, char(1 << bit)});
-            for (int n = 1; n <= 16 && at + n <= m_whole.size(); ++n)
+            for (int n = 1; n <= 16 && at + n <= ref.whole.size(); ++n)
                 add(Damage{Damage::Remove, at, n, 0});
         }
     } else if (region == QLatin1String("headers")) {
@@ -443,7 +686,9 @@ QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) c
                 continue;
             for (int b = l.start; b < l.end; ++b)
                 add(Damage{Damage::Set, b, 1, '\0'});
-            for (int b : {l.start, l.end - 1}) {
+            // The brackets, and the name's first byte: another group's
+            // name, or one the unit does not write.
+            for (int b : {l.start, l.end - 1, l.start + 1}) {
                 for (int bit = 0; bit < 8; ++bit)
                     add(Damage{Damage::Flip, b, 1, char(1 << bit)});
             }
@@ -455,7 +700,7 @@ QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) c
             const FileLine &l = lines.at(i);
             if (!l.key.isEmpty() || l.start == l.end || lines.at(i + 1).key.isEmpty())
                 continue;
-            const int reach = qMin(lines.at(i + 1).end + 2, m_whole.size());
+            const int reach = qMin(lines.at(i + 1).end + 2, ref.whole.size());
             for (at = l.start; at <= l.end; ++at) {
                 for (int n = 1; at + n <= reach; ++n)
                     add(Damage{Damage::Remove, at, n, 0});
@@ -463,20 +708,20 @@ QList<Damage> TestSalvageSweep::regionDamages(const QString &region, bool all) c
         }
     } else if (region == QLatin1String("mark")) {
         stride = 21;
-        const int mark = m_whole.indexOf("\n[zzEND]\n") + 1;
-        for (at = m_user.at(m_user.size() - 6).start; at < m_userEnd; ++at) {
+        const int mark = ref.whole.indexOf("\n[zzEND]\n") + 1;
+        for (at = ref.user.at(ref.user.size() - 6).start; at < ref.userEnd; ++at) {
             k = 0;
-            for (int last = mark; last < m_whole.size(); ++last)
+            for (int last = mark; last < ref.whole.size(); ++last)
                 add(Damage{Damage::Remove, at, last + 1 - at, 0});
         }
     } else if (region == QLatin1String("flags")) {
         stride = 60;
-        for (at = m_user.first().start; at < m_userEnd; ++at) {
+        for (at = ref.user.first().start; at < ref.userEnd; ++at) {
             k = 0;
-            if (m_whole.at(at) != '\\')
+            if (ref.whole.at(at) != '\\')
                 add(Damage{Damage::Set, at, 1, '\\'});
         }
-        for (const UserLine &l : m_user) {
+        for (const UserLine &l : ref.user) {
             static const char *const rows[] = {"camlocal", "camnet", "evtsensor", "evtmotion", "evttxtin"};
             bool flags = rightKey(l.key);
             for (const char *row : rows)
@@ -497,29 +742,34 @@ void TestSalvageSweep::regionSweep()
 {
     QFETCH(QString, region);
     QFETCH(bool, beside);
+    QFETCH(QString, reference);
+    QFETCH(bool, besideWhole);
+    const Reference &ref = this->reference(reference);
     const bool all = qgetenv("DVR_SALVAGE_SWEEP") == "all";
-    const QList<FileLine> lines = linesOf(m_whole);
+    const QList<FileLine> lines = linesOf(ref.whole);
     // Every line the writer writes is in the writer's form.
     for (const FileLine &l : lines) {
-        const QByteArray line = m_whole.mid(l.start, l.end - l.start);
+        const QByteArray line = ref.whole.mid(l.start, l.end - l.start);
         QVERIFY2(l.key.isEmpty() || writersForm(line), line.constData());
     }
-    const QList<Damage> list = regionDamages(region, all);
+    // Beside a whole config.tmp, which is taken as it stands, a sample.
+    const QList<Damage> list = regionDamages(ref, region, all && !besideWhole);
     QVERIFY(!list.isEmpty());
 
     // The copies beside: config.tmp damaged in MOTION, or in PRIVATE where
-    // a damage falls near MOTION (from INFOBAR's header to NETCONTROL's).
+    // a damage falls near MOTION (from INFOBAR's header to NETCONTROL's);
+    // or whole.
     QString names[3];
     TProperty::Examined foundMotion[3];
     TProperty::Examined foundPrivate[3];
-    placeCopies(beside ? m_privateZeroed : QByteArray(), names, foundPrivate);
-    placeCopies(beside ? m_motionZeroed : QByteArray(), names, foundMotion);
+    placeCopies(besideWhole ? ref.whole : beside ? ref.privateZeroed : QByteArray(), names, foundPrivate);
+    placeCopies(besideWhole ? ref.whole : beside ? ref.motionZeroed : QByteArray(), names, foundMotion);
     if (QTest::currentTestFailed())
         return;
-    const int nearMotionFrom = m_whole.indexOf("\n[INFOBAR]\n");
-    const int nearMotionTo = m_whole.indexOf("\n[NETCONTROL]\n");
+    const int nearMotionFrom = ref.whole.indexOf("\n[INFOBAR]\n");
+    const int nearMotionTo = ref.whole.indexOf("\n[NETCONTROL]\n");
     QVERIFY(nearMotionFrom > 0 && nearMotionTo > nearMotionFrom);
-    const Taken saved = readTaken(m_whole, m_userKeys);
+    const Taken saved = readTaken(ref.whole, m_userKeys);
     const QSet<QByteArray> written = unitGroups();
     // The groups whose loss the merge reports: those a full save writes but
     // DEFAULT, which the unit makes afresh at each start.
@@ -528,6 +778,13 @@ void TestSalvageSweep::regionSweep()
         if (SettingsFile::kFullSave[i] != IDX_PROP_DEFAULT)
             fullSave.insert(TProperty::groupName(SettingsFile::kFullSave[i]));
     }
+    // The groups of settings: those and PRESET and SEARCHOPT, and the
+    // accounts (the unit makes DEVICES, DEFAULT and the device's reports
+    // afresh at each start).
+    QSet<QByteArray> settings = fullSave;
+    settings << TProperty::groupName(IDX_PROP_PRESET) << TProperty::groupName(IDX_PROP_SEARCHOPT);
+    for (int a = 0; a < PROP_MAX_USER; ++a)
+        settings << QStringLiteral("account %1").arg(a).toLatin1();
     int markHeader = -1;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines.at(i).group == "zzEND" && lines.at(i).key.isEmpty() && lines.at(i).start < lines.at(i).end)
@@ -543,16 +800,24 @@ void TestSalvageSweep::regionSweep()
         if (lines.at(i).key.isEmpty() && lines.at(i).start < lines.at(i).end)
             headerAt.insert(lines.at(i).start, i);
     }
-    const UserLine &setup15 = m_user.last();
+    const UserLine &setup15 = ref.user.last();
     QCOMPARE(setup15.key, QByteArray("setup15"));
 
+    // The lines of USER's keys each copy beside holds.
+    const QHash<QByteArray, QByteArray> wholeLines = userLines(ref.whole);
+    const QHash<QByteArray, QByteArray> motionLines = userLines(ref.motionZeroed);
+    const QHash<QByteArray, QByteArray> privateLines = userLines(ref.privateZeroed);
+    QElapsedTimer timer;
+    timer.start();
+    int saying = 0;             // starts that say the settings were damaged
+    int devicesLeft = 0;        // damages that change DEVICES's model or camera count
     int unmarkedLeft = 0;       // damages that leave none of the mark's keys
     int orderLeft = 0;          // headers lost where the keys after go on in order
     int takenWhole = 0;         // copies taken whole as one written before the mark
     Faults f;
     const QtMessageHandler was = qInstallMessageHandler(dropDebug);
     for (const Damage &d : list) {
-        const QByteArray damaged = applied(m_whole, d);
+        const QByteArray damaged = applied(ref.whole, d);
         TProperty::Examined *found =
             beside && d.at >= nearMotionFrom && d.at < nearMotionTo ? foundPrivate : foundMotion;
         // A copy with neither the mark's header nor any of its keys.  Its
@@ -631,6 +896,7 @@ void TestSalvageSweep::regionSweep()
         bool complete = false;
         const QByteArray taken = take(damaged, found, names, &whole, &complete);
         const Taken t = readTaken(taken, m_userKeys);
+        saying += !whole && !complete ? 1 : 0;
 
         // What the damage touched.
         const int first = d.at;
@@ -682,23 +948,46 @@ void TestSalvageSweep::regionSweep()
                 }
             }
         }
-        const int beforeLacking = accountBeforeLacking(damaged, m_userOrder, m_user.first().start - (d.kind == Damage::Remove ? d.size : 0));
+        const int beforeLacking = accountBeforeLacking(damaged, m_userOrder, ref.user.first().start - (d.kind == Damage::Remove ? d.size : 0));
         if (beforeLacking >= 0)
             touched.insert(QStringLiteral("account %1").arg(beforeLacking));
         touched.remove(QString());
         if (cannotTell) {
             ++takenWhole;
             if (!beside && !whole)
-                f.add(&f.other, QStringLiteral("not taken whole, as written before the mark: ") + describe(d, m_whole));
+                f.add(&f.other, QStringLiteral("not taken whole, as written before the mark: ") + describe(d, ref.whole));
         }
 
-        checkGroups(t, written, &f, describe(d, m_whole));
-        checkTakenLines(taken, &f, describe(d, m_whole));
+        checkGroups(t, written, &f, describe(d, ref.whole));
+        checkTakenLines(taken, &f, describe(d, ref.whole));
+        if (found[0].otherUnit)
+            f.add(&f.other, QStringLiteral("the flash file is another unit's: ") + describe(d, ref.whole));
         // Only the copy whose damage shows in nothing but its mark's check,
         // taken as the only one, or the file that cannot be told from one
         // written before the mark, may grant a right no account held.
         if (!(!beside && ((found[0].checkOnly && !whole) || (whole && cannotTell))))
-            checkRights(t.user, saved.user, &f, describe(d, m_whole));
+            checkRights(t.user, saved.user, &f, describe(d, ref.whole));
+        const QByteArray writeBack = !beside        ? QByteArray()
+                                     : besideWhole  ? ref.whole
+                                     : found == foundPrivate ? ref.privateZeroed
+                                                             : ref.motionZeroed;
+        // Where no copy is whole: no right above what a copy's line gives.
+        if (!whole)
+            checkAccounts(t.user, saved.user, {damaged, writeBack},
+                          {userLines(damaged), !beside ? QHash<QByteArray, QByteArray>()
+                                               : besideWhole ? wholeLines
+                                               : found == foundPrivate ? privateLines
+                                                                       : motionLines},
+                          &f, describe(d, ref.whole));
+        // A model or camera count changed in the flash file, in the
+        // writers' form, is damage in DEVICES: the start says so.
+        const bool inDevices = devicesChanged(ref.whole, damaged);
+        devicesLeft += inDevices ? 1 : 0;
+        if (!whole && complete && inDevices)
+            f.add(&f.unsaid, QStringLiteral("DEVICES changed, the start saying nothing: ") + describe(d, ref.whole));
+        // A whole copy is taken as it stands.
+        if (besideWhole && !found[0].checked && taken != ref.whole)
+            f.add(&f.other, QStringLiteral("the whole config.tmp not taken: ") + describe(d, ref.whole));
 
         // Each group and each account: as saved where nothing touched it or
         // a copy holds it intact; else as saved, or lost with the merge
@@ -713,7 +1002,7 @@ void TestSalvageSweep::regionSweep()
         };
         const auto judge = [&](const QString &unit, bool present, bool same, bool inFullSave) {
             const auto what = [&](const char *how) {
-                return QStringLiteral("%1, %2: ").arg(QLatin1String(how), unit) + describe(d, m_whole);
+                return QStringLiteral("%1, %2: ").arg(QLatin1String(how), unit) + describe(d, ref.whole);
             };
             const bool mayBeLost = !present && !complete && (unit == lastUnit || twice.contains(unit)) && !beside;
             if (whole && cannotTell && unit == QLatin1String("account 15")) {
@@ -724,6 +1013,10 @@ void TestSalvageSweep::regionSweep()
                     f.add(&f.untouchedLost, what("untouched, not as saved"));
             } else if (present && !same && (whole || !fromItsLines(unit))) {
                 f.add(&f.changedFromPlaced, what("changed, from a copy whose damage shows"));
+            } else if (present && !same && complete && settings.contains(unit.toLatin1())) {
+                // A change only the mark's check shows is taken, and the
+                // start says so.
+                f.add(&f.unsaid, what("changed, the start saying nothing"));
             } else if (!present && complete && inFullSave) {
                 f.add(&f.other, what("lost, the merge complete"));
             }
@@ -749,26 +1042,87 @@ void TestSalvageSweep::regionSweep()
                 if (line == t.user.cend())
                     continue;
                 ++present;
-                const QByteArray writeBack = !beside ? QByteArray()
-                                             : found == foundPrivate ? m_privateZeroed : m_motionZeroed;
                 same = same
                        && (*line == (whole && cannotTell ? lineOfKey(damaged, k) : saved.user.value(k))
                            || (!complete && loweredToCopies(*line, saved.user.value(k), {damaged, writeBack})));
             }
-            if (present != 0 && present != m_keys[a].size()) {
-                f.add(&f.other, QStringLiteral("taken in part, account %1: ").arg(a) + describe(d, m_whole));
-                continue;
+            // An account no copy holds whole is taken closed, or with its
+            // own log-in and every flag off, the administrator with the
+            // password of its intact line: judged as lost, in that form.
+            const bool takenWhole = present == m_keys[a].size();
+            if (!takenWhole && touched.contains(QStringLiteral("account %1").arg(a)) && !beside) {
+                const QString wrong = notWholeFault(t.user, a, m_keys[a], {damaged}, ConfigFixture::devices16().videos);
+                if (!wrong.isEmpty())
+                    f.add(&f.other, QStringLiteral("%1, account %2: ").arg(wrong).arg(a) + describe(d, ref.whole));
+                else if (a == 0 && !t.user.contains("pw00") && adminPasswordIntact(ref.whole, d, damaged))
+                    f.add(&f.other, QStringLiteral("the factory password, pw00 intact: ") + describe(d, ref.whole));
             }
-            judge(QStringLiteral("account %1").arg(a), present != 0, same, true);
+            judge(QStringLiteral("account %1").arg(a), takenWhole, same, true);
         }
     }
     qInstallMessageHandler(was);
-    qInfo("salvage sweep of %s %s: %d damages, %d leaving none of the mark's keys (%d of them taken whole as "
-          "written before the mark), %d losing a header before keys in order, taken by the group before; "
-          "untouched groups and accounts %s",
-          qPrintable(region), beside ? "beside config.tmp" : "alone", int(list.size()), unmarkedLeft, takenWhole,
-          orderLeft, f.counts().constData());
+    qInfo("salvage sweep of %s%s %s: %d damages, %d saying the settings were damaged, %d leaving none of the "
+          "mark's keys (%d of them taken whole as written before the mark), %d losing a header before keys in "
+          "order, taken by the group before, %d changing DEVICES's model or camera count, %lld ms; untouched "
+          "groups and accounts %s",
+          qPrintable(region), qPrintable(reference.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reference)),
+          besideWhole ? "beside a whole config.tmp" : beside ? "beside config.tmp" : "alone", int(list.size()),
+          saying, unmarkedLeft, takenWhole, orderLeft, devicesLeft, static_cast<long long>(timer.elapsed()),
+          f.counts().constData());
     QVERIFY2(f.told.isEmpty(), qPrintable(f.told.join(QLatin1Char('\n'))));
+}
+
+QHash<QByteArray, QByteArray> TestSalvageSweep::userLines(const QByteArray &copy) const
+{
+    QHash<QByteArray, QByteArray> out;
+    for (int at = 0; at < copy.size();) {
+        int end = copy.indexOf('\n', at);
+        if (end < 0)
+            end = copy.size();
+        const int eq = copy.indexOf('=', at);
+        if (eq > at && eq < end) {
+            const QByteArray key = copy.mid(at, eq - at);
+            if (m_userKeys.contains(key))
+                out.insert(key, out.contains(key) ? QByteArray() : copy.mid(at, end - at));
+        }
+        at = end + 1;
+    }
+    return out;
+}
+
+void TestSalvageSweep::checkAccounts(const QMap<QByteArray, QByteArray> &got,
+                                     const QMap<QByteArray, QByteArray> &saved, const QList<QByteArray> &copies,
+                                     const QList<QHash<QByteArray, QByteArray>> &copyLines, Faults *f,
+                                     const QString &damage) const
+{
+    for (auto it = got.cbegin(); it != got.cend(); ++it) {
+        const QByteArray &key = it.key();
+        const QByteArray &line = it.value();
+        if (key.startsWith("pw") && line != saved.value(key) && line != key + '='
+            && !copyHoldsLine(copies, line)) {
+            f->add(&f->other, QStringLiteral("account %1 with a password no copy holds: ").arg(accountOf(key)) + damage);
+            continue;
+        }
+        const bool row = key.startsWith("camlocal") || key.startsWith("camnet");
+        if (key.endsWith("00") || !(row || rightKey(key)))
+            continue;
+        const QByteArray taken = grantBits(line.mid(key.size() + 1));
+        for (const QHash<QByteArray, QByteArray> &lines : copyLines) {
+            const QByteArray held = lines.value(key);
+            const QByteArray given = grantBits(held.mid(key.size() + 1));
+            if (held.isEmpty() || !writersForm(held) || given.isEmpty())
+                continue;
+            // A shorter row gives off past its end.
+            for (int i = 0; i < taken.size(); ++i) {
+                if (taken.at(i) == '1' && (i < given.size() ? given.at(i) == '0' : row)) {
+                    f->add(&f->other, QStringLiteral("\"%1\" taken above a copy's \"%2\": ")
+                                          .arg(QString::fromLatin1(line), QString::fromLatin1(held))
+                                      + damage);
+                    break;
+                }
+            }
+        }
+    }
 }
 
 void TestSalvageSweep::checkRights(const QMap<QByteArray, QByteArray> &got,
