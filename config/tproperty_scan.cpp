@@ -335,7 +335,7 @@ bool Scanner::keyLine(const At &a)
 bool Scanner::joinWithoutValue(const At &a)
 {
     const QByteArray joined = joinedHeaderAt(a.p, a.l.len, m_out->sections[m_cur].name, a.l.start, *m_joins);
-    if (joined.isEmpty())
+    if (joined.isEmpty() || joined == m_user)
         return false;
     const Line next = lineAt(m_b, a.l.next);
     const char *np = m_base + next.start;
@@ -398,7 +398,12 @@ bool Scanner::joinAfterLast(const At &a, int keyLen, bool ownKey, bool laterKey)
     const KeyLine last = group.lines.last();
     const char *lastValue = m_base + last.start + last.keyLen + 1;
     QByteArray joined = joinedHeaderAt(lastValue, last.len - last.keyLen - 1, group.name, last.start, *m_joins);
-    if (!joined.isEmpty() && !m_joins->keys->writes(joined, a.p, keyLen))
+    // USER's lines are told by their keys wherever they stand: a value of
+    // an account ("[USER]" as an id) ends no group, nor does a value ending
+    // in USER's name start it.
+    if (!joined.isEmpty()
+        && (!m_joins->keys->writes(joined, a.p, keyLen) || joined == m_user
+            || m_joins->keys->writes(m_user, m_base + last.start, last.keyLen)))
         joined.clear();
     const int order = Ini::compareKeys(a.p, keyLen, m_base + last.start, last.keyLen);
     if (ownKey && order > 0)

@@ -251,6 +251,7 @@ private slots:
     void wholeWhateverItsChecks();
     void checksAfterSaveThroughIni_data();
     void checksAfterSaveThroughIni();
+    void accountNamedAsItsGroup();
     void fifthRelayName();
 
 private:
@@ -949,6 +950,33 @@ void TestStartupChecks::checksAfterSaveThroughIni()
 
 // A file written before the mark whose ALARM holds a fifth relay's name
 // (a key CAMERA writes too) is whole: taken alone, and imported.
+// Copies without checks: an account named "[USER]", USER's header damaged
+// into a group the unit does not write.  The name ends no group (USER's
+// lines are told by their keys wherever they stand): every account comes
+// up as saved, the one named "[USER]" too.
+void TestStartupChecks::accountNamedAsItsGroup()
+{
+    for (const char *edition : {kStandard, kEdition2}) {
+        const Reference &r = ref(edition);
+        const int at = r.old.indexOf("\nid05=") + 1;
+        const int end = r.old.indexOf('\n', at);
+        QByteArray named = r.old;
+        named.replace(at, end - at, "id05=[USER]");
+        // The file's check made to hold again, as a unit that saved the name
+        // writes it.
+        named = named.left(named.indexOf("\n[zzEND]\n") + 1);
+        const SettingsFile::Check c = SettingsFile::checkOf(named);
+        named += "[zzEND]\ncount=" + QByteArray::number(c.count) + "\nsum=" + QByteArray::number(c.sum) + "\nwhole=1\n";
+        const QByteArray damaged = replacedOnce(named, "\n[USER]\n", "\n[TSER]\n");
+        ConfigFixture fx(edition);
+        startOn(fx, flashAlone(damaged));
+        checkStart(r, {"account 5 skip"});
+        UserRecord five = r.saved[5];
+        qstrncpy(five.id, "[USER]", sizeof five.id);
+        QVERIFY2(memcmp(&workGroup<PropUser>(IDX_PROP_USER)->users[5], &five, sizeof five) == 0, edition);
+    }
+}
+
 void TestStartupChecks::fifthRelayName()
 {
     const Reference &r = m_refs[0];
