@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -569,6 +570,52 @@ inline bool holdsBrackets(const QByteArray &file, bool reports)
             return false;
     }
     return endsWithMark(file) && !marksGroups(file);
+}
+
+// This run's share of the rows (DVR_TEST_PART "k/n"): k-1 of n; 0 of 1
+// for a run of them all.
+inline void runShare(int *part, int *parts)
+{
+    const QList<QByteArray> share = qgetenv("DVR_TEST_PART").split('/');
+    *part = share.size() == 2 ? share.at(0).toInt() - 1 : 0;
+    *parts = share.size() == 2 ? share.at(1).toInt() : 1;
+    if (*parts < 1 || *part < 0 || *part >= *parts) {
+        *part = 0;
+        *parts = 1;
+    }
+}
+
+// Whether row `row` of a table of `rows` is this run's: a run of one share
+// takes every n-th row from the k-th, and of a table of fewer rows than
+// shares, one row.
+inline bool rowInShare(int row, int rows)
+{
+    int part = 0;
+    int parts = 1;
+    runShare(&part, &parts);
+    return rows < parts ? row == part % rows : row % parts == part;
+}
+
+// Which rows of a table are this run's, each row's work given (`costs`):
+// the costliest first, each to the share with the least work so far, so
+// that the shares take about as long.
+inline QVector<bool> rowsInShare(const QVector<qint64> &costs)
+{
+    int part = 0;
+    int parts = 1;
+    runShare(&part, &parts);
+    QVector<int> order(costs.size());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return costs.at(x) > costs.at(y); });
+    QVector<qint64> work(parts, 0);
+    QVector<bool> mine(costs.size(), false);
+    for (int i : order) {
+        const int least = int(std::min_element(work.cbegin(), work.cend()) - work.cbegin());
+        work[least] += costs.at(i);
+        mine[i] = least == part;
+    }
+    return mine;
 }
 
 // The copies beside the flash file in `fx`'s unit root: config.tmp as

@@ -33,7 +33,8 @@
 // whose end was lost (runs from USER's lines into the mark) beside a
 // config.tmp with a line emptied; two runs lost in USER beside a config.tmp
 // damaged in MOTION; a copy changed silently in an account's rights beside a
-// copy in doubt and one whose end was lost, in every order.
+// copy in doubt and one whose end was lost, in every order.  A run of one
+// share of the rows (DVR_TEST_PART "k/n") runs every n-th row.
 //
 // The whole file's lines are the truth.  A group or account is touched when
 // a byte of its lines changed, or the damage makes a line name one of its
@@ -303,18 +304,25 @@ void TestLineSweep::lineSweep_data()
     QTest::addColumn<QString>("beside");    // "-", "config.tmp", "a whole config.tmp"
     QTest::addColumn<bool>("noReports");    // the file without the device's reports
     QTest::addColumn<bool>("brackets");     // the file with values ending in ']' and "[NAME]"
+    struct Row {
+        QString name;
+        QString region;
+        QString beside;
+        bool noReports;
+        bool brackets;
+    };
+    QVector<Row> rows;
     for (const char *region : {"lines emptied", "groups lost", "quotes as line ends", "runs between USER keys",
                                "DEVICES's lines lost", "header joins"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, alone").arg(QLatin1String(region))))
-            << region << "-" << false << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1, beside config.tmp").arg(QLatin1String(region))))
-            << region << "config.tmp" << false << false;
+        rows.append({QStringLiteral("%1, alone").arg(QLatin1String(region)), region, "-", false, false});
+        rows.append({QStringLiteral("%1, beside config.tmp").arg(QLatin1String(region)), region, "config.tmp", false,
+                     false});
     }
-    QTest::newRow("header joins, beside a whole config.tmp") << "header joins" << "a whole config.tmp" << false << false;
-    QTest::newRow("header joins without the device's reports, alone") << "header joins" << "-" << true << false;
-    QTest::newRow("header joins without the device's reports, beside config.tmp")
-        << "header joins" << "config.tmp" << true << false;
-    QTest::newRow("empty lines added, the check holding") << "empty lines added" << "-" << false << false;
+    rows.append({"header joins, beside a whole config.tmp", "header joins", "a whole config.tmp", false, false});
+    rows.append({"header joins without the device's reports, alone", "header joins", "-", true, false});
+    rows.append({"header joins without the device's reports, beside config.tmp", "header joins", "config.tmp", true,
+                 false});
+    rows.append({"empty lines added, the check holding", "empty lines added", "-", false, false});
     // Values that end in ']' and in another group's "[NAME]" (a relay's
     // name, camera titles, the e-mail sender, the DDNS domain, the unit's
     // name, ids and passwords): every header joined or lost with its empty
@@ -325,15 +333,20 @@ void TestLineSweep::lineSweep_data()
         const QString file = noReports ? QStringLiteral("values ending in [NAME] without the device's reports")
                                        : QStringLiteral("values ending in [NAME]");
         for (const char *region : {"header joins", "groups lost", "lines emptied"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2, alone").arg(QLatin1String(region), file)))
-                << region << "-" << noReports << true;
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2, beside config.tmp").arg(QLatin1String(region), file)))
-                << region << "config.tmp" << noReports << true;
+            rows.append({QStringLiteral("%1, %2, alone").arg(QLatin1String(region), file), region, "-", noReports,
+                         true});
+            rows.append({QStringLiteral("%1, %2, beside config.tmp").arg(QLatin1String(region), file), region,
+                         "config.tmp", noReports, true});
         }
     }
-    QTest::newRow("lines emptied without the device's reports, alone") << "lines emptied" << "-" << true << false;
-    QTest::newRow("lines emptied without the device's reports, beside config.tmp")
-        << "lines emptied" << "config.tmp" << true << false;
+    rows.append({"lines emptied without the device's reports, alone", "lines emptied", "-", true, false});
+    rows.append({"lines emptied without the device's reports, beside config.tmp", "lines emptied", "config.tmp", true,
+                 false});
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &r = rows.at(i);
+        if (rowInShare(i, rows.size()))
+            QTest::newRow(qPrintable(r.name)) << r.region << r.beside << r.noReports << r.brackets;
+    }
 }
 
 QList<Damage> TestLineSweep::damages(const SweepFile &file, const QString &region, bool all) const
@@ -733,9 +746,12 @@ void TestLineSweep::lostMarkCopies()
 void TestLineSweep::twoDamages_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("a lost end beside a line emptied") << "lost end";
-    QTest::newRow("two runs in USER beside config.tmp") << "two runs";
-    QTest::newRow("a silent change, a copy in doubt, a lost end, in every order") << "three copies";
+    if (rowInShare(0, 3))
+        QTest::newRow("a lost end beside a line emptied") << "lost end";
+    if (rowInShare(1, 3))
+        QTest::newRow("two runs in USER beside config.tmp") << "two runs";
+    if (rowInShare(2, 3))
+        QTest::newRow("a silent change, a copy in doubt, a lost end, in every order") << "three copies";
 }
 
 void TestLineSweep::twoDamages()

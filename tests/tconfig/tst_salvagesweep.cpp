@@ -79,7 +79,8 @@
 // the damages, spread over the kinds and the bytes (of the kinds at every
 // byte, every 97th); DVR_SALVAGE_SWEEP=all sweeps them all (of those, every
 // one in USER, DEVICES and the mark, and the same sample elsewhere).  A run
-// of one share of the rows (DVR_TEST_PART "k/n") runs every n-th row.
+// of one share of the rows (DVR_TEST_PART "k/n") runs the rows dealt to it
+// by the damages they sweep, so that the shares take about as long.
 #include "iniform.h"
 #include "salvagesweep.h"
 #include "tproperty_file.h"
@@ -383,27 +384,14 @@ bool devicesChanged(const QByteArray &whole, const QByteArray &damaged)
     return false;
 }
 
-// Whether row `row` of a table of `rows` is this run's: a run of one share
-// (DVR_TEST_PART "k/n") takes every n-th row from the k-th, and of a table
-// of fewer rows than shares, one row.
-bool inShare(int row, int rows)
-{
-    const QList<QByteArray> share = qgetenv("DVR_TEST_PART").split('/');
-    const int part = share.size() == 2 ? share.at(0).toInt() : 1;
-    const int parts = share.size() == 2 ? share.at(1).toInt() : 1;
-    if (parts <= 1 || part < 1)
-        return true;
-    return rows < parts ? row == (part - 1) % rows : row % parts == part - 1;
-}
-
 } // namespace
 
 void TestSalvageSweep::sweep_data()
 {
     QTest::addColumn<bool>("beside");
-    if (inShare(0, 2))
+    if (rowInShare(0, 2))
         QTest::newRow("alone") << false;
-    if (inShare(1, 2))
+    if (rowInShare(1, 2))
         QTest::newRow("beside a config.tmp damaged in MOTION") << true;
 }
 
@@ -599,9 +587,15 @@ void TestSalvageSweep::regionSweep_data()
         rows.append({QStringLiteral("runs from every header, %1, beside config.tmp").arg(QLatin1String(reference)),
                      "header runs", true, reference, false});
     }
+    // The shares by the damages each row sweeps.
+    const bool all = qgetenv("DVR_SALVAGE_SWEEP") == "all";
+    QVector<qint64> costs;
+    for (const Row &r : qAsConst(rows))
+        costs.append(regionDamages(reference(r.reference), r.region, all && !r.besideWhole).size());
+    const QVector<bool> mine = rowsInShare(costs);
     for (int i = 0; i < rows.size(); ++i) {
         const Row &r = rows.at(i);
-        if (inShare(i, rows.size()))
+        if (mine.at(i))
             QTest::newRow(qPrintable(r.name)) << r.region << r.beside << r.reference << r.besideWhole;
     }
 }
