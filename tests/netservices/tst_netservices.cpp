@@ -361,7 +361,10 @@ void TestNetServices::ddnsEditions()
     PropDefault rec;
     loadEdition(defaults, &rec, oem, list);
     // A file that holds the DDNS group alone: no whole copy, so the group
-    // it holds whole is taken and every other group has factory values.
+    // it holds whole is taken and every other group has factory values.  It
+    // is the only copy: the working file an earlier row's start wrote goes.
+    QFile::remove(unitPath("/tmp/EDITION.conf"));
+    QFile::remove(unitPath("/dvr/config.tmp"));
     writeText(unitPath("/dvr/EDITION.conf"), "[NETDDNS]\n" + group + "\n\n[zzEND]\nwhole=1\n");
     PropDevices dev;
     memset(&dev, 0, sizeof dev);

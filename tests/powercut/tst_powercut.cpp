@@ -19,8 +19,9 @@
 namespace {
 
 // The marker of each generation in a file, and the file with it put back to
-// generation 0 (what the reference holds).  The check a settings file's mark
-// carries differs with the marker: it is left out of both.
+// generation 0 (what the reference holds).  The checks a settings file's
+// mark carries (the file's and each group's and account's) differ with the
+// marker: they are left out of both.
 struct Marked {
     int gen = -1;
     QByteArray normal;
@@ -36,7 +37,7 @@ Marked unmark(const QByteArray &bytes, const char *pattern)
         return m;
     m.gen = hit.captured(1).toInt();
     m.normal = bytes.left(hit.capturedStart(1)) + "0" + bytes.mid(hit.capturedEnd(1));
-    static const QRegularExpression check(QStringLiteral("^\\[zzEND\\]\\ncount=\\d+\\nsum=\\d+\\n"),
+    static const QRegularExpression check(QStringLiteral("^\\[zzEND\\]\\n(?:check\\.[^\\n]*\\n)*count=\\d+\\nsum=\\d+\\n"),
                                           QRegularExpression::MultilineOption);
     m.normal = QString::fromLatin1(m.normal).replace(check, QStringLiteral("[zzEND]\n")).toLatin1();
     return m;

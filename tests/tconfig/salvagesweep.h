@@ -442,9 +442,13 @@ inline void checkGroups(const Taken &t, const QSet<QByteArray> &unit, Faults *f,
         f->add(&f->other, QStringLiteral("%1 taken: ").arg(QString::fromLatin1(t.strays.first())) + damage);
 }
 
-// Every line of a taken text is a header or in the writers' form.
-inline void checkTakenLines(const QByteArray &taken, Faults *f, const QString &damage)
+// Every line of a taken text before its mark is a header or in the
+// writers' form.  The mark's lines are no setting: the start's full save
+// writes them anew, so a whole copy taken as it stands may hold a damaged one.
+inline void checkTakenLines(const QByteArray &text, Faults *f, const QString &damage)
 {
+    const int mark = text.lastIndexOf("\n[zzEND]\n");
+    const QByteArray taken = mark < 0 ? text : text.left(mark + 1);
     for (int at = 0; at < taken.size();) {
         int end = taken.indexOf('\n', at);
         if (end < 0)

@@ -226,7 +226,7 @@ void judgeStart(const Start &s, Faults *f, const QString &damage)
         f->add(&f->other, QStringLiteral("the unit's own flash file read as another unit's: ") + damage);
     // The mark of a whole copy taken may hold a damaged line: its check
     // covers none of the mark's.
-    checkTakenLines(s.taken.left(s.taken.lastIndexOf("\n[zzEND]\n") + 1), f, damage);
+    checkTakenLines(s.taken, f, damage);
     // Groups.
     QMap<QByteArray, QByteArray> bodies;
     QMap<QByteArray, QByteArray> user;
