@@ -507,16 +507,6 @@ void TestCheckSweep::checksForm()
     }
 }
 
-// The rows of this run: with DVR_TEST_PART "k/n", every n-th row from the
-// k-th, so that the shares run side by side.
-static bool inShare(int row)
-{
-    const QList<QByteArray> share = qgetenv("DVR_TEST_PART").split('/');
-    if (share.size() != 2 || share.at(1).toInt() < 1)
-        return true;
-    return row % share.at(1).toInt() == share.at(0).toInt() - 1;
-}
-
 void TestCheckSweep::sweep_data()
 {
     QTest::addColumn<QByteArray>("oem");
@@ -526,11 +516,13 @@ void TestCheckSweep::sweep_data()
     QTest::addColumn<QString>("kind");      // "flip", "nul", "run", "emptied"
     QTest::addColumn<QString>("region");    // "all", or "USER, DEVICES and the mark"
     const QStringList kinds{"flip", "nul", "run", "emptied"};
+    // With DVR_TEST_PART "k/n", every n-th row from the k-th.
+    const int rows = (2 * 3 + 5 * 2) * kinds.size();
     int row = 0;
     for (bool reports : {true, false}) {
         for (const char *beside : {"-", "damaged", "whole"}) {
             for (const QString &kind : kinds) {
-                if (inShare(row++))
+                if (rowInShare(row++, rows))
                     QTest::addRow("standard, %s the reports, beside %s, %s", reports ? "with" : "without", beside,
                                   qPrintable(kind))
                         << QByteArray("z8") << reports << true << QString::fromLatin1(beside) << kind << "all";
@@ -544,7 +536,7 @@ void TestCheckSweep::sweep_data()
                           qMakePair(QByteArray("osra"), false)}) {
         for (const char *beside : {"-", "damaged"}) {
             for (const QString &kind : kinds) {
-                if (inShare(row++))
+                if (rowInShare(row++, rows))
                     QTest::addRow("edition %s, %s, beside %s, %s", e.first.constData(),
                                   e.second ? "the groups' checks" : "marked before them", beside, qPrintable(kind))
                         << e.first << true << e.second << QString::fromLatin1(beside) << kind
