@@ -510,6 +510,22 @@ inline QByteArray withoutReports(const QByteArray &file)
            + "\nwhole=1\n";
 }
 
+// Account `j`'s auto-lock, rights and camera and event rows, each account's
+// its own.
+inline void setOwnRights(UserRecord &u, int j)
+{
+    u.autolock = 5 + j;
+    u.setup = j == 15 || j % 4 == 1;
+    u.search = j % 2;
+    u.backup = j % 3 == 0;
+    u.network = j % 5 == 2;
+    for (int c = 0; c < PROP_MAX_CH; ++c) {
+        u.camlocal[c] = (c + j) % 3 != 0;
+        u.camnet[c] = (c * j) % 4 != 1;
+        u.evtmotion[c] = (c + j) % 2;
+    }
+}
+
 // The unit's own file (`fx`'s working file after a full save of the
 // booted model) with every account named, ids and passwords holding '=',
 // ';', '"', ']', "[USER]" and a trailing space, rights and camera rows of
@@ -529,16 +545,7 @@ inline QByteArray bracketsFile(const ConfigFixture &fx)
         if (j > 0)
             qstrncpy(u.id, ids[j], sizeof u.id);
         qstrncpy(u.pw, pws[j], sizeof u.pw);
-        u.autolock = 5 + j;
-        u.setup = j == 15 || j % 4 == 1;
-        u.search = j % 2;
-        u.backup = j % 3 == 0;
-        u.network = j % 5 == 2;
-        for (int c = 0; c < PROP_MAX_CH; ++c) {
-            u.camlocal[c] = (c + j) % 3 != 0;
-            u.camnet[c] = (c * j) % 4 != 1;
-            u.evtmotion[c] = (c + j) % 2;
-        }
+        setOwnRights(u, j);
     }
     qstrncpy(workGroup<PropAlarm>(IDX_PROP_ALARM)->outputs[0].name, "Door[CAMERA]", sizeof(PropAlarmOut::name));
     PropCamera *camera = workGroup<PropCamera>(IDX_PROP_CAMERA);

@@ -431,16 +431,7 @@ QByteArray TestCheckSweep::reference(ConfigFixture &fx, bool reports)
         const QByteArray pw = j == 0 ? QByteArray("4321]") : "p" + QByteArray("=;\"] ").mid(j % 5, 1) + QByteArray::number(j)
                                                                  + (j % 3 == 0 ? " " : "");
         qstrncpy(u.pw, pw.constData(), sizeof u.pw);
-        u.autolock = 5 + j;
-        u.setup = j == 15 || j % 4 == 1;
-        u.search = j % 2;
-        u.backup = j % 3 == 0;
-        u.network = j % 5 == 2;
-        for (int c = 0; c < PROP_MAX_CH; ++c) {
-            u.camlocal[c] = (c + j) % 3 != 0;
-            u.camnet[c] = (c * j) % 4 != 1;
-            u.evtmotion[c] = (c + j) % 2;
-        }
+        setOwnRights(u, j);
     }
     qstrncpy(users->users[2].fp, "F1,\"x\"", sizeof(UserRecord::fp));
     PropAlarm *alarm = workGroup<PropAlarm>(IDX_PROP_ALARM);
