@@ -102,16 +102,22 @@ QByteArray nulIn(const QByteArray &text, const QByteArray &key)
     return out;
 }
 
-// A NUL for the first byte of MOTION's first value.
-QByteArray nulInMotion(const QByteArray &text)
+// A NUL for the first byte of `group`'s first value.
+QByteArray nulInGroup(const QByteArray &text, const QByteArray &group)
 {
-    const int at = text.indexOf("\n[MOTION]\n");
+    const int at = text.indexOf("\n[" + group + "]\n");
     const int eq = at < 0 ? -1 : text.indexOf('=', at);
     if (eq < 0)
-        return "no MOTION";
+        return "no " + group;
     QByteArray out = text;
     out[eq + 1] = '\0';
     return out;
+}
+
+// A NUL for the first byte of MOTION's first value.
+QByteArray nulInMotion(const QByteArray &text)
+{
+    return nulInGroup(text, "MOTION");
 }
 
 // The `count` bytes right before the '[' of `group`'s header removed: the
@@ -200,6 +206,13 @@ QByteArray remarked(const QByteArray &text)
     return body + "[zzEND]\n" + SettingsFile::markBody(SettingsFile::checksOf(body), SettingsFile::checkOf(body));
 }
 
+// `text` with the mark written before the groups' checks existed, for its
+// lines: an older save of the unit in the old form.
+QByteArray remarkedOld(const QByteArray &text)
+{
+    return withoutGroupChecks(remarked(text));
+}
+
 // The debug lines of a start.
 QStringList s_messages;
 void collect(QtMsgType, const QMessageLogContext &, const QString &msg)
@@ -247,6 +260,7 @@ private slots:
     void accountsWithoutChecks_data();
     void accountsWithoutChecks();
     void administratorOutOfTheLowering();
+    void shorterRowLowersPastItsEnd();
     void wholeWhateverItsChecks_data();
     void wholeWhateverItsChecks();
     void checksAfterSaveThroughIni_data();
@@ -563,6 +577,15 @@ void TestStartupChecks::onlyCopy_data()
         QTest::newRow(qPrintable("pw05=p105 -> p104" + in))
             << e << flashAlone(bitFlipped(text, "USER", "pw05", 8, 0)) << 1
             << QStringList{e == kEdition4 ? "account 5 user5 p104" : "account 5 closed"};
+        // A password line's key changed by one bit into another account's:
+        // that account's log-in check holds with the right one of its two
+        // lines, whichever comes first; the account that lost its line comes
+        // up closed.
+        const QString closed = e == kEdition4 ? "free slot" : "closed";
+        QTest::newRow(qPrintable("pw01 -> pw00" + in))
+            << e << flashAlone(bitFlipped(text, "USER", "pw01", 3, 0)) << 1 << QStringList{"account 1 " + closed};
+        QTest::newRow(qPrintable("pw02 -> pw03" + in))
+            << e << flashAlone(bitFlipped(text, "USER", "pw02", 3, 0)) << 1 << QStringList{"account 2 " + closed};
         QTest::newRow(qPrintable("title Gate -> Gatd" + in))
             << e << flashAlone(bitFlipped(text, "CAMERA", "name01", 10, 0)) << 1 << QStringList{"title Gatd"};
         const int motion = text.indexOf("\n[MOTION]\n");
@@ -635,6 +658,39 @@ void TestStartupChecks::twoCopies_data()
     const QByteArray run = removed(r.checked, value, r.checked.indexOf("\ncheck.", value) + 7);
     QTest::newRow("the run from setup15's value into the first check's key, config.tmp whole")
         << e << Copies{run, r.checked, none} << 0 << QStringList{};
+    // Beside an older save in the old form (remarked, then NUL in MOTION):
+    // keybuzzer's value, its empty line and DATETIME's '[' lost in the
+    // flash file.  CONTROL's own check fails, so the lines after it are
+    // not placed by it; DATETIME's own check holds over the lines the scan
+    // holds whole, and DATETIME comes from the flash file, not the older
+    // save.
+    const QByteArray olderTime =
+        nulInMotion(remarkedOld(replacedOnce(r.old, "\nserver=ntp.example\n", "\nserver=ntp.older\n")));
+    QTest::newRow("new form keybuzzer[DATETIME], config.tmp an older DATETIME, old form NUL in MOTION")
+        << e
+        << Copies{replacedOnce(r.checked, "\nkeybuzzer=0\n\n[DATETIME]\n", "\nkeybuzzer[DATETIME]\n"), olderTime, none}
+        << 1 << QStringList{};
+    // An older save in the old form (remarked, then NUL in MOTION) first,
+    // a copy with checks damaged in PRIVATE beside it: a group or an
+    // account's part its own check holds for comes from that copy before
+    // one the old form holds whole.
+    const QByteArray nulPrivate = nulInGroup(r.checked, "PRIVATE");
+    QTest::newRow("old form an older title, NUL in MOTION, config.tmp new form NUL in PRIVATE")
+        << e
+        << Copies{nulInMotion(remarkedOld(replacedOnce(r.old, "\nname01=Gate\n", "\nname01=Yard\n"))), nulPrivate,
+                  none}
+        << 0 << QStringList{};
+    QTest::newRow("old form account 3's older password, NUL in MOTION, config.tmp new form NUL in PRIVATE")
+        << e
+        << Copies{nulInMotion(remarkedOld(replacedOnce(r.old, "\npw03=p103\n", "\npw03=old3\n"))), nulPrivate,
+                  none}
+        << 0 << QStringList{};
+    // A camera of account 5 turned off by one bit in the flash file, whose
+    // rights' own check then fails, beside a copy damaged in MOTION: the
+    // changed row lowers nothing, account 5's cameras as saved.
+    QTest::newRow("camlocal05 one camera 1 -> 0, config.tmp NUL in MOTION")
+        << e << Copies{bitFlipped(r.checked, "USER", "camlocal05", 15, 0), nulInMotion(r.checked), none} << 0
+        << QStringList{};
 }
 
 void TestStartupChecks::twoCopies()
@@ -717,6 +773,17 @@ void TestStartupChecks::valueEndingInAHeader_data()
     QTest::newRow("old form, signal15[COLOR]")
         << e << flashAlone(replacedOnce(r.old, "\nsignal15=1\n\n[COLOR]\n", "\nsignal15[COLOR]\n")) << -1
         << QStringList{"CAMERA skip"};
+    // NETEMAIL's sender ending in "[NETDDNS]" and followed by a key that
+    // NETDDNS writes and NETEMAIL does not ("mac", in the keys' order: its
+    // id and imageOn lines, at their factory values, left out), saved so;
+    // NETDDNS's header then joined to NETCONTROL's last line, so that it
+    // stands nowhere.  NETDDNS belongs before NETEMAIL, not after it: the
+    // sender's line ends nothing and NETEMAIL is taken as saved.
+    const QByteArray macAfterFrom = replacedOnce(r.old, "\nfrom=dvr@example.com[NETDDNS]\nid=\nimageOn=0\n",
+                                                 "\nfrom=dvr@example.com[NETDDNS]\nmac=\n");
+    QTest::newRow("old form, from=dvr@example.com[NETDDNS] then mac=, the \\n\\n before [NETDDNS] removed")
+        << e << flashAlone(headerJoined(remarkedOld(macAfterFrom), "NETDDNS", 2)) << 1
+        << QStringList{"NETCONTROL either"};
 }
 
 void TestStartupChecks::valueEndingInAHeader()
@@ -875,6 +942,28 @@ void TestStartupChecks::administratorOutOfTheLowering()
         QVERIFY2(!m.contains(QLatin1String("lowered")) || !m.contains(QLatin1String("setup00")), qPrintable(m));
 }
 
+// Old form: the flash file's camlocal03 one camera short (still in the
+// writers' form, a change only the file's check shows), a config.tmp
+// damaged in MOTION holding account 3 whole with its last camera on: the
+// shorter row gives that camera off, so it comes up off, and the start
+// says the settings were damaged.
+void TestStartupChecks::shorterRowLowersPastItsEnd()
+{
+    const Reference &r = m_refs[0];
+    QCOMPARE(int(r.saved[3].camlocal[PROP_MAX_CH - 1]), 1);
+    const QByteArray shorter =
+        replacedOnce(r.old, "\ncamlocal03=1111011111111111\n", "\ncamlocal03=111101111111111\n");
+    ConfigFixture fx;
+    startOn(fx, {shorter, nulInMotion(r.old), QByteArray()});
+    QVERIFY(g_config->takeLoadReport() & TConfig::LoadedDefaults);
+    checkStart(r, {"account 3 skip"});
+    UserRecord three = r.saved[3];
+    three.camlocal[PROP_MAX_CH - 1] = 0;
+    const UserRecord &u = workGroup<PropUser>(IDX_PROP_USER)->users[3];
+    QVERIFY2(memcmp(&u, &three, sizeof u) == 0,
+             qPrintable(QStringLiteral("account 3: %1, not %2").arg(accountText(u), accountText(three))));
+}
+
 // A copy whose file check holds is whole whatever the checks of its groups
 // and accounts say: a check line damaged or lost; and the file rewritten
 // by Qt's own writer, key by key, is the same file.
@@ -895,6 +984,10 @@ void TestStartupChecks::wholeWhateverItsChecks_data()
         << e << flashAlone(replacedOnce(text, "\ncheck.CAMERA=", "\ncheck.CAMERb=")) << 2 << QStringList{};
     QTest::newRow("account 5's checks lost") << e << flashAlone(lineRemoved(text, "check.USER.05")) << 2
                                             << QStringList{};
+    // A damaged line of the mark is no line the file's check covers.
+    QTest::newRow("NUL in CAMERA's check") << e << flashAlone(nulIn(text, "check.CAMERA")) << 2 << QStringList{};
+    QTest::newRow("CAMERA's check without its '='")
+        << e << flashAlone(replacedOnce(text, "\ncheck.CAMERA=", "\ncheck.CAMERA")) << 2 << QStringList{};
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray rewritten = rewrittenByQt(text, dir.path() + QStringLiteral("/qt.conf"));
@@ -912,22 +1005,28 @@ void TestStartupChecks::wholeWhateverItsChecks()
 // comment line before it) leaves every check of the mark true: one
 // group's save, one whose mark holds a key no writer writes (the mark's
 // lines set through the INI layer too), and the first full save of a file
-// without a mark.
+// without a mark.  A store opened with the devices saves them first; one
+// opened without them saves nothing before the group's save, so that the
+// file is compared as that save through the INI layer left it.
 void TestStartupChecks::checksAfterSaveThroughIni_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("idx");
+    QTest::addColumn<bool>("withDevices");
     const QByteArray &text = m_refs[0].checked;
-    QTest::newRow("CAMERA saved") << text << int(IDX_PROP_CAMERA);
-    QTest::newRow("CAMERA saved, the mark holding a key of its own")
-        << replacedOnce(text, "\n[zzEND]\n", "\n[zzEND]\nbuilt=1\n") << int(IDX_PROP_CAMERA);
-    QTest::newRow("every group saved into a file without the mark") << unmarked(text) << int(IDX_PROP_ALL);
+    const QByteArray ownKey = replacedOnce(text, "\n[zzEND]\n", "\n[zzEND]\nbuilt=1\n");
+    QTest::newRow("CAMERA saved") << text << int(IDX_PROP_CAMERA) << true;
+    QTest::newRow("CAMERA saved, the mark holding a key of its own") << ownKey << int(IDX_PROP_CAMERA) << true;
+    QTest::newRow("CAMERA saved, the mark holding a key of its own, opened without the devices")
+        << ownKey << int(IDX_PROP_CAMERA) << false;
+    QTest::newRow("every group saved into a file without the mark") << unmarked(text) << int(IDX_PROP_ALL) << true;
 }
 
 void TestStartupChecks::checksAfterSaveThroughIni()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, idx);
+    QFETCH(bool, withDevices);
     Sandbox box;
     std::unique_ptr<TDefault> tdefault;
     PropDefault defaults{};
@@ -936,7 +1035,10 @@ void TestStartupChecks::checksAfterSaveThroughIni()
     writeText(path, "; left to the INI layer\n" + text);
     const PropDevices devices = ConfigFixture::devices16();
     {
-        TProperty p(path, &devices, &defaults);
+        TProperty p(path, withDevices ? &devices : nullptr, &defaults);
+        // Opened without the devices: nothing written yet.
+        if (!withDevices)
+            QVERIFY(readAllText(path).startsWith(';'));
         qstrncpy(p.m_camera.data[1].name, "Yard", sizeof(PropCameraItem::name));
         p.save(idx);
     }
