@@ -294,6 +294,40 @@ inline bool notWholeEither(const UserRecord &u, const UserRecord &saved, const U
 // (null: none).
 using Copies = QVector<QByteArray>;
 
+// The damages the rows apply: each gives a text that says what it did not
+// find, so that a row whose damage missed fails on its own text.
+
+// Bytes [from, to) removed.
+inline QByteArray removed(const QByteArray &text, int from, int to)
+{
+    return from < 0 || to < from ? QByteArray("no such run") : QByteArray(text).remove(from, to - from);
+}
+
+// The text with `from` replaced by `to`, or a text that says it is not
+// there.
+inline QByteArray replaced(const QByteArray &text, const QByteArray &from, const QByteArray &to)
+{
+    return text.contains(from) ? QByteArray(text).replace(from, to) : "no " + from;
+}
+
+// The line of `key` with its bytes removed, its end kept.
+inline QByteArray lineEmptied(const QByteArray &text, const QByteArray &key)
+{
+    const int at = text.indexOf('\n' + key + '=');
+    return at < 0 ? QByteArray("no line " + key) : removed(text, at + 1, text.indexOf('\n', at + 1));
+}
+
+// A NUL for the first byte of `key`'s value.
+inline QByteArray nulIn(const QByteArray &text, const QByteArray &key)
+{
+    const int at = text.indexOf('\n' + key + '=');
+    if (at < 0)
+        return "no line " + key;
+    QByteArray out = text;
+    out[at + 2 + key.size()] = '\0';
+    return out;
+}
+
 // The model as the start-up makes it on `copies`, each in its place.
 inline TConfig *startOn(ConfigFixture &fx, const Copies &copies)
 {

@@ -41,12 +41,6 @@ Copies flashAlone(const QByteArray &text)
     return {text, QByteArray(), QByteArray()};
 }
 
-// Bytes [from, to) removed.
-QByteArray removed(const QByteArray &text, int from, int to)
-{
-    return from < 0 || to < from ? QByteArray("no such run") : QByteArray(text).remove(from, to - from);
-}
-
 // The text with the first `from` replaced by `to`, or a text that says it
 // is not there.
 QByteArray replacedOnce(const QByteArray &text, const QByteArray &from, const QByteArray &to)
@@ -68,13 +62,6 @@ QByteArray bitFlipped(const QByteArray &text, const QByteArray &group, const QBy
     return out;
 }
 
-// The line of `key` with its bytes removed, its end kept.
-QByteArray lineEmptied(const QByteArray &text, const QByteArray &key)
-{
-    const int at = text.indexOf('\n' + key + '=');
-    return at < 0 ? QByteArray("no line " + key) : removed(text, at + 1, text.indexOf('\n', at + 1));
-}
-
 // The line of `key` with its line end removed.
 QByteArray lineRemoved(const QByteArray &text, const QByteArray &key)
 {
@@ -89,17 +76,6 @@ QByteArray runRemoved(const QByteArray &text, const QByteArray &key, int from, c
     const int at = text.indexOf('\n' + key + '=');
     const int end = at < 0 ? -1 : text.indexOf('\n' + last + '=', at);
     return at < 0 || end < 0 ? QByteArray("no run " + key) : removed(text, at + 1 + from, end + 1 + to);
-}
-
-// A NUL for the first byte of `key`'s value.
-QByteArray nulIn(const QByteArray &text, const QByteArray &key)
-{
-    const int at = text.indexOf('\n' + key + '=');
-    if (at < 0)
-        return "no line " + key;
-    QByteArray out = text;
-    out[at + 2 + key.size()] = '\0';
-    return out;
 }
 
 // A NUL for the first byte of `group`'s first value.

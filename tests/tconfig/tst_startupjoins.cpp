@@ -26,12 +26,6 @@ namespace {
 const int kWhole = TConfig::LoadedFlash;
 const int kCopy = TConfig::LoadedCopy;
 
-// Bytes [from, to) removed.
-QByteArray removed(const QByteArray &text, int from, int to)
-{
-    return from < 0 || to < from ? QByteArray("no such run") : QByteArray(text).remove(from, to - from);
-}
-
 // `text` with the `count` bytes right before the '[' of group `group`'s
 // header removed, and the '[' too with `bracket`.
 QByteArray headerJoined(const QByteArray &text, const QByteArray &group, int count, bool bracket)
@@ -47,31 +41,6 @@ QByteArray runLost(const QByteArray &text, const QByteArray &from, const QByteAr
     const int at = text.indexOf('\n' + from + '=');
     const int end = text.indexOf('\n' + to + '=', at);
     return at < 0 || end < 0 ? QByteArray("no run " + from) : removed(text, at + 1 + from.size(), end + 1 + to.size());
-}
-
-// The line of `key` with its bytes removed, its end kept.
-QByteArray lineEmptied(const QByteArray &text, const QByteArray &key)
-{
-    const int at = text.indexOf('\n' + key + '=');
-    return at < 0 ? QByteArray("no line " + key) : removed(text, at + 1, text.indexOf('\n', at + 1));
-}
-
-// A NUL for the first byte of `key`'s value.
-QByteArray nulIn(const QByteArray &text, const QByteArray &key)
-{
-    const int at = text.indexOf('\n' + key + '=');
-    if (at < 0)
-        return "no line " + key;
-    QByteArray out = text;
-    out[at + 2 + key.size()] = '\0';
-    return out;
-}
-
-// The text with `from` replaced by `to`, or a text that says it is not
-// there.
-QByteArray replaced(const QByteArray &text, const QByteArray &from, const QByteArray &to)
-{
-    return text.contains(from) ? QByteArray(text).replace(from, to) : "no " + from;
 }
 
 // The text with the mark's check made to hold again.

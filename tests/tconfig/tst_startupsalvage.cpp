@@ -42,18 +42,6 @@ QByteArray beforeMark(const QByteArray &text)
     return text.left(text.indexOf("\n\n[zzEND]\n") + 1);
 }
 
-// A file with `from` replaced by `to`, or a text that says it is not there.
-QByteArray replaced(const QByteArray &text, const QByteArray &from, const QByteArray &to)
-{
-    return text.contains(from) ? QByteArray(text).replace(from, to) : "no " + from;
-}
-
-// Bytes [from, to) removed.
-QByteArray removed(const QByteArray &text, int from, int to)
-{
-    return from < 0 || to < from ? QByteArray("no such run") : QByteArray(text).remove(from, to - from);
-}
-
 // The line of `key` in `group` with its bytes removed and its end kept:
 // an empty line where it stood.
 QByteArray emptied(const QByteArray &text, const char *group, const QByteArray &key)
