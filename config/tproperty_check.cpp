@@ -509,7 +509,7 @@ TProperty::FileCheck TProperty::judge(const PropDevices *devices, Examined *out,
     ByCheck byCheck;
     if (mark != CheckedMark) {
         const std::shared_ptr<const GroupKeys> keys = keysWritten(unit);
-        Joins joins{keys.get(), {}, {}};
+        Joins joins{keys.get(), {}, {}, userName};
         for (const Section &sec : qAsConst(s.sections)) {
             joins.headers.insert(sec.name);
             if (sec.at >= 0)

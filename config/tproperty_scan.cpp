@@ -29,7 +29,8 @@ bool keyAfter(const char *a, int aLen, const char *b, int bLen)
 // The group whose header a key line's value ends with ("[NAME]"), where it
 // is one the unit writes and its header stands nowhere in the copy: what is
 // left of that header when the empty line before it was lost.  Empty for
-// none.
+// none, and for the mark and the accounts, whose lines are told by their
+// keys ("[USER]" as an account's id is no header).
 QByteArray joinedHeader(const char *value, int valueLen, const Joins &joins)
 {
     if (valueLen < 3 || value[valueLen - 1] != ']')
@@ -38,7 +39,7 @@ QByteArray joinedHeader(const char *value, int valueLen, const Joins &joins)
     if (!open || open + 1 == value + valueLen - 1)
         return QByteArray();
     const QByteArray name(open + 1, int(value + valueLen - 1 - open - 1));
-    if (name == kMarkGroup || !unitGroup(name) || joins.headers.contains(name))
+    if (name == kMarkGroup || name == joins.user || !unitGroup(name) || joins.headers.contains(name))
         return QByteArray();
     return name;
 }
@@ -335,7 +336,7 @@ bool Scanner::keyLine(const At &a)
 bool Scanner::joinWithoutValue(const At &a)
 {
     const QByteArray joined = joinedHeaderAt(a.p, a.l.len, m_out->sections[m_cur].name, a.l.start, *m_joins);
-    if (joined.isEmpty() || joined == m_user)
+    if (joined.isEmpty())
         return false;
     const Line next = lineAt(m_b, a.l.next);
     const char *np = m_base + next.start;
@@ -398,11 +399,9 @@ bool Scanner::joinAfterLast(const At &a, int keyLen, bool ownKey, bool laterKey)
     const KeyLine last = group.lines.last();
     const char *lastValue = m_base + last.start + last.keyLen + 1;
     QByteArray joined = joinedHeaderAt(lastValue, last.len - last.keyLen - 1, group.name, last.start, *m_joins);
-    // USER's lines are told by their keys wherever they stand: a value of
-    // an account ("[USER]" as an id) ends no group, nor does a value ending
-    // in USER's name start it.
+    // An account's line ends no group: USER's lines are told by their keys.
     if (!joined.isEmpty()
-        && (!m_joins->keys->writes(joined, a.p, keyLen) || joined == m_user
+        && (!m_joins->keys->writes(joined, a.p, keyLen)
             || m_joins->keys->writes(m_user, m_base + last.start, last.keyLen)))
         joined.clear();
     const int order = Ini::compareKeys(a.p, keyLen, m_base + last.start, last.keyLen);

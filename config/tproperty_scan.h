@@ -108,6 +108,9 @@ struct Joins {
     QSet<QByteArray> headers;
     // The headers that stand, by where they start, in the file's order.
     QVector<QPair<int, QByteArray>> standing;
+    // The accounts' group: its lines are told by their keys wherever they
+    // stand, so no value ends in a header of its that a join lost.
+    QByteArray user;
 };
 
 // What a lost run or a damaged header left of the mark.  The writer writes
