@@ -7,6 +7,7 @@
 // damaged as a row names it.
 #include "configfixture.h"
 #include "tproperty.h"
+#include "tproperty_file.h"
 
 #include <QtTest>
 
@@ -326,6 +327,21 @@ inline QByteArray nulIn(const QByteArray &text, const QByteArray &key)
     QByteArray out = text;
     out[at + 2 + key.size()] = '\0';
     return out;
+}
+
+// `text` with the mark the writers write for its lines: another unit's
+// file as its own writers would have marked it.
+inline QByteArray remarked(const QByteArray &text)
+{
+    const QByteArray body = text.left(text.lastIndexOf("\n[zzEND]\n") + 1);
+    return body + "[zzEND]\n" + SettingsFile::markBody(SettingsFile::checksOf(body), SettingsFile::checkOf(body));
+}
+
+// `text` with the mark written before the groups' checks existed (count
+// and sum alone), for its lines: an older save in the old form.
+inline QByteArray remarkedOld(const QByteArray &text)
+{
+    return withoutGroupChecks(remarked(text));
 }
 
 // The model as the start-up makes it on `copies`, each in its place.

@@ -174,21 +174,6 @@ bool checksTrue(const QByteArray &text)
            && text.mid(mark + 9) == SettingsFile::markBody(SettingsFile::checksOf(text), SettingsFile::checkOf(text));
 }
 
-// `text` with the mark the writers write for its lines: another unit's
-// file as its own writers would have marked it.
-QByteArray remarked(const QByteArray &text)
-{
-    const QByteArray body = text.left(text.lastIndexOf("\n[zzEND]\n") + 1);
-    return body + "[zzEND]\n" + SettingsFile::markBody(SettingsFile::checksOf(body), SettingsFile::checkOf(body));
-}
-
-// `text` with the mark written before the groups' checks existed, for its
-// lines: an older save of the unit in the old form.
-QByteArray remarkedOld(const QByteArray &text)
-{
-    return withoutGroupChecks(remarked(text));
-}
-
 // The debug lines of a start.
 QStringList s_messages;
 void collect(QtMsgType, const QMessageLogContext &, const QString &msg)

@@ -43,15 +43,6 @@ QByteArray runLost(const QByteArray &text, const QByteArray &from, const QByteAr
     return at < 0 || end < 0 ? QByteArray("no run " + from) : removed(text, at + 1 + from.size(), end + 1 + to.size());
 }
 
-// The text with the mark's check made to hold again.
-QByteArray remarked(const QByteArray &text)
-{
-    const QByteArray body = text.left(text.indexOf("\n[zzEND]\n") + 1);
-    const SettingsFile::Check c = SettingsFile::checkOf(body);
-    return body + "[zzEND]\ncount=" + QByteArray::number(c.count) + "\nsum=" + QByteArray::number(c.sum)
-           + "\nwhole=1\n";
-}
-
 // The headers of a file, in order.
 QList<QByteArray> headersOf(const QByteArray &text)
 {
@@ -346,7 +337,7 @@ void TestStartupJoins::titleEndingInAHeader_data()
     QTest::addColumn<QByteArray>("flash");
     QTest::addColumn<int>("report");
     QVERIFY(m_full.contains("\nname01=Gate\n"));
-    const QByteArray titled = remarked(replaced(m_full, "\nname01=Gate\n", "\nname01=Gate[PRESET]\n"));
+    const QByteArray titled = remarkedOld(replaced(m_full, "\nname01=Gate\n", "\nname01=Gate[PRESET]\n"));
     QVERIFY(endsWithMark(titled));
     QTest::newRow("marked") << titled << kWhole;
     QTest::newRow("written before the mark") << unmarked(titled) << kWhole;
@@ -392,7 +383,7 @@ void TestStartupJoins::devicesJoined_data()
     }
     QByteArray other = replaced(replaced(m_full, "\nmodel=DVR-1600HD\n", "\nmodel=DVR-0800HD\n"), "\nvideos=16\n",
                                 "\nvideos=8\n");
-    other = remarked(other);
+    other = remarkedOld(other);
     QTest::newRow("another model's whole file beside a config.tmp cut inside USER")
         << Copies{other, cut, QByteArray()} << QByteArray("dum") << true;
 }

@@ -26,16 +26,6 @@ const int kWhole = TConfig::LoadedFlash;
 const int kCopy = TConfig::LoadedCopy;
 const int kBoth = TConfig::LoadedCopy | TConfig::LoadedDefaults;
 
-// The text with the mark's check made to hold again, as the unit's writer
-// marks what it writes.
-QByteArray remarked(const QByteArray &text)
-{
-    const QByteArray body = text.left(text.indexOf("\n[zzEND]\n") + 1);
-    const SettingsFile::Check c = SettingsFile::checkOf(body);
-    return body + "[zzEND]\ncount=" + QByteArray::number(c.count) + "\nsum=" + QByteArray::number(c.sum)
-           + "\nwhole=1\n";
-}
-
 // The file as written before the mark: its lines up to the last account's.
 QByteArray beforeMark(const QByteArray &text)
 {
@@ -56,8 +46,8 @@ QByteArray emptied(const QByteArray &text, const char *group, const QByteArray &
 // Another model's whole file, with another camera count.
 QByteArray otherUnits(const QByteArray &text)
 {
-    return remarked(replaced(replaced(text, "\nmodel=DVR-1600HD\n", "\nmodel=DVR-0800HD\n"), "\nvideos=16\n",
-                             "\nvideos=8\n"));
+    return remarkedOld(replaced(replaced(text, "\nmodel=DVR-1600HD\n", "\nmodel=DVR-0800HD\n"), "\nvideos=16\n",
+                                "\nvideos=8\n"));
 }
 
 // DEVICES's lines zeroed, the mark kept: a copy whose unit cannot be told.
@@ -405,8 +395,8 @@ void TestStartupSalvage::quoteTurnedIntoLineEnd()
 void TestStartupSalvage::flagsKeepTheirValues_data()
 {
     QTest::addColumn<QByteArray>("flash");
-    QTest::newRow("dst0=2") << remarked(replaced(m_full, "\ndst0=0\n", "\ndst0=2\n"));
-    QTest::newRow("ntsc=2") << remarked(replaced(m_full, "\nntsc=0\n", "\nntsc=2\n"));
+    QTest::newRow("dst0=2") << remarkedOld(replaced(m_full, "\ndst0=0\n", "\ndst0=2\n"));
+    QTest::newRow("ntsc=2") << remarkedOld(replaced(m_full, "\nntsc=0\n", "\nntsc=2\n"));
 }
 
 void TestStartupSalvage::flagsKeepTheirValues()
